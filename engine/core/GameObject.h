@@ -1,0 +1,117 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Scene;
+
+struct Transform {
+    Vector3 localPosition;
+    float localRotation = 0;  // degrees about z
+    Vector3 localScale{1, 1, 1};
+};
+
+// A node of a scene: owned by its scene (roots) or by its parent. The last child draws on top.
+class GameObject final : public Object {
+public:
+    GameObject(std::string name, Scene* scene);
+    ~GameObject() override;
+
+    const std::string& GetName() const { return mName; }
+    void SetName(std::string name) { mName = std::move(name); }
+    Scene* GetScene() const { return mScene; }
+
+    Transform& GetTransform() { return mTransform; }
+    const Transform& GetTransform() const { return mTransform; }
+    Vector3 GetWorldPosition() const;
+    void SetWorldPosition(Vector3 p);
+    Vector3 GetWorldScale() const;
+    float GetWorldRotation() const;
+
+    GameObject* GetParent() const { return mParent; }
+    // Moves this object under another parent (null: a root of its scene), as the last child.
+    void SetParent(GameObject* parent);
+    GameObject* CreateChild(std::string name);
+    // Children that are not destroyed, in draw order.
+    std::vector<GameObject*> GetChildren() const;
+    size_t GetChildCount() const;
+    GameObject* GetChild(size_t index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    // Path of names below this object, "a/b/c"; inactive objects are found too.
+    GameObject* Find(std::string_view path) const;
+    // "Root/a/b" from the scene root down.
+    std::string GetPath() const;
+
+    bool IsActiveSelf() const { return mActiveSelf; }
+    bool IsActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (auto& c : mComponents)
+            if (!c->IsDestroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : mComponents)
+            if (!c->IsDestroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (includeInactive || IsActiveInHierarchy())
+            if (auto* t = GetComponent<T>()) return t;
+        for (auto* child : GetChildren())
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !IsActiveInHierarchy()) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto* child : GetChildren()) child->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& RawComponents() const { return mComponents; }
+    const std::vector<std::unique_ptr<GameObject>>& RawChildren() const { return mChildren; }
+
+private:
+    friend class World;
+    friend class Scene;
+    friend class Component;
+    void Attach(std::unique_ptr<Component> c);
+    // Brings every component's Awake/OnEnable/OnDisable up to date with the hierarchy.
+    void RefreshLiveState();
+    std::unique_ptr<GameObject> DetachFromOwner();
+    void MarkDestroyedTree();
+
+    std::string mName;
+    Scene* mScene;
+    GameObject* mParent = nullptr;
+    Transform mTransform;
+    bool mActiveSelf = true;
+    std::vector<std::unique_ptr<GameObject>> mChildren;
+    std::vector<std::unique_ptr<Component>> mComponents;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// The running game: the active scene, the kept root, every component in creation order, the
+// routine scheduler and the frame loop.
+//
+// One frame, in this order:
+//   1. input hooks (the back end's events become pointer events)
+//   2. Update of every live component, in creation order (Start first, once)
+//   3. routines and detached waits due this frame
+//   4. animation hooks (tweens, sprite and skeleton animations)
+//   5. objects destroyed during the frame are freed
+//   6. a pending scene switch
+//   7. draw hooks
+// Exceptions thrown by a hook, an Update or a routine are logged and never leave the frame.
+class World {
+public:
+    enum class Phase { Input, Animation, Draw };
+    using SceneBuilder = std::function<void(Scene&)>;
+    using SceneLoaded = std::function<void(Scene&)>;
+
+    static World& Instance();
+    // Destroys every object, scene, routine and hook (the test harness calls it between tests).
+    static void ResetInstance();
+
+    // --- scenes
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    // Builds the first scene at once (no frame needed).
+    bool LoadFirstScene(const std::string& name);
+    // Switches at the end of the current frame; false when no scene has that name.
+    bool LoadScene(const std::string& name);
+    bool IsSceneSwitchPending() const { return !mPendingScene.empty(); }
+    Scene& GetActiveScene();
+    Scene& GetKeptScene() { return *mKeptScene; }
+    // Keeps a root object (or the root of its tree) across scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+    int AddSceneLoadedListener(SceneLoaded listener);
+    void RemoveSceneLoadedListener(int id);
+    // Object by path from the roots of the active scene and then of the kept scene.
+    GameObject* Find(std::string_view path);
+
+    // --- destruction
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+
+    // --- the frame loop
+    void Step(float dt);
+    int AddPhaseHook(Phase phase, std::function<void()> hook);
+    void RemovePhaseHook(int id);
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationQuit();
+
+    // --- routines
+    RoutineHandle StartRoutine(Routine routine, Component* owner);
+    void StopRoutine(const RoutineHandle& routine);
+    void StopRoutines(const Component* owner);
+    void ScheduleDetached(std::coroutine_handle<> h, detail::WaitSpec spec);
+    size_t RoutineCount() const { return mRoutines.size(); }
+
+    // Called by GameObject: components enter the update order when attached.
+    void RegisterComponent(Component* c) { mComponents.push_back(c); }
+    void ScheduleFree(GameObject* object) { mToFree.push_back(object); }
+    void ScheduleFree(Component* c) { mComponentsToFree.push_back(c); }
+
+    ~World();
+
+private:
+    World();
+    struct RoutineEntry;
+    void RunHooks(Phase phase);
+    void UpdateComponents();
+    void ResumeRoutines();
+    bool IsDue(detail::WaitSpec& spec);
+    void FreeDestroyed();
+    void SwitchScene();
+    void BuildScene(const std::string& name);
+    void DestroyAllIn(Scene& scene);
+
+    std::map<std::string, SceneBuilder> mBuilders;
+    std::unique_ptr<Scene> mActiveScene;
+    std::unique_ptr<Scene> mKeptScene;
+    std::string mPendingScene;
+    std::vector<std::pair<int, SceneLoaded>> mSceneLoaded;
+
+    std::vector<Component*> mComponents;
+    std::vector<GameObject*> mToFree;
+    std::vector<Component*> mComponentsToFree;
+
+    struct Hook {
+        int id;
+        Phase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> mHooks;
+    int mNextId = 1;
+
+    std::vector<std::unique_ptr<RoutineEntry>> mRoutines;
+};
+
+}  // namespace engine

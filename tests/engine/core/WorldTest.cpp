@@ -1,0 +1,152 @@
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> gEvents;
+
+class Probe : public Component {
+public:
+    explicit Probe(std::string tag) : mTag(std::move(tag)) {}
+    void Awake() override { gEvents.push_back(mTag + ".Awake"); }
+    void Start() override { gEvents.push_back(mTag + ".Start"); }
+    void Update() override { gEvents.push_back(mTag + ".Update"); }
+    void OnEnable() override { gEvents.push_back(mTag + ".OnEnable"); }
+    void OnDisable() override { gEvents.push_back(mTag + ".OnDisable"); }
+    void OnDestroy() override { gEvents.push_back(mTag + ".OnDestroy"); }
+    std::string mTag;
+};
+
+class Thrower : public Component {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+class WorldTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        gEvents.clear();
+    }
+    Scene& S() { return World::Instance().GetActiveScene(); }
+};
+
+TEST_F(WorldTest, LifecycleRunsAwakeOnCreationStartBeforeFirstUpdateInCreationOrder) {
+    auto* a = S().CreateObject("a");
+    a->AddComponent<Probe>("A");
+    auto* b = S().CreateObject("b");
+    b->AddComponent<Probe>("B");
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+    gEvents.clear();
+    Step();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"A.Start", "A.Update", "B.Start", "B.Update"}));
+    gEvents.clear();
+    Step();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"A.Update", "B.Update"}));
+}
+
+TEST_F(WorldTest, InactiveObjectDefersAwakeAndDoesNotUpdate) {
+    auto* a = S().CreateObject("a");
+    a->SetActive(false);
+    a->AddComponent<Probe>("A");
+    Step();
+    EXPECT_TRUE(gEvents.empty());
+    a->SetActive(true);
+    Step();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.Start", "A.Update"}));
+    gEvents.clear();
+    a->SetActive(false);
+    Step();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"A.OnDisable"}));
+}
+
+TEST_F(WorldTest, DestroyEmptiesHandlesAtOnceAndFreesAtFrameEnd) {
+    auto* a = S().CreateObject("a");
+    auto* child = a->CreateChild("child");
+    auto* probe = child->AddComponent<Probe>("C");
+    Handle<Probe> h(probe);
+    Handle<GameObject> ho(child);
+    World::Instance().Destroy(a);
+    EXPECT_FALSE(h);
+    EXPECT_FALSE(ho);
+    EXPECT_EQ(S().Find("a"), nullptr);
+    EXPECT_EQ(gEvents.back(), "C.OnDestroy");
+    gEvents.clear();
+    Step();
+    EXPECT_TRUE(gEvents.empty());
+    EXPECT_TRUE(S().GetRootObjects().empty());
+}
+
+TEST_F(WorldTest, ThrowingUpdateIsLoggedAndOthersStillRun) {
+    S().CreateObject("t")->AddComponent<Thrower>();
+    S().CreateObject("p")->AddComponent<Probe>("P");
+    Step();
+    EXPECT_TRUE(LogContains("boom"));
+    EXPECT_NE(std::find(gEvents.begin(), gEvents.end(), "P.Update"), gEvents.end());
+}
+
+TEST_F(WorldTest, SceneSwitchKeepsKeptObjectsAndDestroysTheRest) {
+    World::Instance().RegisterScene("One", [](Scene& s) { s.CreateObject("first")->AddComponent<Probe>("1"); });
+    World::Instance().RegisterScene("Two", [](Scene& s) { s.CreateObject("second"); });
+    ASSERT_TRUE(World::Instance().LoadFirstScene("One"));
+    auto* kept = S().CreateObject("kept");
+    World::Instance().DontDestroyOnLoad(kept);
+    std::vector<std::string> loaded;
+    World::Instance().AddSceneLoadedListener([&](Scene& s) { loaded.push_back(s.GetName()); });
+    EXPECT_TRUE(World::Instance().LoadScene("Two"));
+    EXPECT_FALSE(World::Instance().LoadScene("Nope"));
+    EXPECT_EQ(S().GetName(), "One");  // the switch waits for the end of the frame
+    Step();
+    EXPECT_EQ(S().GetName(), "Two");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Two"}));
+    EXPECT_NE(World::Instance().Find("kept"), nullptr);
+    EXPECT_NE(World::Instance().Find("second"), nullptr);
+    EXPECT_EQ(World::Instance().Find("first"), nullptr);
+}
+
+TEST_F(WorldTest, FrameRunsPhasesInDocumentedOrder) {
+    std::vector<std::string> order;
+    auto& w = World::Instance();
+    w.AddPhaseHook(World::Phase::Draw, [&] { order.push_back("draw"); });
+    w.AddPhaseHook(World::Phase::Animation, [&] { order.push_back("anim"); });
+    w.AddPhaseHook(World::Phase::Input, [&] { order.push_back("input"); });
+    struct U : Component {
+        std::vector<std::string>* o;
+        void Update() override { o->push_back("update"); }
+    };
+    S().CreateObject("u")->AddComponent<U>()->o = &order;
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"input", "update", "anim", "draw"}));
+}
+
+TEST_F(WorldTest, TimeScalesDeltaButNotUnscaled) {
+    Time::timeScale = 0.5f;
+    Step(1, 0.1f);
+    EXPECT_FLOAT_EQ(Time::deltaTime, 0.05f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, 0.1f);
+    EXPECT_EQ(Time::frameCount, 1);
+}
+
+TEST_F(WorldTest, FindWalksPathsAndWorldPositionComposes) {
+    auto* root = S().CreateObject("Root");
+    auto* a = root->CreateChild("A");
+    auto* b = a->CreateChild("B");
+    EXPECT_EQ(S().Find("Root/A/B"), b);
+    EXPECT_EQ(root->Find("A/B"), b);
+    EXPECT_EQ(b->GetPath(), "Root/A/B");
+    root->GetTransform().localPosition = {10, 0, 0};
+    a->GetTransform().localScale = {2, 2, 1};
+    b->GetTransform().localPosition = {1, 1, 0};
+    EXPECT_EQ(b->GetWorldPosition(), (Vector3{12, 2, 0}));
+    b->SetWorldPosition({14, 4, 0});
+    EXPECT_EQ(b->GetTransform().localPosition, (Vector3{2, 2, 0}));
+}
+
+}  // namespace
