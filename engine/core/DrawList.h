@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct RectF {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    bool operator==(const RectF&) const = default;
+};
+
+struct Vertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;
+};
+
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                       LowerCenter, LowerRight };
+
+struct TextRun {
+    std::string text;  // UTF-8
+    Color color;
+};
+
+// One thing to draw, in canvas units (1080 x 1920, origin top-left, y down), already transformed.
+// The UI and world passes fill the frame's list; a back end draws it (SDL) or keeps it (headless,
+// where tests assert on it).
+struct DrawCommand {
+    enum class Kind { Quad, Text, Mesh };
+    Kind kind = Kind::Quad;
+    std::string source;          // object path, for tests and the missing-sprite label
+    std::string spriteKey;       // empty: a solid colour quad
+    std::string spriteFile;      // resolved file (SVG or PNG); empty when the sprite is missing
+    Vector2 corners[4];          // top-left, top-right, bottom-right, bottom-left
+    RectF uv{0, 0, 1, 1};        // part of the sprite shown (fill amount, flips)
+    Color color;
+    // Text
+    std::vector<TextRun> runs;
+    float fontSize = 32;
+    TextAlign align = TextAlign::MiddleCenter;
+    bool hasOutline = false;
+    Color outlineColor{0, 0, 0, 1};
+    // Mesh
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    // Clipping (masks and scroll views)
+    bool clipped = false;
+    RectF clip;
+
+    RectF Bounds() const;
+};
+
+// The frame's draw commands, in draw order (later on top).
+class DrawList {
+public:
+    static DrawList& Instance();
+    void Clear() { mCommands.clear(); }
+    void Add(DrawCommand c) { mCommands.push_back(std::move(c)); }
+    const std::vector<DrawCommand>& Commands() const { return mCommands; }
+
+private:
+    std::vector<DrawCommand> mCommands;
+};
+
+}  // namespace engine
