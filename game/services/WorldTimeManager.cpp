@@ -118,10 +118,11 @@ engine::Routine WorldTimeManager::QueryRoutine(std::function<void(int64_t)> call
     mTimeoutAction = StartRoutine(QueryTimeout(query));
 
     auto shared = mShared;
-    co_await engine::WaitUntil([shared] {
+    engine::WaitUntil queryEnded([shared] {
         std::lock_guard lock(shared->mutex);
         return shared->worldTimeValid || shared->getingNetTimeCount <= 0;
     });
+    co_await queryEnded;
 
     StopRoutine(mTimeoutAction);
     mTimeoutAction = {};
@@ -199,8 +200,8 @@ engine::Routine WorldTimeManager::UpdateWorldTime() {
         engine::RoutineHandle query = GetWorldTime();
         co_await query;
         if (IsWorldTimeSafe()) break;
-        auto pressed = std::make_shared<bool>(false);
-        ServiceHost::Instance().ShowPop("连接超时，请检查网络后重试", [pressed] { *pressed = true; });
-        co_await engine::WaitUntil([pressed] { return *pressed; });
+        auto pressed = ServiceHost::Instance().AskOk("连接超时，请检查网络后重试");
+        engine::WaitUntil ok([pressed] { return *pressed; });
+        co_await ok;
     }
 }
