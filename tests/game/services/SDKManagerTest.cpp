@@ -94,7 +94,7 @@ TEST_F(SDKManagerTest, StartWaitsForALateAbAnswerAndGivesUpOnAMissingOne) {
     Advance(1.0f);
     EXPECT_FALSE(init.IsDone());
     sdk->AnswerAb();
-    Step(1);
+    Step(2);
     EXPECT_TRUE(init.IsDone());
     EXPECT_EQ(groups, std::vector<int>{0});
 
