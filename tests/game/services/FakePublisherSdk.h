@@ -9,7 +9,7 @@ namespace testing_support {
 
 // A rewarded video whose answers the test sends by hand.
 class FakeVideo final : public engine::RewardVideo {
-public:
+  public:
     void Load(const LoadRequest& request) override {
         ++loads;
         lastRequest = request;
@@ -39,7 +39,7 @@ public:
 
 // A publisher SDK scripted by the test: failing starts, a late or missing A/B answer, events kept.
 class FakePublisherSdk final : public engine::PublisherSdk {
-public:
+  public:
     void StartCore(StartSuccess success, StartFailure failure) override {
         ++starts;
         if (starts <= failStarts) {
@@ -53,14 +53,19 @@ public:
     std::string GetAbValue(const std::string& key, const std::string& defaultValue) override {
         return key == "shuzhi" && !abValue.empty() ? abValue : defaultValue;
     }
-    void ReportEvent(const std::string& name, const std::string& json) override { events.emplace_back(name, json); }
+    void ReportEvent(const std::string& name, const std::string& json) override {
+        events.emplace_back(name, json);
+    }
     std::string GetDeviceId() override { return deviceId; }
     void SetAntiAddictionHook(std::function<void()> hook) override { antiAddiction = std::move(hook); }
-    void SetRealNameHook(std::function<void(bool, const std::string&)> hook) override { realName = std::move(hook); }
+    void SetRealNameHook(std::function<void(bool, const std::string&)> hook) override {
+        realName = std::move(hook);
+    }
     void OpenPrivacySettings() override { ++privacyOpened; }
     void OpenUserAgreement() override { ++agreementOpened; }
     std::string GetAgeTip() override { return "适龄提示"; }
-    void CheckSensitiveWords(const std::string& text, std::function<void(const std::string&)> result) override {
+    void CheckSensitiveWords(const std::string& text,
+                             std::function<void(const std::string&)> result) override {
         ++sensitiveChecks;
         result(text == "ok" ? "PASS" : "REJECT");
     }

@@ -11,13 +11,13 @@
 namespace {
 
 class QuitRecorder : public engine::Platform {
-public:
+  public:
     void RequestQuit() override { ++quits; }
     int quits = 0;
 };
 
 class SDKManagerTest : public testing_support::ServicesTest {
-protected:
+  protected:
     SDKManager* manager = nullptr;
     void SetUp() override {
         ServicesTest::SetUp();
@@ -175,9 +175,9 @@ TEST_F(SDKManagerTest, DefaultAdapterSaysThePlatformLacksEachCall) {
     adapter.VerifySensitiveWords("x", [&](bool a) { allowed = a; });
     EXPECT_TRUE(allowed);
     EXPECT_EQ(adapter.FetchAgeLimitTips(), "");
-    for (const char* text : {"当前平台不支持：打开隐私协议", "当前平台不支持：打开用户协议", "当前平台不支持：评分",
-                             "当前平台不支持：数据上报--custom_event_upgrade", "当前平台不支持：敏感词检测",
-                             "当前平台不支持：适龄提示"})
+    for (const char* text : {"当前平台不支持：打开隐私协议", "当前平台不支持：打开用户协议",
+                             "当前平台不支持：评分", "当前平台不支持：数据上报--custom_event_upgrade",
+                             "当前平台不支持：敏感词检测", "当前平台不支持：适龄提示"})
         EXPECT_TRUE(LogContains(text)) << text;
     EXPECT_TRUE(sdk->events.empty());
 }

@@ -13,7 +13,7 @@ namespace testing_support {
 
 // Engine fixture with a scripted SDK installed and the services' dialogs captured.
 class ServicesTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         sdk = std::make_shared<FakePublisherSdk>();
