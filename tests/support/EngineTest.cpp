@@ -47,7 +47,9 @@ void EngineTest::Advance(float seconds, float dt) {
     while (engine::Time::unscaledTime < end) Step(1, dt);
 }
 
-bool EngineTest::LogContains(const std::string& text) const { return LogCount(text) > 0; }
+bool EngineTest::LogContains(const std::string& text) const {
+    return LogCount(text) > 0;
+}
 
 int EngineTest::LogCount(const std::string& text) const {
     int n = 0;
