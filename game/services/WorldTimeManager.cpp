@@ -53,10 +53,10 @@ void WorldTimeManager::MessageCallbackHandler(const std::string& route) {
 engine::Routine WorldTimeManager::Tick() {
     for (;;) {
         co_await engine::WaitSeconds(1.0f);
-        bool idle = false;
+        bool idle = !mQueryRunning;
         {
             std::lock_guard lock(mShared->mutex);
-            idle = mShared->getingNetTimeCount <= 0 && !mShared->worldTimeValid;
+            idle = idle && mShared->getingNetTimeCount <= 0 && !mShared->worldTimeValid;
         }
         if (idle) GetWorldTime();
     }
@@ -103,7 +103,7 @@ engine::Routine WorldTimeManager::QueryRoutine(std::function<void(int64_t)> call
     uint64_t query = 0;
     {
         std::lock_guard lock(mShared->mutex);
-        if (mShared->getingNetTimeCount <= 0) {
+        if (mShared->getingNetTimeCount <= 0 && !mQueryRunning) {
             mShared->isGetNetworkSuccess = false;
             mShared->getingNetTimeCount = int(servers.size());
             query = ++mShared->query;
@@ -113,6 +113,7 @@ engine::Routine WorldTimeManager::QueryRoutine(std::function<void(int64_t)> call
         engine::Log::Warning("当前正在更新世界时间，无法重复获取");
         co_return;
     }
+    mQueryRunning = true;
     StartWorkers(query, servers);
     StopRoutine(mTimeoutAction);
     mTimeoutAction = StartRoutine(QueryTimeout(query));
@@ -126,6 +127,7 @@ engine::Routine WorldTimeManager::QueryRoutine(std::function<void(int64_t)> call
 
     StopRoutine(mTimeoutAction);
     mTimeoutAction = {};
+    mQueryRunning = false;
     bool success = false;
     int64_t offset = 0;
     {
