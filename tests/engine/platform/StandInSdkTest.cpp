@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "engine/platform/Platform.h"
 #include "support/EngineTest.h"
@@ -56,7 +57,9 @@ TEST_F(StandInSdkTest, RewardedAdCountsDownThenSendsTheRealCallbacks) {
     video->callbacks.onShown = [&] { calls.push_back("shown"); };
     video->callbacks.onVideoComplete = [&] { calls.push_back("complete"); };
     video->callbacks.onRewardVerify = [&](bool v, int amount, const std::string& name) {
-        calls.push_back("verify " + std::to_string(v) + " " + std::to_string(amount) + " " + name);
+        std::ostringstream text;
+        text << "verify " << v << " " << amount << " " << name;
+        calls.push_back(text.str());
     };
     video->callbacks.onClosed = [&] { calls.push_back("closed"); };
     video->callbacks.onShowFailed = [&](int, const std::string&) { calls.push_back("show failed"); };

@@ -156,7 +156,9 @@ TEST_F(AdManagerTest, ModesWithoutAdsPayAtOnceOrNever) {
         Request();
         EXPECT_EQ(paid.size(), c.paid);
         EXPECT_EQ(tips.size(), c.tip ? 1u : 0u);
-        if (c.tip) EXPECT_EQ(tips[0], c.tip);
+        if (c.tip) {
+            EXPECT_EQ(tips[0], c.tip);
+        }
     }
     EXPECT_EQ(video->shows, 0);
 }
