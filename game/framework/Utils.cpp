@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "engine/core/Clock.h"
+#include "framework/ByteHelper.h"
+#include "framework/MD5Helper.h"
 
 namespace {
 
@@ -41,6 +43,19 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
         cp = (cp << 6) | (c & 0x3F);
     }
     return extra > 0 ? lead : cp;
+}
+
+// The text as a UTF-16 text would encode to ASCII: one "?" per UTF-16 unit outside ASCII.
+std::string ToAscii(std::string_view text) {
+    std::string ascii;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t cp = NextCodePoint(text, i);
+        if (cp < 0x80)
+            ascii += static_cast<char>(cp);
+        else
+            ascii.append(cp >= 0x10000 ? 2 : 1, '?');
+    }
+    return ascii;
 }
 
 template <typename T, T (*Parse)(std::string_view)>
@@ -294,4 +309,11 @@ std::string Utils::GetTimeHMS(int64_t t) {
 
 std::string Utils::GetTimeMS(int64_t t) {
     return PadNumber(t % 3600 / 60, 2) + ":" + PadNumber(t % 60, 2);
+}
+
+std::string Utils::MD5(std::string_view input) {
+    if (input.empty()) return {};
+    const std::string ascii = ToAscii(input);
+    const auto digest = MD5Helper::Compute({reinterpret_cast<const uint8_t*>(ascii.data()), ascii.size()});
+    return ByteHelper::ToHex(digest, "X2");
 }

@@ -68,6 +68,10 @@ class Utils {
     // `len` characters drawn uniformly from a 48-character set without look-alikes.
     static std::string RandomString(int32_t len);
 
+    // The MD5 digest of the text's ASCII bytes (each character outside ASCII counts as "?") as 32
+    // upper-case hex digits; the empty text for the empty text.
+    static std::string MD5(std::string_view input);
+
     template <typename T>
     static std::vector<T> RandomSortList(const std::vector<T>& listT) {
         return RandomHelper::RandomSortList(listT);
