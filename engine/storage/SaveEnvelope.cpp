@@ -168,21 +168,28 @@ std::optional<nlohmann::json> DecodeCbor(const uint8_t* data, size_t size) {
     return sax.Result();
 }
 
-std::optional<nlohmann::json> Decode(const std::vector<uint8_t>& bytes, std::string_view typeTag) {
+std::optional<nlohmann::json> Decode(const std::vector<uint8_t>& bytes, std::string_view typeTag,
+                                     std::string* error) {
+    auto fail = [error](const char* why) -> std::optional<nlohmann::json> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
     Reader r(bytes.data(), bytes.size());
     const uint8_t* magic = nullptr;
     uint64_t version = 0, tagLength = 0, payloadLength = 0, crc = 0;
     const uint8_t* tag = nullptr;
     const uint8_t* payload = nullptr;
-    if (!r.Take(4, magic) || std::memcmp(magic, kMagic, 4) != 0) return std::nullopt;
-    if (!r.Le(2, version) || version != kFormatVersion) return std::nullopt;
-    if (!r.Le(2, tagLength) || !r.Take(tagLength, tag)) return std::nullopt;
-    if (std::string_view(reinterpret_cast<const char*>(tag), tagLength) != typeTag) return std::nullopt;
-    if (!r.Le(4, payloadLength) || !r.Take(payloadLength, payload)) return std::nullopt;
+    if (!r.Take(4, magic) || std::memcmp(magic, kMagic, 4) != 0) return fail("not a saved object");
+    if (!r.Le(2, version) || version != kFormatVersion) return fail("unknown format version");
+    if (!r.Le(2, tagLength) || !r.Take(tagLength, tag)) return fail("truncated");
+    if (std::string_view(reinterpret_cast<const char*>(tag), tagLength) != typeTag) return fail("wrong type");
+    if (!r.Le(4, payloadLength) || !r.Take(payloadLength, payload)) return fail("truncated");
     const size_t checked = r.Pos();
-    if (!r.Le(4, crc) || !r.AtEnd()) return std::nullopt;
-    if (Crc32(bytes.data(), checked) != crc) return std::nullopt;
-    return DecodeCbor(payload, payloadLength);
+    if (!r.Le(4, crc) || !r.AtEnd()) return fail("wrong length");
+    if (Crc32(bytes.data(), checked) != crc) return fail("checksum mismatch");
+    auto value = DecodeCbor(payload, payloadLength);
+    if (!value) return fail("malformed content");
+    return value;
 }
 
 }  // namespace engine::SaveEnvelope

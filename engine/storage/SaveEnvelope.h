@@ -25,7 +25,9 @@ constexpr uint16_t kFormatVersion = 1;
 constexpr int kMaxDepth = 64;
 
 std::vector<uint8_t> Encode(std::string_view typeTag, const nlohmann::json& value);
-std::optional<nlohmann::json> Decode(const std::vector<uint8_t>& bytes, std::string_view typeTag);
+// On failure `error`, when given, says which check failed.
+std::optional<nlohmann::json> Decode(const std::vector<uint8_t>& bytes, std::string_view typeTag,
+                                     std::string* error = nullptr);
 // CBOR alone, with the same depth limit and strictness.
 std::optional<nlohmann::json> DecodeCbor(const uint8_t* data, size_t size);
 uint32_t Crc32(const uint8_t* data, size_t size);
