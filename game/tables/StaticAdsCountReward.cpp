@@ -1,0 +1,3 @@
+#include "tables/StaticAdsCountReward.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticCareerAttrTemplate.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticChapter.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticChapterParagraph.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticDrawCard.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticDrawCardList.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticEnemy.h"
+
+//@@IMPL

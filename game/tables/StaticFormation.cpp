@@ -1,0 +1,3 @@
+#include "tables/StaticFormation.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticIntruder.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticIntruderLevel.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticMantisBodyParts.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticMantisBreed.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticMantisEgg.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticMantisEvent.h"
+
+//@@IMPL

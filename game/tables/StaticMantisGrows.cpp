@@ -1,0 +1,3 @@
+#include "tables/StaticMantisGrows.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticMantisHero.h"
+
+//@@IMPL

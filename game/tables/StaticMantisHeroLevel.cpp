@@ -1,0 +1,3 @@
+#include "tables/StaticMantisHeroLevel.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticMantisHeroStar.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticMiniGameSanXian.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticPublicAttribute.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticQuality.h"
+
+//@@IMPL

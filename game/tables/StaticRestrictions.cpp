@@ -1,0 +1,3 @@
+#include "tables/StaticRestrictions.h"
+
+//@@IMPL

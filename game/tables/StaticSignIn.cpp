@@ -1,0 +1,3 @@
+#include "tables/StaticSignIn.h"
+
+//@@IMPL

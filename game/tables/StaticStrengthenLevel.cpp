@@ -1,0 +1,3 @@
+#include "tables/StaticStrengthenLevel.h"
+
+//@@IMPL

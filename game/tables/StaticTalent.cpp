@@ -1,0 +1,3 @@
+#include "tables/StaticTalent.h"
+
+//@@IMPL

@@ -1,0 +1,3 @@
+#include "tables/StaticTalentGroup.h"
+
+//@@IMPL

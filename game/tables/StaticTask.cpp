@@ -1,0 +1,3 @@
+#include "tables/StaticTask.h"
+
+//@@IMPL
