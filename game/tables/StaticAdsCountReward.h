@@ -14,5 +14,7 @@ struct Static_AdsCountReward_t {
 class StaticAdsCountReward : public StaticTable<Static_AdsCountReward_t, &Static_AdsCountReward_t::Count> {
   public:
     StaticAdsCountReward() : StaticTable("AdsCountReward") {}
-    //@@LOOKUPS
+    bool IsHasTimes(int64_t times) const { return mDatas.contains(times); }
+    // The first milestone in file order above times; -1 when none.
+    int64_t GetNextTimes(int64_t times) const;
 };

@@ -21,5 +21,5 @@ class StaticCareerAttrTemplate
     : public StaticTable<Static_CareerAttrTemplate_t, &Static_CareerAttrTemplate_t::Career> {
   public:
     StaticCareerAttrTemplate() : StaticTable("CareerAttrTemplate") {}
-    //@@LOOKUPS
+    const Static_CareerAttrTemplate_t* GetCareerAttrTemplate(int career) const { return Find(career); }
 };

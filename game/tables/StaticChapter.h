@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
+#include "engine/core/OrderedMap.h"
+#include "tables/TableTypes.h"
 
 struct Static_Chapter_t {
     int32_t Chapter = 0;
@@ -55,5 +58,33 @@ struct Static_Chapter_t {
 class StaticChapter : public StaticTable<Static_Chapter_t, &Static_Chapter_t::LevelId> {
   public:
     StaticChapter() : StaticTable("Chapter") {}
-    //@@LOOKUPS
+    // The level with that id; when there is none, the last level of the kind its id implies.
+    const Static_Chapter_t* GetChapter(int chapterID) const;
+    const Container& GetAllDatas() const { return mDatas; }
+    // The level of that kind with the largest id, or null.
+    const Static_Chapter_t* GetLastChapter(int levelType) const;
+    // The first main-line level of every run of levels sharing a chapter number.
+    std::vector<const Static_Chapter_t*> GetChapterLines() const;
+    // True once the main line is finished (or has no level).
+    bool IsLastChaper(int chapterID) const;
+    // Qualities (and intruders) unlocked by the main-line levels before the first one above chapterID.
+    std::vector<int32_t> GetUnlockQuality(int chapterID) const;
+    std::vector<std::string> GetUnlockIntruder(int chapterID) const;
+    QualityType GetNewUnlockQuality(int chapterID) const;
+    bool IsNewUnlockQuailty(int chapterID) const;
+    // The first main-line level that unlocks the quality; -1 when none.
+    int GetUnlockQualityChapter(QualityType qualityType) const;
+    // Idle output per hour of one land, and of all levels before landID.
+    engine::OrderedMap<std::string, int64_t> GetOnHookGoldRewardOne(int landID) const;
+    engine::OrderedMap<std::string, int64_t> GetOnHookGoldReward(int landID) const;
+    std::vector<const Static_Chapter_t*> GetAllOccupyChapter() const;
+    int GetMaxOccupyChapterID() const;
+    // The first land whose PrefaceLevel is chapterID; 0 when none.
+    int GetUnlockOccupyChapterID(int chapterID) const;
+    int GetMaxOneByOneLevelID() const;
+
+private:
+    const Static_Chapter_t* GetMainLineLevel(int chapterID) const;
+    // The last level of the kind in file order, or null.
+    const Static_Chapter_t* LastOfKind(BattleType kind) const;
 };

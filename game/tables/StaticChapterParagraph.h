@@ -4,6 +4,7 @@
 
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
+#include "engine/core/OrderedMap.h"
 
 struct Static_ChapterParagraph_t {
     int32_t Chapter = 0;
@@ -22,5 +23,12 @@ class StaticChapterParagraph
     : public StaticTable<Static_ChapterParagraph_t, &Static_ChapterParagraph_t::Chapter> {
   public:
     StaticChapterParagraph() : StaticTable("ChapterParagraph") {}
-    //@@LOOKUPS
+    const Static_ChapterParagraph_t* GetChapter(int chapterID) const { return Find(chapterID); }
+    const Container& GetAllChapter() const { return mDatas; }
+    const Static_ChapterParagraph_t* GetLastChapterParagraph() const {
+        return mDatas.empty() ? nullptr : &mDatas.back().second;
+    }
+    // Every chapter on the same map page as chapterParagraphID (itself included), in file order.
+    engine::OrderedMap<int32_t, const Static_ChapterParagraph_t*> GetAllChapterInCommonPage(
+        int chapterParagraphID) const;
 };

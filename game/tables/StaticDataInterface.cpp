@@ -62,6 +62,7 @@ void EmptyAllTables() {
 const bool kRegistered = [] {
     engine::RegisterReset([] {
         EmptyAllTables();
+        StaticDataInterface::Unlock.SetChapterProvider(nullptr);
         Source() = nullptr;
         Folder() = nullptr;
     });

@@ -27,5 +27,5 @@ struct Static_DrawCard_t {
 class StaticDrawCard : public StaticTable<Static_DrawCard_t, &Static_DrawCard_t::Id> {
   public:
     StaticDrawCard() : StaticTable("DrawCard") {}
-    //@@LOOKUPS
+    const Static_DrawCard_t* GetDrawCardData(int cardID) const { return Find(cardID); }
 };

@@ -15,5 +15,9 @@ struct Static_DrawCardList_t {
 class StaticDrawCardList : public StaticTable<Static_DrawCardList_t, &Static_DrawCardList_t::DrawCount> {
   public:
     StaticDrawCardList() : StaticTable("DrawCardList") {}
-    //@@LOOKUPS
+    // The hero forced at that draw; "-1" for none.
+    std::string GetDrawCardListMantisID(int count) const {
+        const Static_DrawCardList_t* row = Find(count);
+        return row ? row->DrawHero : "-1";
+    }
 };

@@ -25,5 +25,5 @@ struct Static_Enemy_t {
 class StaticEnemy : public StaticTable<Static_Enemy_t, &Static_Enemy_t::Id> {
   public:
     StaticEnemy() : StaticTable("Enemy") {}
-    //@@LOOKUPS
+    const Static_Enemy_t* GetEnemy(const std::string& id) const { return Find(id); }
 };

@@ -15,5 +15,6 @@ struct Static_Formation_t {
 class StaticFormation : public StaticTable<Static_Formation_t, &Static_Formation_t::ID> {
   public:
     StaticFormation() : StaticTable("Formation") {}
-    //@@LOOKUPS
+    const Static_Formation_t* GetFormation(const std::string& id) const { return Find(id); }
+    const Container& GetAllData() const { return mDatas; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
@@ -27,5 +28,14 @@ struct Static_Guide_t {
 class StaticGuide : public StaticTable<Static_Guide_t, &Static_Guide_t::GuideID> {
   public:
     StaticGuide() : StaticTable("Guide") {}
-    //@@LOOKUPS
+    // The smallest group number, starting from 999: saving waits until this group is finished.
+    int GetStartGuideGroupID() const;
+    const Static_Guide_t* GetGuideData(const std::string& guideID) const { return Find(guideID); }
+    const Static_Guide_t* GetGuideData(int guideID, int guideIndex) const;
+    // True when no step of the group comes after guideIndex; a group without rows is finished.
+    bool IsFinishGuide(int guideID, int guideIndex) const;
+    std::vector<const Static_Guide_t*> GetGuideGroup(int guideID) const;
+    int GetNextGuideID(int) const { return -1; }
+    // The guide controller asks for a reload; the tables are loaded once, so nothing happens.
+    void ReloadData() {}
 };

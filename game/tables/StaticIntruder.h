@@ -27,5 +27,6 @@ struct Static_Intruder_t {
 class StaticIntruder : public StaticTable<Static_Intruder_t, &Static_Intruder_t::Id> {
   public:
     StaticIntruder() : StaticTable("Intruder") {}
-    //@@LOOKUPS
+    const Static_Intruder_t* GetIntruder(const std::string& id) const { return Find(id); }
+    const Container& GetAllData() const { return mDatas; }
 };

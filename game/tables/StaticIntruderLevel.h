@@ -15,5 +15,7 @@ struct Static_IntruderLevel_t {
 class StaticIntruderLevel : public StaticTable<Static_IntruderLevel_t, &Static_IntruderLevel_t::Level> {
   public:
     StaticIntruderLevel() : StaticTable("IntruderLevel") {}
-    //@@LOOKUPS
+    // The key is the level's IntruderLevel number in decimal ("3", never "03").
+    const Static_IntruderLevel_t* GetIntruderLevel(const std::string& id) const { return Find(id); }
+    const Container& GetAllData() const { return mDatas; }
 };

@@ -4,6 +4,7 @@
 
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
+#include "tables/TableTypes.h"
 
 struct Static_MantisBodyParts_t {
     std::string Id;
@@ -24,5 +25,10 @@ struct Static_MantisBodyParts_t {
 class StaticMantisBodyParts : public StaticTable<Static_MantisBodyParts_t, &Static_MantisBodyParts_t::Id> {
   public:
     StaticMantisBodyParts() : StaticTable("MantisBodyParts") {}
-    //@@LOOKUPS
+    const Static_MantisBodyParts_t* GetMantisPart(const std::string& id) const { return Find(id); }
+    const Container& GetAllData() const { return mDatas; }
+    // A uniform pick among the parts of that position and quality; null when none.
+    const Static_MantisBodyParts_t* GetMantisPart(int partType, int quality) const;
+    // A uniform pick among the ids of the parts of that position, career and quality; empty when none.
+    std::string GetRandomMantisPart(MantisPartType partType, MantisCareerType career, QualityType quality) const;
 };

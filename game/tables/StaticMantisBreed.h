@@ -28,5 +28,6 @@ struct Static_MantisBreed_t {
 class StaticMantisBreed : public StaticTable<Static_MantisBreed_t, &Static_MantisBreed_t::Generation> {
   public:
     StaticMantisBreed() : StaticTable("MantisBreed") {}
-    //@@LOOKUPS
+    // The first rule for that quality number and aptitude grade; the last rule when none matches.
+    const Static_MantisBreed_t* GetBreed(int qualityLevel, int zizhiLevel) const;
 };

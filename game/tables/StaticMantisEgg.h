@@ -16,5 +16,5 @@ struct Static_MantisEgg_t {
 class StaticMantisEgg : public StaticTable<Static_MantisEgg_t, &Static_MantisEgg_t::Egg> {
   public:
     StaticMantisEgg() : StaticTable("MantisEgg") {}
-    //@@LOOKUPS
+    const Static_MantisEgg_t* GetMantisEgg(int eggID) const { return Find(eggID); }
 };

@@ -1,3 +1,7 @@
 #include "tables/StaticMantisEvent.h"
 
-//@@IMPL
+#include "tables/WeightedRow.h"
+
+const Static_MantisEvent_t* StaticMantisEvent::GetRandomEventByWeight() const {
+    return WeightedRow(mDatas, &Static_MantisEvent_t::TriggerWeight);
+}

@@ -27,5 +27,8 @@ struct Static_MantisEvent_t {
 class StaticMantisEvent : public StaticTable<Static_MantisEvent_t, &Static_MantisEvent_t::BubbleId> {
   public:
     StaticMantisEvent() : StaticTable("MantisEvent") {}
-    //@@LOOKUPS
+    const Static_MantisEvent_t* GetMantisEvent(int eventID) const { return Find(eventID); }
+    const Container& GetAllDatas() const { return mDatas; }
+    // A row drawn by TriggerWeight; null for an empty table.
+    const Static_MantisEvent_t* GetRandomEventByWeight() const;
 };

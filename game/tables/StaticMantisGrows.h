@@ -4,6 +4,7 @@
 
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
+#include "tables/TableTypes.h"
 
 struct Static_MantisGrows_t {
     int32_t Level = 0;
@@ -23,5 +24,7 @@ struct Static_MantisGrows_t {
 class StaticMantisGrows : public StaticTable<Static_MantisGrows_t, &Static_MantisGrows_t::Level> {
   public:
     StaticMantisGrows() : StaticTable("MantisGrows") {}
-    //@@LOOKUPS
+    const Static_MantisGrows_t* GetMantisGrowData(int level) const { return Find(level); }
+    // The molt chance of a quality at a summed talent level; 0 without a row or for another quality.
+    float GetMantisGrowRatio(int level, QualityType quality) const;
 };

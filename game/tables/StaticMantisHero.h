@@ -31,5 +31,8 @@ struct Static_MantisHero_t {
 class StaticMantisHero : public StaticTable<Static_MantisHero_t, &Static_MantisHero_t::Id> {
   public:
     StaticMantisHero() : StaticTable("MantisHero") {}
-    //@@LOOKUPS
+    const Static_MantisHero_t* GetMantisHero(const std::string& id) const { return Find(id); }
+    const Container& GetAllHeroMantisDatas() const { return mDatas; }
+    // A uniform pick among the drawable heroes (ReleaseMethod 0) of that quality; null when none.
+    const Static_MantisHero_t* GetRandomMantisHeroByQuality(int quality) const;
 };

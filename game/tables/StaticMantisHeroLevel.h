@@ -17,5 +17,8 @@ struct Static_MantisHeroLevel_t {
 class StaticMantisHeroLevel : public StaticTable<Static_MantisHeroLevel_t, &Static_MantisHeroLevel_t::Level> {
   public:
     StaticMantisHeroLevel() : StaticTable("MantisHeroLevel") {}
-    //@@LOOKUPS
+    const Static_MantisHeroLevel_t* GetMantisHeroLevelData(int level) const { return Find(level); }
+    // The key of the last row in file order (not the largest); 0 for an empty table.
+    int GetHeroMantisMaxLevel() const { return mDatas.empty() ? 0 : mDatas.back().first; }
+    bool HeroMantisIsMaxLevel(int level) const { return level >= GetHeroMantisMaxLevel(); }
 };

@@ -16,5 +16,8 @@ struct Static_MantisHeroStar_t {
 class StaticMantisHeroStar : public StaticTable<Static_MantisHeroStar_t, &Static_MantisHeroStar_t::Star> {
   public:
     StaticMantisHeroStar() : StaticTable("MantisHeroStar") {}
-    //@@LOOKUPS
+    const Static_MantisHeroStar_t* GetMantisHeroStar(int star) const { return Find(star); }
+    // The key of the last row in file order (not the largest); 0 for an empty table.
+    int GetHeroMantisMaxStar() const { return mDatas.empty() ? 0 : mDatas.back().first; }
+    bool HeroMantisIsMaxStar(int star) const { return star >= GetHeroMantisMaxStar(); }
 };

@@ -24,5 +24,7 @@ struct Static_MiniGameSanXian_t {
 class StaticMiniGameSanXian : public StaticTable<Static_MiniGameSanXian_t, &Static_MiniGameSanXian_t::Count> {
   public:
     StaticMiniGameSanXian() : StaticTable("MiniGameSanXian") {}
-    //@@LOOKUPS
+    // With count -1 a row drawn by Weight; otherwise the row keyed count (null when none).
+    const Static_MiniGameSanXian_t* GetRandomMiniGameDataByWeight(int count) const;
+    const Static_MiniGameSanXian_t* GetMiniGameData(int count) const;
 };

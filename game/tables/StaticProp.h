@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
+#include "tables/TableTypes.h"
 
 struct Static_Prop_t {
     std::string Id;
@@ -26,5 +28,8 @@ struct Static_Prop_t {
 class StaticProp : public StaticTable<Static_Prop_t, &Static_Prop_t::Id> {
   public:
     StaticProp() : StaticTable("Prop") {}
-    //@@LOOKUPS
+    const Static_Prop_t* GetProps(const std::string& propsID) const { return Find(propsID); }
+    const Container& GetAllDatas() const { return mDatas; }
+    std::vector<const Static_Prop_t*> GetAllDatasByType(PropType type) const;
+    std::vector<const Static_Prop_t*> GetPropsByTypeAndQuality(PropType type, int quality) const;
 };

@@ -4,6 +4,7 @@
 
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
+#include "engine/core/OrderedMap.h"
 
 struct Static_PublicAttribute_t {
     int32_t ID = 0;
@@ -16,5 +17,8 @@ struct Static_PublicAttribute_t {
 class StaticPublicAttribute : public StaticTable<Static_PublicAttribute_t, &Static_PublicAttribute_t::ID> {
   public:
     StaticPublicAttribute() : StaticTable("PublicAttribute") {}
-    //@@LOOKUPS
+    // InitialValue of the attribute; 0 when missing.
+    float GetAttribute(int attributeID) const;
+    // The attribute's own value and those of its parts (ids attribute × 100 to attribute × 100 + 99).
+    engine::OrderedMap<int32_t, float> GetAttributes(int attribute) const;
 };

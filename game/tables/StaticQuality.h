@@ -36,5 +36,7 @@ struct Static_Quality_t {
 class StaticQuality : public StaticTable<Static_Quality_t, &Static_Quality_t::Quality> {
   public:
     StaticQuality() : StaticTable("Quality") {}
-    //@@LOOKUPS
+    const Static_Quality_t* GetQuality(int quality) const { return Find(quality); }
+    // The key of the last row whose MantisScore is at most score; the first key when none is.
+    int GetQualityByScore(int score) const;
 };

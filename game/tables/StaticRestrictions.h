@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
@@ -22,5 +23,7 @@ struct Static_Restrictions_t {
 class StaticRestrictions : public StaticTable<Static_Restrictions_t, &Static_Restrictions_t::Key> {
   public:
     StaticRestrictions() : StaticTable("Restrictions") {}
-    //@@LOOKUPS
+    const Static_Restrictions_t* GetRestrictions(const std::string& id) const { return Find(id); }
+    // The careers the restriction bars (101 and 201 both give 1); empty for an unknown id.
+    std::vector<int32_t> GetLimitCarrer(const std::string& id) const;
 };

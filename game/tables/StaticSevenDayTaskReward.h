@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
@@ -21,5 +22,9 @@ class StaticSevenDayTaskReward
     : public StaticTable<Static_SevenDayTaskReward_t, &Static_SevenDayTaskReward_t::Id> {
   public:
     StaticSevenDayTaskReward() : StaticTable("SevenDayTaskReward") {}
-    //@@LOOKUPS
+    const Static_SevenDayTaskReward_t* GetSevenTaskReward(const std::string& id) const { return Find(id); }
+    // The rewards of a round, capped at the last row's round.
+    std::vector<const Static_SevenDayTaskReward_t*> GetTaskRewardByRound(int roundIndex) const;
+    // RequirePoint of the last row; 0 for an empty table.
+    int GetMaxPoint() const { return mDatas.empty() ? 0 : mDatas.back().second.RequirePoint; }
 };

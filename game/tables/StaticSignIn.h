@@ -17,5 +17,6 @@ struct Static_SignIn_t {
 class StaticSignIn : public StaticTable<Static_SignIn_t, &Static_SignIn_t::DayIndex> {
   public:
     StaticSignIn() : StaticTable("SignIn") {}
-    //@@LOOKUPS
+    // The row of the calendar day; days past the end wrap around (day n + 1 is day 1 again).
+    const Static_SignIn_t* GetSignInData(int dayIndex) const;
 };

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
+#include "tables/TableTypes.h"
 
 struct Static_StrengthenLevel_t {
     int32_t Id = 0;
@@ -28,5 +30,11 @@ struct Static_StrengthenLevel_t {
 class StaticStrengthenLevel : public StaticListTable<Static_StrengthenLevel_t> {
   public:
     StaticStrengthenLevel() : StaticListTable("StrengthenLevel") {}
-    //@@LOOKUPS
+    const std::vector<Static_StrengthenLevel_t>& GetAllStrengthData() const { return mDatas; }
+    // The first row of that upgrade at that level, or null.
+    const Static_StrengthenLevel_t* GetStrength(StrengthType strengthType, int level) const;
+    // PageType of the upgrade's first row; 0 when it has none.
+    int GetPageType(StrengthType strengthType) const;
+    // Level of the upgrade's last row in file order (not the largest); 0 when it has none.
+    int GetMAxLevel(StrengthType strengthType) const;
 };

@@ -29,7 +29,7 @@ class StaticTable {
         for (int i = 0; i < reader.GetRowCount(); ++i) {
             Record record = TableRowReader::Build<Record>(reader, i);
             const KeyType key = record.*KeyField;
-            if (!rows.Add(key, std::move(record)))
+            if (!rows.try_emplace(key, std::move(record)).second)
                 throw TableDataError(reader.GetFileName(), reader.GetRowLine(i), KeyColumnName(),
                                      "key used twice");
         }
@@ -40,7 +40,10 @@ class StaticTable {
     int GetCount() const { return static_cast<int>(mDatas.size()); }
     const std::string& FileName() const { return mFileName; }
     // The row with that key, or null.
-    const Record* Find(const KeyType& key) const { return mDatas.Find(key); }
+    const Record* Find(const KeyType& key) const {
+        const auto it = mDatas.find(key);
+        return it == mDatas.end() ? nullptr : &it->second;
+    }
 
     Container mDatas;
 

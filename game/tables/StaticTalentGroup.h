@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
@@ -15,5 +16,6 @@ struct Static_TalentGroup_t {
 class StaticTalentGroup : public StaticTable<Static_TalentGroup_t, &Static_TalentGroup_t::ID> {
   public:
     StaticTalentGroup() : StaticTable("TalentGroup") {}
-    //@@LOOKUPS
+    // The group's talent ids (empty pieces kept); empty for an unknown group.
+    std::vector<std::string> GetTalentIDs(const std::string& groupID) const;
 };

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
+#include "tables/ChapterProgressProvider.h"
 
 struct Static_Unlock_t {
     std::string Key;
@@ -17,5 +19,17 @@ struct Static_Unlock_t {
 class StaticUnlock : public StaticTable<Static_Unlock_t, &Static_Unlock_t::Key> {
   public:
     StaticUnlock() : StaticTable("Unlock") {}
-    //@@LOOKUPS
+    const Static_Unlock_t* GetUnlockValue(const std::string& unlockKey) const { return Find(unlockKey); }
+    // Open once the player passed the chapter in Parameter (type 1 rows only); locked without a
+    // progress provider.
+    bool IsUnlcokKey(const std::string& unlockKey) const;
+    // The rows unlockKey + N for N from startIndex to endIndex whose chapter is below battleChapterID.
+    std::vector<const Static_Unlock_t*> GetUnlockValues(const std::string& unlockKey, int startIndex, int endIndex,
+                                                       int battleChapterID) const;
+
+    // The player model sets itself here; null detaches it.
+    void SetChapterProvider(const ChapterProgressProvider* provider) { mChapterProvider = provider; }
+
+private:
+    const ChapterProgressProvider* mChapterProvider = nullptr;
 };

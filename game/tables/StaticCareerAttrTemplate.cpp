@@ -1,3 +1,0 @@
-#include "tables/StaticCareerAttrTemplate.h"
-
-//@@IMPL

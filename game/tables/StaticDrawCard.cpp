@@ -1,3 +1,0 @@
-#include "tables/StaticDrawCard.h"
-
-//@@IMPL

@@ -1,3 +1,0 @@
-#include "tables/StaticDrawCardList.h"
-
-//@@IMPL

@@ -1,3 +1,0 @@
-#include "tables/StaticEnemy.h"
-
-//@@IMPL

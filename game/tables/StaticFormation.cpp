@@ -1,3 +1,0 @@
-#include "tables/StaticFormation.h"
-
-//@@IMPL

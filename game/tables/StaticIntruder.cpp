@@ -1,3 +1,0 @@
-#include "tables/StaticIntruder.h"
-
-//@@IMPL

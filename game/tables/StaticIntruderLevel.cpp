@@ -1,3 +1,0 @@
-#include "tables/StaticIntruderLevel.h"
-
-//@@IMPL

@@ -1,3 +1,0 @@
-#include "tables/StaticMantisEgg.h"
-
-//@@IMPL

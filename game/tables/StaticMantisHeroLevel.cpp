@@ -1,3 +1,0 @@
-#include "tables/StaticMantisHeroLevel.h"
-
-//@@IMPL

@@ -1,3 +1,0 @@
-#include "tables/StaticMantisHeroStar.h"
-
-//@@IMPL
