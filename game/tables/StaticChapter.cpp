@@ -6,9 +6,13 @@
 
 namespace {
 
-bool IsKind(const Static_Chapter_t& level, BattleType kind) { return level.ChapterType == static_cast<int>(kind); }
+bool IsKind(const Static_Chapter_t& level, BattleType kind) {
+    return level.ChapterType == static_cast<int>(kind);
+}
 
-bool IsMainLine(const Static_Chapter_t& level) { return IsKind(level, BattleType::Level); }
+bool IsMainLine(const Static_Chapter_t& level) {
+    return IsKind(level, BattleType::Level);
+}
 
 BattleType KindOfId(int chapterID) {
     if (chapterID >= 20001) return BattleType::OneByOne;
@@ -48,7 +52,8 @@ const Static_Chapter_t* StaticChapter::GetLastChapter(int levelType) const {
 std::vector<const Static_Chapter_t*> StaticChapter::GetChapterLines() const {
     std::vector<const Static_Chapter_t*> lines;
     for (const auto& [id, level] : mDatas)
-        if (IsMainLine(level) && (lines.empty() || lines.back()->Chapter != level.Chapter)) lines.push_back(&level);
+        if (IsMainLine(level) && (lines.empty() || lines.back()->Chapter != level.Chapter))
+            lines.push_back(&level);
     return lines;
 }
 
@@ -99,7 +104,8 @@ int StaticChapter::GetUnlockQualityChapter(QualityType qualityType) const {
     for (const auto& [id, level] : mDatas) {
         if (!IsMainLine(level)) continue;
         const std::vector<int32_t> qualities = Utils::ParseIntStrings(level.UnlockQuality, ';');
-        if (std::find(qualities.begin(), qualities.end(), static_cast<int32_t>(qualityType)) != qualities.end())
+        if (std::find(qualities.begin(), qualities.end(), static_cast<int32_t>(qualityType)) !=
+            qualities.end())
             return level.LevelId;
     }
     return -1;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
-#include "engine/core/OrderedMap.h"
 #include "tables/TableTypes.h"
 
 struct Static_Chapter_t {
@@ -83,7 +83,7 @@ class StaticChapter : public StaticTable<Static_Chapter_t, &Static_Chapter_t::Le
     int GetUnlockOccupyChapterID(int chapterID) const;
     int GetMaxOneByOneLevelID() const;
 
-private:
+  private:
     const Static_Chapter_t* GetMainLineLevel(int chapterID) const;
     // The last level of the kind in file order, or null.
     const Static_Chapter_t* LastOfKind(BattleType kind) const;

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/OrderedMap.h"
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
-#include "engine/core/OrderedMap.h"
 
 struct Static_ChapterParagraph_t {
     int32_t Chapter = 0;

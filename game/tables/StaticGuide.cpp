@@ -15,8 +15,9 @@ const Static_Guide_t* StaticGuide::GetGuideData(int guideID, int guideIndex) con
 }
 
 bool StaticGuide::IsFinishGuide(int guideID, int guideIndex) const {
-    return std::none_of(mDatas.begin(), mDatas.end(),
-                        [&](const auto& entry) { return entry.second.ID == guideID && entry.second.Index > guideIndex; });
+    return std::none_of(mDatas.begin(), mDatas.end(), [&](const auto& entry) {
+        return entry.second.ID == guideID && entry.second.Index > guideIndex;
+    });
 }
 
 std::vector<const Static_Guide_t*> StaticGuide::GetGuideGroup(int guideID) const {

@@ -30,5 +30,6 @@ class StaticMantisBodyParts : public StaticTable<Static_MantisBodyParts_t, &Stat
     // A uniform pick among the parts of that position and quality; null when none.
     const Static_MantisBodyParts_t* GetMantisPart(int partType, int quality) const;
     // A uniform pick among the ids of the parts of that position, career and quality; empty when none.
-    std::string GetRandomMantisPart(MantisPartType partType, MantisCareerType career, QualityType quality) const;
+    std::string GetRandomMantisPart(MantisPartType partType, MantisCareerType career,
+                                    QualityType quality) const;
 };

@@ -20,7 +20,9 @@ bool NamesParents(const Static_MantisType_t& type, const std::string& parent1, c
     return RemoveOne(parents, parent1) && RemoveOne(parents, parent2) && parents.empty();
 }
 
-std::string IdOf(const Static_MantisType_t* type) { return type ? type->Id : std::string(); }
+std::string IdOf(const Static_MantisType_t* type) {
+    return type ? type->Id : std::string();
+}
 
 }  // namespace
 
@@ -48,8 +50,8 @@ std::vector<const Static_MantisType_t*> StaticMantisType::TypesOf(int quality, i
     return types;
 }
 
-std::vector<const Static_MantisType_t*> StaticMantisType::GetMantisTypeByQuality(int quality, MantisKind kind,
-                                                                                 MantisReleaseType releaseType) const {
+std::vector<const Static_MantisType_t*> StaticMantisType::GetMantisTypeByQuality(
+    int quality, MantisKind kind, MantisReleaseType releaseType) const {
     const int searched = std::max(quality, 100);
     for (int k = static_cast<int>(kind);; --k) {
         std::vector<const Static_MantisType_t*> types = TypesOf(searched, k, releaseType);

@@ -61,19 +61,21 @@ class StaticMantisType : public StaticTable<Static_MantisType_t, &Static_MantisT
     // The ordinary species of a quality (at least 100), kind and release type; when none, the search
     // steps the kind down to -1 (any kind).
     std::vector<const Static_MantisType_t*> GetMantisTypeByQuality(int quality, MantisKind kind,
-                                                                  MantisReleaseType releaseType) const;
+                                                                   MantisReleaseType releaseType) const;
     // A uniform pick among the species of that exact name; null when none.
     const Static_MantisType_t* GetMantisTypeByName(const std::string& mantisName) const;
     // The formula species of the two parents, when its chance roll succeeds; empty when none.
-    std::string IsConditionFormulaMantis(const std::string& mantisTypeID1, const std::string& mantisTypeID2) const;
+    std::string IsConditionFormulaMantis(const std::string& mantisTypeID1,
+                                         const std::string& mantisTypeID2) const;
     // The formula species of the two parents; empty when none.
     std::string GetFormulaMantis(const std::string& mantisTypeID1, const std::string& mantisTypeID2) const;
     // A plain text test: the species' parent list contains both ids as substrings.
     bool IsFormulaMantis(const std::string& mantisID, const std::string& parentMantisID1,
                          const std::string& parentMantisID2) const;
 
-private:
-    std::vector<const Static_MantisType_t*> TypesOf(int quality, int kind, MantisReleaseType releaseType) const;
+  private:
+    std::vector<const Static_MantisType_t*> TypesOf(int quality, int kind,
+                                                    MantisReleaseType releaseType) const;
     std::vector<const Static_MantisType_t*> FormulaTypesOf(const std::string& parent1,
-                                                          const std::string& parent2) const;
+                                                           const std::string& parent2) const;
 };

@@ -8,6 +8,7 @@ float StaticPublicAttribute::GetAttribute(int attributeID) const {
 engine::OrderedMap<int32_t, float> StaticPublicAttribute::GetAttributes(int attribute) const {
     engine::OrderedMap<int32_t, float> values;
     for (const auto& [id, row] : mDatas)
-        if (id == attribute || id / 100 == attribute) values.try_emplace(id, static_cast<float>(row.InitialValue));
+        if (id == attribute || id / 100 == attribute)
+            values.try_emplace(id, static_cast<float>(row.InitialValue));
     return values;
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-std::vector<const Static_SevenDayTaskReward_t*> StaticSevenDayTaskReward::GetTaskRewardByRound(int roundIndex) const {
+std::vector<const Static_SevenDayTaskReward_t*> StaticSevenDayTaskReward::GetTaskRewardByRound(
+    int roundIndex) const {
     std::vector<const Static_SevenDayTaskReward_t*> rows;
     if (mDatas.empty()) return rows;
     const int round = std::min(roundIndex, mDatas.back().second.Round);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-const Static_StrengthenLevel_t* StaticStrengthenLevel::GetStrength(StrengthType strengthType, int level) const {
+const Static_StrengthenLevel_t* StaticStrengthenLevel::GetStrength(StrengthType strengthType,
+                                                                   int level) const {
     for (const Static_StrengthenLevel_t& row : mDatas)
         if (row.Id == static_cast<int>(strengthType) && row.Level == level) return &row;
     return nullptr;

@@ -3,10 +3,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
 #include "tables/CSVReader.h"
 #include "tables/TableDataError.h"
 #include "tables/TableRowReader.h"
-#include "tables/TableRows.h"
 
 // Locates and parses one table file (the A/B folder first, then "CSV"); see StaticDataInterface.
 CSVReader LoadTableReader(const std::string& csvName);
@@ -18,7 +18,7 @@ class StaticTable {
   public:
     using RecordType = Record;
     using KeyType = std::remove_cvref_t<decltype(std::declval<Record&>().*KeyField)>;
-    using Container = TableRows<KeyType, Record>;
+    using Container = engine::OrderedMap<KeyType, Record>;
 
     explicit StaticTable(std::string fileName) : mFileName(std::move(fileName)) {}
 

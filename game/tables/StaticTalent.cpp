@@ -33,12 +33,13 @@ std::vector<const Static_Talent_t*> StaticTalent::GetAllTalent() const {
     return talents;
 }
 
-const Static_Talent_t* StaticTalent::GetRandomTalent(const std::vector<std::string>& notIncludeTalentIDs) const {
+const Static_Talent_t* StaticTalent::GetRandomTalent(
+    const std::vector<std::string>& notIncludeTalentIDs) const {
     std::vector<const Static_Talent_t*> talents;
     for (const auto& [id, talent] : mDatas) {
         const bool rollable = talent.IsRandom == 1 && (talent.SkillType == 1 || talent.SkillType == 2);
-        const bool excluded =
-            std::find(notIncludeTalentIDs.begin(), notIncludeTalentIDs.end(), id) != notIncludeTalentIDs.end();
+        const bool excluded = std::find(notIncludeTalentIDs.begin(), notIncludeTalentIDs.end(), id) !=
+                              notIncludeTalentIDs.end();
         if (rollable && !excluded) talents.push_back(&talent);
     }
     return RandomHelper::RandomItem(talents);

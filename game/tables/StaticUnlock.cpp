@@ -8,8 +8,9 @@ bool StaticUnlock::IsUnlcokKey(const std::string& unlockKey) const {
     return Utils::IntParseByString(row->Parameter) < mChapterProvider->GetCurrentChapterID();
 }
 
-std::vector<const Static_Unlock_t*> StaticUnlock::GetUnlockValues(const std::string& unlockKey, int startIndex,
-                                                                  int endIndex, int battleChapterID) const {
+std::vector<const Static_Unlock_t*> StaticUnlock::GetUnlockValues(const std::string& unlockKey,
+                                                                  int startIndex, int endIndex,
+                                                                  int battleChapterID) const {
     std::vector<const Static_Unlock_t*> rows;
     for (int n = startIndex; n <= endIndex; ++n) {
         const Static_Unlock_t* row = Find(unlockKey + std::to_string(n));

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "tables/ChapterProgressProvider.h"
 #include "tables/StaticTable.h"
 #include "tables/TableColumns.h"
-#include "tables/ChapterProgressProvider.h"
 
 struct Static_Unlock_t {
     std::string Key;
@@ -24,12 +24,12 @@ class StaticUnlock : public StaticTable<Static_Unlock_t, &Static_Unlock_t::Key> 
     // progress provider.
     bool IsUnlcokKey(const std::string& unlockKey) const;
     // The rows unlockKey + N for N from startIndex to endIndex whose chapter is below battleChapterID.
-    std::vector<const Static_Unlock_t*> GetUnlockValues(const std::string& unlockKey, int startIndex, int endIndex,
-                                                       int battleChapterID) const;
+    std::vector<const Static_Unlock_t*> GetUnlockValues(const std::string& unlockKey, int startIndex,
+                                                        int endIndex, int battleChapterID) const;
 
     // The player model sets itself here; null detaches it.
     void SetChapterProvider(const ChapterProgressProvider* provider) { mChapterProvider = provider; }
 
-private:
+  private:
     const ChapterProgressProvider* mChapterProvider = nullptr;
 };
