@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,7 @@ struct LaunchCase {
     std::string first;
     std::string active;
     bool sequenceRuns;
+    friend void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.first; }
 };
 
 class FirstSceneTest : public testing_support::EngineTest,
@@ -170,6 +172,7 @@ struct LanguageCase {
     const char* locale;
     Vorn::Settings::LANGUAGE chosen;
     const char* systemName;
+    friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.locale; }
 };
 
 class CheckLanguageTest : public testing_support::EngineTest,
