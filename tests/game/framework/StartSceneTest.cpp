@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,7 @@ struct LaunchCase {
     std::string first;
     std::string active;
     bool sequenceRuns;
+    friend void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.first; }
 };
 
 class FirstSceneTest : public testing_support::EngineTest,
@@ -197,6 +199,7 @@ struct LanguageCase {
     const char* locale;
     Vorn::Settings::LANGUAGE chosen;
     const char* systemName;
+    friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.locale; }
 };
 
 class CheckLanguageTest : public testing_support::EngineTest,
