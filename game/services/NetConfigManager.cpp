@@ -1,0 +1,3 @@
+#include "services/NetConfigManager.h"
+
+void NetConfigManager::Init() {}

@@ -1,0 +1,5 @@
+#include "services/SDKManager.h"
+
+engine::Routine SDKManager::Init() {
+    co_return;
+}
