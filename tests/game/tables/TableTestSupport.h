@@ -21,6 +21,21 @@ inline std::string Csv(const std::vector<std::string>& columns,
     return text;
 }
 
+// A file with every column of the record; each row names only the cells it sets (the rest are empty).
+template <class Record>
+std::string CsvFor(const std::vector<std::map<std::string, std::string>>& rows) {
+    std::vector<std::string> columns;
+    Record probe{};
+    probe.VisitColumns([&](const char* column, auto&) { columns.push_back(column); });
+    std::vector<std::vector<std::string>> cells;
+    for (const auto& row : rows) {
+        std::vector<std::string> line;
+        for (const std::string& column : columns) line.push_back(row.count(column) ? row.at(column) : "");
+        cells.push_back(line);
+    }
+    return Csv(columns, cells);
+}
+
 // Feeds the tables from texts held in memory, keyed by asset path ("CSV/Chapter").
 class TableTest : public testing_support::EngineTest {
   protected:
