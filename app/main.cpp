@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/storage/DataFolder.h"
 #include "framework/GameScenes.h"
 #include "framework/LoadingComponent.h"
 
@@ -37,6 +38,7 @@ bool PrepareDataDir(const std::string& dir) {
         std::cerr << "cannot use data folder '" << dir << "': " << ec.message() << "\n";
         return false;
     }
+    engine::DataFolder::SetOverride(dir);
     engine::Log::SetFileFolder(dir);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "framework/CommonEventType.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
+#include "framework/PlayerPrefsEx.h"
 
 void SaveDataManager::Start() {
     engine::World::Instance().DontDestroyOnLoad(GetGameObject());
@@ -25,5 +26,5 @@ void SaveDataManager::MessageCallbackHandler(const std::string& /*route*/, const
     FlushPreferenceStore();
 }
 
-// The only place the preference store is flushed; it becomes PlayerPrefsEx::Save() when the store lands.
-void SaveDataManager::FlushPreferenceStore() {}
+// The only place the preference store is flushed.
+void SaveDataManager::FlushPreferenceStore() { PlayerPrefsEx::Save(); }

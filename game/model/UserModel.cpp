@@ -6,7 +6,7 @@
 namespace {
 UserModel* Create() {
     auto* model = new UserModel();
-    model->mBuiltFromTables = StaticDataInterface::IsLoaded();
+    model->mBuiltFromTables = StaticDataInterface::Configs.GetCount() > 0;
     return model;
 }
 }  // namespace
