@@ -13,9 +13,7 @@
 #include "model/SpecimenSlotInfo.h"
 #include "model/TaskInfo.h"
 #include "model/TrainEventInfo.h"
-
-enum class StrengthType : int;
-enum class MantisPartType : int;
+#include "tables/TableTypes.h"
 
 // Everything the player owns and has achieved. Countdowns are whole seconds; wall-clock times are
 // milliseconds since 1970 UTC of the trusted clock. The values below are those of a fresh record;

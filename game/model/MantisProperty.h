@@ -2,10 +2,10 @@
 #include <string>
 
 #include "engine/core/OrderedMap.h"
+#include "tables/TableTypes.h"
 
 // Attribute ids of the battle units; the unit layer defines the values.
 enum class AttributeType : int;
-enum class MantisPartType : int;
 
 // The derived view of a mantis: its statistics as the current tables and upgrades make them.
 // Rebuilt on demand and never saved.
