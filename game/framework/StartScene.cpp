@@ -36,7 +36,7 @@ engine::WaitUntil Finished(engine::RoutineHandle routine) {
 }
 
 void Report(DataGameInitSetp step) {
-    DataAnalyticsManager::Instance().OnGameInit(step);
+    DataAnalyticsManager::OnGameInit(static_cast<int>(step));
 }
 
 void SetBar(float progress) {
@@ -103,7 +103,7 @@ engine::Routine StartScene::StartInit() {
 
     GameSettings::Instance().Init();
     SDKManager* sdk = SDKManager::Instance();
-    const engine::RoutineHandle sdkStart = sdk->StartRoutine(sdk->Init());
+    const engine::RoutineHandle sdkStart = sdk->Init();
     co_await Finished(sdkStart);
 
     Report(DataGameInitSetp::Open);

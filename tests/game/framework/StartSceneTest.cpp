@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/StandInSdk.h"
+#include "tables/StaticDataInterface.h"
+
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +58,9 @@ class StartSceneTest : public testing_support::EngineTest {
     }
     // Boots the start scene with a recording loading screen.
     void Boot() {
+        engine::StandInSdk::Options sdk;
+        sdk.dataFolder = mDataDir;
+        engine::PublisherSdk::Install(std::make_shared<engine::StandInSdk>(sdk));
         GameScenes::Register();
         engine::World::Instance().RegisterScene(Constant::StartScene, [this](engine::Scene& scene) {
             GameScenes::BuildStartScene(scene);
@@ -61,7 +71,21 @@ class StartSceneTest : public testing_support::EngineTest {
         ASSERT_TRUE(engine::World::Instance().LoadFirstScene(Constant::StartScene));
         StartScene::Initialize();
     }
-    const Steps& Reported() { return DataAnalyticsManager::Instance().mReportedInitSteps; }
+    // The start steps as the shipped SDK recorded them, in order.
+    Steps Reported() {
+        Steps steps;
+        std::ifstream in(mDataDir + "/analytics.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json event = nlohmann::json::parse(line);
+            if (event["event"] == "tavrin_game_init")
+                steps.push_back(static_cast<DataGameInitSetp>(event["params"]["initid"].get<int>()));
+        }
+        return steps;
+    }
+    long CountEnter() {
+        const Steps steps = Reported();
+        return std::count(steps.begin(), steps.end(), DataGameInitSetp::EnterMain);
+    }
     void PressEnter() { LoadingComponent::Instance()->ButtonClickEvent("enterGame"); }
 
     RecordingLoading* mBar = nullptr;
@@ -93,7 +117,7 @@ TEST_F(StartSceneTest, AnalyticsStepsComeInStartOrderAndEnterOnlyOnPress) {
     PressEnter();  // the screen is hidden after the first press
     Step(2);
     EXPECT_EQ(Reported().back(), DataGameInitSetp::EnterMain);
-    EXPECT_EQ(std::count(Reported().begin(), Reported().end(), DataGameInitSetp::EnterMain), 1);
+    EXPECT_EQ(CountEnter(), 1);
 }
 
 TEST_F(StartSceneTest, EnterButtonDoesNothingBeforeTheLastStep) {
@@ -102,10 +126,14 @@ TEST_F(StartSceneTest, EnterButtonDoesNothingBeforeTheLastStep) {
     PressEnter();
     Step();
     EXPECT_EQ(engine::World::Instance().GetActiveScene().GetName(), Constant::StartScene);
-    EXPECT_EQ(std::count(Reported().begin(), Reported().end(), DataGameInitSetp::EnterMain), 0);
+    EXPECT_EQ(CountEnter(), 0);
 }
 
 TEST_F(StartSceneTest, TablesLoadBeforeTheModelIsFirstReached) {
+    StaticDataInterface::SetTextSource([](const std::string& path) {
+        return path == "CSV/Config" ? std::string("键,值,说明\nKey,Value,Description\nstring,string,string\nMaxMantis,20,x\n")
+                                    : std::string();
+    });
     Boot();
     Step(30);
     EXPECT_TRUE(UserModel::Instance().mBuiltFromTables);
@@ -132,6 +160,7 @@ struct LaunchCase {
     std::string first;
     std::string active;
     bool sequenceRuns;
+    friend void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.first; }
 };
 
 class FirstSceneTest : public testing_support::EngineTest,
@@ -170,6 +199,7 @@ struct LanguageCase {
     const char* locale;
     Vorn::Settings::LANGUAGE chosen;
     const char* systemName;
+    friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.locale; }
 };
 
 class CheckLanguageTest : public testing_support::EngineTest,
