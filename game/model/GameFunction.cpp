@@ -19,10 +19,10 @@ bool GameFunction::IsUnlockFunctionByChapterID(const std::string& key) {
 }
 
 int GameFunction::GetUnlockAutoBreedCount() {
-    return static_cast<int>(StaticDataInterface::Unlock
-                                .GetUnlockValues("AutoBreedSlot_", 1, kWarehousePlaces,
-                                                 UserModel::Instance().mChapterID)
-                                .size());
+    return static_cast<int>(
+        StaticDataInterface::Unlock
+            .GetUnlockValues("AutoBreedSlot_", 1, kWarehousePlaces, UserModel::Instance().mChapterID)
+            .size());
 }
 
 std::optional<float> GameFunction::GetStrengthValue(StrengthType type) {
