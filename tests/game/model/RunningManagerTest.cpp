@@ -152,7 +152,9 @@ TEST_F(RunningManagerTest, OfflineTrainingEventsFillTheFreePlaces) {
         Model().mTrainEventTriggerDownTime = 5;
         Model().UpdateOffLineTrainEventDownTime(605);
         EXPECT_EQ(mTrainEvents, c.expectedEvents) << c.pending;
-        if (c.pending < 3) EXPECT_EQ(Model().mTrainEventTriggerDownTime, 300) << c.pending;
+        if (c.pending < 3) {
+            EXPECT_EQ(Model().mTrainEventTriggerDownTime, 300) << c.pending;
+        }
     }
 }
 
