@@ -1,6 +1,89 @@
-#include "engine/backend/headless/HeadlessBackend.h"
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
 
-int main() {
-    engine::HeadlessBackend backend;
-    return engine::RunFrames(backend, 1);
+#include "app/CommandLine.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/storage/DataFolder.h"
+#include "framework/GameScenes.h"
+#include "framework/LoadingComponent.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+bool HasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+// The window back end when one is built in and wanted and a display is there; headless otherwise.
+std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
+    const bool wantsWindow = !cl.mHeadless && HasDisplay();
+#ifdef MANTIS_HAVE_SDL
+    // The SDL back end is chosen here when wantsWindow holds.
+#endif
+    if (wantsWindow) engine::Log::Info("no window back end in this build; running headless");
+    return std::make_unique<engine::HeadlessBackend>();
+}
+
+bool PrepareDataDir(const std::string& dir) {
+    if (dir.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::cerr << "cannot use data folder '" << dir << "': " << ec.message() << "\n";
+        return false;
+    }
+    engine::DataFolder::SetOverride(dir);
+    engine::Log::SetFileFolder(dir);
+    return true;
+}
+
+// Presses the enter button in the first frame in which it shows.
+void PressEnterWhenShown() {
+    engine::World::Instance().AddPhaseHook(engine::World::Phase::Input, [] {
+        LoadingComponent* loading = LoadingComponent::Instance();
+        if (loading && loading->IsEnterButtonShown()) loading->ButtonClickEvent("enterGame");
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine cl = CommandLine::Parse(argc, argv);
+    if (!cl.Ok()) {
+        std::cerr << "mantis-farm: " << cl.mError << "\n" << CommandLine::Usage("mantis-farm");
+        return kUsageError;
+    }
+    if (cl.mHelp) {
+        std::cout << CommandLine::Usage("mantis-farm");
+        return 0;
+    }
+    if (cl.mVersion) {
+        std::cout << "mantis-farm " << MANTIS_VERSION << "\n";
+        return 0;
+    }
+    if (!PrepareDataDir(cl.mDataDir)) return 1;
+    if (cl.mSeed) engine::Random::Instance().Seed(*cl.mSeed);
+
+    if (!GameScenes::Launch(cl.mScene)) {
+        std::cerr << "mantis-farm: no scene named '" << cl.mScene << "'\n"
+                  << CommandLine::Usage("mantis-farm");
+        return kUsageError;
+    }
+    if (cl.mAutoEnter) PressEnterWhenShown();
+
+    std::unique_ptr<engine::Backend> backend = MakeBackend(cl);
+    const int result = engine::RunFrames(*backend, cl.mFrames);
+    if (!cl.mScreenshot.empty() && !backend->SaveScreenshot(cl.mScreenshot)) {
+        std::cerr << "mantis-farm: no screenshot written to '" << cl.mScreenshot
+                  << "': this back end draws nothing\n";
+        return 1;
+    }
+    engine::World::ResetInstance();
+    return result;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Resettable.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/storage/DataFolder.h"
 
 namespace testing_support {
 
@@ -24,10 +25,12 @@ void EngineTest::SetUp() {
     char pattern[] = "/tmp/mantis-test-XXXXXX";
     mDataDir = mkdtemp(pattern);
     engine::ResetAll();
+    engine::DataFolder::SetOverride(mDataDir);
 }
 
 void EngineTest::TearDown() {
     engine::ResetAll();
+    engine::DataFolder::SetOverride("");
     engine::World::ResetInstance();
     engine::Clock::Install(nullptr);
     engine::Log::Reset();
@@ -47,7 +50,9 @@ void EngineTest::Advance(float seconds, float dt) {
     while (engine::Time::unscaledTime < end) Step(1, dt);
 }
 
-bool EngineTest::LogContains(const std::string& text) const { return LogCount(text) > 0; }
+bool EngineTest::LogContains(const std::string& text) const {
+    return LogCount(text) > 0;
+}
 
 int EngineTest::LogCount(const std::string& text) const {
     int n = 0;

@@ -1,0 +1,79 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size() && cl.Ok(); ++i) {
+        const std::string& a = args[i];
+        uint64_t number = 0;
+        if (a == "--headless")
+            cl.mHeadless = true;
+        else if (a == "--auto-enter")
+            cl.mAutoEnter = true;
+        else if (a == "--version")
+            cl.mVersion = true;
+        else if (a == "--help" || a == "-h")
+            cl.mHelp = true;
+        else if (a == "--data-dir")
+            cl.TakeValue(args, i, cl.mDataDir);
+        else if (a == "--scene")
+            cl.TakeValue(args, i, cl.mScene);
+        else if (a == "--screenshot")
+            cl.TakeValue(args, i, cl.mScreenshot);
+        else if (a == "--frames") {
+            if (cl.TakeNumber(args, i, number)) cl.mFrames = static_cast<long>(number);
+        } else if (a == "--seed") {
+            if (cl.TakeNumber(args, i, number)) cl.mSeed = number;
+        } else
+            cl.mError = "unknown option '" + a + "'";
+    }
+    return cl;
+}
+
+bool CommandLine::TakeValue(const std::vector<std::string>& args, size_t& i, std::string& text) {
+    // Another option in the value's place means the value was left out.
+    if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
+        mError = "option '" + args[i] + "' needs a value";
+        return false;
+    }
+    text = args[++i];
+    return true;
+}
+
+bool CommandLine::TakeNumber(const std::vector<std::string>& args, size_t& i, uint64_t& number) {
+    const std::string option = args[i];
+    std::string text;
+    if (!TakeValue(args, i, text)) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, number);
+    // Frame counts are kept in a long; anything larger is refused rather than wrapped.
+    const bool tooMany =
+        option == "--frames" && number > static_cast<uint64_t>(std::numeric_limits<long>::max());
+    if (ec != std::errc() || ptr != end || tooMany) {
+        mError = "option '" + option + "' needs a whole number, not '" + text + "'";
+        return false;
+    }
+    return true;
+}
+
+std::string CommandLine::Usage(const std::string& program) {
+    return "usage: " + program +
+           " [options]\n"
+           "  --headless         run without a window (also when there is no display)\n"
+           "  --frames N         stop after N frames (0: run until closed)\n"
+           "  --data-dir DIR     keep saves, settings and logs in DIR\n"
+           "  --scene NAME       launch in scene NAME (the game redirects to the start scene)\n"
+           "  --seed N           seed the random source\n"
+           "  --auto-enter       press the enter button as soon as it shows\n"
+           "  --screenshot FILE  write the last drawn frame to FILE as PNG\n"
+           "  --version          print the version and exit\n"
+           "  --help             print this help and exit\n";
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The program's command line: what to run and how. Parse reports the first bad argument in mError.
+class CommandLine {
+  public:
+    bool mHeadless = false;
+    long mFrames = 0;  // 0 runs until the back end quits
+    std::string mDataDir;
+    std::string mScene;  // the first scene; the start scene when empty
+    std::optional<uint64_t> mSeed;
+    bool mAutoEnter = false;
+    std::string mScreenshot;
+    bool mVersion = false;
+    bool mHelp = false;
+    std::string mError;  // empty when the whole command line was understood
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static CommandLine Parse(int argc, char** argv);
+    static std::string Usage(const std::string& program);
+
+    bool Ok() const { return mError.empty(); }
+
+  private:
+    // Reads the value that follows args[i] into text; false (with mError set) when there is none.
+    bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& text);
+    bool TakeNumber(const std::vector<std::string>& args, size_t& i, uint64_t& number);
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// The folder that holds everything the game stores: the preference database, save files, logs.
+// $XDG_DATA_HOME/mantis-farm/, else ~/.local/share/mantis-farm/; the command line (--data-dir) and
+// tests set an override.
+class DataFolder {
+  public:
+    // The folder, created when missing; ends without a separator.
+    static std::string Path();
+    // An empty path goes back to the default.
+    static void SetOverride(const std::string& path);
+    // The path of a file name inside the folder.
+    static std::string FilePath(const std::string& name);
+};
+
+}  // namespace engine

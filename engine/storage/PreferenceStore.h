@@ -1,0 +1,66 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+// The key-value preference store: typed text, int and float values in an SQLite database (WAL)
+// in the data folder. Every value is read into memory when the store opens; values set or deleted
+// are held in memory and written on Save(), in one transaction, durable once Save() returns.
+// A database that cannot be opened or read is moved aside (kept, never deleted), the fault is
+// logged and a fresh store is used.
+class PreferenceStore {
+  public:
+    using Value = std::variant<std::string, int, float>;
+
+    static PreferenceStore& Instance();
+
+    // A value of another type than asked for reads as absent.
+    std::optional<std::string> GetString(const std::string& key);
+    std::optional<int> GetInt(const std::string& key);
+    std::optional<float> GetFloat(const std::string& key);
+    std::string GetString(const std::string& key, const std::string& defaultValue);
+    int GetInt(const std::string& key, int defaultValue);
+    float GetFloat(const std::string& key, float defaultValue);
+    void SetString(const std::string& key, const std::string& value);
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    bool HasKey(const std::string& key);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the pending changes; false (logged, changes kept for the next try) when it fails.
+    bool Save();
+    bool HasUnsavedChanges() const { return mDeleteAll || !mDirty.empty(); }
+    // Saves, then closes the database; the next use opens it again from the data folder.
+    void Close();
+    // Closes without saving (tests; a process about to be replaced).
+    void Discard();
+    // The database file in the data folder.
+    static std::string DatabasePath();
+
+    ~PreferenceStore();
+
+  private:
+    PreferenceStore() = default;
+    void EnsureOpen();
+    bool OpenDatabase(const std::string& path);
+    bool LoadAll();
+    void MoveAside(const std::string& path);
+    void CloseDatabase();
+    void Put(const std::string& key, Value value);
+    bool WritePending();
+
+    sqlite3* mDb = nullptr;
+    bool mOpened = false;  // an open was tried; in-memory only when it failed
+    std::map<std::string, Value> mValues;
+    std::set<std::string> mDirty;  // keys set or deleted since the last save
+    bool mDeleteAll = false;
+};
+
+}  // namespace engine
