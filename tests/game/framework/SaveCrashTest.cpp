@@ -39,12 +39,14 @@ bool IsWrittenState(const CrashRecord& r) {
 const std::string kMain = Constant::KEY_USER_SAVE_DATA;
 const std::string kBackup = Constant::KEY_USER_SAVE_DATA_BACKUP;
 
-// Saves ever-changing states the way the game does (main value, flush, backup file) until killed.
-[[noreturn]] void SaveForever(int64_t firstStep) {
+// Saves ever-changing states the way the game does (main value, flush, backup file) until killed;
+// tells the parent through the pipe once the first round is on disk.
+[[noreturn]] void SaveForever(int64_t firstStep, int readyPipe) {
     for (int64_t step = firstStep;; ++step) {
         PlayerPrefsEx::SetObject(kMain, State(step));
         PlayerPrefsEx::Save();
         PlayerPrefsEx::SetObjectToFile(kBackup, State(step)).wait();
+        if (step == firstStep && ::write(readyPipe, "r", 1) != 1) ::_exit(1);
     }
 }
 
@@ -62,12 +64,18 @@ TEST_F(SaveCrashTest, KillingTheSaverNeverLeavesADamagedCopy) {
     engine::Random::Instance().Seed(20240611);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(55);
     int kills = 0;
-    int fresh = 0;  // kills after which the child's own saves were found
     for (; kills < 200 && std::chrono::steady_clock::now() < deadline; ++kills) {
+        const int64_t firstStep = int64_t{kills} * 1000000 + 1;
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(int64_t{kills} * 1000000 + 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(engine::Random::Instance().Range(500, 20000)));
+        if (child == 0) SaveForever(firstStep, ready[1]);
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(engine::Random::Instance().Range(0, 15000)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -78,11 +86,11 @@ TEST_F(SaveCrashTest, KillingTheSaverNeverLeavesADamagedCopy) {
         ASSERT_TRUE(backup.has_value()) << "kill " << kills;
         EXPECT_TRUE(IsWrittenState(*main.value)) << "kill " << kills;
         EXPECT_TRUE(IsWrittenState(*backup)) << "kill " << kills;
-        if (main.value->step > int64_t{kills} * 1000000) ++fresh;
+        EXPECT_GE(main.value->step, firstStep) << "the saver's own save is lost";
+        EXPECT_GE(backup->step, firstStep) << "the saver's own backup is lost";
         engine::PreferenceStore::Instance().Discard();  // no open database crosses a fork
     }
     EXPECT_EQ(kills, 200);
-    EXPECT_GT(fresh, 100) << "the saver barely ran before being killed";
     EXPECT_FALSE(LogContains("is damaged"));
     EXPECT_FALSE(LogContains("无法反序列化"));
 }
