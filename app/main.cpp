@@ -9,6 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "framework/GameScenes.h"
+#include "framework/LoadingComponent.h"
 
 namespace {
 
@@ -41,6 +43,14 @@ bool PrepareDataDir(const std::string& dir) {
     return true;
 }
 
+// Presses the enter button in the first frame in which it shows.
+void PressEnterWhenShown() {
+    engine::World::Instance().AddPhaseHook(engine::World::Phase::Input, [] {
+        LoadingComponent* loading = LoadingComponent::Instance();
+        if (loading && loading->IsEnterButtonShown()) loading->ButtonClickEvent("enterGame");
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +70,13 @@ int main(int argc, char** argv) {
     if (!PrepareDataDir(cl.mDataDir)) return 1;
     if (cl.mSeed) engine::Random::Instance().Seed(*cl.mSeed);
 
+    if (!GameScenes::Launch(cl.mScene)) {
+        std::cerr << "mantis-farm: no scene named '" << cl.mScene << "'\n"
+                  << CommandLine::Usage("mantis-farm");
+        return kUsageError;
+    }
+    if (cl.mAutoEnter) PressEnterWhenShown();
+
     std::unique_ptr<engine::Backend> backend = MakeBackend(cl);
     const int result = engine::RunFrames(*backend, cl.mFrames);
     if (!cl.mScreenshot.empty() && !backend->SaveScreenshot(cl.mScreenshot)) {
@@ -67,5 +84,6 @@ int main(int argc, char** argv) {
                   << "': this back end draws nothing\n";
         return 1;
     }
+    engine::World::ResetInstance();
     return result;
 }

@@ -72,7 +72,9 @@ void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> h
 
 World::World() : mActiveScene(std::make_unique<Scene>("")), mKeptScene(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
-World::~World() {
+World::~World() { Teardown(); }
+
+void World::Teardown() {
     DestroyAllIn(*mActiveScene);
     DestroyAllIn(*mKeptScene);
     for (auto& r : mRoutines) {
@@ -89,7 +91,12 @@ World& World::Instance() {
     return *slot;
 }
 
-void World::ResetInstance() { Slot().reset(); }
+void World::ResetInstance() {
+    // Objects are destroyed while the world is still the instance, so OnDestroy code that reaches
+    // World::Instance() finds this one rather than making a new one.
+    if (Slot()) Slot()->Teardown();
+    Slot().reset();
+}
 
 // ---- scenes -------------------------------------------------------------------------------------
 
@@ -334,7 +341,8 @@ void World::ResumeRoutines() {
     for (size_t i = 0; i < n; ++i) {
         RoutineEntry* r = mRoutines[i].get();
         if (r->finished) continue;
-        if (!r->OwnerAlive()) {
+        // A routine resumed by a task may have run to its end outside this pass.
+        if (!r->OwnerAlive() || (r->promise && r->handle.done())) {
             r->Destroy();
             continue;
         }

@@ -81,6 +81,7 @@ public:
 private:
     World();
     struct RoutineEntry;
+    void Teardown();
     void RunHooks(Phase phase);
     void UpdateComponents();
     void ResumeRoutines();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
 struct BadCase {
     Args args;
     std::string error;
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.error; }
 };
 
 class BadCommandLineTest : public ::testing::TestWithParam<BadCase> {};

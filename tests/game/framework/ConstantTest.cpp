@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -9,6 +10,7 @@ namespace {
 struct TextCase {
     const char* member;
     std::string text;
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class ConstantTextTest : public ::testing::TestWithParam<TextCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ struct LoopCase {
     int32_t loopTimes;
     int expectedRuns;
     bool stillScheduled;
+    friend void PrintTo(const LoopCase& c, std::ostream* os) { *os << "loopTimes " << c.loopTimes; }
 };
 
 class LoopCountTest : public CustomBehaviourTest, public ::testing::WithParamInterface<LoopCase> {};

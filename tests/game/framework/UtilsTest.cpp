@@ -149,3 +149,112 @@ TEST_F(UtilsTest, RandomStringDrawsFromTheEngineSourceOverTheUnambiguousCharacte
     engine::Random::Instance().Seed(1);
     EXPECT_EQ(Utils::RandomString(64), first);
 }
+
+namespace {
+
+constexpr int64_t kHourMs = 3600000;
+constexpr int64_t kDayMs = 24 * kHourMs;
+// 2024-03-10 00:00:00 UTC.
+constexpr int64_t kMarch10 = 1710028800000;
+
+// Sets the device zone for one test and puts the previous one back.
+class ScopedTimeZone {
+  public:
+    explicit ScopedTimeZone(const char* tz) {
+        if (const char* old = std::getenv("TZ")) mOld = old;
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (mOld.empty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", mOld.c_str(), 1);
+        tzset();
+    }
+
+  private:
+    std::string mOld;
+};
+
+}  // namespace
+
+TEST_F(UtilsTest, DaysAtUtcPlus8TurnAt1600Utc) {
+    const int64_t turn = kMarch10 + 16 * kHourMs;
+    for (int64_t t : {turn - kDayMs, turn, turn + kDayMs}) {
+        EXPECT_EQ(Utils::GetDaysInterval(t, t - 1, 8), 1) << t;
+        EXPECT_EQ(Utils::GetLocalDaysInterval(t, t - 1), 1) << t;
+    }
+    for (int64_t t : {turn + 1, turn - 1, kMarch10, kMarch10 + 23 * kHourMs})
+        EXPECT_EQ(Utils::GetLocalDaysInterval(t, t - 1), 0) << t;
+    // 15:59:59 and 16:00:00 UTC of one UTC day are one day apart at UTC+8, none at UTC.
+    EXPECT_EQ(Utils::GetLocalDaysInterval(turn, turn - 1000), 1);
+    EXPECT_EQ(Utils::GetUtcDaysInterval(turn, turn - 1000), 0);
+    EXPECT_EQ(Utils::GetUtcDaysInterval(kMarch10, kMarch10 - 1), 1);
+    // Earlier first: negative; whole days across months and the epoch.
+    EXPECT_EQ(Utils::GetLocalDaysInterval(turn - 1, turn), -1);
+    EXPECT_EQ(Utils::GetUtcDaysInterval(kMarch10 + 30 * kDayMs, kMarch10 + 5), 30);
+    EXPECT_EQ(Utils::GetUtcDaysInterval(0, -1), 1);
+    EXPECT_EQ(Utils::GetDaysInterval(kMarch10, kMarch10, -5), 0);
+}
+
+TEST_F(UtilsTest, LocalDaysIgnoreTheDeviceZone) {
+    ScopedTimeZone zone("America/New_York");
+    const int64_t turn = kMarch10 + 16 * kHourMs;
+    EXPECT_EQ(Utils::GetLocalDaysInterval(turn, turn - 1), 1);
+    EXPECT_EQ(Utils::GetLocalDaysInterval(turn - 1, turn - 2), 0);
+}
+
+TEST_F(UtilsTest, DatesShiftByWholeHoursAndBackAgain) {
+    using namespace std::chrono;
+    const Utils::DateTime at8 = Utils::TimestampToDateTime(kMarch10 + 17 * kHourMs + 1, 8);
+    const auto day = floor<days>(at8);
+    EXPECT_EQ(year_month_day(day), 2024y / March / 11);
+    EXPECT_EQ(at8 - day, hours(1) + milliseconds(1));
+    EXPECT_EQ(Utils::DateTimeToTimestamp(at8, 8), kMarch10 + 17 * kHourMs + 1);
+    EXPECT_EQ(Utils::TimestampToUtcDateTime(kMarch10).time_since_epoch().count(), kMarch10);
+
+    mClock->SetNowMs(kMarch10);
+    EXPECT_EQ(Utils::TimestampNow(), kMarch10);
+    EXPECT_EQ(Utils::DateTimeNow(-3), Utils::TimestampToDateTime(kMarch10, -3));
+}
+
+TEST_F(UtilsTest, LocalDateUsesTheStandardOffsetWithoutDaylightSaving) {
+    const int64_t july = kMarch10 + 120 * kDayMs;
+    {
+        ScopedTimeZone zone("America/New_York");  // standard offset -5, -4 in summer
+        EXPECT_EQ(Utils::TimestampToLocalDateTime(july), Utils::TimestampToDateTime(july, -5));
+    }
+    {
+        ScopedTimeZone zone("Asia/Kolkata");  // +5:30 truncates to +5
+        EXPECT_EQ(Utils::TimestampToLocalDateTime(july), Utils::TimestampToDateTime(july, 5));
+    }
+}
+
+TEST_F(UtilsTest, DateTimeFormatWritesTheLocalTimeNow) {
+    ScopedTimeZone zone("UTC");
+    mClock->SetNowMs(kMarch10 + 15 * kHourMs + 4 * 60000 + 5 * 1000 + 67);  // Sunday 15:04:05.067
+    const std::pair<const char*, const char*> cases[] = {
+        {"yyyy-MM-dd HH:mm:ss", "2024-03-10 15:04:05"},
+        {"yyyyMMdd", "20240310"},
+        {"yy/M/d h:m:s tt", "24/3/10 3:4:5 PM"},
+        {"HH:mm:ss.fff", "15:04:05.067"},
+        {"ddd, dd MMM", "Sun, 10 Mar"},
+        {"dddd MMMM", "Sunday March"},
+        {"'day' d \\y", "day 10 y"},
+        {"", ""},
+    };
+    for (const auto& [format, expected] : cases) EXPECT_EQ(Utils::DateTimeFormat(format), expected) << format;
+}
+
+TEST_F(UtilsTest, CountdownTextsPadEachFieldToTwoDigits) {
+    const std::tuple<int64_t, const char*, const char*> cases[] = {
+        {0, "00:00:00", "00:00"},    {59, "00:00:59", "00:59"},    {60, "00:01:00", "01:00"},
+        {3725, "01:02:05", "02:05"}, {86399, "23:59:59", "59:59"}, {360000, "100:00:00", "00:00"},
+        {3600, "01:00:00", "00:00"}, {-5, "00:00:-05", "00:-05"},
+    };
+    for (const auto& [t, hms, ms] : cases) {
+        EXPECT_EQ(Utils::GetTimeHMS(t), hms) << t;
+        EXPECT_EQ(Utils::GetTimeMS(t), ms) << t;
+    }
+}

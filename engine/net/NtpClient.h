@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// A small SNTP client (client mode, version 3) over UDP. Each answer is checked before it is
+// believed: server mode, version 3 or 4, stratum 1 to 15, a synchronised leap indicator, a
+// non-zero transmit time and our own request stamp echoed as the origin time.
+class NtpClient {
+  public:
+    using Packet = std::array<uint8_t, 48>;
+    struct Result {
+        bool ok = false;
+        int64_t unixMs = 0;  // the server's transmit time, ms since 1970-01-01 UTC
+        std::string error;
+    };
+
+    // Blocking: resolves the server ("host", "host:port" or "[v6]:port"; port 123 when not given),
+    // takes the first address, sends one request and waits up to receiveTimeoutMs for the reply.
+    static Result Query(const std::string& server, int receiveTimeoutMs);
+
+    // The request: all zero but the mode byte, with a nonce in the transmit field.
+    static Packet MakeRequest(uint64_t nonce);
+    // The transmit time of a valid reply to the request; none when the reply fails a check.
+    static std::optional<int64_t> ReadReply(const uint8_t* reply, size_t size, const Packet& request,
+                                            std::string* why = nullptr);
+    // Seconds and fraction since 1900 (big-endian fields) to ms since 1970.
+    static int64_t NtpToUnixMs(uint32_t seconds, uint32_t fraction);
+};
+
+}  // namespace engine

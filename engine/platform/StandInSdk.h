@@ -1,0 +1,53 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/platform/PublisherSdk.h"
+
+namespace engine {
+
+// The SDK the program ships in place of the publisher's: it starts at once, answers the A/B
+// request from its configured values, keeps a device id in the data folder, appends every
+// analytics event as one JSON line to "analytics.jsonl" there, and plays a rewarded ad as a short
+// countdown followed by the callbacks the real SDK sends (video complete, reward verified, closed).
+class StandInSdk final : public PublisherSdk {
+  public:
+    struct Options {
+        std::string dataFolder;  // empty: nothing is written
+        std::map<std::string, std::string> abValues;
+        int adSeconds = 3;
+        // Shows the ad's countdown (seconds left); 0 closes it.
+        std::function<void(int secondsLeft)> showCountdown;
+    };
+
+    StandInSdk() : StandInSdk(Options{}) {}
+    explicit StandInSdk(Options options);
+
+    void StartCore(StartSuccess success, StartFailure failure) override;
+    void SetAbListener(AbListener listener) override;
+    std::string GetAbValue(const std::string& key, const std::string& defaultValue) override;
+    void ReportEvent(const std::string& name, const std::string& json) override;
+    std::string GetDeviceId() override;
+    void SetAntiAddictionHook(std::function<void()> hook) override;
+    void SetRealNameHook(std::function<void(bool success, const std::string& reward)> hook) override;
+    void OpenPrivacySettings() override;
+    void OpenUserAgreement() override;
+    std::string GetAgeTip() override;
+    void CheckSensitiveWords(const std::string& text,
+                             std::function<void(const std::string&)> result) override;
+    std::unique_ptr<RewardVideo> CreateRewardVideo() override;
+
+    // The configuration text handed to the A/B listener: the values as a JSON object.
+    std::string AbConfigText() const;
+
+  private:
+    void AnswerAbListener();
+    Options mOptions;
+    std::string mDeviceId;
+    bool mStarted = false;
+    AbListener mAbListener;
+    std::function<void()> mAntiAddictionHook;
+    std::function<void(bool, const std::string&)> mRealNameHook;
+};
+
+}  // namespace engine

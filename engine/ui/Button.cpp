@@ -1,0 +1,45 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+void Button::SetHandler(Handler handler, std::optional<std::string> argument) {
+    mHandler = std::move(handler);
+    mArgument = std::move(argument);
+}
+
+int Button::AddListener(std::function<void()> listener) {
+    mListeners.emplace_back(mNextListener, std::move(listener));
+    return mNextListener++;
+}
+
+void Button::RemoveListener(int id) {
+    std::erase_if(mListeners, [id](auto& l) { return l.first == id; });
+}
+
+std::string Button::Argument() const {
+    return mArgument.value_or(GetGameObject()->GetName());
+}
+
+bool Button::IsInteractable() const {
+    if (!interactable || !IsActiveAndEnabled()) return false;
+    for (const GameObject* o = GetGameObject(); o; o = o->GetParent())
+        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->IsEnabled() && !g->interactable)
+            return false;
+    return true;
+}
+
+void Button::Click() {
+    if (!IsInteractable()) return;
+    if (mHandler) mHandler(Argument());
+    const auto listeners = mListeners;
+    for (const auto& [id, fn] : listeners) fn();
+}
+
+void Button::OnPointerClick(PointerEventData&) {
+    Click();
+}
+
+}  // namespace engine

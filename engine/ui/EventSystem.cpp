@@ -1,0 +1,195 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resettable.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Collider2D.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+namespace {
+
+template <typename I>
+GameObject* FindHandler(GameObject* object) {
+    for (GameObject* o = object; o; o = o->GetParent())
+        for (const auto& c : o->RawComponents())
+            if (c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get())) return o;
+    return nullptr;
+}
+
+// Calls f on every live component of the object that implements I; a handler that throws is logged
+// and the others still run.
+template <typename I, typename F>
+void Send(GameObject* object, F&& f) {
+    if (!object || object->IsDestroyed()) return;
+    std::vector<Component*> targets;
+    for (const auto& c : object->RawComponents())
+        if (c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get())) targets.push_back(c.get());
+    for (Component* c : targets) {
+        if (!c->IsActiveAndEnabled()) continue;
+        try {
+            f(*dynamic_cast<I*>(c));
+        } catch (const std::exception& e) {
+            Log::Exception(std::string("pointer handler: ") + e.what());
+        }
+    }
+}
+
+struct RaycastVisit {
+    Vector2 point;
+    GameObject* hit = nullptr;
+    void operator()(GameObject* node, RectTransform& rt, const UiState& state, const Mask*) {
+        if (!state.blocksRaycasts || (state.clipped && !state.clip.Contains(point))) return;
+        for (Graphic* g : node->GetComponents<Graphic>())
+            if (g->IsEnabled() && g->raycastTarget && g->HitTest(rt, point)) {
+                hit = node;
+                return;
+            }
+    }
+};
+
+GameObject* RaycastWorld(Vector2 canvasPoint) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    const Vector3 w = camera->CanvasToWorld(canvasPoint);
+    const Collider2D* best = nullptr;
+    for (const Collider2D* c : UiSystem::Colliders().Items())
+        if (c->ContainsWorldPoint({w.x, w.y}) && (!best || c->SortingOrder() >= best->SortingOrder()))
+            best = c;
+    return best ? best->GetGameObject() : nullptr;
+}
+
+}  // namespace
+
+EventSystem& EventSystem::Instance() {
+    static EventSystem* system = [] {
+        auto* s = new EventSystem();
+        RegisterReset([s] { *s = EventSystem{}; });
+        return s;
+    }();
+    return *system;
+}
+
+EventSystem::Hit EventSystem::Raycast(Vector2 canvasPoint) const {
+    RaycastVisit visit{canvasPoint};
+    ui_tree::WalkCanvases(false, visit);
+    if (visit.hit) return {visit.hit, true};
+    return {RaycastWorld(canvasPoint), false};
+}
+
+void EventSystem::Process() {
+    PointerEvent e;
+    while (Input::Instance().Poll(e)) {
+        if (!Accepts(e)) continue;
+        switch (e.type) {
+            case PointerEvent::Type::Down:
+                Down(e);
+                break;
+            case PointerEvent::Type::Move:
+                Move(e);
+                break;
+            case PointerEvent::Type::Up:
+                Up(e);
+                break;
+        }
+    }
+}
+
+// With multi-touch off, only the first finger down is followed.
+bool EventSystem::Accepts(const PointerEvent& e) const {
+    if (e.type != PointerEvent::Type::Down) return mPointers.count(e.pointerId) > 0;
+    if (mPointers.count(e.pointerId)) return false;
+    return Input::Instance().multiTouchEnabled || mPointers.empty();
+}
+
+void EventSystem::Locate(Pointer& p, Vector2 position) {
+    p.data.delta = position - p.data.position;
+    p.data.position = position;
+    const Hit hit = Raycast(position);
+    p.data.overUi = hit.ui;
+    if (const Camera* camera = Camera::Main()) p.data.worldPosition = camera->CanvasToWorld(position);
+    UpdateHover(p, hit.object);
+}
+
+void EventSystem::Prepare(Pointer& p) {
+    p.data.pointerPress = p.press.Get();
+    p.data.pointerDrag = p.drag.Get();
+    p.data.pointerEnter = p.hovered.empty() ? nullptr : p.hovered.front().Get();
+}
+
+void EventSystem::UpdateHover(Pointer& p, GameObject* hit) {
+    std::vector<Handle<GameObject>> now;
+    for (GameObject* o = hit; o; o = o->GetParent()) now.emplace_back(o);
+    auto contains = [](const std::vector<Handle<GameObject>>& list, GameObject* o) {
+        return std::any_of(list.begin(), list.end(), [o](auto& h) { return h.Get() == o; });
+    };
+    const std::vector<Handle<GameObject>> before = std::exchange(p.hovered, now);
+    Prepare(p);
+    for (auto& h : before)
+        if (h && !contains(now, h.Get()))
+            Send<IPointerExitHandler>(h.Get(), [&](auto& x) { x.OnPointerExit(p.data); });
+    for (auto& h : now)
+        if (h && !contains(before, h.Get()))
+            Send<IPointerEnterHandler>(h.Get(), [&](auto& x) { x.OnPointerEnter(p.data); });
+}
+
+void EventSystem::Down(const PointerEvent& e) {
+    Pointer& p = mPointers[e.pointerId];
+    p.data = PointerEventData{};
+    p.data.pointerId = e.pointerId;
+    p.data.position = p.data.pressPosition = e.position;
+    Locate(p, e.position);
+    GameObject* hit = p.hovered.empty() ? nullptr : p.hovered.front().Get();
+    GameObject* down = FindHandler<IPointerDownHandler>(hit);
+    p.click = FindHandler<IPointerClickHandler>(hit);
+    p.press = down ? down : p.click.Get();
+    p.drag = FindHandler<IDragHandler>(hit);
+    p.eligibleForClick = true;
+    Prepare(p);
+    Send<IPointerDownHandler>(down, [&](auto& x) { x.OnPointerDown(p.data); });
+}
+
+void EventSystem::Move(const PointerEvent& e) {
+    Pointer& p = mPointers[e.pointerId];
+    Locate(p, e.position);
+    if (!p.drag) return;
+    if (!p.data.dragging && (e.position - p.data.pressPosition).Length() >= dragThreshold) {
+        p.data.dragging = true;
+        Prepare(p);
+        Send<IBeginDragHandler>(p.drag.Get(), [&](auto& x) { x.OnBeginDrag(p.data); });
+        if (p.press.Get() != p.drag.Get()) {
+            // Dragging something else (a scroll view under a button) cancels the press.
+            Send<IPointerUpHandler>(p.press.Get(), [&](auto& x) { x.OnPointerUp(p.data); });
+            p.eligibleForClick = false;
+            p.press = nullptr;
+        }
+    }
+    if (!p.data.dragging) return;
+    Prepare(p);
+    Send<IDragHandler>(p.drag.Get(), [&](auto& x) { x.OnDrag(p.data); });
+}
+
+void EventSystem::Up(const PointerEvent& e) {
+    Pointer& p = mPointers[e.pointerId];
+    Locate(p, e.position);
+    Prepare(p);
+    Send<IPointerUpHandler>(p.press.Get(), [&](auto& x) { x.OnPointerUp(p.data); });
+    GameObject* hit = p.hovered.empty() ? nullptr : p.hovered.front().Get();
+    GameObject* clickHere = FindHandler<IPointerClickHandler>(hit);
+    if (p.eligibleForClick && clickHere && clickHere == p.click.Get()) {
+        mLastClicked = clickHere;
+        Send<IPointerClickHandler>(clickHere, [&](auto& x) { x.OnPointerClick(p.data); });
+    }
+    if (p.data.dragging) Send<IEndDragHandler>(p.drag.Get(), [&](auto& x) { x.OnEndDrag(p.data); });
+    UpdateHover(p, nullptr);
+    mPointers.erase(e.pointerId);
+}
+
+}  // namespace engine

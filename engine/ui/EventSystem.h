@@ -1,0 +1,52 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Input.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class GameObject;
+
+// Turns the raw pointer input into pointer events: down, up, click, drag begin/drag/end, enter and
+// exit. Hit-testing takes the topmost UI graphic that is a raycast target (canvas groups that block
+// no raycasts let touches through, masks clip them), then world colliders through the main camera.
+// A pointer hovers only while it is down (the mouse acts as a finger).
+class EventSystem {
+  public:
+    struct Hit {
+        GameObject* object = nullptr;
+        bool ui = false;
+    };
+
+    static EventSystem& Instance();
+    // Drains engine::Input; the frame's input phase calls it.
+    void Process();
+    Hit Raycast(Vector2 canvasPoint) const;
+    // The object whose handlers received the latest click (tests use it).
+    GameObject* LastClicked() const { return mLastClicked.Get(); }
+
+    float dragThreshold = 10;  // canvas units from the press before a drag begins
+
+  private:
+    struct Pointer {
+        PointerEventData data;
+        Handle<GameObject> press, click, drag;
+        std::vector<Handle<GameObject>> hovered;  // the hit object and its ancestors
+        bool eligibleForClick = false;
+    };
+    void Down(const PointerEvent& e);
+    void Move(const PointerEvent& e);
+    void Up(const PointerEvent& e);
+    void Locate(Pointer& p, Vector2 position);
+    void UpdateHover(Pointer& p, GameObject* hit);
+    void Prepare(Pointer& p);
+    bool Accepts(const PointerEvent& e) const;
+
+    std::map<int, Pointer> mPointers;
+    Handle<GameObject> mLastClicked;
+};
+
+}  // namespace engine

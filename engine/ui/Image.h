@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A sprite (or a solid colour without one) over the rectangle, optionally filled in part.
+class Image : public Graphic {
+  public:
+    enum class Type { Simple, Filled };
+    // Horizontal origins: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right,
+    // 2 top, 3 left.
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+    std::string sprite;  // sprite key; empty draws a solid colour
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+
+    float GetFillAmount() const { return mFillAmount; }
+    void SetFillAmount(float amount);
+    // Sizes the rectangle to the sprite's own size in pixels (unchanged when that is unknown).
+    void SetNativeSize();
+
+    void Draw(const RectTransform& rect, const UiState& state, DrawList& out) override;
+
+  private:
+    RectF DrawnRect(const RectTransform& rect) const;
+    void DrawLinearFill(DrawCommand& c, const RectTransform& rect, const RectF& local) const;
+    void DrawRadialFill(DrawCommand& c, const RectTransform& rect, const RectF& local) const;
+    float mFillAmount = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+// One pointer's event as handlers receive it. Positions are in canvas space (1080 x 1920, origin
+// top-left, y down); RectTransform::CanvasToLocal and Camera::CanvasToWorld bring them into a UI
+// object's local space (y up) or the world. The objects are valid during the call only.
+struct PointerEventData {
+    int pointerId = 0;
+    Vector2 position;
+    Vector2 delta;                       // since this pointer's previous event
+    Vector2 pressPosition;               // where it went down
+    GameObject* pointerEnter = nullptr;  // what it is over now (UI first, then the world)
+    GameObject* pointerPress = nullptr;  // what received the down (or will receive the click)
+    GameObject* pointerDrag = nullptr;   // what receives the drag
+    bool dragging = false;
+    bool overUi = false;    // pointerEnter is a UI object
+    Vector3 worldPosition;  // the world point under the pointer (through the main camera)
+};
+
+// Components implement these to receive pointer events. A handler is looked for on the object hit
+// and then on its ancestors; every live component of the first object that has one receives it.
+class IPointerDownHandler {
+  public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& data) = 0;
+};
+class IPointerUpHandler {
+  public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData& data) = 0;
+};
+// Up over the object that was pressed (and no drag of another object came between).
+class IPointerClickHandler {
+  public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData& data) = 0;
+};
+class IPointerEnterHandler {
+  public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& data) = 0;
+};
+class IPointerExitHandler {
+  public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& data) = 0;
+};
+// The drag target is the first object up from the pressed one with an IDragHandler.
+class IBeginDragHandler {
+  public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& data) = 0;
+};
+class IDragHandler {
+  public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& data) = 0;
+};
+class IEndDragHandler {
+  public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+RectTransform* RectTransform::Of(const GameObject* object) {
+    return object ? object->GetComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::GetAnchoredPosition() const {
+    const Vector3& p = GetGameObject()->GetTransform().localPosition;
+    return {p.x, p.y};
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    Vector3& p = GetGameObject()->GetTransform().localPosition;
+    p.x = position.x;
+    p.y = position.y;
+}
+
+Vector2 RectTransform::GetOffsetMin() const {
+    const Vector2 pos = GetAnchoredPosition();
+    return {pos.x - sizeDelta.x * pivot.x, pos.y - sizeDelta.y * pivot.y};
+}
+
+Vector2 RectTransform::GetOffsetMax() const {
+    const Vector2 pos = GetAnchoredPosition();
+    return {pos.x + sizeDelta.x * (1 - pivot.x), pos.y + sizeDelta.y * (1 - pivot.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    const Vector2 delta = offset - GetOffsetMin();
+    sizeDelta = sizeDelta - delta;
+    const Vector2 pos = GetAnchoredPosition();
+    SetAnchoredPosition({pos.x + delta.x * (1 - pivot.x), pos.y + delta.y * (1 - pivot.y)});
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    const Vector2 delta = offset - GetOffsetMax();
+    sizeDelta = sizeDelta + delta;
+    const Vector2 pos = GetAnchoredPosition();
+    SetAnchoredPosition({pos.x + delta.x * pivot.x, pos.y + delta.y * pivot.y});
+}
+
+std::array<Vector2, 4> RectTransform::GetCanvasCorners() const {
+    const RectF& r = mRect;
+    return {mLocalToCanvas.Apply({r.x, r.y + r.h}), mLocalToCanvas.Apply({r.x + r.w, r.y + r.h}),
+            mLocalToCanvas.Apply({r.x + r.w, r.y}), mLocalToCanvas.Apply({r.x, r.y})};
+}
+
+Vector2 RectTransform::GetCanvasCenter() const {
+    return mLocalToCanvas.Apply({mRect.x + mRect.w * 0.5f, mRect.y + mRect.h * 0.5f});
+}
+
+RectF RectTransform::GetCanvasBounds() const {
+    DrawCommand box;
+    const auto corners = GetCanvasCorners();
+    std::copy(corners.begin(), corners.end(), box.corners);
+    return box.Bounds();
+}
+
+bool RectTransform::ContainsCanvasPoint(Vector2 canvasPoint) const {
+    if (mLocalToCanvas.Determinant() == 0) return false;
+    return mRect.Contains(CanvasToLocal(canvasPoint));
+}
+
+void RectTransform::ComputeFrom(const RectTransform& parent) {
+    const RectF& p = parent.mRect;
+    const float w = p.w * (anchorMax.x - anchorMin.x) + sizeDelta.x;
+    const float h = p.h * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+    mRect = {-pivot.x * w, -pivot.y * h, w, h};
+    const Vector2 pos = GetAnchoredPosition();
+    const Vector2 at{p.x + p.w * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x) + pos.x,
+                     p.y + p.h * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) + pos.y};
+    const Transform& t = GetGameObject()->GetTransform();
+    mLocalToCanvas = parent.mLocalToCanvas * Affine::Translate(at) * Affine::Rotate(t.localRotation) *
+                     Affine::Scale(t.localScale.x, t.localScale.y);
+}
+
+void RectTransform::ComputeAsRoot(const RectF& rect, const Affine& localToCanvas) {
+    mRect = rect;
+    mLocalToCanvas = localToCanvas;
+}
+
+void RectTransform::ForceUpdate() {
+    std::vector<GameObject*> chain;
+    for (GameObject* o = GetGameObject(); o; o = o->GetParent()) chain.push_back(o);
+    std::reverse(chain.begin(), chain.end());
+    const RectTransform* parent = nullptr;
+    for (GameObject* o : chain) {
+        RectTransform* rt = Of(o);
+        if (!rt) {
+            parent = nullptr;
+            continue;
+        }
+        if (Canvas* canvas = o->GetComponent<Canvas>())
+            canvas->ComputeRoot();
+        else if (parent)
+            rt->ComputeFrom(*parent);
+        parent = rt;
+    }
+    Canvas::LayoutSubtree(GetGameObject());
+}
+
+GameObject* CreateUiObject(GameObject* parent, std::string name) {
+    GameObject* o = parent->CreateChild(std::move(name));
+    o->AddComponent<RectTransform>();
+    return o;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/ui/SpriteResolver.h"
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resettable.h"
+
+namespace engine {
+namespace {
+
+struct ResolverState {
+    SpriteResolver::Lookup lookup;
+    std::set<std::string> reportedMissing;
+    std::map<std::string, std::optional<Vector2>> sizes;
+};
+
+ResolverState& State() {
+    static ResolverState* state = [] {
+        auto* s = new ResolverState();
+        RegisterReset([s] { *s = ResolverState{}; });
+        return s;
+    }();
+    return *state;
+}
+
+std::optional<Vector2> PngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return std::nullopt;
+    auto be32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return static_cast<float>(v);
+    };
+    return Vector2{be32(16), be32(20)};
+}
+
+std::optional<Vector2> SvgSize(const std::string& text) {
+    std::smatch tag;
+    if (!std::regex_search(text, tag, std::regex("<svg[^>]*>"))) return std::nullopt;
+    const std::string svg = tag.str();
+    std::smatch w, h, box;
+    if (std::regex_search(svg, w, std::regex("\\swidth=\"([0-9]*\\.?[0-9]+)")) &&
+        std::regex_search(svg, h, std::regex("\\sheight=\"([0-9]*\\.?[0-9]+)")))
+        return Vector2{std::stof(w[1]), std::stof(h[1])};
+    if (std::regex_search(
+            svg, box, std::regex("viewBox=\"\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)")))
+        return Vector2{std::stof(box[1]), std::stof(box[2])};
+    return std::nullopt;
+}
+
+std::optional<Vector2> ReadSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    if (auto png = PngSize(head)) return png;
+    return SvgSize(head);
+}
+
+}  // namespace
+
+void SpriteResolver::Set(Lookup lookup) {
+    State().lookup = std::move(lookup);
+    State().sizes.clear();
+}
+
+std::optional<std::string> SpriteResolver::Resolve(const std::string& key) {
+    ResolverState& s = State();
+    std::optional<std::string> file = s.lookup ? s.lookup(key) : AssetCatalogue::Instance().PathOf(key);
+    if (!file && s.reportedMissing.insert(key).second) Log::Warning("sprite missing: " + key);
+    return file;
+}
+
+std::optional<Vector2> SpriteResolver::NativeSize(const std::string& key) {
+    ResolverState& s = State();
+    if (auto it = s.sizes.find(key); it != s.sizes.end()) return it->second;
+    const std::optional<std::string> file = Resolve(key);
+    std::optional<Vector2> size = file ? ReadSize(*file) : std::nullopt;
+    s.sizes[key] = size;
+    return size;
+}
+
+}  // namespace engine

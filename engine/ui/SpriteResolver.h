@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Turns a sprite key into the file to draw. By default the key is looked up in the asset catalogue;
+// the game can plug in another lookup (sprite atlases). A key that resolves to nothing draws as a
+// tinted box with its name, and is logged once.
+class SpriteResolver {
+  public:
+    using Lookup = std::function<std::optional<std::string>(const std::string& key)>;
+
+    // Replaces the lookup; an empty function restores the catalogue's.
+    static void Set(Lookup lookup);
+    // The file of a key; none (logged once per key) when it is missing.
+    static std::optional<std::string> Resolve(const std::string& key);
+    // Size in pixels the sprite's file declares (PNG header, SVG width/height or viewBox).
+    static std::optional<Vector2> NativeSize(const std::string& key);
+};
+
+}  // namespace engine

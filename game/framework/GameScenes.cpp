@@ -1,0 +1,56 @@
+#include "framework/GameScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "framework/CommonEvent.h"
+#include "framework/Constant.h"
+#include "framework/LoadingComponent.h"
+#include "framework/ReflashDataManager.h"
+#include "framework/ResourceManager.h"
+#include "framework/SaveDataManager.h"
+#include "framework/SceneHelper.h"
+#include "framework/StartScene.h"
+#include "model/RunningManager.h"
+#include "services/NetConfigManager.h"
+#include "services/SDKManager.h"
+
+namespace {
+
+template <typename T>
+void AddKept(engine::Scene& scene, const char* name) {
+    engine::GameObject* object = scene.CreateObject(name);
+    object->AddComponent<T>();
+    engine::World::Instance().DontDestroyOnLoad(object);
+}
+
+}  // namespace
+
+// Every manager registers its instance when created; StartScene starts last, after all have.
+void GameScenes::BuildStartScene(engine::Scene& scene) {
+    AddKept<ResourceManager>(scene, "ResourceManager");
+    AddKept<SceneHelper>(scene, "SceneHelper");
+    AddKept<ReflashDataManager>(scene, "ReflashDataManager");
+    AddKept<SaveDataManager>(scene, "SaveDataManager");
+    AddKept<CommonEvent>(scene, "CommonEvent");
+    AddKept<NetConfigManager>(scene, "NetConfigManager");
+    AddKept<SDKManager>(scene, "SDKManager");
+    AddKept<RunningManager>(scene, "RunningManager");
+    AddKept<LoadingComponent>(scene, "UIRoot");
+    scene.CreateObject("StartScene")->AddComponent<StartScene>();
+}
+
+void GameScenes::Register() {
+    engine::World& world = engine::World::Instance();
+    world.RegisterScene(Constant::StartScene, BuildStartScene);
+    for (const char* empty : {Constant::MainScene, Constant::BattleScene, Constant::PkScene})
+        world.RegisterScene(empty, [](engine::Scene&) {});
+}
+
+bool GameScenes::Launch(const std::string& firstScene) {
+    Register();
+    if (!engine::World::Instance().LoadFirstScene(firstScene.empty() ? Constant::StartScene : firstScene))
+        return false;
+    StartScene::Initialize();
+    return true;
+}

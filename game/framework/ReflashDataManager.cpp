@@ -1,0 +1,3 @@
+#include "framework/ReflashDataManager.h"
+
+void ReflashDataManager::Init() {}

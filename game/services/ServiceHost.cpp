@@ -1,0 +1,119 @@
+#include "services/ServiceHost.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resettable.h"
+
+namespace {
+
+std::unique_ptr<ServiceHost> MakeHost() {
+    auto host = std::make_unique<ServiceHost>();
+    ServiceHost::LoadSettingsFile(std::string(MANTIS_ASSET_DIR) + "/Settings/ServiceSettings.json",
+                                  host->settings);
+    return host;
+}
+
+template <typename T>
+void ReadMember(const nlohmann::json& json, const char* name, T& out) {
+    auto it = json.find(name);
+    if (it != json.end()) out = it->get<T>();
+}
+
+}  // namespace
+
+ServiceHost& ServiceHost::Instance() {
+    static std::unique_ptr<ServiceHost> host;
+    static const bool registered = (engine::RegisterReset([] { host.reset(); }), true);
+    (void)registered;
+    if (!host) host = MakeHost();
+    return *host;
+}
+
+void ServiceHost::ReadSettings(const nlohmann::json& json, Settings& s) {
+    int adShowType = static_cast<int>(s.AdShowType);
+    ReadMember(json, "AdShowType", adShowType);
+    s.AdShowType = static_cast<AD_SHOW_TYPE>(adShowType);
+    ReadMember(json, "ABTestEnable", s.ABTestEnable);
+    ReadMember(json, "GM_TOOL_ENBALE", s.GM_TOOL_ENBALE);
+    ReadMember(json, "NTP_CHECK_ENABLE", s.NTP_CHECK_ENABLE);
+    ReadMember(json, "TIMEZONE_OFFSET_HOUR", s.TIMEZONE_OFFSET_HOUR);
+    ReadMember(json, "NetEnable", s.NetEnable);
+    ReadMember(json, "HttpUrl", s.HttpUrl);
+    ReadMember(json, "LotteryEnable", s.LotteryEnable);
+    ReadMember(json, "LotteryStartTime", s.LotteryStartTime);
+    ReadMember(json, "LotteryEndTime", s.LotteryEndTime);
+    ReadMember(json, "QQNum", s.QQNum);
+    ReadMember(json, "QQKey_Android", s.QQKey_Android);
+    ReadMember(json, "QQJoinLink", s.QQJoinLink);
+    ReadMember(json, "AdId_Android", s.AdId_Android);
+    ReadMember(json, "AdId_IOS", s.AdId_IOS);
+    ReadMember(json, "NtpServers", s.NtpServers);
+    ReadMember(json, "NtpReceiveTimeoutMs", s.NtpReceiveTimeoutMs);
+    ReadMember(json, "SmtpServer", s.SmtpServer);
+    ReadMember(json, "DevEmail", s.DevEmail);
+    ReadMember(json, "DevEmailPassword", s.DevEmailPassword);
+    ReadMember(json, "DevEmailPort", s.DevEmailPort);
+    ReadMember(json, "StandInAbValues", s.StandInAbValues);
+    ReadMember(json, "StandInAdSeconds", s.StandInAdSeconds);
+}
+
+bool ServiceHost::LoadSettingsFile(const std::string& path, Settings& settings) {
+    std::ifstream in(path);
+    if (!in) {
+        engine::Log::Error("service settings missing: " + path);
+        return false;
+    }
+    try {
+        ReadSettings(nlohmann::json::parse(in), settings);
+    } catch (const nlohmann::json::exception& e) {
+        engine::Log::Error(std::string("service settings broken: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+engine::StandInSdk::Options ServiceHost::StandInOptions(const std::string& dataFolder) const {
+    engine::StandInSdk::Options options;
+    options.dataFolder = dataFolder;
+    options.abValues = settings.StandInAbValues;
+    options.adSeconds = settings.StandInAdSeconds;
+    return options;
+}
+
+std::string ServiceHost::GetPref(const std::string& key) const {
+    auto it = prefs.find(key);
+    return it == prefs.end() ? std::string() : it->second;
+}
+
+void ServiceHost::SetPref(const std::string& key, const std::string& value) {
+    prefs[key] = value;
+}
+
+int ServiceHost::GetPrefInt(const std::string& key) const {
+    const std::string text = GetPref(key);
+    try {
+        return text.empty() ? 0 : std::stoi(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void ServiceHost::ShowPop(const std::string& text, std::function<void()> onOk) const {
+    if (popDialog) {
+        popDialog(text, std::move(onOk));
+        return;
+    }
+    engine::Log::Info("[PopDialog] " + text);
+}
+
+void ServiceHost::ShowTip(const std::string& text) const {
+    if (tipDialog) {
+        tipDialog(text);
+        return;
+    }
+    engine::Log::Info("[Tip] " + text);
+}

@@ -1,0 +1,206 @@
+#include "services/WorldTimeManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/net/NtpClient.h"
+#include "engine/net/WorkerGroup.h"
+#include "services/ServiceHost.h"
+#include "services/ServiceUtils.h"
+
+namespace {
+
+const char* const kGmOfflineKey = "KEY_GM_OFFLINE_TIME";
+
+}  // namespace
+
+std::vector<std::string> WorldTimeManager::NTP_SERVER_URL_LIST() {
+    return ServiceHost::Instance().settings.NtpServers;
+}
+
+void WorldTimeManager::Awake() {
+    RegisterInstance(this);
+    engine::World::Instance().DontDestroyOnLoad(GetGameObject());
+}
+
+void WorldTimeManager::OnDestroy() {
+    UnregisterInstance(this);
+}
+
+void WorldTimeManager::Start() {
+    ServiceHost& host = ServiceHost::Instance();
+    if (host.settings.GM_TOOL_ENBALE) _addGMOffLineTime = host.GetPrefInt(kGmOfflineKey);
+    mIsNTPEnable = host.settings.NTP_CHECK_ENABLE;
+    if (!mIsNTPEnable) return;
+    GetWorldTime();
+    StartRoutine(Tick());
+}
+
+// Until the bus carries "COMMON_EVENT_TYPE_GAME_SHOW", focus regained is taken from the engine.
+void WorldTimeManager::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) MessageCallbackHandler("COMMON_EVENT_TYPE_GAME_SHOW");
+}
+
+void WorldTimeManager::MessageCallbackHandler(const std::string& route) {
+    if (route != "COMMON_EVENT_TYPE_GAME_SHOW") return;
+    {
+        std::lock_guard lock(mShared->mutex);
+        mShared->worldTimeValid = false;
+    }
+    engine::Log::Info("非安全时间");
+}
+
+engine::Routine WorldTimeManager::Tick() {
+    for (;;) {
+        co_await engine::WaitSeconds(1.0f);
+        bool idle = false;
+        {
+            std::lock_guard lock(mShared->mutex);
+            idle = mShared->getingNetTimeCount <= 0 && !mShared->worldTimeValid;
+        }
+        if (idle) GetWorldTime();
+    }
+}
+
+int64_t WorldTimeManager::TimestampNow() {
+    int64_t offset = 0;
+    {
+        std::lock_guard lock(mShared->mutex);
+        offset = mShared->offsetTime;
+    }
+    int64_t now = ServiceUtils::TimestampNow() + offset;
+    if (ServiceHost::Instance().settings.GM_TOOL_ENBALE) now += int64_t(_addGMOffLineTime) * 1000;
+    return now;
+}
+
+bool WorldTimeManager::IsWorldTimeSafe() {
+    if (!mIsNTPEnable) return true;
+    std::lock_guard lock(mShared->mutex);
+    return mShared->worldTimeValid;
+}
+
+void WorldTimeManager::AddGMOffLineTime(int offLine) {
+    _addGMOffLineTime += offLine;
+    ServiceHost::Instance().SetPref(kGmOfflineKey, std::to_string(_addGMOffLineTime));
+}
+
+int64_t WorldTimeManager::OffsetTime() {
+    std::lock_guard lock(mShared->mutex);
+    return mShared->offsetTime;
+}
+
+int WorldTimeManager::PendingCount() {
+    std::lock_guard lock(mShared->mutex);
+    return mShared->getingNetTimeCount;
+}
+
+engine::RoutineHandle WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
+    return StartRoutine(QueryRoutine(std::move(callback)));
+}
+
+engine::Routine WorldTimeManager::QueryRoutine(std::function<void(int64_t)> callback) {
+    const std::vector<std::string> servers = NTP_SERVER_URL_LIST();
+    uint64_t query = 0;
+    {
+        std::lock_guard lock(mShared->mutex);
+        if (mShared->getingNetTimeCount <= 0) {
+            mShared->isGetNetworkSuccess = false;
+            mShared->getingNetTimeCount = int(servers.size());
+            query = ++mShared->query;
+        }
+    }
+    if (query == 0) {
+        engine::Log::Warning("当前正在更新世界时间，无法重复获取");
+        co_return;
+    }
+    StartWorkers(query, servers);
+    StopRoutine(mTimeoutAction);
+    mTimeoutAction = StartRoutine(QueryTimeout(query));
+
+    auto shared = mShared;
+    co_await engine::WaitUntil([shared] {
+        std::lock_guard lock(shared->mutex);
+        return shared->worldTimeValid || shared->getingNetTimeCount <= 0;
+    });
+
+    StopRoutine(mTimeoutAction);
+    mTimeoutAction = {};
+    bool success = false;
+    int64_t offset = 0;
+    {
+        std::lock_guard lock(mShared->mutex);
+        mShared->getingNetTimeCount = 0;
+        ++mShared->query;  // late answers of this query change nothing
+        success = mShared->isGetNetworkSuccess;
+        offset = mShared->offsetTime;
+    }
+    if (!success) {
+        engine::Log::Info("获取时间失败");
+        if (callback) callback(0);
+        co_return;
+    }
+    const int64_t now = TimestampNow();
+    engine::Log::Info(
+        "获取时间成功：" +
+        ServiceUtils::FormatDateTime(now, ServiceHost::Instance().settings.TIMEZONE_OFFSET_HOUR) +
+        " 误差值：" + std::to_string(offset));
+    if (callback) callback(now);
+}
+
+engine::Routine WorldTimeManager::QueryTimeout(uint64_t query) {
+    co_await engine::WaitSeconds(kQueryTimeoutSeconds);
+    std::lock_guard lock(mShared->mutex);
+    if (mShared->query == query) mShared->getingNetTimeCount = 0;
+}
+
+void WorldTimeManager::StartWorkers(uint64_t query, const std::vector<std::string>& servers) {
+    const int timeoutMs = ServiceHost::Instance().settings.NtpReceiveTimeoutMs;
+    for (const std::string& server : servers) {
+        auto shared = mShared;
+        const bool enabled = mIsNTPEnable;
+        const bool started = engine::WorkerGroup::Shared().Start([shared, query, server, enabled, timeoutMs] {
+            GetRemoteTime(shared, query, server, enabled, timeoutMs);
+        });
+        if (!started) engine::Log::Warning("线程错误");
+    }
+}
+
+void WorldTimeManager::GetRemoteTime(std::shared_ptr<Shared> shared, uint64_t query, std::string server,
+                                     bool ntpEnabled, int receiveTimeoutMs) {
+    if (!ntpEnabled) {
+        std::lock_guard lock(shared->mutex);
+        if (shared->query != query) return;
+        shared->offsetTime = 0;
+        shared->getingNetTimeCount = 0;
+        shared->worldTimeValid = shared->isGetNetworkSuccess = true;
+        return;
+    }
+    const engine::NtpClient::Result answer = engine::NtpClient::Query(server, receiveTimeoutMs);
+    if (!answer.ok) engine::Log::Warning("NTP " + answer.error);
+    std::lock_guard lock(shared->mutex);
+    if (shared->query != query) return;
+    if (!answer.ok) {
+        --shared->getingNetTimeCount;
+        return;
+    }
+    // The first valid answer of a query wins.
+    if (shared->getingNetTimeCount <= 0 || shared->worldTimeValid) return;
+    const int64_t candidate = answer.unixMs - ServiceUtils::TimestampNow();
+    const int64_t change =
+        candidate > shared->offsetTime ? candidate - shared->offsetTime : shared->offsetTime - candidate;
+    if (change >= kOffsetChangeMs) shared->offsetTime = candidate;
+    shared->worldTimeValid = shared->isGetNetworkSuccess = true;
+    --shared->getingNetTimeCount;
+}
+
+engine::Routine WorldTimeManager::UpdateWorldTime() {
+    while (!IsWorldTimeSafe()) {
+        engine::Log::Info("UpdateWorldTime");
+        engine::RoutineHandle query = GetWorldTime();
+        co_await query;
+        if (IsWorldTimeSafe()) break;
+        auto pressed = std::make_shared<bool>(false);
+        ServiceHost::Instance().ShowPop("连接超时，请检查网络后重试", [pressed] { *pressed = true; });
+        co_await engine::WaitUntil([pressed] { return *pressed; });
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "services/ComponentInstance.h"
+
+// The game's trusted clock: asks NTP servers in parallel for the time, keeps the difference to the
+// device clock and says whether the corrected time may be trusted. Regaining focus distrusts it
+// until the next answer.
+class WorldTimeManager final : public engine::Component, public ComponentInstance<WorldTimeManager> {
+  public:
+    static constexpr float kQueryTimeoutSeconds = 10.0f;
+    // An answer replaces the offset only when it moves it by at least this much.
+    static constexpr int64_t kOffsetChangeMs = 30001;
+
+    static std::vector<std::string> NTP_SERVER_URL_LIST();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+    int64_t TimestampNow();
+    bool IsWorldTimeSafe();
+    void AddGMOffLineTime(int offLine);
+    int GetGMOffLineTime() const { return _addGMOffLineTime; }
+    // One query; the callback gets the corrected time, or 0 when it failed.
+    engine::RoutineHandle GetWorldTime(std::function<void(int64_t)> callback = nullptr);
+    // Queries until the time is trusted, asking the player to retry after each failure.
+    engine::Routine UpdateWorldTime();
+    void Init() {}
+    void MessageCallbackHandler(const std::string& route);
+
+    int64_t OffsetTime();
+    int PendingCount();
+
+  private:
+    // The only state shared with the workers, always read and written under its lock.
+    struct Shared {
+        std::mutex mutex;
+        int64_t offsetTime = 0;
+        bool worldTimeValid = false;
+        bool isGetNetworkSuccess = false;
+        int getingNetTimeCount = 0;
+        uint64_t query = 0;  // serial of the running query; workers of another change nothing
+    };
+
+    engine::Routine Tick();
+    engine::Routine QueryRoutine(std::function<void(int64_t)> callback);
+    engine::Routine QueryTimeout(uint64_t query);
+    void StartWorkers(uint64_t query, const std::vector<std::string>& servers);
+    static void GetRemoteTime(std::shared_ptr<Shared> shared, uint64_t query, std::string server,
+                              bool ntpEnabled, int receiveTimeoutMs);
+
+    std::shared_ptr<Shared> mShared = std::make_shared<Shared>();
+    engine::RoutineHandle mTimeoutAction;
+    bool mIsNTPEnable = false;
+    int _addGMOffLineTime = 0;
+};

@@ -1,0 +1,97 @@
+#include "tables/CSVReader.h"
+
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "tables/TableDataError.h"
+
+namespace {
+
+struct Line {
+    std::string text;
+    int number;
+};
+
+// Splits at every CR and every LF and drops empty pieces, keeping each piece's line number (CR LF
+// counts as one line end).
+std::vector<Line> SplitLines(const std::string& text) {
+    std::vector<Line> lines;
+    std::string current;
+    int number = 1;
+    int currentNumber = 1;
+    auto flush = [&] {
+        if (!current.empty()) lines.push_back({std::move(current), currentNumber});
+        current.clear();
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            if (current.empty()) currentNumber = number;
+            current += c;
+            continue;
+        }
+        flush();
+        const bool crBeforeLf = c == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        if (!crBeforeLf) ++number;
+    }
+    flush();
+    return lines;
+}
+
+std::vector<std::string> SplitCells(const std::string& line) {
+    std::vector<std::string> cells;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = line.find(',', start);
+        cells.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) return cells;
+        start = comma + 1;
+    }
+}
+
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+bool CSVReader::LoadCSVFile(const std::string& text) {
+    mDataArr.clear();
+    mRowLines.clear();
+    mNameStr.clear();
+    mCloumn = 0;
+    mHeaderLine = 0;
+    if (text.empty()) return false;
+    const bool hasBom = text.compare(0, 3, kByteOrderMark) == 0;
+    const std::vector<Line> lines = SplitLines(hasBom ? text.substr(3) : text);
+    if (lines.size() < 2) return true;
+    mHeaderLine = lines[1].number;
+    ParseColumnName(lines[1].text);
+    for (size_t i = 3; i < lines.size(); ++i) ParseRowData(lines[i].text, lines[i].number);
+    return true;
+}
+
+void CSVReader::ParseColumnName(const std::string& line) {
+    mNameStr = SplitCells(line);
+    mCloumn = static_cast<int>(mNameStr.size());
+    std::unordered_set<std::string> seen;
+    for (const std::string& name : mNameStr) {
+        if (name.empty()) continue;
+        if (!seen.insert(name).second)
+            throw TableDataError(mFileName, mHeaderLine, name, "column named twice");
+    }
+}
+
+void CSVReader::ParseRowData(const std::string& line, int lineNumber) {
+    std::vector<std::string> cells = SplitCells(line);
+    if (static_cast<int>(cells.size()) != mCloumn) {
+        engine::Log::Error("load csv file error: " + mFileName + " line " + std::to_string(lineNumber) +
+                           " has " + std::to_string(cells.size()) + " cells, the header names " +
+                           std::to_string(mCloumn));
+        return;
+    }
+    Row row;
+    for (int i = 0; i < mCloumn; ++i) {
+        if (!mNameStr[i].empty()) row.emplace(mNameStr[i], std::move(cells[i]));
+    }
+    mDataArr.push_back(std::move(row));
+    mRowLines.push_back(lineNumber);
+}

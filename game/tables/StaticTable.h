@@ -1,0 +1,90 @@
+#pragma once
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/OrderedMap.h"
+#include "tables/CSVReader.h"
+#include "tables/TableDataError.h"
+#include "tables/TableRowReader.h"
+
+// Locates and parses one table file (the A/B folder first, then "CSV"); see StaticDataInterface.
+CSVReader LoadTableReader(const std::string& csvName);
+
+// Base of a design table keyed by one column: rows in file order, found by key. Init replaces the
+// rows only when the whole file loaded, so a broken file never leaves a half-filled table.
+template <class Record, auto KeyField>
+class StaticTable {
+  public:
+    using RecordType = Record;
+    using KeyType = std::remove_cvref_t<decltype(std::declval<Record&>().*KeyField)>;
+    using Container = engine::OrderedMap<KeyType, Record>;
+
+    explicit StaticTable(std::string fileName) : mFileName(std::move(fileName)) {}
+
+    // Throws TableDataError for a repeated key, a missing column or a bad number.
+    bool Init() {
+        const CSVReader reader = LoadTableReader(mFileName);
+        Container rows;
+        for (int i = 0; i < reader.GetRowCount(); ++i) {
+            Record record = TableRowReader::Build<Record>(reader, i);
+            const KeyType key = record.*KeyField;
+            if (!rows.try_emplace(key, std::move(record)).second)
+                throw TableDataError(reader.GetFileName(), reader.GetRowLine(i), KeyColumnName(),
+                                     "key used twice");
+        }
+        mDatas = std::move(rows);
+        return true;
+    }
+    void DeInit() { mDatas.clear(); }
+    int GetCount() const { return static_cast<int>(mDatas.size()); }
+    const std::string& FileName() const { return mFileName; }
+    // The row with that key, or null.
+    const Record* Find(const KeyType& key) const {
+        const auto it = mDatas.find(key);
+        return it == mDatas.end() ? nullptr : &it->second;
+    }
+
+    Container mDatas;
+
+  protected:
+    // The first field of every keyed record is not always the key, so the name comes from the record.
+    static std::string KeyColumnName() {
+        std::string name;
+        Record probe{};
+        probe.VisitColumns([&](const char* column, auto& field) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, KeyType>)
+                if (name.empty() && &field == &(probe.*KeyField)) name = column;
+        });
+        return name;
+    }
+
+  private:
+    std::string mFileName;
+};
+
+// Base of a table without a key: rows in file order, repeated values allowed.
+template <class Record>
+class StaticListTable {
+  public:
+    using RecordType = Record;
+
+    explicit StaticListTable(std::string fileName) : mFileName(std::move(fileName)) {}
+
+    bool Init() {
+        const CSVReader reader = LoadTableReader(mFileName);
+        std::vector<Record> rows;
+        for (int i = 0; i < reader.GetRowCount(); ++i)
+            rows.push_back(TableRowReader::Build<Record>(reader, i));
+        mDatas = std::move(rows);
+        return true;
+    }
+    void DeInit() { mDatas.clear(); }
+    int GetCount() const { return static_cast<int>(mDatas.size()); }
+    const std::string& FileName() const { return mFileName; }
+
+    std::vector<Record> mDatas;
+
+  private:
+    std::string mFileName;
+};
