@@ -25,28 +25,27 @@ class EventSystem {
     // Drains engine::Input; the frame's input phase calls it.
     void Process();
     Hit Raycast(Vector2 canvasPoint) const;
-    // The object whose handlers received the latest click (tests use it).
-    GameObject* LastClicked() const { return mLastClicked.Get(); }
 
     float dragThreshold = 10;  // canvas units from the press before a drag begins
 
   private:
     struct Pointer {
         PointerEventData data;
-        Handle<GameObject> press, click, drag;
+        Handle<GameObject> press, drag;
         std::vector<Handle<GameObject>> hovered;  // the hit object and its ancestors
         bool eligibleForClick = false;
     };
     void Down(const PointerEvent& e);
     void Move(const PointerEvent& e);
     void Up(const PointerEvent& e);
+    // Up (and the click when allowed), drag end and exit, then forgets the pointer.
+    void Release(Pointer& p, bool mayClick);
     void Locate(Pointer& p, Vector2 position);
     void UpdateHover(Pointer& p, GameObject* hit);
     void Prepare(Pointer& p);
     bool Accepts(const PointerEvent& e) const;
 
     std::map<int, Pointer> mPointers;
-    Handle<GameObject> mLastClicked;
 };
 
 }  // namespace engine

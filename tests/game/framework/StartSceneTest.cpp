@@ -138,7 +138,7 @@ TEST_F(StartSceneTest, TablesLoadBeforeTheModelIsFirstReached) {
     });
     Boot();
     Step(30);
-    EXPECT_TRUE(UserModel::Instance().mBuiltFromTables);
+    EXPECT_TRUE(UserModel::Instance().mIsLoadFinish);
 }
 
 TEST_F(StartSceneTest, EnteringLoadsTheMainSceneAndKeepsTheManagers) {
