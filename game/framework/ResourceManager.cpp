@@ -112,7 +112,8 @@ engine::Routine ResourceManager::LoadResourcesByLabels(std::vector<std::string> 
             Store(kCatalogueRoot + key, std::move(content));
         });
     }
-    co_await engine::WaitUntil([loaded, n] { return *loaded >= n; });
+    engine::WaitUntil allLoaded([loaded, n] { return *loaded >= n; });
+    co_await allLoaded;
     if (completeCallback) completeCallback();
 }
 
