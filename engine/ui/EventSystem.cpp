@@ -148,8 +148,7 @@ void EventSystem::Down(const PointerEvent& e) {
     Locate(p, e.position);
     GameObject* hit = p.hovered.empty() ? nullptr : p.hovered.front().Get();
     GameObject* down = FindHandler<IPointerDownHandler>(hit);
-    p.click = FindHandler<IPointerClickHandler>(hit);
-    p.press = down ? down : p.click.Get();
+    p.press = down ? down : FindHandler<IPointerClickHandler>(hit);
     p.drag = FindHandler<IDragHandler>(hit);
     p.eligibleForClick = true;
     Prepare(p);
@@ -183,10 +182,8 @@ void EventSystem::Up(const PointerEvent& e) {
     Send<IPointerUpHandler>(p.press.Get(), [&](auto& x) { x.OnPointerUp(p.data); });
     GameObject* hit = p.hovered.empty() ? nullptr : p.hovered.front().Get();
     GameObject* clickHere = FindHandler<IPointerClickHandler>(hit);
-    if (p.eligibleForClick && clickHere && clickHere == p.click.Get()) {
-        mLastClicked = clickHere;
+    if (p.eligibleForClick && clickHere && clickHere == p.press.Get())
         Send<IPointerClickHandler>(clickHere, [&](auto& x) { x.OnPointerClick(p.data); });
-    }
     if (p.data.dragging) Send<IEndDragHandler>(p.drag.Get(), [&](auto& x) { x.OnEndDrag(p.data); });
     UpdateHover(p, nullptr);
     mPointers.erase(e.pointerId);

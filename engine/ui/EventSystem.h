@@ -25,15 +25,13 @@ class EventSystem {
     // Drains engine::Input; the frame's input phase calls it.
     void Process();
     Hit Raycast(Vector2 canvasPoint) const;
-    // The object whose handlers received the latest click (tests use it).
-    GameObject* LastClicked() const { return mLastClicked.Get(); }
 
     float dragThreshold = 10;  // canvas units from the press before a drag begins
 
   private:
     struct Pointer {
         PointerEventData data;
-        Handle<GameObject> press, click, drag;
+        Handle<GameObject> press, drag;
         std::vector<Handle<GameObject>> hovered;  // the hit object and its ancestors
         bool eligibleForClick = false;
     };
@@ -46,7 +44,6 @@ class EventSystem {
     bool Accepts(const PointerEvent& e) const;
 
     std::map<int, Pointer> mPointers;
-    Handle<GameObject> mLastClicked;
 };
 
 }  // namespace engine

@@ -33,7 +33,8 @@ class IPointerUpHandler {
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& data) = 0;
 };
-// Up over the object that was pressed (and no drag of another object came between).
+// Up over the object that was pressed (the receiver of the down, or without one the click handler),
+// when no drag of another object came between.
 class IPointerClickHandler {
   public:
     virtual ~IPointerClickHandler() = default;

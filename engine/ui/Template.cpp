@@ -1,0 +1,207 @@
+#include "engine/ui/Template.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resettable.h"
+#include "engine/core/World.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kMaxNesting = 16;
+
+std::map<std::string, std::shared_ptr<const json>>& Cache() {
+    static auto* cache = [] {
+        auto* c = new std::map<std::string, std::shared_ptr<const json>>();
+        RegisterReset([c] { c->clear(); });
+        return c;
+    }();
+    return *cache;
+}
+
+std::shared_ptr<const json> Load(const std::string& key, std::string& error) {
+    if (auto it = Cache().find(key); it != Cache().end()) return it->second;
+    const std::optional<std::string> file = AssetCatalogue::Instance().PathOf(key);
+    if (!file) {
+        error = "template " + key + " is not in the asset index";
+        return nullptr;
+    }
+    std::ifstream in(*file);
+    auto parsed = std::make_shared<json>(json::parse(in, nullptr, false));
+    if (!in || parsed->is_discarded() || !parsed->is_object()) {
+        error = "template " + key + " is not a readable JSON object";
+        return nullptr;
+    }
+    Cache()[key] = parsed;
+    return parsed;
+}
+
+std::string FileStem(const std::string& key) {
+    const size_t slash = key.find_last_of('/');
+    std::string name = slash == std::string::npos ? key : key.substr(slash + 1);
+    return name.substr(0, name.find('.'));
+}
+
+struct Pending {
+    Handle<Component> component;
+    const ComponentRegistry::Entry* entry;
+    const json* spec;
+    std::string where;
+};
+
+// One template being built: its key, root and the field bindings left for after the tree exists.
+class Builder {
+  public:
+    Builder(std::string key, std::vector<std::string>& errors, int depth)
+        : mKey(std::move(key)), mErrors(errors), mDepth(depth) {}
+
+    // Null, with the reason in error, when the template cannot be read.
+    GameObject* Build(GameObject* parent, std::optional<std::string> rename, std::string& error) {
+        mDoc = Load(mKey, error);
+        if (!mDoc) return nullptr;
+        const std::string name = rename.value_or(mDoc->value("name", FileStem(mKey)));
+        GameObject* root =
+            parent ? parent->CreateChild(name) : World::Instance().GetActiveScene().CreateObject(name);
+        root->SetActive(false);
+        mRoot = root;
+        BuildNode(*root, *mDoc, true);
+        BindAll();
+        return root;
+    }
+
+    bool RootActive() const { return mDoc->value("active", true); }
+
+  private:
+    void Fail(const std::string& text) { mErrors.push_back(mKey + ": " + text); }
+
+    void BuildNode(GameObject& object, const json& node, bool isRoot) {
+        Place(object, node);
+        if (!isRoot) object.SetActive(node.value("active", true));
+        if (const auto it = node.find("components"); it != node.end() && it->is_array())
+            for (const json& spec : *it) AddComponent(object, spec);
+        if (const auto it = node.find("children"); it != node.end() && it->is_array())
+            for (const json& child : *it) BuildChild(object, child);
+    }
+
+    void BuildChild(GameObject& parent, const json& child) {
+        if (!child.is_object()) return Fail("a child of " + parent.GetPath() + " is not an object");
+        if (!child.contains("template")) {
+            GameObject* o = parent.CreateChild(child.value("name", "GameObject"));
+            return BuildNode(*o, child, false);
+        }
+        const std::string key = child.value("template", "");
+        if (mDepth >= kMaxNesting) return Fail("templates nest too deep at " + key);
+        Builder nested(key, mErrors, mDepth + 1);
+        std::optional<std::string> rename;
+        if (child.contains("name")) rename = child.value("name", "");
+        std::string error;
+        GameObject* o = nested.Build(&parent, rename, error);
+        if (!o) return Fail(parent.GetPath() + ": nested " + error);
+        Place(*o, child);
+        o->SetActive(child.value("active", nested.RootActive()));
+    }
+
+    void Place(GameObject& object, const json& node) {
+        if (const auto it = node.find("rect"); it != node.end()) PlaceRect(object, *it);
+        if (const auto it = node.find("transform"); it != node.end()) PlaceTransform(object, *it);
+    }
+
+    void PlaceRect(GameObject& object, const json& rect) {
+        RectTransform* rt = RectTransform::Of(&object);
+        if (!rt) rt = object.AddComponent<RectTransform>();
+        const BindContext ctx{mRoot};
+        const std::pair<const char*, Vector2*> members[] = {{"anchorMin", &rt->anchorMin},
+                                                            {"anchorMax", &rt->anchorMax},
+                                                            {"pivot", &rt->pivot},
+                                                            {"size", &rt->sizeDelta}};
+        for (const auto& [name, target] : members)
+            if (rect.contains(name)) Report(object, name, field_detail::Read(*target, rect[name], ctx));
+        if (rect.contains("position")) {
+            Vector2 p;
+            Report(object, "position", field_detail::Read(p, rect["position"], ctx));
+            rt->SetAnchoredPosition(p);
+        }
+    }
+
+    void PlaceTransform(GameObject& object, const json& t) {
+        Transform& tr = object.GetTransform();
+        const BindContext ctx{mRoot};
+        if (t.contains("position"))
+            Report(object, "position", field_detail::Read(tr.localPosition, t["position"], ctx));
+        if (t.contains("rotation"))
+            Report(object, "rotation", field_detail::Read(tr.localRotation, t["rotation"], ctx));
+        if (t.contains("scale")) Report(object, "scale", field_detail::Read(tr.localScale, t["scale"], ctx));
+    }
+
+    void Report(const GameObject& object, const std::string& what, const std::string& error) {
+        if (!error.empty()) Fail(object.GetPath() + " " + what + " " + error);
+    }
+
+    void AddComponent(GameObject& object, const json& spec) {
+        const std::string name = spec.is_object() ? spec.value("class", "") : "";
+        const ComponentRegistry::Entry* entry = ComponentRegistry::Find(name);
+        if (!entry) return Fail(object.GetPath() + ": unknown component class \"" + name + "\"");
+        Component* c = entry->create(object);
+        mPending.push_back({Handle<Component>(c), entry, &spec, object.GetPath() + " " + name});
+    }
+
+    void BindAll() {
+        const BindContext ctx{mRoot};
+        for (const Pending& p : mPending) {
+            if (!p.component) continue;
+            for (const auto& [field, value] : p.spec->items()) {
+                if (field == "class") continue;
+                const FieldBinder* binder = p.entry->fields ? p.entry->fields->Find(field) : nullptr;
+                if (!binder || binder->IsHandler()) {
+                    Fail(p.where + ": unknown field " + field);
+                    continue;
+                }
+                if (std::string error = binder->bind(*p.component, value, ctx); !error.empty())
+                    Fail(p.where + "." + field + ": " + error);
+            }
+        }
+    }
+
+    std::string mKey;
+    std::vector<std::string>& mErrors;
+    int mDepth;
+    std::shared_ptr<const json> mDoc;
+    GameObject* mRoot = nullptr;
+    std::vector<Pending> mPending;
+};
+
+}  // namespace
+
+Template::Result Template::Instantiate(const std::string& key, GameObject* parent, bool activate) {
+    Result result;
+    Builder builder(key, result.errors, 0);
+    std::string error;
+    result.root = builder.Build(parent, std::nullopt, error);
+    if (!result.root) result.errors.push_back(key + ": " + error);
+    for (const std::string& e : result.errors) Log::Error(e);
+    if (result.root && activate) result.root->SetActive(builder.RootActive());
+    return result;
+}
+
+std::vector<std::string> Template::Lint() {
+    std::vector<std::string> errors;
+    for (const auto& [key, entry] : AssetCatalogue::Instance().Entries()) {
+        if (!key.ends_with(".prefab")) continue;
+        Result r = Instantiate(key, nullptr, false);
+        errors.insert(errors.end(), r.errors.begin(), r.errors.end());
+        World::Instance().Destroy(r.root);
+    }
+    return errors;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace testing_support {
+
+// Drives the UI as a finger would: real pointer events through engine::Input at canvas points, one
+// frame stepped after each gesture.
+class UiDriver {
+  public:
+    // stepFrame runs one frame (a fixture's Step()).
+    explicit UiDriver(std::function<void()> stepFrame);
+
+    // Taps the centre of the button at a path below root ("Panel/Sell") or with that name anywhere
+    // below it ("Sell"). Fails, with the reason, when there is no such button, it is inactive, or
+    // the tap did not click it (not interactable, or covered by something else).
+    ::testing::AssertionResult Press(engine::GameObject* root, const std::string& nameOrPath);
+    // An object by path or name below root (inactive ones too); null when there is none.
+    engine::GameObject* Find(engine::GameObject* root, const std::string& nameOrPath) const;
+    // The first live text below root whose text contains the fragment.
+    engine::Text* FindText(engine::GameObject* root, const std::string& fragment) const;
+    // The text of the Text at a path or name below root; empty when there is none.
+    std::string TextOf(engine::GameObject* root, const std::string& nameOrPath) const;
+
+    void Tap(engine::Vector2 canvasPoint);
+    // Down at from, moves in equal steps (a frame each), up at to.
+    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 5);
+    // Drags from the centre of an object by a canvas offset.
+    ::testing::AssertionResult DragObject(engine::GameObject* root, const std::string& nameOrPath,
+                                          engine::Vector2 offset, int steps = 5);
+
+  private:
+    std::function<void()> mStep;
+};
+
+}  // namespace testing_support
