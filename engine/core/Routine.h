@@ -119,7 +119,8 @@ struct WaitSeconds : detail::WaitAwaiter<WaitSeconds> {
     }
 };
 
-// Resumes in the first later frame in which the condition holds.
+// Resumes in the first later frame in which the condition holds. Build it as a named variable
+// and then co_await it: g++ 12 destroys a lambda made inside a co_await expression twice.
 struct WaitUntil : detail::WaitAwaiter<WaitUntil> {
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;

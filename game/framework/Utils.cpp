@@ -69,7 +69,7 @@ using std::chrono::days;
 using std::chrono::hours;
 using std::chrono::milliseconds;
 
-// The whole number with at least `width` digits after its sign, as .NET's "D2" writes it.
+// The whole number with at least `width` digits after its sign (-5 at width 2 is "-05").
 std::string PadNumber(int64_t value, int width) {
     const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     std::string digits = std::to_string(magnitude);

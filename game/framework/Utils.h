@@ -57,8 +57,8 @@ class Utils {
     // Days at UTC+8, whatever the device's zone: the game's day boundary is 16:00 UTC.
     static int64_t GetLocalDaysInterval(int64_t time1, int64_t time2);
     static int64_t GetUtcDaysInterval(int64_t time1, int64_t time2);
-    // The device's local time now, written with a date pattern such as "yyyy-MM-dd HH:mm:ss" (y, M, d,
-    // H, h, m, s, f and t runs as in .NET's custom date formats; quoted text and \x are literal).
+    // The device's local time now, written with a date pattern such as "yyyy-MM-dd HH:mm:ss" (runs of y, M,
+    // d, H, h, m, s, f and t as in the common custom date formats; quoted text and \x are literal).
     static std::string DateTimeFormat(std::string_view strFormat);
     // "hh:mm:ss" of t seconds; the hours grow past two digits (360000 gives "100:00:00").
     static std::string GetTimeHMS(int64_t t);

@@ -62,7 +62,8 @@ engine::Routine NetConfigManager::LoadNetConfig() {
                 attempt->config = config;
             },
             [attempt] { attempt->answered = true; });
-        co_await engine::WaitUntil([attempt] { return attempt->answered; });
+        engine::WaitUntil until1([attempt] { return attempt->answered; });
+        co_await until1;
         if (attempt->success) {
             engine::Log::Info("加载服务器配置：成功");
             mNetConfig = attempt->config.is_object() ? attempt->config : nlohmann::json::object();

@@ -51,7 +51,8 @@ engine::Routine SDKInterfaceTavrin::InitSDK(std::shared_ptr<StartState> state) {
                 engine::Log::Info("tavrin 初始化失败：" + message);
                 *answered = true;
             });
-        co_await engine::WaitUntil([answered] { return *answered; });
+        engine::WaitUntil until1([answered] { return *answered; });
+        co_await until1;
         if (state->started) break;
         ++state->failures;
         if (state->failures <= 3) {
@@ -61,7 +62,8 @@ engine::Routine SDKInterfaceTavrin::InitSDK(std::shared_ptr<StartState> state) {
             auto pressed = std::make_shared<bool>(false);
             ServiceHost::Instance().ShowPop("初始化失败，请确保应用已开启网络权限，点击重试",
                                             [pressed] { *pressed = true; });
-            co_await engine::WaitUntil([pressed] { return *pressed; });
+            engine::WaitUntil until2([pressed] { return *pressed; });
+            co_await until2;
         }
         engine::Log::Warning("TavrinSDK初始化失败，重试");
     }
@@ -69,8 +71,9 @@ engine::Routine SDKInterfaceTavrin::InitSDK(std::shared_ptr<StartState> state) {
     // The SDK may never answer; the start must not hang on it.
     if (!state->abReceived) {
         const double until = engine::Time::unscaledTime + kAbAnswerWaitSeconds;
-        co_await engine::WaitUntil(
+        engine::WaitUntil until3(
             [state, until] { return state->abReceived || engine::Time::unscaledTime >= until; });
+        co_await until3;
         if (!state->abReceived) engine::Log::Warning("A/B answer not received, group unchanged");
     }
 }

@@ -118,10 +118,11 @@ engine::Routine WorldTimeManager::QueryRoutine(std::function<void(int64_t)> call
     mTimeoutAction = StartRoutine(QueryTimeout(query));
 
     auto shared = mShared;
-    co_await engine::WaitUntil([shared] {
+    engine::WaitUntil until1([shared] {
         std::lock_guard lock(shared->mutex);
         return shared->worldTimeValid || shared->getingNetTimeCount <= 0;
     });
+    co_await until1;
 
     StopRoutine(mTimeoutAction);
     mTimeoutAction = {};
@@ -201,6 +202,7 @@ engine::Routine WorldTimeManager::UpdateWorldTime() {
         if (IsWorldTimeSafe()) break;
         auto pressed = std::make_shared<bool>(false);
         ServiceHost::Instance().ShowPop("连接超时，请检查网络后重试", [pressed] { *pressed = true; });
-        co_await engine::WaitUntil([pressed] { return *pressed; });
+        engine::WaitUntil until2([pressed] { return *pressed; });
+        co_await until2;
     }
 }

@@ -50,7 +50,8 @@ struct Flag {
 };
 
 Routine WaitForever(Flag* f, std::shared_ptr<int> keep) {
-    co_await WaitUntil([] { return false; });
+    WaitUntil until1([] { return false; });
+    co_await until1;
     f->resumed = true;
     (void)keep;
 }
