@@ -28,7 +28,8 @@ void SpinnerOn() {
 }
 
 void SpinnerOff() {
-    if (LoadingCricleComponent* spinner = LoadingCricleComponent::GetInstance()) spinner->RemoveLoadingCricle();
+    if (LoadingCricleComponent* spinner = LoadingCricleComponent::GetInstance())
+        spinner->RemoveLoadingCricle();
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ void DialogManager::CreateDialog(const std::string& dialogRes, DialogParametersP
 
 // Waits, a frame at a time, until this request is the first of the queue, then creates the dialog.
 // A request withdrawn meanwhile ends here without an answer, even when its path was asked for again.
-engine::Routine DialogManager::CreateWhenFirst(int64_t ticket, std::string path, DialogParametersPtr parameters,
+engine::Routine DialogManager::CreateWhenFirst(int64_t ticket, std::string path,
+                                               DialogParametersPtr parameters,
                                                CompleteCallback completeCallback) {
     int waited = 0;
     while (IsTicketQueued(ticket) && mCreatingDialog.front().ticket != ticket) {
@@ -190,8 +191,9 @@ void DialogManager::ShowFromTop(const engine::GameObject* closed) {
 bool DialogManager::DestroyDialog(BaseDialog* baseDialog) {
     if (!baseDialog) return true;
     std::string path;
-    const auto it = std::find_if(createdDialogs.begin(), createdDialogs.end(),
-                                 [baseDialog](const auto& entry) { return entry.second.Get() == baseDialog; });
+    const auto it =
+        std::find_if(createdDialogs.begin(), createdDialogs.end(),
+                     [baseDialog](const auto& entry) { return entry.second.Get() == baseDialog; });
     if (it != createdDialogs.end()) {
         path = it->first;
         createdDialogs.erase(it);
@@ -254,7 +256,8 @@ bool DialogManager::IsExistFullSceenDialog() const {
 
 bool DialogManager::IsExitFullScreenDialog() const {
     return std::any_of(createdDialogs.begin(), createdDialogs.end(), [](const auto& entry) {
-        return entry.second && entry.second->mHideLowerDialog && entry.second->GetGameObject()->IsActiveSelf();
+        return entry.second && entry.second->mHideLowerDialog &&
+               entry.second->GetGameObject()->IsActiveSelf();
     });
 }
 
@@ -313,9 +316,11 @@ void DialogManager::AddPopDialog(const std::string& content, std::function<void(
 }
 
 void DialogManager::AddLoadingCricle(float delay) {
-    if (LoadingCricleComponent* spinner = LoadingCricleComponent::GetInstance()) spinner->AddLoadingCricle(delay);
+    if (LoadingCricleComponent* spinner = LoadingCricleComponent::GetInstance())
+        spinner->AddLoadingCricle(delay);
 }
 
 void DialogManager::RemoveLoadingCricle() {
-    if (LoadingCricleComponent* spinner = LoadingCricleComponent::GetInstance()) spinner->RemoveLoadingCricle();
+    if (LoadingCricleComponent* spinner = LoadingCricleComponent::GetInstance())
+        spinner->RemoveLoadingCricle();
 }

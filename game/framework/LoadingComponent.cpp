@@ -7,12 +7,13 @@
 #include "framework/MathHelper.h"
 
 const engine::FieldTable& LoadingComponent::Fields() {
-    static const engine::FieldTable table{engine::Field("mProgress", &LoadingComponent::mProgress),
-                                          engine::Field("mTipText", &LoadingComponent::mTipText),
-                                          engine::Field("mVersionText", &LoadingComponent::mVersionText),
-                                          engine::Field("mRootNode", &LoadingComponent::mRootNode),
-                                          engine::Field("mEntryButton", &LoadingComponent::mEntryButton),
-                                          engine::Handler("ButtonClickEvent", &LoadingComponent::ButtonClickEvent)};
+    static const engine::FieldTable table{
+        engine::Field("mProgress", &LoadingComponent::mProgress),
+        engine::Field("mTipText", &LoadingComponent::mTipText),
+        engine::Field("mVersionText", &LoadingComponent::mVersionText),
+        engine::Field("mRootNode", &LoadingComponent::mRootNode),
+        engine::Field("mEntryButton", &LoadingComponent::mEntryButton),
+        engine::Handler("ButtonClickEvent", &LoadingComponent::ButtonClickEvent)};
     return table;
 }
 

@@ -13,7 +13,8 @@ const engine::FieldTable& PopComponent::Fields() {
 }
 
 // A pop-up given only a cancel action offers it as its OK action, with the cancel button shown.
-void PopComponent::AddPopDialog(const std::string& text, std::function<void()> ok, std::function<void()> cancel) {
+void PopComponent::AddPopDialog(const std::string& text, std::function<void()> ok,
+                                std::function<void()> cancel) {
     if (mDialogAction) mDialogAction->DialogIn();
     if (rootNode) rootNode->SetActive(true);
     if (content) content->text = text;

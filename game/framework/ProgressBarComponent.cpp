@@ -6,9 +6,10 @@
 #include "engine/ui/RectTransform.h"
 
 const engine::FieldTable& ProgressBarComponent::Fields() {
-    static const engine::FieldTable table{engine::Field("progressBar", &ProgressBarComponent::progressBar),
-                                          engine::Field("progressBarWidth", &ProgressBarComponent::progressBarWidth),
-                                          engine::Field("percentText", &ProgressBarComponent::percentText)};
+    static const engine::FieldTable table{
+        engine::Field("progressBar", &ProgressBarComponent::progressBar),
+        engine::Field("progressBarWidth", &ProgressBarComponent::progressBarWidth),
+        engine::Field("percentText", &ProgressBarComponent::percentText)};
     return table;
 }
 

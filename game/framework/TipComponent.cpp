@@ -72,7 +72,8 @@ void TipComponent::SpaceTips() {
     const float height = rect ? rect->sizeDelta.y : 0;
     const float distance = Y(*mTipPrefabObjects[count - 2]) - Y(*mTipPrefabObjects[count - 1]);
     if (height <= distance) return;
-    for (size_t i = 0; i + 1 < count; ++i) mTipPrefabObjects[i]->GetTransform().localPosition.y += height - distance;
+    for (size_t i = 0; i + 1 < count; ++i)
+        mTipPrefabObjects[i]->GetTransform().localPosition.y += height - distance;
 }
 
 void TipComponent::RiseTips() {

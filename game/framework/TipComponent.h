@@ -11,9 +11,9 @@
 // inactive under the overlay (mTipPrefab, mTip), instantiated from their template keys.
 class TipComponent : public SceneSingleton<TipComponent> {
   public:
-    static constexpr float kRiseSpeed = 350;     // units per second
-    static constexpr float kRiseHeight = 500;    // above the template, where a tip goes
-    static constexpr float kStartHeight = 200;   // where a new tip appears
+    static constexpr float kRiseSpeed = 350;    // units per second
+    static constexpr float kRiseHeight = 500;   // above the template, where a tip goes
+    static constexpr float kStartHeight = 200;  // where a new tip appears
     static constexpr float kCentredScale = 1.2f;
     static constexpr float kCentredShrink = 0.2f;
     static constexpr float kCentredHold = 1.0f;

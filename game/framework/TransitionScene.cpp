@@ -62,18 +62,23 @@ void TransitionScene::DoMaskOut(std::function<void()> callBack) {
                  ->SetEase(engine::Ease::InQuint);
     mTween->OnComplete([this, callBack] {
         mTween = nullptr;
-        SetMaskAlpha(0);
-        SetOpening({0, 0});
-        mCutTranf->GetGameObject()->SetActive(false);
+        HideMask();
         if (callBack) callBack();
     });
+}
+
+void TransitionScene::HideMask() {
+    Clear();
+    SetMaskAlpha(0);
+    SetOpening({0, 0});
+    if (mCutTranf) mCutTranf->GetGameObject()->SetActive(false);
 }
 
 void TransitionScene::DoFadeOut() {
     Clear();
     ShowMask();
-    mTween = engine::Tweens::To<float>([this] { return MaskAlpha(); }, [this](float a) { SetMaskAlpha(a); }, 0,
-                                       kFadeOutTime)
+    mTween = engine::Tweens::To<float>([this] { return MaskAlpha(); }, [this](float a) { SetMaskAlpha(a); },
+                                       0, kFadeOutTime)
                  ->SetTarget(this);
     mTween->OnComplete([this] {
         mTween = nullptr;

@@ -26,6 +26,8 @@ class TransitionScene : public SceneSingleton<TransitionScene> {
     void ShowMask();
     void DoMaskOut(std::function<void()> callBack = nullptr);
     void DoFadeOut();
+    // Uncovers the screen at once.
+    void HideMask();
     // Stops the running tween without its end action.
     void Clear();
     // Covering or opening.
