@@ -27,6 +27,4 @@ void SaveDataManager::MessageCallbackHandler(const std::string& /*route*/, const
 }
 
 // The only place the preference store is flushed.
-void SaveDataManager::FlushPreferenceStore() {
-    PlayerPrefsEx::Save();
-}
+void SaveDataManager::FlushPreferenceStore() { PlayerPrefsEx::Save(); }
