@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "framework/ABTestManager.h"
 #include "framework/Constant.h"
 #include "framework/GameSettings.h"
 #include "framework/LoadingComponent.h"
@@ -97,6 +98,14 @@ void StartScene::Start() {
     StartRoutine(StartInit());
 }
 
+// The design tables are text assets of the resources folder, in the player's A/B group folder.
+static void LoadStaticData() {
+    StaticDataInterface::SetTextSource(
+        [](const std::string& path) { return ResourceManager::Instance()->LoadResourceEditText(path); });
+    StaticDataInterface::SetFolderSource([] { return ABTestManager::Instance().GetStaticDataPath(); });
+    StaticDataInterface::Init();
+}
+
 engine::Routine StartScene::StartInit() {
     SetBar(0.03f);
     co_await engine::WaitSeconds(kStepPause);
@@ -118,7 +127,7 @@ engine::Routine StartScene::StartInit() {
     const engine::RoutineHandle preload = StartRoutine(PreloadRes());
     co_await Finished(preload);
 
-    StaticDataInterface::Init();
+    LoadStaticData();
     Report(DataGameInitSetp::LoadData);
     SetBar(1.0f);
     co_await engine::NextFrame();
