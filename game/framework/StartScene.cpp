@@ -12,6 +12,7 @@
 #include "framework/Constant.h"
 #include "framework/GameSettings.h"
 #include "framework/LoadingComponent.h"
+#include "framework/PlayerPrefsEx.h"
 #include "framework/ReflashDataManager.h"
 #include "framework/ResourceManager.h"
 #include "framework/SceneHelper.h"
@@ -170,10 +171,11 @@ void StartScene::CheckLanguage() {
     StoreLanguage(LanguageName(Constant::VersionLanguage));
 }
 
-// The language choice is kept in the preference store under KEY_VERSION_LANGUARE; these two are
-// where it is read and written (PlayerPrefsEx once the store lands).
+// The language choice is kept in the preference store under KEY_VERSION_LANGUARE.
 std::string StartScene::LoadStoredLanguage() {
-    return {};
+    return PlayerPrefsEx::GetString(Constant::KEY_VERSION_LANGUARE);
 }
 
-void StartScene::StoreLanguage(const std::string& /*name*/) {}
+void StartScene::StoreLanguage(const std::string& name) {
+    PlayerPrefsEx::SetString(Constant::KEY_VERSION_LANGUARE, name);
+}
