@@ -10,15 +10,6 @@ void Button::SetHandler(Handler handler, std::optional<std::string> argument) {
     mArgument = std::move(argument);
 }
 
-int Button::AddListener(std::function<void()> listener) {
-    mListeners.emplace_back(mNextListener, std::move(listener));
-    return mNextListener++;
-}
-
-void Button::RemoveListener(int id) {
-    std::erase_if(mListeners, [id](auto& l) { return l.first == id; });
-}
-
 std::string Button::Argument() const {
     return mArgument.value_or(GetGameObject()->GetName());
 }
@@ -34,8 +25,7 @@ bool Button::IsInteractable() const {
 void Button::Click() {
     if (!IsInteractable()) return;
     if (mHandler) mHandler(Argument());
-    const auto listeners = mListeners;
-    for (const auto& [id, fn] : listeners) fn();
+    onClick.Invoke();
 }
 
 void Button::OnPointerClick(PointerEventData&) {

@@ -2,10 +2,10 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -17,12 +17,10 @@ class Button : public Component, public IPointerClickHandler {
     using Handler = std::function<void(const std::string&)>;
 
     bool interactable = true;
+    UiEvent<> onClick;  // listeners, called after the handler
 
     // Binds the handler; without an argument the button's name is passed.
     void SetHandler(Handler handler, std::optional<std::string> argument = std::nullopt);
-    int AddListener(std::function<void()> listener);
-    void RemoveListener(int id);
-    void RemoveAllListeners() { mListeners.clear(); }
     std::string Argument() const;
     bool IsInteractable() const;
     // Runs the click as if tapped (when interactable).
@@ -33,8 +31,6 @@ class Button : public Component, public IPointerClickHandler {
   private:
     Handler mHandler;
     std::optional<std::string> mArgument;
-    std::vector<std::pair<int, std::function<void()>>> mListeners;
-    int mNextListener = 1;
 };
 
 }  // namespace engine

@@ -6,9 +6,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshGraphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
@@ -115,6 +117,18 @@ void RegisterEngineWidgets() {
                                    Field("size", &SpriteRenderer::size),
                                    Field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit),
                                    Field("pivot", &SpriteRenderer::pivot)};
+    static const FieldTable scroll{Field("content", &ScrollRect::content),
+                                   Field("viewport", &ScrollRect::viewport),
+                                   Field("horizontal", &ScrollRect::horizontal),
+                                   Field("vertical", &ScrollRect::vertical),
+                                   Field("movementType", &ScrollRect::movementType),
+                                   Field("elasticity", &ScrollRect::elasticity),
+                                   Field("inertia", &ScrollRect::inertia),
+                                   Field("decelerationRate", &ScrollRect::decelerationRate)};
+    static const FieldTable input{Field("textComponent", &InputField::textComponent),
+                                  Field("placeholder", &InputField::placeholder),
+                                  Field("characterLimit", &InputField::characterLimit),
+                                  Field("interactable", &InputField::interactable)};
     static const FieldTable camera{Field("orthographicSize", &Camera::orthographicSize)};
     static const FieldTable box{Field("offset", &BoxCollider2D::offset), Field("size", &BoxCollider2D::size)};
     static const FieldTable circle{Field("offset", &CircleCollider2D::offset),
@@ -130,6 +144,8 @@ void RegisterEngineWidgets() {
     ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", linear);
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup", linear);
     ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup", grid);
+    ComponentRegistry::Register<ScrollRect>("ScrollRect", scroll);
+    ComponentRegistry::Register<InputField>("InputField", input);
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer", sprite);
     ComponentRegistry::Register<Camera>("Camera", camera);
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D", box);

@@ -105,8 +105,8 @@ void EventSystem::Process() {
 // With multi-touch off, only the first finger down is followed.
 bool EventSystem::Accepts(const PointerEvent& e) const {
     if (e.type != PointerEvent::Type::Down) return mPointers.count(e.pointerId) > 0;
-    if (mPointers.count(e.pointerId)) return false;
-    return Input::Instance().multiTouchEnabled || mPointers.empty();
+    return Input::Instance().multiTouchEnabled || mPointers.empty() ||
+           (mPointers.size() == 1 && mPointers.count(e.pointerId));
 }
 
 void EventSystem::Locate(Pointer& p, Vector2 position) {
@@ -141,6 +141,8 @@ void EventSystem::UpdateHover(Pointer& p, GameObject* hit) {
 }
 
 void EventSystem::Down(const PointerEvent& e) {
+    // A second down without an up (a release the platform lost) ends the earlier press first.
+    if (auto it = mPointers.find(e.pointerId); it != mPointers.end()) Release(it->second, false);
     Pointer& p = mPointers[e.pointerId];
     p.data = PointerEventData{};
     p.data.pointerId = e.pointerId;
@@ -178,15 +180,20 @@ void EventSystem::Move(const PointerEvent& e) {
 void EventSystem::Up(const PointerEvent& e) {
     Pointer& p = mPointers[e.pointerId];
     Locate(p, e.position);
+    Release(p, true);
+}
+
+void EventSystem::Release(Pointer& p, bool mayClick) {
+    const int id = p.data.pointerId;
     Prepare(p);
     Send<IPointerUpHandler>(p.press.Get(), [&](auto& x) { x.OnPointerUp(p.data); });
     GameObject* hit = p.hovered.empty() ? nullptr : p.hovered.front().Get();
     GameObject* clickHere = FindHandler<IPointerClickHandler>(hit);
-    if (p.eligibleForClick && clickHere && clickHere == p.press.Get())
+    if (mayClick && p.eligibleForClick && clickHere && clickHere == p.press.Get())
         Send<IPointerClickHandler>(clickHere, [&](auto& x) { x.OnPointerClick(p.data); });
     if (p.data.dragging) Send<IEndDragHandler>(p.drag.Get(), [&](auto& x) { x.OnEndDrag(p.data); });
     UpdateHover(p, nullptr);
-    mPointers.erase(e.pointerId);
+    mPointers.erase(id);
 }
 
 }  // namespace engine

@@ -38,6 +38,8 @@ class EventSystem {
     void Down(const PointerEvent& e);
     void Move(const PointerEvent& e);
     void Up(const PointerEvent& e);
+    // Up (and the click when allowed), drag end and exit, then forgets the pointer.
+    void Release(Pointer& p, bool mayClick);
     void Locate(Pointer& p, Vector2 position);
     void UpdateHover(Pointer& p, GameObject* hit);
     void Prepare(Pointer& p);

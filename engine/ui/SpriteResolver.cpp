@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
+#include <sstream>
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
@@ -38,17 +38,29 @@ std::optional<Vector2> PngSize(const std::string& bytes) {
     return Vector2{be32(16), be32(20)};
 }
 
+// The number in attr="..." inside the tag, or none.
+std::optional<float> Attribute(const std::string& tag, const std::string& name, size_t index = 0) {
+    const size_t at = tag.find(" " + name + "=\"");
+    if (at == std::string::npos) return std::nullopt;
+    std::istringstream in(tag.substr(at + name.size() + 3));
+    float v = 0;
+    for (size_t i = 0; i <= index; ++i) {
+        in >> v;
+        if (!in) return std::nullopt;
+        if (in.peek() == ',') in.get();
+    }
+    return v;
+}
+
 std::optional<Vector2> SvgSize(const std::string& text) {
-    std::smatch tag;
-    if (!std::regex_search(text, tag, std::regex("<svg[^>]*>"))) return std::nullopt;
-    const std::string svg = tag.str();
-    std::smatch w, h, box;
-    if (std::regex_search(svg, w, std::regex("\\swidth=\"([0-9]*\\.?[0-9]+)")) &&
-        std::regex_search(svg, h, std::regex("\\sheight=\"([0-9]*\\.?[0-9]+)")))
-        return Vector2{std::stof(w[1]), std::stof(h[1])};
-    if (std::regex_search(
-            svg, box, std::regex("viewBox=\"\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)")))
-        return Vector2{std::stof(box[1]), std::stof(box[2])};
+    const size_t open = text.find("<svg");
+    const size_t close = text.find('>', open);
+    if (open == std::string::npos || close == std::string::npos) return std::nullopt;
+    const std::string tag = text.substr(open, close - open);
+    const auto w = Attribute(tag, "width"), h = Attribute(tag, "height");
+    if (w && h) return Vector2{*w, *h};
+    const auto bw = Attribute(tag, "viewBox", 2), bh = Attribute(tag, "viewBox", 3);
+    if (bw && bh) return Vector2{*bw, *bh};
     return std::nullopt;
 }
 

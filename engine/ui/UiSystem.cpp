@@ -26,7 +26,10 @@ struct Registries {
 Registries& State() {
     static Registries* state = [] {
         auto* s = new Registries();
-        RegisterReset([s] { *s = Registries{}; });
+        RegisterReset([s] {
+            *s = Registries{};
+            DrawList::Instance().Clear();
+        });
         return s;
     }();
     return *state;

@@ -1,12 +1,121 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
-// The player model. Does not yet load, build, repair or save anything; the first access only
-// notes whether the design tables were there to build a new game from.
-class UserModel {
+#include "framework/IMessageHandler.h"
+#include "model/DataModel.h"
+#include "model/SavedFields.h"
+#include "tables/ChapterProgressProvider.h"
+
+// The saved form of the player model: its state and its two bookkeeping flags.
+struct UserModelRecord : DataModel {
+    static constexpr std::string_view kSaveTypeTag = "UserModel";
+
+    // False while a new game is being built; adding a mantis then fires no task event.
+    bool mIsLoadFinish = false;
+    // Set by every change; cleared when the model is written.
+    bool mDataIsChanged = false;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        DataModel::Fields(self, visit);
+        visit("mIsLoadFinish", self.mIsLoadFinish);
+        visit("mDataIsChanged", self.mDataIsChanged);
+    }
+};
+
+// The save and its backup are both unreadable: the game cannot start, and neither copy is touched.
+class SaveDataLoadError : public std::runtime_error {
   public:
-    static UserModel& Instance();
-    // Subscribes the model to its routes and runs its start-up repair and daily reset.
-    void Init();
+    using std::runtime_error::runtime_error;
+};
 
-    bool mBuiltFromTables = false;
+// The single player model. Every change goes through its mutators, which mark it changed; it is
+// written only on the save routes.
+class UserModel final : public UserModelRecord, public IMessageHandler, public ChapterProgressProvider {
+  public:
+    // The model, loaded from the save or built for a new game on first use (the design tables must
+    // be loaded by then). Throws SaveDataLoadError when the save and its backup are unreadable.
+    static UserModel& Instance();
+    // The saved model, or a new game when there is no save.
+    static std::unique_ptr<UserModel> Load();
+
+    explicit UserModel(UserModelRecord record = {});
+    ~UserModel() override;
+
+    void LoadInitData();
+    // Once per run, before the game clock starts: routes, guide position, repair, daily reset,
+    // offline catch-up and a backup.
+    void Init();
+    void MessageCallbackHandler(const std::string& route, const std::any& msg) override;
+    int GetCurrentChapterID() const override { return mChapterID; }
+
+    void SaveData();
+    void SaveDataBackUp();
+
+    // Repair of a loaded or new model.
+    void CheckSafeData();
+    void InitStrengthInfo();
+    void InitStrengthPageGroup();
+    void InitAchievementInfo();
+    void CheckMyMantisData();
+    void CheckMantisEggData();
+    void CheckBreedEggByHouse();
+    void InitSpeimentInfo();
+
+    // New-game set-up of the main quest and the seven-day challenge round.
+    void InitMainTaskInfo();
+    void InitChallengeTaskData();
+
+    // Adds the signed count to the held amount; no check, no event.
+    void UpdateProps(const std::string& propsID, int64_t count);
+    // The new mantis's uid; 0 for an unknown species.
+    int64_t AddMyMantis(const MantisBaseInfo& mantisInfo, MantisPlace place);
+    void AddSampleMantisShow(const std::string& mantisTypeID);
+    void UpdateSampleByMantisTypeID(const std::string& mantisTypeID);
+    void AddWareHorseEgg(const MantisEggInfo& egg);
+    void BreakGenerateEgg(int slotIndex);
+
+    // Offline catch-up for offTime whole seconds, and its steps.
+    void UpdateOffLineData(int64_t offTime);
+    void UpdateOffLineOnHookCumulativeTime(int64_t offTime);
+    void UpdateOffLineFoodCount(int64_t offTime);
+    void UpdateOffLineTrainEventDownTime(int64_t offTime);
+    void UpdateOffLineEggDownTime(int64_t offTime);
+    void UpdateOffLineSpecimenDownTime(int64_t offTime);
+    void UpdateOffLineButterflyCDDownTime(int64_t offTime);
+    void UpdateOffLineBreedHelperDownTime(int64_t offTime);
+    void UpdateOffLineDrawCardHeroMantisAdsTimesCD(int64_t offTime);
+    void UpdateOffLineDoubleEggMantisFormulaCD(int64_t offTime);
+    void UpdateOffLineDoubleEggMantisZiZhiCD(int64_t offTime);
+    void OffLineAdsDownTime(int64_t /*offTime*/) {}
+
+    // The per-second steps of the game clock, in the clock's order.
+    void UpdateOnHookCumulativeTime();
+    void UpdateMantisEggDownTime();
+    void UpdateBreedBianYiDownTime();
+    void UpdateFoodDownTime();
+    void AdsBoxDownTime() {}
+    void TrainEventPointDownTime();
+    void TrainEventTriggerDownTime();
+    void SpecimenDownTime();
+    void ButterflyDownTime();
+    void UpdateMantisFallGoldTime();
+    void DeawCardHeroMantisAdsCD();
+    void UpdateDoubleEggZiZhiCD();
+    void UpdateDoubleEggFormulaCD();
+    void UpdateReflashTime();
+
+    // The daily reset of the counters whose day flag is not set today.
+    void RefreshNextDayData();
+    void RefreshChallengeDayIndex();
+    void ClearSignInData();
+    void RefreshGameOnLineData() {}
+
+  private:
+    void MarkChanged() { mDataIsChanged = true; }
+    bool IsSaveAllowed() const;
 };

@@ -51,8 +51,11 @@ StaticDataInterface::FolderSource& Folder() {
     return folder;
 }
 
+// Until the start sequence sets a source, every table asset reads as missing.
 std::string ReadText(const std::string& path) {
-    return Source() ? Source()(path) : std::string();
+    if (Source()) return Source()(path);
+    engine::Log::Error("资源加载失败 key：" + path);
+    return "";
 }
 
 void EmptyAllTables() {

@@ -1,4 +1,4 @@
-# The program in a window (under the X server test.sh starts) draws the main scene and writes a
+# The program in a window (under the X server test.sh starts) draws the start scene and writes a
 # screenshot that shows something. Skipped without a display.
 if(TARGET engine_sdl)
   add_test(NAME program_screenshot

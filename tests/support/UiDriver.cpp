@@ -55,9 +55,9 @@ GameObject* UiDriver::Find(GameObject* root, const std::string& nameOrPath) cons
     if (!centre) return ::testing::AssertionFailure() << nameOrPath << " has no rectangle";
     const engine::Handle<engine::Button> handle(button);
     bool clicked = false;
-    const int listener = button->AddListener([&clicked] { clicked = true; });
+    const int listener = button->onClick.AddListener([&clicked] { clicked = true; });
     Tap(*centre);
-    if (handle) handle->RemoveListener(listener);
+    if (handle) handle->onClick.RemoveListener(listener);
     if (clicked) return ::testing::AssertionSuccess();
     const GameObject* hit = engine::EventSystem::Instance().Raycast(*centre).object;
     if (handle && hit && !IsWithin(hit, handle->GetGameObject()))

@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
                              static_cast<int>(want & 0xFF)};
     bool close = true;
     for (int c = 0; c < 3; ++c) close = close && std::abs(pixel[c] - expected[c]) <= tolerance;
-    std::printf("%s (%s, %s): %02x%02x%02x, expected %s\n", argv[1], argv[2], argv[3], pixel[0], pixel[1], pixel[2],
-                argv[4]);
+    std::printf("%s (%s, %s): %02x%02x%02x, expected %s\n", argv[1], argv[2], argv[3], pixel[0], pixel[1],
+                pixel[2], argv[4]);
     SDL_FreeSurface(image);
     return close ? 0 : 1;
 }

@@ -39,9 +39,9 @@ TEST_F(ButtonTest, AClickPassesTheButtonsNameOrTheBoundArgument) {
 
 TEST_F(ButtonTest, ListenersRunAfterTheHandlerAndCanBeRemoved) {
     int calls = 0;
-    const int id = mSell->AddListener([&] { ++calls; });
+    const int id = mSell->onClick.AddListener([&] { ++calls; });
     EXPECT_TRUE(ui.Press(mDialog, "Sell"));
-    mSell->RemoveListener(id);
+    mSell->onClick.RemoveListener(id);
     EXPECT_TRUE(ui.Press(mDialog, "Sell"));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(mArgs.size(), 2u);

@@ -99,6 +99,25 @@ TEST_F(DrawPassTest, NativeSizeComesFromTheSpriteFile) {
     ExpectRect(Command("Canvas/Egg")->Bounds(), {490, 935, 100, 50});
 }
 
+TEST_F(DrawPassTest, NativeSizeReadsPngHeadersAndSvgViewBoxes) {
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\x00\0\0\0\x80", 24);
+    const std::pair<std::string, std::optional<Vector2>> cases[] = {
+        {png, Vector2{256, 128}},
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 48 24.5\">", Vector2{48, 24.5f}},
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0,0,10,20\">", Vector2{10, 20}},
+        {"not an image", std::nullopt},
+    };
+    int n = 0;
+    for (const auto& [bytes, expected] : cases) {
+        const std::string key = "Sprite" + std::to_string(n++);
+        std::ofstream(mDataDir + "/" + key, std::ios::binary) << bytes;
+        AssetCatalogue::Instance().Add({key, key, {}});
+        SpriteResolver::Set(
+            [this](const std::string& k) -> std::optional<std::string> { return mDataDir + "/" + k; });
+        EXPECT_EQ(SpriteResolver::NativeSize(key), expected) << key;
+    }
+}
+
 struct FillCase {
     Image::FillMethod method;
     int origin;

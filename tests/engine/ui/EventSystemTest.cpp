@@ -213,6 +213,19 @@ TEST_F(EventSystemTest, WithMultiTouchOffASecondFingerIsIgnored) {
     EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "Stick.click"), 1);
 }
 
+TEST_F(EventSystemTest, ALostReleaseDoesNotLeaveTheFingerStuck) {
+    Target(mCanvas, "Box", {0, 0}, {100, 100});
+    Step();
+    Input::Instance().multiTouchEnabled = false;
+    Send(PointerEvent::Type::Down, kCentre);
+    Send(PointerEvent::Type::Down, kCentre);  // the platform lost the up in between
+    Send(PointerEvent::Type::Up, kCentre);
+    Step();
+    Input::Instance().multiTouchEnabled = true;
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"Box.enter", "Box.down", "Box.up", "Box.exit", "Box.enter",
+                                                 "Box.down", "Box.up", "Box.click", "Box.exit"}));
+}
+
 TEST_F(EventSystemTest, AHandlerThatThrowsIsLoggedAndTheOthersStillRun) {
     class Thrower : public Component, public IPointerClickHandler {
       public:

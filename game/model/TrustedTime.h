@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "services/ServiceUtils.h"
+#include "services/WorldTimeManager.h"
+
+// The trusted clock as the player model reads it. Without the world-time manager nothing is trusted
+// and the time is the device's.
+class TrustedTime {
+  public:
+    static int64_t TimestampNow() {
+        WorldTimeManager* time = WorldTimeManager::Instance();
+        return time ? time->TimestampNow() : ServiceUtils::TimestampNow();
+    }
+    static bool IsWorldTimeSafe() {
+        WorldTimeManager* time = WorldTimeManager::Instance();
+        return time && time->IsWorldTimeSafe();
+    }
+};

@@ -1,0 +1,87 @@
+#include "tables/CSVReader.h"
+
+#include <gtest/gtest.h>
+
+#include "support/EngineTest.h"
+#include "tables/TableDataError.h"
+
+namespace {
+
+class CSVReaderTest : public testing_support::EngineTest {};
+
+TEST_F(CSVReaderTest, SecondLineNamesColumnsAndDataStartsAtTheFourth) {
+    CSVReader reader;
+    EXPECT_TRUE(reader.LoadCSVFile("说明,说明\nId,Name\nstring,string\n1,青翠螳螂\n2,褐背螳螂\n"));
+    ASSERT_EQ(reader.GetRowCount(), 2);
+    EXPECT_EQ(reader.mCloumn, 2);
+    EXPECT_EQ(reader.GetRow(0).at("Id"), "1");
+    EXPECT_EQ(reader.GetRow(1).at("Name"), "褐背螳螂");
+    EXPECT_EQ(reader.GetRowLine(1), 5);
+}
+
+TEST_F(CSVReaderTest, LineEndsAndBlankLinesDoNotChangeTheRows) {
+    const std::vector<std::string> texts = {
+        "n\nA,B\nt\n1,x\n2,y\n",
+        "n\r\nA,B\r\nt\r\n1,x\r\n2,y\r\n",
+        "n\rA,B\rt\r1,x\r2,y",
+        "\n\nn\n\nA,B\n\n\nt\n1,x\n\n2,y\n\n",
+        "\xEF\xBB\xBFn\nA,B\nt\n1,x\n2,y\n",
+    };
+    for (const std::string& text : texts) {
+        CSVReader reader;
+        reader.LoadCSVFile(text);
+        ASSERT_EQ(reader.GetRowCount(), 2) << text;
+        EXPECT_EQ(reader.GetRow(0).at("B"), "x");
+        EXPECT_EQ(reader.GetRow(1).at("A"), "2");
+    }
+}
+
+TEST_F(CSVReaderTest, CellsAreKeptExactlyWithoutTrimmingOrQuotes) {
+    CSVReader reader;
+    reader.LoadCSVFile("n\nA,B,C\nt\n \"q\" , ,\n");
+    ASSERT_EQ(reader.GetRowCount(), 1);
+    EXPECT_EQ(reader.GetRow(0).at("A"), " \"q\" ");
+    EXPECT_EQ(reader.GetRow(0).at("B"), " ");
+    EXPECT_EQ(reader.GetRow(0).at("C"), "");
+}
+
+TEST_F(CSVReaderTest, FilesWithoutDataGiveNoRows) {
+    for (const std::string text : {"", "n\n", "n\nA,B\n", "n\nA,B\nt\n", "\n\n\n"}) {
+        CSVReader reader;
+        EXPECT_EQ(reader.LoadCSVFile(text), !text.empty()) << text;
+        EXPECT_EQ(reader.GetRowCount(), 0) << text;
+    }
+}
+
+TEST_F(CSVReaderTest, RowWithWrongCellCountIsSkippedAndLogged) {
+    CSVReader reader("CSV/Prop");
+    reader.LoadCSVFile("n\nA,B\nt\n1,x\n2,y,extra\n3\n4,z\n");
+    ASSERT_EQ(reader.GetRowCount(), 2);
+    EXPECT_EQ(reader.GetRow(0).at("A"), "1");
+    EXPECT_EQ(reader.GetRow(1).at("A"), "4");
+    EXPECT_EQ(LogCount("load csv file error"), 2);
+    EXPECT_TRUE(LogContains("CSV/Prop line 5"));
+}
+
+TEST_F(CSVReaderTest, ColumnWithEmptyNameIsACommentColumn) {
+    CSVReader reader;
+    reader.LoadCSVFile("n\nA,,B,\nt\n1,note,2,tail\n1,2\n");
+    ASSERT_EQ(reader.GetRowCount(), 1);
+    EXPECT_EQ(reader.GetRow(0).size(), 2u);
+    EXPECT_EQ(reader.GetRow(0).at("B"), "2");
+}
+
+TEST_F(CSVReaderTest, RepeatedColumnNameFailsNamingFileLineAndColumn) {
+    CSVReader reader("CSV/Chapter");
+    try {
+        reader.LoadCSVFile("\nn\nLevelId,Name,LevelId\nt\n1,a,1\n");
+        FAIL() << "expected a data error";
+    } catch (const TableDataError& e) {
+        EXPECT_EQ(e.File(), "CSV/Chapter");
+        EXPECT_EQ(e.Line(), 3);
+        EXPECT_EQ(e.Column(), "LevelId");
+        EXPECT_NE(std::string(e.what()).find("CSV/Chapter line 3"), std::string::npos);
+    }
+}
+
+}  // namespace

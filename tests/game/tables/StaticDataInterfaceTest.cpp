@@ -1,0 +1,139 @@
+#include "tables/StaticDataInterface.h"
+
+#include <gtest/gtest.h>
+
+#include "TableTestSupport.h"
+#include "tables/TableDataError.h"
+
+namespace {
+
+using table_test::Csv;
+
+class StaticDataInterfaceTest : public table_test::TableTest {
+  protected:
+    void LoadConfig(const std::string& folder, const std::string& value) {
+        mFiles[folder + "/Config"] = Csv({"Key", "Value", "Description"}, {{"StartGold", value, "开局金币"}});
+    }
+    // Expects Init to fail with a data error naming the file, line and column.
+    void ExpectDataError(const std::string& file, int line, const std::string& column) {
+        try {
+            StaticDataInterface::Init();
+            FAIL() << "expected a data error";
+        } catch (const TableDataError& e) {
+            EXPECT_EQ(e.File(), file);
+            EXPECT_EQ(e.Line(), line);
+            EXPECT_EQ(e.Column(), column);
+        }
+    }
+};
+
+TEST_F(StaticDataInterfaceTest, LoadsEveryTableInTheFixedOrder) {
+    StaticDataInterface::Init();
+    std::vector<std::string> order;
+    for (const auto& line : mLog)
+        if (line.text.rfind("csvName === ", 0) == 0) order.push_back(line.text.substr(12));
+    ASSERT_EQ(order.size(), 33u);
+    EXPECT_EQ(order.front(), "Config");
+    EXPECT_EQ(order[3], "StrengthenLevel");
+    EXPECT_EQ(order[7], "MantisEgg");
+    EXPECT_EQ(order.back(), "Restrictions");
+    EXPECT_TRUE(LogContains("Common Static Data Init"));
+}
+
+TEST_F(StaticDataInterfaceTest, GroupFolderFallsBackToTheDefaultFolderPerTable) {
+    LoadConfig("CSV", "1000");
+    LoadConfig("CSV_Test_1", "3000");
+    Load("SignIn", Csv({"DayIndex", "GoodsType", "GoodsID", "GoodsCount"}, {{"1", "1", "Gold", "100"}}));
+    StaticDataInterface::SetFolderSource([] { return std::string("CSV_Test_1"); });
+    StaticDataInterface::Init();
+    EXPECT_EQ(StaticDataInterface::Configs.GetLongDataById("StartGold"), 3000);
+    ASSERT_NE(StaticDataInterface::SignIn.GetSignInData(1), nullptr);
+    EXPECT_EQ(StaticDataInterface::SignIn.GetSignInData(1)->GoodsID, "Gold");
+}
+
+TEST_F(StaticDataInterfaceTest, MissingTableLeavesItEmpty) {
+    StaticDataInterface::Init();
+    EXPECT_EQ(StaticDataInterface::Chapter.GetCount(), 0);
+    EXPECT_EQ(StaticDataInterface::Chapter.GetChapter(1), nullptr);
+}
+
+TEST_F(StaticDataInterfaceTest, CellsBecomeTypedFields) {
+    Load("Guide",
+         Csv({"GuideID", "ID", "Index", "IsBegin", "ReleaseOperation", "Remark", "Tip", "RequireStage",
+              "OpenMod", "RequireGuideGroupID", "SkipGuideGroupID", "SkipStageID", "RequireLevel"},
+             {{"G1", " 7", "-2", "true", "", "r", "提示", "+3", "", "0", "0", "0", "0"},
+              {"G2", "1", "1", "1", "", "", "", "", "", "", "", "", ""},
+              {"G3", "1", "1", "TRUE", "", "", "", "", "", "", "", "", ""}}));
+    Load("AdsCountReward", Csv({"Count"}, {{"3.99"}, {"-2.5"}, {"1e3"}, {"(4)"}}));
+    Load("IntruderLevel", Csv({"Level", "HPMultiple"}, {{"1", "1.5"}, {"2", "-2e-1"}, {"3", ""}}));
+    StaticDataInterface::Init();
+    const Static_Guide_t* g1 = StaticDataInterface::Guide.GetGuideData("G1");
+    ASSERT_NE(g1, nullptr);
+    EXPECT_EQ(g1->ID, 7);
+    EXPECT_EQ(g1->Index, -2);
+    EXPECT_EQ(g1->RequireStage, 3);
+    EXPECT_EQ(g1->ReleaseOperation, 0);
+    EXPECT_TRUE(g1->IsBegin);
+    EXPECT_FALSE(StaticDataInterface::Guide.GetGuideData("G2")->IsBegin);
+    EXPECT_TRUE(StaticDataInterface::Guide.GetGuideData("G3")->IsBegin);
+    std::vector<int64_t> counts;
+    for (const auto& [count, row] : StaticDataInterface::AdsCountReward.mDatas) counts.push_back(count);
+    EXPECT_EQ(counts, (std::vector<int64_t>{3, -2, 1000, -4}));
+    EXPECT_FLOAT_EQ(StaticDataInterface::IntruderLevel.GetIntruderLevel("2")->HPMultiple, -0.2f);
+    EXPECT_FLOAT_EQ(StaticDataInterface::IntruderLevel.GetIntruderLevel("3")->HPMultiple, 0.0f);
+}
+
+TEST_F(StaticDataInterfaceTest, DataErrorsNameFileLineAndColumn) {
+    struct Case {
+        std::string table;
+        std::string text;
+        int line;
+        std::string column;
+    };
+    const std::vector<Case> cases = {
+        {"MantisEgg", Csv({"Egg", "EggTime", "Mod"}, {{"100", "60", "1"}, {"100", "90", "2"}}), 5, "Egg"},
+        {"MantisEgg", Csv({"Egg", "EggTime"}, {{"100", "60"}}), 2, "Mod"},
+        {"MantisEgg", Csv({"Egg", "EggTime", "Mod"}, {{"100", "abc", "1"}}), 4, "EggTime"},
+        {"MantisEgg", Csv({"Egg", "EggTime", "Mod"}, {{"100", " ", "1"}}), 4, "EggTime"},
+        {"MantisEgg", Csv({"Egg", "EggTime", "Mod"}, {{"100", "1.5", "1"}}), 4, "EggTime"},
+        {"MantisEgg", Csv({"Egg", "EggTime", "Mod"}, {{"100", "99999999999", "1"}}), 4, "EggTime"},
+        {"MantisEgg", Csv({"Egg", "EggTime", "Mod", "Egg"}, {}), 2, "Egg"},
+        {"IntruderLevel", Csv({"Level", "HPMultiple"}, {{"1", "1,5"}, {"2", "x"}}), 5, "HPMultiple"},
+        {"AdsCountReward", Csv({"Count"}, {{"99999999999999999999"}}), 4, "Count"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        mFiles.clear();
+        Load(c.table, c.text);
+        ExpectDataError("CSV/" + c.table, c.line, c.column);
+    }
+}
+
+TEST_F(StaticDataInterfaceTest, FailedLoadLeavesNoTableFilled) {
+    LoadConfig("CSV", "1000");
+    Load("Restrictions", Csv({"Key"}, {{"R1"}}));
+    EXPECT_THROW(StaticDataInterface::Init(), TableDataError);
+    EXPECT_EQ(StaticDataInterface::Configs.GetCount(), 0);
+    EXPECT_EQ(StaticDataInterface::Configs.GetDataById("StartGold"), "");
+}
+
+TEST_F(StaticDataInterfaceTest, UpgradeRowsMayRepeatAndKeepFileOrder) {
+    const std::vector<std::string> columns = {
+        "Id",        "Name",      "Sort",        "Level",      "Build",         "ATRValue", "ATRType",
+        "Condition", "AddString", "ConsumeProp", "ConsumeNum", "ChapterUnlock", "PageType", "Describe"};
+    Load("StrengthenLevel",
+         Csv(columns, {{"13", "金币掉落", "1", "2", "1", "9", "", "1", "", "", "", "", "1", ""},
+                       {"13", "金币掉落", "1", "0", "1", "5", "", "1", "", "", "", "", "1", ""},
+                       {"13", "金币掉落", "1", "0", "1", "6", "", "1", "", "", "", "", "1", ""},
+                       {"13", "金币掉落", "1", "1", "1", "7", "", "1", "", "", "", "", "1", ""}}));
+    StaticDataInterface::Init();
+    const StaticStrengthenLevel& table = StaticDataInterface::StrengthenLevel;
+    EXPECT_EQ(table.GetCount(), 4);
+    EXPECT_FLOAT_EQ(table.GetStrength(StrengthType::GoldDrops, 0)->ATRValue, 5.0f);
+    EXPECT_EQ(table.GetMAxLevel(StrengthType::GoldDrops), 1);
+    EXPECT_EQ(table.GetPageType(StrengthType::GoldDrops), 1);
+    EXPECT_EQ(table.GetMAxLevel(StrengthType::Snail), 0);
+    EXPECT_EQ(table.GetStrength(StrengthType::GoldDrops, 3), nullptr);
+}
+
+}  // namespace

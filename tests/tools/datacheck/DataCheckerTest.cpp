@@ -1,0 +1,40 @@
+#include "DataChecker.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/EngineTest.h"
+#include "tables/StaticDataInterface.h"
+
+namespace {
+
+class DataCheckerTest : public testing_support::EngineTest {};
+
+TEST_F(DataCheckerTest, ShippedTablesLoadAndCheckInEveryFolder) {
+    for (const std::string folder : {"CSV", "CSV_Test_1"}) {
+        EXPECT_EQ(DataChecker::CheckFolder(MANTIS_ASSET_DIR, folder), std::vector<std::string>()) << folder;
+        EXPECT_EQ(StaticDataInterface::Chapter.GetChapter(1)->LevelId, 1);
+        EXPECT_FALSE(StaticDataInterface::MantisType
+                         .GetMantisTypeByQuality(107, MantisKind::None, MantisReleaseType::Breed)
+                         .empty());
+    }
+    EXPECT_EQ(StaticDataInterface::Configs.GetLongDataById("StartGold"), 3000);
+    EXPECT_EQ(StaticDataInterface::Task.GetDiscription("MainTask1"), "通关青草坡-1");
+}
+
+TEST_F(DataCheckerTest, BrokenCopyIsReported) {
+    const std::filesystem::path root = std::filesystem::path(mDataDir) / "Game";
+    std::filesystem::copy(MANTIS_ASSET_DIR, root, std::filesystem::copy_options::recursive);
+    std::ofstream(root / "CSV" / "TalentGroup.csv", std::ios::app) << "TG_Bad,T9999\n";
+    const std::vector<std::string> problems = DataChecker::CheckFolder(root.string(), "CSV");
+    auto mentions = [&](const std::string& text) {
+        for (const std::string& p : problems)
+            if (p.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(mentions("T9999")) << ::testing::PrintToString(problems);
+}
+
+}  // namespace

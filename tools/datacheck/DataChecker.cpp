@@ -1,0 +1,555 @@
+#include "DataChecker.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "TableFileSource.h"
+#include "engine/core/Log.h"
+#include "framework/Utils.h"
+#include "tables/CellParser.h"
+#include "tables/StaticDataInterface.h"
+#include "tables/TableTypes.h"
+
+namespace {
+
+using SDI = StaticDataInterface;
+using Problems = std::vector<std::string>;
+
+std::vector<std::string> List(const std::string& cell) {
+    return Utils::ParseStrings(cell, ';');
+}
+
+class Checks {
+  public:
+    Problems problems;
+
+    void Require(bool ok, const std::string& what) {
+        if (!ok) problems.push_back(what);
+    }
+    void Prop(const std::string& id, const std::string& where) {
+        Require(SDI::Props.GetProps(id) != nullptr, where + ": prop \"" + id + "\" does not exist");
+    }
+    void Talent(const std::string& id, const std::string& where) {
+        Require(SDI::Talent.GetTalentByID(id) != nullptr, where + ": talent \"" + id + "\" does not exist");
+    }
+    void Species(const std::string& id, const std::string& where) {
+        Require(SDI::MantisType.GetMantisType(id) != nullptr,
+                where + ": mantis type \"" + id + "\" does not exist");
+    }
+    // Lists matched by position must have one length.
+    void SameLength(const std::vector<std::string>& cells, const std::string& where) {
+        for (const std::string& cell : cells)
+            Require(List(cell).size() == List(cells[0]).size(), where + ": parallel lists differ in length");
+    }
+    // Ids and amounts of goods: same length, props exist, amounts are whole numbers.
+    void Goods(const std::string& ids, const std::string& amounts, const std::string& where) {
+        SameLength({ids, amounts}, where);
+        for (const std::string& id : List(ids)) Prop(id, where);
+        for (const std::string& amount : List(amounts))
+            Require(CellParser::Long(amount).has_value(),
+                    where + ": amount \"" + amount + "\" is not a whole number");
+    }
+    void Weights(const std::string& cell, const std::string& where) {
+        int64_t sum = 0;
+        for (const std::string& piece : List(cell)) {
+            const auto w = CellParser::Int(piece);
+            Require(w && *w >= 0, where + ": weight \"" + piece + "\" is not a non-negative integer");
+            sum += w.value_or(0);
+        }
+        Require(sum > 0, where + ": weights have no positive sum");
+    }
+};
+
+std::string Where(const std::string& table, const std::string& key) {
+    return table + " \"" + key + "\"";
+}
+
+// Every column of the record is in the file's header.
+void CheckColumns(Checks& c) {
+    SDI::ForEachTable([&](auto& table) {
+        const CSVReader reader = SDI::LoadCSV(table.FileName());
+        c.Require(reader.GetHeaderLine() > 0, table.FileName() + ": file missing or without header");
+        if (reader.GetHeaderLine() == 0) return;
+        typename std::remove_reference_t<decltype(table)>::RecordType probe{};
+        probe.VisitColumns([&](const char* column, auto&) {
+            const auto& names = reader.mNameStr;
+            c.Require(std::find(names.begin(), names.end(), column) != names.end(),
+                      reader.GetFileName() + ": column \"" + column + "\" missing");
+        });
+    });
+}
+
+void CheckConfig(Checks& c) {
+    const StaticConfig& cfg = SDI::Configs;
+    auto typed = [&](const std::vector<std::string>& keys,
+                     const std::function<void(const std::string&)>& read) {
+        for (const std::string& key : keys) {
+            c.Require(cfg.Find(key) != nullptr, "Config: key \"" + key + "\" missing");
+            try {
+                read(key);
+            } catch (const std::exception& e) {
+                c.Require(false, e.what());
+            }
+        }
+    };
+    typed({"BuWenDingBreedMantis1", "EventPointMax", "Guide_TunShi", "IntruderTime", "StartMantis1",
+           "StartMantis2", "StartStatueIDs"},
+          [&](const std::string& k) { cfg.GetDataById(k); });
+    typed({"ADDiamondInadequateCount",
+           "ADExpInadequateCount",
+           "ADGoldInadequateCount",
+           "ADRedeemMantisCount",
+           "ADRewardDiamond",
+           "ADRewardGold",
+           "ADSkipTimeInadequateCount",
+           "ADSpecimenCount",
+           "BreedSceneGoldCount",
+           "CardDrawMaxCount",
+           "EventMaxCount",
+           "EventPointCD",
+           "EventPointMax",
+           "EventTriggerCD",
+           "FirstEggTime",
+           "MantisMoltTalentLevel",
+           "MinTimeReceiveOnhookReward",
+           "SanXianCount",
+           "SanXianMaxADCount",
+           "StartGameLevelID",
+           "TalentMaxLevel",
+           "WarehouseCap"},
+          [&](const std::string& k) { cfg.GetIntDataById(k); });
+    typed({"ADHeroSkillLevelWeight", "HeroSkillLevel", "HeroSkillLevelWeight"},
+          [&](const std::string& k) { cfg.GetIntArrayDataById(k); });
+    typed({"ADAptitudeEggCD", "ADEvolveEggCD", "ADRewardTime", "ADSkipTimeInadequate", "ButterflyOutputTime",
+           "CardDrawCDTime", "FreeSkipTime", "HelperMaxTime", "StartGold"},
+          [&](const std::string& k) { cfg.GetLongDataById(k); });
+    typed({"HelperSingleTime"}, [&](const std::string& k) { cfg.GetLongArrayDataById(k); });
+    typed({"ADAptitudeEggPR",
+           "ADAptitudeEggPRLayering",
+           "ADDiamondInadequate",
+           "ADEvolveEggPR",
+           "ADEvolveEggPRLayering",
+           "ADExpInadequate",
+           "ADGoldInadequate",
+           "ADHeroLookPower",
+           "ATKAptitudeRatio",
+           "BasePickTime",
+           "BreedSceneGoldCount",
+           "BreedSceneGoldRatio",
+           "BuWenDingBreedMantis1AddedAptitude",
+           "FirstMantisAddedAptitude",
+           "FreeSkipTime",
+           "HungerBreedDecrease",
+           "HungerFoodRecover",
+           "HungerTimeDecrease",
+           "MaxHunger",
+           "QualityAddition",
+           "SceneGoldImpairment",
+           "TalentInheritProbability"},
+          [&](const std::string& k) { cfg.GetFloatDataById(k); });
+    typed({"GrowsPowerBonus", "MantisUnitsAddition", "TalentPowerBonus"},
+          [&](const std::string& k) { cfg.GetFloatArrayDataById(k); });
+    if (!c.problems.empty()) return;
+
+    for (const char* key : {"StartMantis1", "StartMantis2", "Guide_TunShi", "BuWenDingBreedMantis1"})
+        c.Species(cfg.GetDataById(key), std::string("Config \"") + key + "\"");
+    for (const auto& [key, row] : cfg.mDatas)
+        if (key.rfind("BreedMantis", 0) == 0 && !row.Value.empty())
+            c.Species(row.Value, Where("Config", key));
+    for (const std::string& id : cfg.GetStringArrayDataById("StartStatueIDs"))
+        c.Prop(id, "Config \"StartStatueIDs\"");
+    const std::vector<std::string> intruderTime = cfg.GetStringArrayDataById("IntruderTime");
+    c.Require(
+        intruderTime.size() == 2 && CellParser::Float(intruderTime[0]) && CellParser::Float(intruderTime[1]),
+        "Config \"IntruderTime\": needs two numbers");
+    const int goldCount = cfg.GetIntDataById("BreedSceneGoldCount");
+    c.Require(goldCount >= 1 && goldCount <= 60, "Config \"BreedSceneGoldCount\": must lie in 1 to 60");
+    c.Require(!cfg.GetLongArrayDataById("HelperSingleTime").empty(), "Config \"HelperSingleTime\": empty");
+    c.Require(static_cast<int>(cfg.GetFloatArrayDataById("TalentPowerBonus").size()) >=
+                  cfg.GetIntDataById("TalentMaxLevel"),
+              "Config \"TalentPowerBonus\": shorter than the highest talent level");
+    c.Require(cfg.GetFloatArrayDataById("GrowsPowerBonus").size() >= 2,
+              "Config \"GrowsPowerBonus\": needs 2 entries");
+    const size_t levels = cfg.GetIntArrayDataById("HeroSkillLevel").size();
+    c.Require(levels > 0 && cfg.GetIntArrayDataById("HeroSkillLevelWeight").size() == levels &&
+                  cfg.GetIntArrayDataById("ADHeroSkillLevelWeight").size() == levels,
+              "Config \"HeroSkillLevel\": the level and weight lists differ in length");
+    c.Require(SDI::Chapter.GetAllDatas().contains(cfg.GetIntDataById("StartGameLevelID")),
+              "Config \"StartGameLevelID\": no such level");
+}
+
+void CheckUnlock(Checks& c) {
+    for (const char* key : {"AutoBreed",
+                            "BreedAssistantUnlock",
+                            "BreedSoftBoot",
+                            "ButterflyUnlock",
+                            "CombatSpeed",
+                            "DailyTaskUnlock",
+                            "DoubleEggAptitude",
+                            "DoubleEggEvolve",
+                            "DuelUnlock",
+                            "EatTalentUnlock",
+                            "FeedUnlock",
+                            "HandbookUnlock",
+                            "HerbariumUnlock",
+                            "HeroMantisUnlock",
+                            "IntruderUnlock",
+                            "JiShiUnlock",
+                            "LevelThriceReward",
+                            "LevelUpUnlock",
+                            "MantisListUnlock",
+                            "MilestoneUnlock",
+                            "MysteryCocoonUnlock",
+                            "OccupyUnlock",
+                            "OfflineRewardsUnlock",
+                            "QuickBatchSale",
+                            "QuickSale",
+                            "SanXianUnlock",
+                            "SignInUnlock",
+                            "SnailUnlock",
+                            "SoftBoot",
+                            "ToadUnlock",
+                            "TrainEventUnlock",
+                            "TreeHolesUnlock",
+                            "UnicornFairyUnlock"})
+        c.Require(SDI::Unlock.GetUnlockValue(key) != nullptr,
+                  std::string("Unlock: key \"") + key + "\" missing");
+    for (const auto& [key, row] : SDI::Unlock.mDatas)
+        c.Require(Utils::IsNumeric(row.Parameter), Where("Unlock", key) + ": Parameter is not a chapter id");
+    for (const auto& [id, step] : SDI::Guide.mDatas)
+        c.Require(step.OpenMod.empty() || SDI::Unlock.GetUnlockValue(step.OpenMod),
+                  Where("Guide", id) + ": OpenMod names no unlock key");
+}
+
+void CheckMantises(Checks& c) {
+    const size_t kinds = SDI::Configs.GetFloatArrayDataById("MantisUnitsAddition").size();
+    c.Species("Mantis1", "MantisType");
+    for (const auto& [id, type] : SDI::MantisType.mDatas) {
+        const std::string at = Where("MantisType", id);
+        const std::pair<const std::string*, MantisPartType> parts[] = {
+            {&type.AccessoryHead, MantisPartType::Head},
+            {&type.AccessoryClaw, MantisPartType::Claw},
+            {&type.AccessoryBody, MantisPartType::Body}};
+        for (const auto& [part, position] : parts) {
+            const Static_MantisBodyParts_t* row = SDI::MantisBodyParts.GetMantisPart(*part);
+            c.Require(row && row->Position == static_cast<int>(position),
+                      at + ": body part \"" + *part + "\" missing");
+        }
+        c.Require(SDI::Quality.GetQuality(type.Quality) != nullptr, at + ": quality has no row");
+        c.Require(SDI::CareerAttrTemplate.GetCareerAttrTemplate(type.CareerTendency) != nullptr,
+                  at + ": career");
+        c.Require(type.SpecialUnits >= 0 && static_cast<size_t>(type.SpecialUnits) < kinds,
+                  at + ": SpecialUnits beyond Config \"MantisUnitsAddition\"");
+        c.Goods(type.SellProp, type.PropValue, at + " sale");
+        c.Goods(type.RewardProp, type.RewardPropNum, at + " specimen reward");
+        c.Goods(type.RewardIDs, type.RewardCount, at + " handbook reward");
+        c.SameLength({type.GoodsType, type.RewardIDs}, at + " handbook reward");
+        c.SameLength({type.UniqueTalent, type.UniqueTalentLevel}, at + " unique talents");
+        for (const std::string& t : List(type.UniqueTalent)) c.Talent(t, at);
+        if (!type.SuperSkill.empty()) c.Talent(type.SuperSkill, at + " SuperSkill");
+        c.Require(List(type.SpecimenAttrType).size() == 4 && List(type.SpecimenAttrValue).size() == 4,
+                  at + ": specimen lists need 4 entries (head, claw, body, whole)");
+        c.SameLength({type.SampleAddAttributyeType, type.SampleAddAttributyeValue}, at + " handbook bonus");
+        if (type.EvolveSourceMantis.empty()) continue;
+        c.Require(List(type.EvolveSourceMantis).size() == 2, at + ": a formula names exactly two parents");
+        for (const std::string& parent : List(type.EvolveSourceMantis)) c.Species(parent, at + " formula");
+    }
+    for (const auto& [id, part] : SDI::MantisBodyParts.mDatas)
+        c.Goods(part.SellProp, part.PropValue, Where("MantisBodyParts", id));
+}
+
+void CheckQualityAndBreeding(Checks& c) {
+    for (int q = 100; q <= 107; ++q) {
+        const std::string at = "quality " + std::to_string(q);
+        const Static_Quality_t* row = SDI::Quality.GetQuality(q);
+        c.Require(row != nullptr, at + ": no Quality row");
+        c.Require(SDI::ManTisEgg.GetMantisEgg(q) != nullptr, at + ": no MantisEgg row");
+        c.Require(
+            !SDI::MantisType.GetMantisTypeByQuality(q, MantisKind::None, MantisReleaseType::Breed).empty(),
+            at + ": no species can be bred");
+        if (!row) continue;
+        const std::vector<float> appraise = Utils::ParseFloatStrings(row->QualityAppraise, ';');
+        c.Require(!appraise.empty() && std::is_sorted(appraise.begin(), appraise.end()),
+                  at + ": QualityAppraise must rise");
+        c.Require(row->LastAptitudeMax > row->QualityAptitude, at + ": no aptitude room");
+        for (int grade = 0; grade < static_cast<int>(appraise.size()); ++grade) {
+            const Static_MantisBreed_t* breed = SDI::MantisBreed.GetBreed(q, grade);
+            c.Require(breed && breed->QualityLevel == q && breed->FlairInterval == grade,
+                      at + " grade " + std::to_string(grade) + ": no MantisBreed row");
+        }
+    }
+    for (const auto& [key, breed] : SDI::MantisBreed.mDatas) {
+        const std::string at = "MantisBreed " + std::to_string(key);
+        c.SameLength({breed.Quality, breed.QualityWeigh}, at + " qualities");
+        c.Weights(breed.QualityWeigh, at + " QualityWeigh");
+        c.Weights(breed.FlairIntervalWeight, at + " FlairIntervalWeight");
+        c.Weights(breed.ADAptitudeEggWeight, at + " ADAptitudeEggWeight");
+        c.Weights(breed.VarietyQuality, at + " VarietyQuality");
+        const size_t steps = List(breed.FlairUp).size();
+        c.Require(steps == List(breed.FlairIntervalWeight).size() + 1 &&
+                      steps == List(breed.ADAptitudeEggWeight).size() + 1,
+                  at + ": FlairUp needs one entry more than its weight lists");
+        for (int q : Utils::ParseIntStrings(breed.Quality, ';'))
+            c.Require(q >= 99 && q <= 107, at + ": bad quality");
+        c.Require(List(breed.VarietyQuality).size() <=
+                      SDI::Configs.GetFloatArrayDataById("MantisUnitsAddition").size(),
+                  at + ": VarietyQuality names a kind without a factor");
+    }
+}
+
+void CheckHeroes(Checks& c) {
+    for (const auto& [id, hero] : SDI::MantisHero.mDatas) {
+        const std::string at = Where("MantisHero", id);
+        c.Prop(hero.SkillUpMaterial, at);
+        c.Prop(hero.StarUpMaterial, at);
+        c.Talent(hero.SuperSkill, at);
+        c.Require(SDI::CareerAttrTemplate.GetCareerAttrTemplate(hero.CareerTendency) != nullptr,
+                  at + ": career");
+    }
+    int expected = 1;
+    for (const auto& [level, row] : SDI::MantisHeroLevel.mDatas)
+        c.Require(level == expected++, "MantisHeroLevel: levels must run 1, 2, 3, ...");
+    expected = 1;
+    for (const auto& [star, row] : SDI::MantisHeroStar.mDatas)
+        c.Require(star == expected++, "MantisHeroStar: stars must run 1, 2, ...");
+    const Static_DrawCard_t* pool = SDI::DrawCard.GetDrawCardData(1);
+    c.Require(pool != nullptr, "DrawCard: pool 1 missing");
+    if (pool) {
+        c.SameLength({pool->HeroQuality, pool->HeroQualityProbability, pool->IncrementalPrefaceNum,
+                      pool->IncrementalProbability, pool->Floors},
+                     "DrawCard 1 hero lists");
+        for (int q : Utils::ParseIntStrings(pool->HeroQuality, ';'))
+            c.Require(SDI::MantisHero.GetRandomMantisHeroByQuality(q) != nullptr,
+                      "DrawCard 1: no drawable hero of quality " + std::to_string(q));
+        c.Goods(pool->Prop, pool->PropNum, "DrawCard 1 props");
+        c.SameLength({pool->Prop, pool->PropWeight}, "DrawCard 1 props");
+        c.Weights(pool->PropWeight, "DrawCard 1 PropWeight");
+        c.Goods(pool->MoneyProp, pool->Price, "DrawCard 1 price");
+    }
+    for (const auto& [count, row] : SDI::DrawCardList.mDatas)
+        c.Require(row.DrawHero == "-1" || SDI::MantisHero.GetMantisHero(row.DrawHero),
+                  "DrawCardList " + std::to_string(count) + ": hero missing");
+}
+
+// The cells a grid key opens on the formation grid.
+std::set<std::pair<int, int>> GridCells(const std::string& key) {
+    static const std::map<std::string, std::array<int, 4>> kGrids = {{"2;2", {2, 3, 0, 1}},
+                                                                     {"4;2", {1, 4, 0, 1}},
+                                                                     {"4;3", {1, 4, 0, 2}},
+                                                                     {"4;4", {1, 4, 0, 3}},
+                                                                     {"6;4", {0, 5, 0, 3}}};
+    std::set<std::pair<int, int>> cells;
+    const auto it = kGrids.find(key);
+    if (it == kGrids.end()) return cells;
+    const auto [x0, x1, y0, y1] = it->second;
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y) cells.insert({x, y});
+    return cells;
+}
+
+void CheckEnemies(Checks& c, const Static_Chapter_t& level, const std::set<std::pair<int, int>>& grid) {
+    const std::string at = "Chapter " + std::to_string(level.LevelId);
+    const Static_Formation_t* formation = SDI::Formation.GetFormation(level.Formation);
+    c.Require(formation != nullptr, at + ": formation \"" + level.Formation + "\" missing");
+    if (!formation) return;
+    const std::vector<std::string> mantis = List(level.Mantis);
+    const std::vector<std::string> groups = List(level.TalentGroup);
+    const size_t levels = List(level.TalentLevel).size();
+    for (const std::string& entry : Utils::ParseStrings(formation->FormationMsg, '|')) {
+        const std::vector<std::string> parts = Utils::ParseStrings(entry, '&');
+        const bool parsed = parts.size() == 3 && CellParser::Int(parts[0]) && CellParser::Int(parts[1]) &&
+                            CellParser::Int(parts[2]);
+        c.Require(parsed, Where("Formation", formation->ID) + ": entry \"" + entry + "\" is not px&py&index");
+        if (!parsed) continue;
+        const int k = *CellParser::Int(parts[2]);
+        c.Require(grid.count({*CellParser::Int(parts[0]), *CellParser::Int(parts[1])}) > 0,
+                  at + ": enemy cell " + entry + " lies outside the grid");
+        const bool boss = k >= 1000;
+        const size_t group = static_cast<size_t>(boss ? k - 1000 : k);
+        if (boss) {
+            c.Require(SDI::Enemy.GetEnemy(level.Mantis) != nullptr,
+                      at + ": boss \"" + level.Mantis + "\" missing");
+        } else if (k < 1 || static_cast<size_t>(k) > mantis.size()) {
+            c.Require(false, at + ": no Mantis entry for enemy " + std::to_string(k));
+        } else if (k - 1 < level.HeroNum) {
+            c.Require(SDI::MantisHero.GetMantisHero(mantis[k - 1]) != nullptr,
+                      at + ": hero \"" + mantis[k - 1] + "\" missing");
+        } else {
+            c.Species(mantis[k - 1], at);
+        }
+        c.Require(group < groups.size(), at + ": no TalentGroup entry for enemy " + std::to_string(k));
+        if (group >= groups.size()) continue;
+        c.Require(SDI::TalentGroup.Find(groups[group]) != nullptr,
+                  at + ": talent group \"" + groups[group] + "\" missing");
+        const std::vector<std::string> talents = SDI::TalentGroup.GetTalentIDs(groups[group]);
+        c.Require(talents.size() <= levels,
+                  at + ": fewer TalentLevel entries than talents in " + groups[group]);
+    }
+}
+
+void CheckCampaign(Checks& c) {
+    int expectedMain = SDI::Configs.GetIntDataById("StartGameLevelID");
+    int lastKind = 0;
+    const std::set<std::pair<int, int>> smallest = GridCells("2;2");
+    for (const auto& [id, level] : SDI::Chapter.GetAllDatas()) {
+        const std::string at = "Chapter " + std::to_string(id);
+        const int kind = level.ChapterType;
+        const int impliedKind = id >= 20001 ? 2 : id >= 10001 ? 1 : 0;
+        c.Require(kind == impliedKind, at + ": id range and ChapterType disagree");
+        c.Require(kind >= lastKind, at + ": levels must be listed main line, then lands, then duels");
+        lastKind = std::max(lastKind, kind);
+        c.Goods(level.RewardPropType, level.RewardPropNum, at + " reward");
+        c.Goods(level.OnHookPropType, level.OnHookPropNum, at + " idle output");
+        c.Require(level.Restrictions.empty() || SDI::Restrictions.GetRestrictions(level.Restrictions),
+                  at + ": restriction missing");
+        for (const std::string& intruder : List(level.UnlockIntruder))
+            c.Require(SDI::Intruder.GetIntruder(intruder) != nullptr,
+                      at + ": intruder \"" + intruder + "\" missing");
+        for (int q : Utils::ParseIntStrings(level.UnlockQuality, ';'))
+            c.Require(q >= 100 && q <= 107, at + ": bad quality");
+        if (kind == 0) {
+            c.Require(id == expectedMain++, at + ": main-line ids must run on without gaps");
+            c.Require(SDI::IntruderLevel.GetIntruderLevel(std::to_string(level.IntruderLevel)) != nullptr,
+                      at + ": IntruderLevel row missing");
+            c.Require(SDI::ChapterParagraph.GetChapter(level.Chapter) != nullptr,
+                      at + ": chapter paragraph missing");
+            c.Require(!GridCells(level.BattleGrids).empty(),
+                      at + ": unknown BattleGrids \"" + level.BattleGrids + "\"");
+            c.Require(level.BattleMantisNum > 0, at + ": nobody may line up");
+            CheckEnemies(c, level, GridCells(level.BattleGrids));
+        } else {
+            const Static_Chapter_t* preface = SDI::Chapter.GetAllDatas().contains(level.PrefaceLevel)
+                                                  ? &SDI::Chapter.GetAllDatas().at(level.PrefaceLevel)
+                                                  : nullptr;
+            c.Require(preface && preface->ChapterType == 0, at + ": PrefaceLevel is no main-line level");
+            CheckEnemies(c, level, smallest);
+        }
+    }
+    c.Require(!SDI::Chapter.GetUnlockQuality(SDI::Configs.GetIntDataById("StartGameLevelID")).empty(),
+              "Chapter: the first level unlocks no quality to breed");
+    for (const auto& [id, intruder] : SDI::Intruder.GetAllData()) {
+        const std::string at = Where("Intruder", id);
+        c.Goods(intruder.RewardPropType, intruder.RewardPropNum1, at);
+        c.Goods(intruder.RewardPropType, intruder.RewardPropNum2, at);
+        c.Goods(intruder.RewardPropType, intruder.RewardPropNum3, at);
+        c.Require(List(intruder.RewardPropNumWeight).size() == 3, at + ": needs three weights");
+        c.Weights(intruder.RewardPropNumWeight, at);
+    }
+}
+
+void CheckTasksAndRewards(Checks& c) {
+    c.Require(SDI::Task.GetTask("MainTask1") != nullptr, "Task: \"MainTask1\" missing");
+    for (const auto& [id, task] : SDI::Task.mDatas) {
+        const std::string at = Where("Task", id);
+        c.Goods(task.RewardIDs, task.RewardCount, at);
+        c.SameLength({task.GoodsType, task.RewardIDs}, at);
+        c.Require(task.TaskNext.empty() || SDI::Task.GetTask(task.TaskNext), at + ": TaskNext missing");
+        c.Require(task.CompleteNumber > 0, at + ": CompleteNumber must be positive");
+        const TaskType type = static_cast<TaskType>(task.TaskType);
+        if (type == TaskType::StrengthUpLevelID)
+            c.Require(SDI::StrengthenLevel.GetStrength(static_cast<StrengthType>(task.FinishCondition), 1) !=
+                          nullptr,
+                      at + ": upgrade missing");
+        if (type == TaskType::HasQualityMantisCount)
+            c.Require(SDI::Quality.GetQuality(task.FinishCondition) != nullptr, at + ": quality missing");
+        if (type == TaskType::GameLevelID || type == TaskType::OccupyChapter ||
+            type == TaskType::OneByOnePassChapter)
+            c.Require(SDI::Chapter.GetAllDatas().contains(task.FinishCondition), at + ": level missing");
+        if (task.TaskKind == static_cast<int>(TaskKind::Challenge))
+            c.Require(List(id).size() == 1 && Utils::ParseStrings(id, '_').size() >= 3,
+                      at + ": id must be C_<round>_<day*100+n>");
+    }
+    for (const auto& [id, reward] : SDI::SevenDayTaskReward.mDatas) {
+        c.Goods(reward.RewardId, reward.RewardNum, Where("SevenDayTaskReward", id));
+        c.SameLength({reward.RewardType, reward.RewardId}, Where("SevenDayTaskReward", id));
+    }
+    int day = 1;
+    for (const auto& [d, row] : SDI::SignIn.mDatas) {
+        c.Require(d == day++, "SignIn: days must run 1, 2, 3, ...");
+        c.Prop(row.GoodsID, "SignIn day " + std::to_string(d));
+    }
+    int64_t last = 0;
+    for (const auto& [count, row] : SDI::AdsCountReward.mDatas) {
+        c.Require(count > last, "AdsCountReward: milestones must rise");
+        last = count;
+    }
+    for (const auto& [count, round] : SDI::MiniGameSanXian.mDatas) {
+        const std::string at = "MiniGameSanXian " + std::to_string(count);
+        c.Goods(round.RewardID, round.RewardCount, at);
+        c.SameLength({round.RewardID, round.RewardType, round.RewardWeight}, at);
+        c.Weights(round.RewardWeight, at);
+        c.Weights(round.ActionWeight, at + " ActionWeight");
+    }
+    c.Require(SDI::MiniGameSanXian.GetMiniGameData(1) != nullptr,
+              "MiniGameSanXian: the guide round 1 is missing");
+    int64_t eventWeights = 0;
+    for (const auto& [id, event] : SDI::MantisEvent.GetAllDatas())
+        eventWeights += std::max(0, event.TriggerWeight);
+    c.Require(eventWeights > 0, "MantisEvent: no event can be drawn");
+    for (const auto& [id, group] : SDI::TalentGroup.mDatas)
+        for (const std::string& talent : SDI::TalentGroup.GetTalentIDs(id))
+            c.Talent(talent, Where("TalentGroup", id));
+}
+
+void CheckUpgrades(Checks& c) {
+    std::map<int, int> nextLevel;
+    for (const Static_StrengthenLevel_t& row : SDI::StrengthenLevel.GetAllStrengthData()) {
+        const std::string at =
+            "StrengthenLevel " + std::to_string(row.Id) + " level " + std::to_string(row.Level);
+        c.Require(row.Level == nextLevel[row.Id]++, at + ": levels of an upgrade must run 0, 1, 2, ...");
+        c.Goods(row.ConsumeProp, row.ConsumeNum, at);
+        c.Require(row.ChapterUnlock == 0 || SDI::Chapter.GetAllDatas().contains(row.ChapterUnlock),
+                  at + ": level missing");
+    }
+    for (int type = static_cast<int>(StrengthType::Hp); type <= static_cast<int>(StrengthType::Cicada);
+         ++type)
+        c.Require(nextLevel.count(type) > 0,
+                  "StrengthenLevel: upgrade " + std::to_string(type) + " has no rows");
+    const Static_StrengthenLevel_t* slots = SDI::StrengthenLevel.GetStrength(StrengthType::BreedSlot, 0);
+    c.Require(slots && slots->ATRValue >= 2,
+              "StrengthenLevel: the breeding area must hold the two starting mantises");
+    const Static_StrengthenLevel_t* eggs = SDI::StrengthenLevel.GetStrength(StrengthType::MoltCount, 0);
+    c.Require(eggs && eggs->ATRValue >= 1, "StrengthenLevel: the farm needs an egg slot from the start");
+}
+
+}  // namespace
+
+std::vector<std::string> DataChecker::CheckFolder(const std::string& assetRoot, const std::string& folder) {
+    Problems problems;
+    // A group folder holds only the tables that differ; its misses fall back to "CSV".
+    const std::string expectedMiss = "资源加载失败 key：" + folder + "/";
+    engine::Log::SetSink([&](engine::Log::Level level, std::string_view text) {
+        const bool fallBack = folder != "CSV" && text.rfind(expectedMiss, 0) == 0;
+        if (level >= engine::Log::Level::Error && !fallBack) problems.emplace_back(text);
+    });
+    SDI::SetTextSource(TableFileSource(assetRoot));
+    SDI::SetFolderSource([folder] { return folder; });
+    try {
+        SDI::Init();
+        Checks columns;
+        CheckColumns(columns);
+        problems.insert(problems.end(), columns.problems.begin(), columns.problems.end());
+    } catch (const std::exception& e) {
+        problems.emplace_back(e.what());
+    }
+    engine::Log::SetSink(nullptr);
+    if (!problems.empty()) return problems;
+    return CheckLoaded();
+}
+
+std::vector<std::string> DataChecker::CheckLoaded() {
+    Checks c;
+    CheckConfig(c);
+    if (!c.problems.empty()) return c.problems;
+    CheckUnlock(c);
+    CheckMantises(c);
+    CheckQualityAndBreeding(c);
+    CheckHeroes(c);
+    CheckCampaign(c);
+    CheckTasksAndRewards(c);
+    CheckUpgrades(c);
+    return c.problems;
+}
