@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/StandInSdk.h"
+#include "framework/PlayerPrefsEx.h"
 #include "tables/StaticDataInterface.h"
 
 #include <algorithm>
@@ -103,7 +104,9 @@ TEST_F(StartSceneTest, BarRisesThroughItsFixedValuesStepByStep) {
     const auto& v = mBar->mValues;
     EXPECT_LT(v[0].frame, v[1].frame);
     EXPECT_EQ(v[1].frame, v[2].frame);  // 0.06 and 0.1 within one step
-    for (size_t i = 2; i + 1 < v.size(); ++i) EXPECT_LT(v[i].frame, v[i + 1].frame) << i;
+    EXPECT_LT(v[2].frame, v[3].frame);  // the preload's loads finish in a later frame
+    for (size_t i = 3; i < 5; ++i) EXPECT_LE(v[i].frame, v[i + 1].frame) << i;  // all start at once
+    EXPECT_LT(v[5].frame, v[6].frame);
     EXPECT_TRUE(LogContains("资源加载完成"));
 }
 
@@ -131,8 +134,9 @@ TEST_F(StartSceneTest, EnterButtonDoesNothingBeforeTheLastStep) {
 
 TEST_F(StartSceneTest, TablesLoadBeforeTheModelIsFirstReached) {
     StaticDataInterface::SetTextSource([](const std::string& path) {
-        return path == "CSV/Config" ? std::string("键,值,说明\nKey,Value,Description\nstring,string,string\nMaxMantis,20,x\n")
-                                    : std::string();
+        return path == "CSV/Config"
+                   ? std::string("键,值,说明\nKey,Value,Description\nstring,string,string\nMaxMantis,20,x\n")
+                   : std::string();
     });
     Boot();
     Step(30);
@@ -232,5 +236,19 @@ INSTANTIATE_TEST_SUITE_P(Languages, CheckLanguageTest,
                                            LanguageCase{L::Default, "zh_TW", L::TW, "ChineseTraditional"},
                                            LanguageCase{L::Default, "en_GB", L::EN, "English"},
                                            LanguageCase{L::Default, "fr_FR", L::CN, "Unknown"}));
+
+TEST_F(CheckLanguageTest, StoredChoiceWinsOverTheSystemAndIsKept) {
+    setenv("LANGUAGE", "en_US", 1);
+    GameSettings::Instance().Language = L::Default;
+    StartScene* start =
+        engine::World::Instance().GetActiveScene().CreateObject("StartScene")->AddComponent<StartScene>();
+    start->CheckLanguage();
+    EXPECT_EQ(PlayerPrefsEx::GetString(Constant::KEY_VERSION_LANGUARE), "EN");
+    PlayerPrefsEx::SetString(Constant::KEY_VERSION_LANGUARE, "TW");
+    start->CheckLanguage();
+    EXPECT_EQ(Constant::VersionLanguage, L::TW);
+    EXPECT_EQ(PlayerPrefsEx::GetString(Constant::KEY_VERSION_LANGUARE), "TW");
+    Constant::VersionLanguage = L::CN;
+}
 
 }  // namespace
