@@ -40,15 +40,18 @@ class RulesTestBase : public ModelTestBase {
         sink.destroyDialog = [this](const std::string& path) { mClosed.push_back(path); };
         sink.addTip = [this](const std::string& tip) { mTips.push_back(tip); };
         sink.showRewardEffect = [this](const std::string& id, int64_t count, ShowRewardEffectType type,
-                                       engine::Vector3 position) { mEffects.push_back({id, count, type, position}); };
+                                       engine::Vector3 position) {
+            mEffects.push_back({id, count, type, position});
+        };
         sink.showFinishedEffect = [this](const std::string& text) { mBanners.push_back(text); };
         sink.playSound = [this](const std::string& path, bool, float) { mSounds.push_back(path); };
         engine::World::Instance().GetActiveScene().CreateObject("Sdk")->AddComponent<SDKManager>();
-        for (const char* route : {Constant::MSG_UPDATE_PROPS, Constant::MSG_UPDATE_REFRESH_MANTISCOUNT,
-                                  Constant::MSG_NOTIFY_EXEC_TASK, Constant::MSG_NOTIFY_REFRESH_MAIN_TASK,
-                                  Constant::MSG_NOTIFY_REMOVE_MANTIS, Constant::MSG_NOTIFY_SHOW_BREED_GUIDE_TIP,
-                                  Constant::MSG_NOTIFY_SHOW_SELL_GUIDE_TIP, Constant::MSG_REFRESH_SCENE_UI,
-                                  Constant::MSG_NOTIFY_HEIGHT_SHOWDIAMONDGOD, Constant::MSG_NOTIFY_ADD_HERO_MANTIS})
+        for (const char* route :
+             {Constant::MSG_UPDATE_PROPS, Constant::MSG_UPDATE_REFRESH_MANTISCOUNT,
+              Constant::MSG_NOTIFY_EXEC_TASK, Constant::MSG_NOTIFY_REFRESH_MAIN_TASK,
+              Constant::MSG_NOTIFY_REMOVE_MANTIS, Constant::MSG_NOTIFY_SHOW_BREED_GUIDE_TIP,
+              Constant::MSG_NOTIFY_SHOW_SELL_GUIDE_TIP, Constant::MSG_REFRESH_SCENE_UI,
+              Constant::MSG_NOTIFY_HEIGHT_SHOWDIAMONDGOD, Constant::MSG_NOTIFY_ADD_HERO_MANTIS})
             Listen(route);
     }
 
@@ -58,7 +61,8 @@ class RulesTestBase : public ModelTestBase {
         return it == Model().mProps.end() ? 0 : it->second;
     }
     // Adds an owned mantis of the species through the model and answers its uid.
-    static int64_t Own(const std::string& species, MantisPlace place = MantisPlace::Breed, float extraZiZhi = 0) {
+    static int64_t Own(const std::string& species, MantisPlace place = MantisPlace::Breed,
+                       float extraZiZhi = 0) {
         MantisBaseInfo info;
         info.ID = species;
         info.extraZiZhi = extraZiZhi;
@@ -108,7 +112,8 @@ class RulesTestBase : public ModelTestBase {
         row.PageType = page;
         StaticDataInterface::StrengthenLevel.mDatas.push_back(row);
     }
-    static void QualityRow(int quality, int aptitudeMax, int aptitude, const std::string& appraise, int talents) {
+    static void QualityRow(int quality, int aptitudeMax, int aptitude, const std::string& appraise,
+                           int talents) {
         Static_Quality_t& row = StaticDataInterface::Quality.mDatas[quality];
         row.Quality = quality;
         row.LastAptitudeMax = aptitudeMax;
@@ -135,7 +140,8 @@ class RulesTestBase : public ModelTestBase {
         Config("GrowsPowerBonus", "0.5;0.25");
         Config("TalentPowerBonus", "0.1;0.2;0.3");
         Config("ADHeroLookPower", "2");
-        for (const char* key : {"ADGoldInadequate", "ADDiamondInadequate", "ADExpInadequate", "ADSkipTimeInadequate"})
+        for (const char* key :
+             {"ADGoldInadequate", "ADDiamondInadequate", "ADExpInadequate", "ADSkipTimeInadequate"})
             Config(key, "2");
         for (const char* key : {"ADGoldInadequateCount", "ADDiamondInadequateCount", "ADExpInadequateCount",
                                 "ADSkipTimeInadequateCount"})
