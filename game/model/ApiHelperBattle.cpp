@@ -25,7 +25,8 @@ void Answer(const ApiHelper::GoodsCallback& callBack, int code, const GoodsList&
     if (callBack) callBack(code, &goods);
 }
 
-void Answer(const ApiHelper::BattleCallback& callBack, int code, const std::optional<BattleChapterData>& data) {
+void Answer(const ApiHelper::BattleCallback& callBack, int code,
+            const std::optional<BattleChapterData>& data) {
     if (callBack) callBack(code, data ? &*data : nullptr);
 }
 
@@ -51,7 +52,8 @@ bool PrefaceIsPassed(const Static_Chapter_t& level) {
 }
 
 std::string PassPrefaceFirstTip() {
-    const Static_Chapter_t* current = StaticDataInterface::Chapter.GetChapter(UserModel::Instance().mChapterID);
+    const Static_Chapter_t* current =
+        StaticDataInterface::Chapter.GetChapter(UserModel::Instance().mChapterID);
     return "请先通关" + (current ? current->Name : std::string());
 }
 

@@ -86,9 +86,9 @@ TalentList DrawCandidates(const MyHeroMantisInfo& hero, bool isAds) {
     std::vector<const Static_Talent_t*> pool = EligibleTalents(hero);
     TalentList candidates;
     while (static_cast<int>(candidates.size()) < kCandidateCount && !pool.empty()) {
-        const size_t index = static_cast<size_t>(
-            std::clamp(RandomHelper::RandomRange(0, static_cast<int32_t>(pool.size())), 0,
-                       static_cast<int32_t>(pool.size()) - 1));
+        const size_t index =
+            static_cast<size_t>(std::clamp(RandomHelper::RandomRange(0, static_cast<int32_t>(pool.size())), 0,
+                                           static_cast<int32_t>(pool.size()) - 1));
         const Static_Talent_t* talent = pool[index];
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
         const auto held = hero.talentInfos.find(talent->ID);
@@ -103,7 +103,8 @@ TalentList DrawCandidates(const MyHeroMantisInfo& hero, bool isAds) {
 bool TakePaidCandidate(int64_t uid, const TalentInfo& candidate) {
     auto& offers = PaidOffers();
     const auto offer = offers.find(uid);
-    if (offer == offers.end() || std::find(offer->second.begin(), offer->second.end(), candidate) == offer->second.end())
+    if (offer == offers.end() ||
+        std::find(offer->second.begin(), offer->second.end(), candidate) == offer->second.end())
         return false;
     offers.erase(uid);
     return true;
@@ -152,7 +153,8 @@ void GrantDrawProps(const Static_DrawCard_t& pool, int count, GoodsList& result)
 void ApiHelper::HeroMantisUpLevel(int64_t myHeroMantisUID, CodeCallback callBack) {
     MyHeroMantisInfo* hero = FindHero(myHeroMantisUID);
     if (!hero) return RefuseUnknownHero(callBack);
-    const Static_MantisHeroLevel_t* row = StaticDataInterface::MantisHeroLevel.GetMantisHeroLevelData(hero->level);
+    const Static_MantisHeroLevel_t* row =
+        StaticDataInterface::MantisHeroLevel.GetMantisHeroLevelData(hero->level);
     if (!row || StaticDataInterface::MantisHeroLevel.HeroMantisIsMaxLevel(hero->level)) {
         GameUi::AddTipDialog("螳螂已达最大等级");
         return Answer(callBack, kRefused);
@@ -201,7 +203,8 @@ void ApiHelper::HeroMantisStartUpTalent(int64_t myHeroMantisUID, bool isAds, Tal
         if (!PropsIsEnough(row->SkillUpMaterial, -row->SkillUpMaterialValue, true)) return refuse();
         UpdateProps(row->SkillUpMaterial, -row->SkillUpMaterialValue, ShowRewardEffectType::Fly);
     }
-    const TalentList& offer = PaidOffers().insert_or_assign(myHeroMantisUID, DrawCandidates(*hero, isAds)).first->second;
+    const TalentList& offer =
+        PaidOffers().insert_or_assign(myHeroMantisUID, DrawCandidates(*hero, isAds)).first->second;
     if (callBack) callBack(kDone, &offer);
     GameFunction::ExecTaskEvent(TaskType::StrengthMantisTalentCount, 1, -1);
 }

@@ -103,7 +103,8 @@ SanXianGuiDongInfo DecidePlay(const Static_MiniGameSanXian_t& row) {
     for (int cup = 0; cup < kCupCount; ++cup)
         play.goodsList.push_back(cup == emptyCup ? std::nullopt : DrawPrize(prizes));
     const std::vector<int32_t> moves = Utils::ParseIntStrings(row.ActionWeight, ';');
-    for (int i = 0; i < row.ExchangeNum; ++i) play.actionTypes.push_back(RandomHelper::RandomWeightsIndex(moves) + 1);
+    for (int i = 0; i < row.ExchangeNum; ++i)
+        play.actionTypes.push_back(RandomHelper::RandomWeightsIndex(moves) + 1);
     return play;
 }
 
@@ -127,8 +128,8 @@ void ApiHelper::EndMakeMantisSpecimen(int slotIndex, MantisPartType mantisPartTy
     if (const std::string tip = CollectRefusal(*bench); !tip.empty()) return refuse(tip);
     const std::string species = bench->mantisID;
     const Static_MantisType_t* row = StaticDataInterface::MantisType.GetMantisType(species);
-    const GoodsList granted = row ? UpdateProps(row->RewardProp, row->RewardPropNum, ShowRewardEffectType::Fly)
-                                  : GoodsList();
+    const GoodsList granted =
+        row ? UpdateProps(row->RewardProp, row->RewardPropNum, ShowRewardEffectType::Fly) : GoodsList();
     UserModel& model = UserModel::Instance();
     model.AddSpecimentInfo(species, mantisPartType);
     model.EndMakeMantisSpecimen(slotIndex);

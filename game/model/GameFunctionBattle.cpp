@@ -34,7 +34,8 @@ const Static_Chapter_t* CurrentMainChapter() {
 }
 
 std::string NormalAttackOf(int career) {
-    const Static_CareerAttrTemplate_t* row = StaticDataInterface::CareerAttrTemplate.GetCareerAttrTemplate(career);
+    const Static_CareerAttrTemplate_t* row =
+        StaticDataInterface::CareerAttrTemplate.GetCareerAttrTemplate(career);
     return row ? row->NormalAttack : std::string();
 }
 
@@ -105,9 +106,11 @@ void SetCombatStats(BattleMantisInfo& enemy, float hp, float attack, float moveS
 
 // Speed and normal attack of the career template; without a row the speeds are 0.
 void SetCareerStats(BattleMantisInfo& enemy, const EnemyColumns& columns, int career, int hp, int attack) {
-    const Static_CareerAttrTemplate_t* tpl = StaticDataInterface::CareerAttrTemplate.GetCareerAttrTemplate(career);
-    SetCombatStats(enemy, columns.hpFactor * static_cast<float>(hp), columns.attackFactor * static_cast<float>(attack),
-                   tpl ? static_cast<float>(tpl->MSPD) : 0, tpl ? tpl->BAT : 0);
+    const Static_CareerAttrTemplate_t* tpl =
+        StaticDataInterface::CareerAttrTemplate.GetCareerAttrTemplate(career);
+    SetCombatStats(enemy, columns.hpFactor * static_cast<float>(hp),
+                   columns.attackFactor * static_cast<float>(attack), tpl ? static_cast<float>(tpl->MSPD) : 0,
+                   tpl ? tpl->BAT : 0);
     enemy.baseAttack = tpl ? tpl->NormalAttack : std::string();
 }
 
@@ -154,7 +157,8 @@ void ApplyTalentGroup(BattleMantisInfo& enemy, const EnemyColumns& columns, cons
     for (size_t j = 0; j < talents.size(); ++j) {
         const std::optional<int32_t> level = At(columns.levels, static_cast<int64_t>(j));
         if (talents[j].empty() || !level) continue;
-        TalentInfo& talent = enemy.talentInfos.try_emplace(talents[j], TalentInfo{talents[j], 0}).first->second;
+        TalentInfo& talent =
+            enemy.talentInfos.try_emplace(talents[j], TalentInfo{talents[j], 0}).first->second;
         talent.level = std::max(talent.level, *level);
     }
 }
@@ -185,7 +189,8 @@ std::optional<BattleMantisInfo> BuildEnemy(const EnemyColumns& columns, const Ba
         built = BuildSpecies(enemy, columns, listed);
     }
     if (!built) {
-        engine::Log::Error("不存在的敌人:" + std::to_string(columns.chapter.LevelId) + "," + std::to_string(k));
+        engine::Log::Error("不存在的敌人:" + std::to_string(columns.chapter.LevelId) + "," +
+                           std::to_string(k));
         return std::nullopt;
     }
     DressAsSpecies(enemy, enemy.isBoss || enemy.isHero ? kEnemyBodySpecies : enemy.ID);
@@ -195,8 +200,9 @@ std::optional<BattleMantisInfo> BuildEnemy(const EnemyColumns& columns, const Ba
     ApplyTalentGroup(enemy, columns, At(columns.groups, groupIndex).value_or(""));
     enemy.px = cell.px;
     enemy.py = cell.py;
-    enemy.fight = GameFunction::GetMantisFightPower(enemy.attributes[MantisAttributes::Attack],
-                                                    enemy.attributes[MantisAttributes::MaxHp], enemy.talentInfos);
+    enemy.fight =
+        GameFunction::GetMantisFightPower(enemy.attributes[MantisAttributes::Attack],
+                                          enemy.attributes[MantisAttributes::MaxHp], enemy.talentInfos);
     return enemy;
 }
 
@@ -274,7 +280,8 @@ std::vector<BattleMantisInfo> GameFunction::GetChapterEnemyBattleData(int chapte
     const std::vector<BattleEnemyMantisPosition> cells = GetBattleMantisPosition(chapterID);
     std::vector<BattleMantisInfo> enemies;
     for (size_t i = 0; i < cells.size(); ++i)
-        if (auto enemy = BuildEnemy(columns, cells[i], static_cast<int>(i) + 1)) enemies.push_back(std::move(*enemy));
+        if (auto enemy = BuildEnemy(columns, cells[i], static_cast<int>(i) + 1))
+            enemies.push_back(std::move(*enemy));
     return enemies;
 }
 
@@ -309,8 +316,9 @@ std::vector<std::string> GameFunction::GetCanOnBattleNormalMantis(const std::vec
     const UserModel& model = UserModel::Instance();
     const auto speciesOf = [&](int64_t uid) -> const Static_MantisType_t* {
         const auto it = model.mMyMantisInfos.find(uid);
-        return it == model.mMyMantisInfos.end() ? nullptr
-                                                : StaticDataInterface::MantisType.GetMantisType(it->second.ID);
+        return it == model.mMyMantisInfos.end()
+                   ? nullptr
+                   : StaticDataInterface::MantisType.GetMantisType(it->second.ID);
     };
     std::vector<std::string> placed;
     for (const MantisWarPositionInfo& entry : model.mBattleMantisPostions)
@@ -320,17 +328,20 @@ std::vector<std::string> GameFunction::GetCanOnBattleNormalMantis(const std::vec
     for (const auto& [uid, mantis] : model.mMyMantisInfos) {
         const Static_MantisType_t* species = speciesOf(uid);
         if (!species || Contains(placed, species->Name)) continue;
-        if (!Contains(carrerLimits, species->CareerTendency + kMantisCareerCode)) names.push_back(species->Name);
+        if (!Contains(carrerLimits, species->CareerTendency + kMantisCareerCode))
+            names.push_back(species->Name);
     }
     return names;
 }
 
-std::vector<int64_t> GameFunction::GetCanOnBattleHeroMantis(const std::vector<int>& carrerLimits, int heroCount) {
+std::vector<int64_t> GameFunction::GetCanOnBattleHeroMantis(const std::vector<int>& carrerLimits,
+                                                            int heroCount) {
     const UserModel& model = UserModel::Instance();
     const auto rowOf = [&](int64_t uid) -> const Static_MantisHero_t* {
         const auto it = model.mMyHeroMantisInfos.find(uid);
-        return it == model.mMyHeroMantisInfos.end() ? nullptr
-                                                    : StaticDataInterface::MantisHero.GetMantisHero(it->second.ID);
+        return it == model.mMyHeroMantisInfos.end()
+                   ? nullptr
+                   : StaticDataInterface::MantisHero.GetMantisHero(it->second.ID);
     };
     std::vector<int64_t> placed;
     for (const MantisWarPositionInfo& entry : model.mBattleMantisPostions)

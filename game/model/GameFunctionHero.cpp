@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/RandomHelper.h"
@@ -33,8 +33,8 @@ std::string TakeGMOverride() {
 }
 
 std::string ScriptedHero() {
-    const std::string hero =
-        StaticDataInterface::DrawCardList.GetDrawCardListMantisID(UserModel::Instance().mDrawCardListHeroMantisIndex);
+    const std::string hero = StaticDataInterface::DrawCardList.GetDrawCardListMantisID(
+        UserModel::Instance().mDrawCardListHeroMantisIndex);
     return hero == kNoScriptedHero ? std::string() : hero;
 }
 
@@ -48,7 +48,8 @@ struct QualityLists {
           floors(Utils::ParseIntStrings(pool.Floors, ';')) {}
 
     size_t Count() const {
-        return std::min({qualities.size(), chances.size(), prefaceNums.size(), increments.size(), floors.size()});
+        return std::min(
+            {qualities.size(), chances.size(), prefaceNums.size(), increments.size(), floors.size()});
     }
 
     std::vector<int32_t> qualities;
