@@ -13,6 +13,13 @@ class BattleTestBase : public ModelTestBase {
     void SetUp() override {
         ModelTestBase::SetUp();
         GameUi::Current().addTip = [this](const std::string& tip) { mTips.push_back(tip); };
+        for (const char* id : {"Gold", "Exp", "Diamond", "MantisSoul"}) Prop(id);
+    }
+
+    static void Prop(const std::string& id) {
+        Static_Prop_t row;
+        row.Id = id;
+        StaticDataInterface::Props.mDatas.insert_or_assign(id, row);
     }
 
     static Static_Chapter_t& Level(int id, BattleType kind, int preface = 0) {
