@@ -70,7 +70,7 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     // Replaces the line-up with copies of the entries of owned mantises (heroes are not kept).
     void UpdateBattleMantisPosition(const std::vector<MantisWarPositionInfo>& positions);
     void AddBattleMantisPosition(const MantisWarPositionInfo& position);
-    // Moves, or removes, every entry of the position's uid.
+    // Move or remove every entry of the position's uid.
     void ChangeBattleMantisPosition(const MantisWarPositionInfo& position);
     void RemoveBattleMantisPosition(const MantisWarPositionInfo& position);
     // A main chapter won: marks the land it unlocks and moves on to the next chapter.
