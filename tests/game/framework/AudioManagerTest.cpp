@@ -39,8 +39,10 @@ TEST_P(AudioSwitchTest, StoredSwitchReadsAsOnUnlessFalse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, AudioSwitchTest,
-                         testing::Values(SwitchCase{"Missing", std::nullopt, true}, SwitchCase{"True", "True", true},
-                                         SwitchCase{"False", "False", false}, SwitchCase{"Lower", "false", false},
+                         testing::Values(SwitchCase{"Missing", std::nullopt, true},
+                                         SwitchCase{"True", "True", true},
+                                         SwitchCase{"False", "False", false},
+                                         SwitchCase{"Lower", "false", false},
                                          SwitchCase{"Garbage", "1", true}, SwitchCase{"Empty", "", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -52,14 +54,14 @@ TEST_F(AudioManagerTest, SwitchesAreStoredAsTrueOrFalse) {
 }
 
 TEST_F(AudioManagerTest, MusicSwitchedOffGoesOnSilently) {
-    Audio().PlayBgMusic("Sound/MainBgm.mp3", true, 0.5f);
+    Audio().PlayBgMusic("Sound/MainBgm.ogg", true, 0.5f);
     EXPECT_TRUE(mAudio->IsMusicAudible());
     Audio().mBgmEnable(false);
     EXPECT_TRUE(mAudio->IsMusicPlaying());
     EXPECT_FALSE(mAudio->IsMusicAudible());
     Audio().mBgmEnable(true);
     EXPECT_TRUE(mAudio->IsMusicAudible());
-    EXPECT_EQ(Audio().mCurBgmPath, "Sound/MainBgm.mp3");
+    EXPECT_EQ(Audio().mCurBgmPath, "Sound/MainBgm.ogg");
 }
 
 TEST_F(AudioManagerTest, EffectsPlayOnChildrenThatAreReusedOnceFinished) {
