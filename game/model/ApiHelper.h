@@ -13,6 +13,11 @@
 
 using GoodsList = std::vector<GoodsInfo>;
 
+struct BattleChapterData;
+struct MantisWarPositionInfo;
+struct SanXianGuiDongInfo;
+struct TalentInfo;
+
 // The only road by which screens, battle and farm objects and managers change the player model.
 // Every operation answers through its optional callback, before it returns: code 0 done or 10
 // refused; a refusal has already shown its reason (a tip or the shortage dialog). A list payload is
@@ -25,6 +30,9 @@ class ApiHelper {
     using CodeCallback = std::function<void(int code)>;
     using GoodsCallback = std::function<void(int code, const GoodsList* goods)>;
     using FloatCallback = std::function<void(int code, float value)>;
+    using BattleCallback = std::function<void(int code, const BattleChapterData* battleData)>;
+    using TalentsCallback = std::function<void(int code, const std::vector<TalentInfo>* talents)>;
+    using SanXianCallback = std::function<void(int code, const SanXianGuiDongInfo* play)>;
 
     // ---- goods and props ---------------------------------------------------------------------------
     // Whether held + count stays at 0 or above; a shortage with tips shows its reason.
@@ -96,10 +104,43 @@ class ApiHelper {
     // ---- talents, devouring and training events ---------------------------------------------------
 
     // ---- battle set-up and campaign ---------------------------------------------------------------
+    // Battle ends answer an empty list, never null; a multiple below 1 counts as 1.
+    static void StartBattle(int chapterID, BattleCallback callBack = nullptr);
+    static void EndBattle(bool isWin, int multiple, GoodsCallback callBack = nullptr);
+    static void UpdateBattleWar(const std::vector<MantisWarPositionInfo>& positions,
+                                CodeCallback callBack = nullptr);
+    static void AddBattleMantisPosition(const MantisWarPositionInfo& position, CodeCallback callBack = nullptr);
+    static void ChangeBattleMantisPosition(const MantisWarPositionInfo& position,
+                                           CodeCallback callBack = nullptr);
+    static void RemoveBattleMantisPosition(const MantisWarPositionInfo& position,
+                                           CodeCallback callBack = nullptr);
 
     // ---- occupy land and duels --------------------------------------------------------------------
+    static void StartOccupyLand(int landID, BattleCallback callBack = nullptr);
+    static void EndOccupyLand(int landID, bool isWin, int multiple, GoodsCallback callBack = nullptr);
+    static void RemoveOccupyLandRed();
+    static void StartOneByOne(int levelID, int64_t myMantisUID, BattleCallback callBack = nullptr);
+    static void EndOneByOne(int levelID, bool isWin, int multiple, GoodsCallback callBack = nullptr);
 
     // ---- hero mantises and card draw --------------------------------------------------------------
+    static void HeroMantisUpLevel(int64_t myHeroMantisUID, CodeCallback callBack = nullptr);
+    static void HeroMantisUpStar(int64_t myHeroMantisUID, CodeCallback callBack = nullptr);
+    // Pays for (unless by ad) and offers up to three talents; only one of them can then be applied.
+    static void HeroMantisStartUpTalent(int64_t myHeroMantisUID, bool isAds, TalentsCallback callBack = nullptr);
+    // Applies one talent of the hero's last paid offer, optionally in place of a held one.
+    static void HeroMantisReplaceTalent(int64_t myHeroMantisUID, const TalentInfo& AddTalentInfo,
+                                        const std::string& removeTalentID, CodeCallback callBack = nullptr);
+    // Answers an empty list, never null.
+    static void DrawCardByHeroMantis(bool isAds, GoodsCallback callBack = nullptr);
 
     // ---- specimens and shell game -----------------------------------------------------------------
+    static void StartMakeMantisSpecimen(const std::string& mantisID, CodeCallback callBack = nullptr);
+    // Answers an empty list, never null.
+    static void EndMakeMantisSpecimen(int slotIndex, MantisPartType mantisPartType,
+                                      GoodsCallback callBack = nullptr);
+    static void UpdateSpeimentSlotInfo(int slotIndex, SpecimenSlotStatue slotStatue,
+                                       CodeCallback callBack = nullptr);
+    static void QuicklyMakeMantisSpecimen(int slotIndex, CodeCallback callBck = nullptr);
+    // Decides a play; the dialog grants the cup the player picks.
+    static void StartPlaySanXianGuiDong(bool isAd, bool isGuide, SanXianCallback callBack = nullptr);
 };

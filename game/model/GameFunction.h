@@ -7,6 +7,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
+#include "model/BattleChapterData.h"
+#include "model/BattleEnemyMantisPosition.h"
 #include "model/GoodsInfo.h"
 #include "model/HeroMantisBaseInfo.h"
 #include "model/MantisAttributes.h"
@@ -167,10 +169,28 @@ class GameFunction {
     // ---- talents, devouring and training events ---------------------------------------------------
 
     // ---- battle set-up and campaign ---------------------------------------------------------------
+    // The set-up of a main chapter, land or duel level (the duel's side is the one mantis given);
+    // none when the table has no level of that kind at all.
+    static std::optional<BattleChapterData> GenerateBattleData(int chapterID, int64_t myMantisUID);
+    // Every owned mantis, then every owned hero, placed at its first line-up entry.
+    static std::vector<BattleMantisInfo> GetMyMantisBattleDataByChapter();
+    // The one owned mantis; empty when it is not owned.
+    static std::vector<BattleMantisInfo> GetMyMantisBattleDataByOneByOne(int64_t myMantisUID);
+    static std::vector<BattleMantisInfo> GetChapterEnemyBattleData(int chapterID);
+    static std::vector<BattleEnemyMantisPosition> GetBattleMantisPosition(int chapterID);
+    static int GetNormalBattleSelfOnWarNumber();
+    static int GetHeroBattleSelfOnWarNumber();
+    // Species names of owned mantises that may still join, given the restricted career codes.
+    static std::vector<std::string> GetCanOnBattleNormalMantis(const std::vector<int>& carrerLimits,
+                                                               int normalCount);
+    static std::vector<int64_t> GetCanOnBattleHeroMantis(const std::vector<int>& carrerLimits, int heroCount);
+    static GoodsList GetEndChapterReward(int chapterID);
 
     // ---- occupy land and duels --------------------------------------------------------------------
 
     // ---- hero mantises and card draw --------------------------------------------------------------
+    // The hero of the draw being made (GM override, scripted draw, pity, chance); empty for none.
+    static std::string GetDrawCardHeroMantisID();
 
     // ---- specimens and shell game -----------------------------------------------------------------
 };
