@@ -62,6 +62,8 @@ class GameFunction {
     static MyHeroMantisInfo* GetHaveHeroMantisInfoByID(const std::string& heroMantisID);
     static HeroMantisBaseInfo CreateHeroMantaisBaseInfo(const std::string& heroMantisID);
     static std::vector<MyMantisInfo*> GetCanSellMantis();
+    // The upgrade type's name as analytics and tips show it.
+    static std::string GetStrengthTypeName(StrengthType type);
     // Owned mantises by fight power, highest first; equal powers keep the collection's order.
     static std::vector<MyMantisInfo*> SortMantisByFightPower();
 

@@ -1,6 +1,7 @@
 #include "model/ModelHooks.h"
 
 #include "engine/core/Resettable.h"
+#include "model/GameFunction.h"
 
 ModelHooks& ModelHooks::Instance() {
     static ModelHooks* hooks = [] {
@@ -10,3 +11,8 @@ ModelHooks& ModelHooks::Instance() {
     }();
     return *hooks;
 }
+
+ModelHooks::ModelHooks()
+    : execTaskEvent([](TaskType type, int64_t times, int condition) {
+          GameFunction::ExecTaskEvent(type, static_cast<int>(times), condition);
+      }) {}

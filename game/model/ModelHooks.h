@@ -9,8 +9,10 @@
 // the breeding statistics and egg laying. Each does nothing while it is unset.
 struct ModelHooks {
     static ModelHooks& Instance();
+    ModelHooks();
 
-    // Task progress of one counted event (task type, times, condition).
+    // Task progress of one counted event (task type, times, condition); the game's task progress
+    // unless a test replaces it.
     std::function<void(TaskType, int64_t, int)> execTaskEvent;
     // Creates one pending training event (the game clock's training-event step).
     std::function<void()> addTrainEvent;

@@ -20,6 +20,7 @@
 #include "model/GameFunction.h"
 #include "model/ModelHooks.h"
 #include "model/RunningManager.h"
+#include "model/SafeMath.h"
 #include "model/TrustedTime.h"
 #include "tables/StaticDataInterface.h"
 
@@ -56,10 +57,6 @@ void SetDayFlag(Store* store, const std::string& key) {
 
 bool IsDayFlagSet(const std::string& key) {
     return IsDayFlagSet(ReflashDataManager::Instance(), key);
-}
-
-void SetDayFlag(const std::string& key) {
-    SetDayFlag(ReflashDataManager::Instance(), key);
 }
 
 // Guides switched off in the settings let the model save before the start guide is finished.
@@ -125,6 +122,10 @@ void CountDown(int64_t& value, int64_t t) {
 }
 
 }  // namespace
+
+void UserModel::SetDayFlag(const std::string& key) {
+    ::SetDayFlag(ReflashDataManager::Instance(), key);
+}
 
 UserModel& UserModel::Instance() {
     std::unique_ptr<UserModel>& slot = Slot();
@@ -324,7 +325,8 @@ void UserModel::InitChallengeTaskData() {
 }
 
 void UserModel::UpdateProps(const std::string& propsID, int64_t count) {
-    mProps[propsID] += count;
+    int64_t& held = mProps[propsID];
+    held = SafeMath::Add(held, count);
     MarkChanged();
 }
 

@@ -115,7 +115,60 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     void ClearSignInData();
     void RefreshGameOnLineData() {}
 
+    // ---- environment upgrades, ad box, shortage-ad counters and farm rewards -----------------------
+    void UpLevelStrength(StrengthType strength);
+    void RemoveStrengthPageIndex(StrengthPageGroupType pageIndex);
+    void UpdateGoldEnoughTimes();
+    void UpdateDiamondEnoughTimes();
+    void UpdateExpEnoughTimes();
+    void UpdateSkipBreedEggAdsTimes();
+    void UpdateADRedeemMantisCount();
+    void ReceiveSampleReward(const std::string& mantisTypeID);
+    void ReceiveAdsReward();
+    // Shows the box again once its countdown is over.
+    void RefreshAdsBoxStatus();
+    void StartButterflyCD();
+    void ReceiveMantisFllGold();
+
+    // ---- single mantises (an unknown uid changes nothing) -----------------------------------------
+    MyMantisInfo* FindMyMantis(int64_t uid);
+    void LockMantis(int64_t uid, bool isLock);
+    void UpdateMantisStatus(int64_t uid, MantisPlace place);
+    void UpdateMyMantisHunger(int64_t uid, float hungerValue);
+    void AddMyMantisTalent(int64_t mantisUID, const std::string& talentID, int level);
+    void RemoveMyMantisTalent(int64_t mantisUID, const std::string& talentID);
+    void UpLevelMyMantisTalent(int64_t mantisUID, const std::string& talentID);
+    void UpMyMantisZiZhi(int64_t mantisUID, float value);
+    // Removes the mantis with its line-up entry and training events.
+    void RemoveMyMantis(int64_t uid);
+    void ClearMyMantisCacheData(int64_t mantisUID);
+    void ClearMyMantisCacheData();
+    void ClearMyHeroMantisCacheData();
+    // The new hero's uid.
+    int64_t AddHeroMantis(const std::string& heroMantisID);
+
+    // ---- food and the breed boost -----------------------------------------------------------------
+    void UpdateFoodCount(int64_t count);
+    void StartBreedBianYiDuring();
+
+    // ---- task progress ----------------------------------------------------------------------------
+    void UpdateMainTaskByTimes(TaskType type, int condition, int64_t addNumber);
+    void UpdateMainTaskByCount(TaskType type, int condition, int64_t number);
+    void UpdateMainTaskByGamelevel(TaskType type, int gameLevel);
+    void UpdateMainTaskByStrengthLevel(TaskType type, int condition, int strengthLevel);
+    void UpdateMainTaskByMantisQuality(const engine::OrderedMap<int, int>& qualityCounts, TaskType type);
+    void UpdateChallengeTaskByTimes(TaskType type, int number);
+    void UpdateAchievementInfo(TaskType type, int times, bool isAdd);
+    void UpdateAchievementInfoByStrengthLevel(TaskType type, int condition, int level);
+    void UpdateAchievementInfoByMantisQuality(const engine::OrderedMap<int, int>& qualityCounts,
+                                              TaskType type);
+    void UpdateAchievementInfoByHeroMantisLevel(TaskType type);
+    void ShowMainTaskCompleteEffect();
+    void ReceiveMainTaskReward();
+
   private:
     void MarkChanged() { mDataIsChanged = true; }
+    // Sets a day flag in the daily store.
+    static void SetDayFlag(const std::string& key);
     bool IsSaveAllowed() const;
 };
