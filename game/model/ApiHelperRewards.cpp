@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "framework/Constant.h"
@@ -27,6 +28,11 @@ std::string Format(const std::string& pattern, const std::vector<std::string>& v
         }
     }
     return text;
+}
+
+// A reward that grants nothing: no goods with a positive count.
+bool IsEmpty(const GoodsList& goods) {
+    return std::none_of(goods.begin(), goods.end(), [](const GoodsInfo& g) { return g.count > 0; });
 }
 
 GoodsList GrantAll(const GoodsList& goods) {
@@ -66,7 +72,7 @@ void ReceiveShortageAd(const ShortageAd& ad, const ApiHelper::GoodsCallback& cal
     if (model.*ad.counter >= StaticDataInterface::Configs.GetIntDataById(ad.limitKey))
         return api_reply::Refuse(callBack, "今日次数已达上限");
     const GoodsList reward = ad.reward().value_or(GoodsList{});
-    if (reward.empty()) return api_reply::Refuse(callBack, kNothingToReceive);
+    if (IsEmpty(reward)) return api_reply::Refuse(callBack, kNothingToReceive);
     (model.*ad.raise)();
     api_reply::Done(callBack, GrantAll(reward));
 }
@@ -152,7 +158,7 @@ void ApiHelper::ReceiveAdsBoxReward(GoodsCallback callBack) {
     UserModel& model = UserModel::Instance();
     if (model.mAdsBoxStatus != AdsBoxStatus::Appear) return api_reply::Refuse(callBack, "宝箱还未出现");
     const GoodsList reward = GameFunction::GetAdsBoxReward();
-    if (reward.empty()) return api_reply::Refuse(callBack, kNothingToReceive);
+    if (IsEmpty(reward)) return api_reply::Refuse(callBack, kNothingToReceive);
     const GoodsList granted = GrantAll(reward);
     model.ReceiveAdsReward();
     api_reply::Done(callBack, granted);
