@@ -61,12 +61,13 @@ TEST_P(ShortageTest, AShortageOffersTheAdWhenItCanMakeItGoodOtherwiseTips) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShortageTest,
-                         ::testing::Values(ShortageCase{"AdOffered", true, 0, AD_SHOW_TYPE::Simulation, true},
-                                           ShortageCase{"CountUsedUp", true, 2, AD_SHOW_TYPE::Simulation, false},
-                                           ShortageCase{"GateClosed", false, 0, AD_SHOW_TYPE::Simulation, false},
-                                           ShortageCase{"AdsOff", true, 0, AD_SHOW_TYPE::Close, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortageTest,
+    ::testing::Values(ShortageCase{"AdOffered", true, 0, AD_SHOW_TYPE::Simulation, true},
+                      ShortageCase{"CountUsedUp", true, 2, AD_SHOW_TYPE::Simulation, false},
+                      ShortageCase{"GateClosed", false, 0, AD_SHOW_TYPE::Simulation, false},
+                      ShortageCase{"AdsOff", true, 0, AD_SHOW_TYPE::Close, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ApiHelperTest, ShortageChecksWithoutTipsOrWithEnoughShowNothing) {
     Model().mProps["Gold"] = 50;
@@ -360,7 +361,8 @@ TEST_F(ApiHelperTest, TalentsRespectTheCapacityAndTheMaximumLevel) {
     ApiHelper::RemoveMyMantisTalent(uid, "T9", into);
     ApiHelper::RemoveMyMantisTalent(uid, "T2", into);
     EXPECT_EQ(codes, (std::vector<int>{0, 10, 0, 10, 10, 0, 10, 0}));
-    EXPECT_EQ(mTips, (std::vector<std::string>{"螳螂已有该天赋", "螳螂天赋已满", "天赋已满级", "不存在的天赋"}));
+    EXPECT_EQ(mTips,
+              (std::vector<std::string>{"螳螂已有该天赋", "螳螂天赋已满", "天赋已满级", "不存在的天赋"}));
     EXPECT_EQ(Mantis(uid).talentInfos.size(), 1u);
 }
 

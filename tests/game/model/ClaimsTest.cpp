@@ -51,8 +51,8 @@ class ClaimsTest : public RulesTestBase {
 
 TEST_F(ClaimsTest, SignInWrapsFromDayEightAfterTheLastRow) {
     SignInRows(30);
-    for (const auto& [day, row] : std::vector<std::pair<int, int>>{{1, 1}, {30, 30}, {31, 8}, {53, 30}, {54, 1},
-                                                                   {60, 7}, {61, 8}}) {
+    for (const auto& [day, row] :
+         std::vector<std::pair<int, int>>{{1, 1}, {30, 30}, {31, 8}, {53, 30}, {54, 1}, {60, 7}, {61, 8}}) {
         Model().mIsSignIn = false;
         Model().mSignInDayIndex = day;
         Answer answer;
