@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "model/BreedEggResultInfo.h"
 #include "model/GameUi.h"
 #include "model/GoodsInfo.h"
+#include "model/MantisEggInfo.h"
 #include "model/ModelTypes.h"
 #include "tables/TableTypes.h"
 
@@ -96,12 +98,54 @@ class ApiHelper {
     static void QuicklySellMantis(GoodsCallback callBack = nullptr);
 
     // ---- sign-in, handbook, idle and task rewards -------------------------------------------------
+    static void SignIn(GoodsCallback callBack = nullptr);
+    // The main task's reward.
+    static void ReceiveGuideTaskReward(GoodsCallback callBack = nullptr);
+    // The answer lists leave out the challenge points and goods of count 0; empty on a refusal.
+    static void ReceiveChallengeTaskReward(const std::string& taskID, GoodsCallback callBack = nullptr);
+    static void ReceiveChallengeTaskRoundReward(const std::string& rewardID,
+                                                GoodsCallback callBack = nullptr);
+    static void ReceiveAchievementReward(const std::string& achievementID, GoodsCallback callBack = nullptr);
+    static void RececiveOnHookReward(int multiple, GoodsCallback callBack = nullptr);
+    // A handbook type's first-collection reward.
+    static void ReceiveSampleReward(const std::string& mantisTypeID, GoodsCallback callBack = nullptr);
+    // Redeems a collected type for a new mantis (after a rewarded ad; the test tools skip the limits).
+    static void AddSampleMantis(const std::string& mantisTypeID, GoodsCallback callBack = nullptr,
+                                bool isTool = false);
+    static void AddSampleMantisShow(const std::string& mantisTypeID);
+    static void RefreshGuide(int groupID, int stepIndex, CodeCallback callBack = nullptr);
+    static void AddFinishedGuideGroupID(int groupID, CodeCallback callBack = nullptr);
 
     // ---- egg laying and breeding ------------------------------------------------------------------
+    using EggCallback = std::function<void(int code, const MantisEggInfo* egg)>;
+    // Lays the egg of two owned mantises into a free nest slot; the child is decided now.
+    static void GenerateEgg(int64_t mantisUID1, int64_t mantisUID2, int slotIndex,
+                            EggCallback callBack = nullptr);
 
     // ---- eggs, hatching and twins -----------------------------------------------------------------
+    using HatchCallback = std::function<void(int code, const BreedEggResultInfo& result)>;
+    static void OpenMantisEgg(int slotIndex, HatchCallback callBack = nullptr);
+    static void OpenWareHorseMantisEgg(int listIndex, HatchCallback callBack = nullptr);
+    // The hatching rule of both places: pays, adds the child and decides a twin offer; none when
+    // refused (the reason has been shown). The caller removes the egg.
+    static std::optional<BreedEggResultInfo> OpenMantisEgg(const MantisEggInfo* mantisEggInfo);
+    static void BreakGenerateEgg(int slotIndex, CodeCallback callBack = nullptr);
+    static void BreakWareHorsemantisEgg(int listIndex, CodeCallback callBack = nullptr);
+    // Finishes a nest egg's countdown for "SkipTime" props.
+    static void ClearMantisEggDownTime(int slotIndex, CodeCallback callBack = nullptr);
+    // Finishes a warehouse egg's countdown (free; the caller shows the ad).
+    static void ClearWareHorseMantisEggDownTime(int linkIndex, CodeCallback callBack = nullptr);
+    static void OpenAutoBreed(bool isOpen);
 
     // ---- talents, devouring and training events ---------------------------------------------------
+    // The main mantis (uid 1) devours the second.
+    static void InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, bool isAds, bool mIsGuide,
+                                    CodeCallback callBack = nullptr);
+    // Closes a training event, accepted (1) or declined (2); the event dialog grants the outcome.
+    static void ExectTrainEvent(int64_t eventUID, int selectIndex, bool isAds,
+                                CodeCallback callBack = nullptr);
+    // Counts ad views on training events; a milestone total grants a mantis.
+    static void AddTrainAdsTimes(int times, GoodsCallback callBack = nullptr);
 
     // ---- battle set-up and campaign ---------------------------------------------------------------
     // Battle ends answer an empty list, never null; a multiple below 1 counts as 1.

@@ -9,10 +9,12 @@
 #include "engine/core/OrderedMap.h"
 #include "model/BattleChapterData.h"
 #include "model/BattleEnemyMantisPosition.h"
+#include "model/BreedMantisStarQuality.h"
 #include "model/GoodsInfo.h"
 #include "model/HeroMantisBaseInfo.h"
 #include "model/MantisAttributes.h"
 #include "model/MantisBaseInfo.h"
+#include "model/MantisEggInfo.h"
 #include "model/ModelTypes.h"
 #include "model/MyHeroMantisInfo.h"
 #include "model/MyMantisInfo.h"
@@ -163,10 +165,46 @@ class GameFunction {
     // ---- sign-in, handbook, idle and task rewards -------------------------------------------------
 
     // ---- egg laying and breeding ------------------------------------------------------------------
+    // The whole egg of two parents: snapshots, child, kind, countdown and price.
+    static MantisEggInfo GetBreedEggMantisInfo(const MyMantisInfo& mantisInfo1,
+                                               const MyMantisInfo& mantisInfo2, int slotIndex, int eggIndex);
+    // The child's species and star offset; may use up the first unstable breed.
+    static BreedMantisStarQuality GetBreedMantisTypeID(const MyMantisInfo& mantisInfo1,
+                                                       const MyMantisInfo& mantisInfo2, int eggIndex,
+                                                       bool isDoubleEgg);
+    // The child record; isFirstBuWenDingBreed tells that its species decision used up the first
+    // unstable breed.
+    static MantisBaseInfo GetBreedMantisInfo(const MyMantisInfo& mantisInfo1, const MyMantisInfo& mantisInfo2,
+                                             int eggIndex, const std::string& mantisID, int starQuality,
+                                             bool isDoubleEgg, bool isFirstBuWenDingBreed = false);
+    static int GetBreedQuality(const MantisBaseInfo& mantisInfo1, const MantisBaseInfo& mantisInfo2,
+                               bool isDoubleEgg);
+    static MantisKind GetBreedKind(const MantisBaseInfo& mantisInfo1, const MantisBaseInfo& mantisInfo2);
+    // The child's aptitude range after promotion; empty for an unknown species.
+    static std::vector<float> GetBreedZiZhiRange(const MantisBaseInfo& childMantisInfo);
 
     // ---- eggs, hatching and twins -----------------------------------------------------------------
+    // The formula twin's species, or empty text.
+    static std::string DoubleEggByFormula(const MyMantisInfo& mantisInfo1, const MyMantisInfo& mantisInfo2);
+    static bool DoubleEggByZiZhi(const MyMantisInfo& mantisInfo1, const MyMantisInfo& mantisInfo2);
+    static bool IsUnlcokDoubleFormula(bool isShow = false);
+    static bool IsUnlcokDoubleEggZiZhi(bool isShow = false);
 
     // ---- talents, devouring and training events ---------------------------------------------------
+    // Breeding-area mantises by final aptitude, highest first, at most count.
+    static std::vector<MyMantisInfo*> GetMantisByFinialZiZhi(int count);
+    static MyMantisInfo* GetMantisByMaxFightpower();
+    // A mantis's talent capacity: its quality row's, never above six.
+    static int GetMantisMaxTalentCount(const MantisBaseInfo& mantis);
+    // LastAptitudeMax - QualityAptitude of the mantis's quality row; none for an unknown species or
+    // quality.
+    static std::optional<float> GetMantisExtraZiZhiMax(const MantisBaseInfo& mantis);
+    static std::vector<int64_t> GetCanAddTalentMyMantisInfo(int count);
+    static std::vector<int64_t> GetCanRemoveTalentMyMantisInfo();
+    static engine::OrderedMap<int64_t, std::vector<std::string>> GetCanUpLevelTalentMyMantisInfo(int count);
+    static std::vector<int64_t> GetCanAddZiZhiMyMantisInfo(int count);
+    // A level-1 talent the mantis lacks; none without a mantis or a candidate.
+    static std::optional<TalentInfo> GetMyMantisRandomTalent(const MantisBaseInfo* mantisInfo);
 
     // ---- battle set-up and campaign ---------------------------------------------------------------
     // The set-up of a main chapter, land or duel level (the duel's side is the one mantis given);

@@ -119,6 +119,51 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     void AddWareHorseEgg(const MantisEggInfo& egg);
     void BreakGenerateEgg(int slotIndex);
 
+    // ---- sign-in, guide, rating prompt, lands and task rewards ------------------------------------
+    void SignIn();
+    void UpdateGuide(int groupID, int indexID);
+    void AddFinishedGuideGroupID(int groupID);
+    void OpenFiveStar();
+    void ShowFiveStar();
+    void RececiveOnHookReward();
+    void StartOccupyLand() {}
+    void EndOccupyLand();
+    void AddOccupyLandRed(int chapterID);
+    void RemoveOccupyLandRed();
+    void ReceiveChallengeTaskReward(const std::string& taskID);
+    // Marks the round reward claimed.
+    void ReceiveChallengeTaskRoundReward(const std::string& rewardID);
+    void ReceiveAchievementReward(const std::string& achievementID);
+
+    // ---- eggs and twins ---------------------------------------------------------------------------
+    void GenerateEgg(const MantisEggInfo& eggInfo);
+    void RefreshIsBuWenDingBreed();
+    void OpenMantisEgg(int slotIndex);
+    // Ends the nest egg's countdown; with automatic storing on and room it moves to the warehouse.
+    void ClearMantisEggDownTime(int slotIndex);
+    void OpenWareHorseEggByIndex(int index);
+    void BreakWareHorsemantisEgg(int index);
+    void ClearWareHorseMantisEggDownTime(int index);
+    void OpenAutoBreed(bool isOpen);
+    // The twin cooldowns and chances, given the configured values.
+    void TriggerDoubleEggZiZhiCD(int64_t cooldown);
+    void TriggerDoubleEggFormulaCD(int64_t cooldown);
+    void UpdateDoubleEggZiZhiProbability(float layering);
+    void UpdateDoubleEggFormulaProbability(float layering);
+
+    // ---- devouring and training events ------------------------------------------------------------
+    // The first mantis devours the second; the operation has checked both.
+    void InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, bool isAd, bool isGuide);
+    void AddTrainEvent();
+    // Drops the events that no longer apply to their mantis.
+    void CheckTrainEvent();
+    // -1 removes every event.
+    void RemoveTrainEvent(int64_t eventID);
+    void RemoveTrainEventByMantisUID(int64_t mantisUID);
+    // Adds the points; spending never goes below 0.
+    void UpdateTrainPoint(int value);
+    void AddTrainEventAdsTimes(int times);
+
     // Offline catch-up for offTime whole seconds, and its steps.
     void UpdateOffLineData(int64_t offTime);
     void UpdateOffLineOnHookCumulativeTime(int64_t offTime);
