@@ -126,10 +126,6 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     void OpenFiveStar();
     void ShowFiveStar();
     void RececiveOnHookReward();
-    void StartOccupyLand() {}
-    void EndOccupyLand();
-    void AddOccupyLandRed(int chapterID);
-    void RemoveOccupyLandRed();
     void ReceiveChallengeTaskReward(const std::string& taskID);
     // Marks the round reward claimed.
     void ReceiveChallengeTaskRoundReward(const std::string& rewardID);

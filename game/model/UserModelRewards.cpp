@@ -48,21 +48,6 @@ void UserModel::RececiveOnHookReward() {
     MarkChanged();
 }
 
-void UserModel::EndOccupyLand() {
-    ++mUnlcokLandID;
-    MarkChanged();
-}
-
-void UserModel::AddOccupyLandRed(int chapterID) {
-    const int land = StaticDataInterface::Chapter.GetUnlockOccupyChapterID(chapterID);
-    if (land > 0 && AddOnce(mRedLandIDs, land)) MarkChanged();
-}
-
-void UserModel::RemoveOccupyLandRed() {
-    mRedLandIDs.clear();
-    MarkChanged();
-}
-
 void UserModel::ReceiveChallengeTaskReward(const std::string& taskID) {
     const auto it = mAllChallengeTaskInfos.find(taskID);
     if (it == mAllChallengeTaskInfos.end()) return;
