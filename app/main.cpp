@@ -4,7 +4,12 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#ifdef MANTIS_HAVE_SDL
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#endif
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -21,12 +26,24 @@ bool HasDisplay() {
 }
 
 // The window back end when one is built in and wanted and a display is there; headless otherwise.
+// Null, with the reason printed, when there is a display but no window can be had.
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
     const bool wantsWindow = !cl.mHeadless && HasDisplay();
 #ifdef MANTIS_HAVE_SDL
-    // The SDL back end is chosen here when wantsWindow holds.
-#endif
+    if (wantsWindow) {
+        try {
+            if (auto window = engine::SdlBackend::TryCreate()) {
+                if (auto audio = engine::SdlAudio::TryCreate()) engine::Audio::Install(std::move(audio));
+                return window;
+            }
+        } catch (const std::exception& e) {
+            std::cerr << "mantis-farm: " << e.what() << "\n";
+            return nullptr;
+        }
+    }
+#else
     if (wantsWindow) engine::Log::Info("no window back end in this build; running headless");
+#endif
     return std::make_unique<engine::HeadlessBackend>();
 }
 
@@ -78,6 +95,7 @@ int main(int argc, char** argv) {
     if (cl.mAutoEnter) PressEnterWhenShown();
 
     std::unique_ptr<engine::Backend> backend = MakeBackend(cl);
+    if (!backend) return 1;
     const int result = engine::RunFrames(*backend, cl.mFrames);
     if (!cl.mScreenshot.empty() && !backend->SaveScreenshot(cl.mScreenshot)) {
         std::cerr << "mantis-farm: no screenshot written to '" << cl.mScreenshot
@@ -85,5 +103,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::World::ResetInstance();
+    engine::Audio::Install(nullptr);  // closes the sound device before the window goes
     return result;
 }

@@ -40,6 +40,28 @@ bool AssetCatalogue::Open(const std::string& root) {
     return true;
 }
 
+bool AssetCatalogue::EnsureOpen(const std::string& root) {
+    if (!mRoot.empty() || !mEntries.empty()) return true;
+    return Open(root);
+}
+
+std::optional<std::string> AssetCatalogue::ReadText(const std::string& key) const {
+    auto path = PathOf(key);
+    if (!path) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> AssetCatalogue::ResourceKey(const std::string& name) const {
+    const std::string prefix = "Resources/" + name + ".";
+    auto it = mEntries.lower_bound(prefix);
+    if (it == mEntries.end() || it->first.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+    return it->first;
+}
+
 std::optional<std::string> AssetCatalogue::PathOf(const std::string& key) const {
     auto it = mEntries.find(key);
     if (it == mEntries.end()) return std::nullopt;
@@ -57,7 +79,9 @@ std::vector<std::string> AssetCatalogue::KeysWithLabel(const std::string& label)
     return keys;
 }
 
-void AssetCatalogue::Add(Entry entry) { mEntries[entry.key] = std::move(entry); }
+void AssetCatalogue::Add(Entry entry) {
+    mEntries[entry.key] = std::move(entry);
+}
 
 void AssetCatalogue::Clear() {
     mEntries.clear();

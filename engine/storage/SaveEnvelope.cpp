@@ -148,7 +148,10 @@ uint32_t Crc32(std::string_view text) {
 }
 
 std::vector<uint8_t> Encode(std::string_view typeTag, const nlohmann::json& value) {
-    const std::vector<uint8_t> payload = nlohmann::json::to_cbor(value);
+    return Wrap(typeTag, nlohmann::json::to_cbor(value));
+}
+
+std::vector<uint8_t> Wrap(std::string_view typeTag, const std::vector<uint8_t>& payload) {
     Writer w(4 + 2 + 2 + typeTag.size() + 4 + payload.size() + 4);
     w.Raw(kMagic, 4);
     w.Le(kFormatVersion, 2);

@@ -25,6 +25,8 @@ constexpr uint16_t kFormatVersion = 1;
 constexpr int kMaxDepth = 64;
 
 std::vector<uint8_t> Encode(std::string_view typeTag, const nlohmann::json& value);
+// The envelope around payload bytes that are already CBOR (or, in tests, anything at all).
+std::vector<uint8_t> Wrap(std::string_view typeTag, const std::vector<uint8_t>& payload);
 // On failure `error`, when given, says which check failed.
 std::optional<nlohmann::json> Decode(const std::vector<uint8_t>& bytes, std::string_view typeTag,
                                      std::string* error = nullptr);

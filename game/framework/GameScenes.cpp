@@ -1,11 +1,14 @@
 #include "framework/GameScenes.h"
 
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/ui/Template.h"
+#include "framework/AudioManager.h"
 #include "framework/CommonEvent.h"
 #include "framework/Constant.h"
-#include "framework/LoadingComponent.h"
+#include "framework/GameComponents.h"
 #include "framework/ReflashDataManager.h"
 #include "framework/ResourceManager.h"
 #include "framework/SaveDataManager.h"
@@ -26,6 +29,8 @@ void AddKept(engine::Scene& scene, const char* name) {
 
 }  // namespace
 
+const char* const GameScenes::kUiRoot = "UI/UIRoot.prefab";
+
 // Every manager registers its instance when created; StartScene starts last, after all have.
 void GameScenes::BuildStartScene(engine::Scene& scene) {
     AddKept<ResourceManager>(scene, "ResourceManager");
@@ -36,11 +41,14 @@ void GameScenes::BuildStartScene(engine::Scene& scene) {
     AddKept<NetConfigManager>(scene, "NetConfigManager");
     AddKept<SDKManager>(scene, "SDKManager");
     AddKept<RunningManager>(scene, "RunningManager");
-    AddKept<LoadingComponent>(scene, "UIRoot");
+    AddKept<AudioManager>(scene, "AudioManager");
+    engine::GameObject* ui = engine::Template::Instantiate(kUiRoot, nullptr).root;
+    if (ui) engine::World::Instance().DontDestroyOnLoad(ui);
     scene.CreateObject("StartScene")->AddComponent<StartScene>();
 }
 
 void GameScenes::Register() {
+    GameComponents::Register();
     engine::World& world = engine::World::Instance();
     world.RegisterScene(Constant::StartScene, BuildStartScene);
     for (const char* empty : {Constant::MainScene, Constant::BattleScene, Constant::PkScene})
@@ -48,6 +56,7 @@ void GameScenes::Register() {
 }
 
 bool GameScenes::Launch(const std::string& firstScene) {
+    engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR);
     Register();
     if (!engine::World::Instance().LoadFirstScene(firstScene.empty() ? Constant::StartScene : firstScene))
         return false;

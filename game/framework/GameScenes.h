@@ -5,13 +5,16 @@ namespace engine {
 class Scene;
 }
 
-// The game's scenes: the start scene with the long-lived managers, and the main, battle and duel
-// scenes (still empty).
+// The game's scenes: the start scene with the long-lived managers and the interface root, and the main,
+// battle and duel scenes (still empty).
 class GameScenes {
   public:
+    // The interface root with the dialog layer, the loading screen and the overlays.
+    static const char* const kUiRoot;
+
     static void Register();
-    // Registers the scenes and loads the first one (the start scene when empty), then runs the
-    // load-time hook. False when no scene has that name.
+    // Opens the asset index, registers the scenes and loads the first one (the start scene when empty), then
+    // runs the load-time hook. False when no scene has that name.
     static bool Launch(const std::string& firstScene);
     static void BuildStartScene(engine::Scene& scene);
 };

@@ -1,13 +1,26 @@
 #include "framework/SceneHelper.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "framework/LoadingCricleComponent.h"
+#include "framework/Log.h"
+#include "framework/TransitionScene.h"
 #include "model/RunningManager.h"
 
 namespace {
+
 // Scenes are built in code, so their key carries no file extension.
 const std::string kSceneRoot = "Assets/Game/Scene/";
+
+void SetCurScene(const std::string& name) {
+    if (RunningManager* running = RunningManager::Instance()) running->CurScene = name;
+}
+
+void SpinnerOff() {
+    if (LoadingCricleComponent* spinner = LoadingCricleComponent::GetInstance())
+        spinner->RemoveLoadingCricle();
+}
+
 }  // namespace
 
 void SceneHelper::Awake() {
@@ -22,22 +35,43 @@ void SceneHelper::OnDestroy() {
 }
 
 void SceneHelper::LoadSceneAsync(const std::string& sceneName, std::optional<Parameters> parameters,
-                                 bool /*autoHideMask*/, const std::vector<std::string>& /*preloadResList*/,
+                                 bool autoHideMask, const std::vector<std::string>& /*preloadResList*/,
                                  std::function<void()> completed) {
+    if (TransitionScene* mask = TransitionScene::Instance()) mask->ShowMask();
+    if (LoadingCricleComponent* spinner = LoadingCricleComponent::GetInstance())
+        spinner->AddLoadingCricle(kSpinnerDelay);
     mSceneParameters = std::move(parameters);
-    if (RunningManager* running = RunningManager::Instance()) running->CurScene = "";
-    if (!engine::World::Instance().LoadScene(sceneName)) {
-        engine::Log::Error("场景加载失败:" + kSceneRoot + sceneName);
-        return;
-    }
+    SetCurScene("");
+    if (!engine::World::Instance().LoadScene(sceneName)) return Fail(sceneName);
     mLoading = sceneName;
+    mAutoHideMask = autoHideMask;
     mCompleted = std::move(completed);
+    StartRoutine(WatchSwitch(sceneName));
+}
+
+// A switch that went by without the scene arriving failed while the scene was being built.
+engine::Routine SceneHelper::WatchSwitch(std::string sceneName) {
+    co_await engine::WaitUntil([] { return !engine::World::Instance().IsSceneSwitchPending(); });
+    if (mLoading == sceneName) Fail(sceneName);
+}
+
+// Nothing arrives after a failed load, so the mask and the touch blocker come down here.
+void SceneHelper::Fail(const std::string& sceneName) {
+    Log::Error("场景加载失败:" + kSceneRoot + sceneName);
+    mLoading.clear();
+    mCompleted = nullptr;
+    if (TransitionScene* mask = TransitionScene::Instance()) mask->HideMask();
+    SpinnerOff();
+    SetCurScene(engine::World::Instance().GetActiveScene().GetName());
 }
 
 void SceneHelper::OnSceneLoaded(const std::string& sceneName) {
     if (mLoading.empty() || sceneName != mLoading) return;
     mLoading.clear();
-    engine::Log::Info("场景加载成功：" + kSceneRoot + sceneName);
-    if (RunningManager* running = RunningManager::Instance()) running->CurScene = sceneName;
+    Log::Debug("场景加载成功：" + kSceneRoot + sceneName);
+    SpinnerOff();
+    SetCurScene(sceneName);
+    if (mAutoHideMask)
+        if (TransitionScene* mask = TransitionScene::Instance()) mask->DoMaskOut();
     if (auto completed = std::exchange(mCompleted, nullptr)) completed();
 }

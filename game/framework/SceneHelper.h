@@ -6,25 +6,34 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "framework/SceneSingleton.h"
 
-// Switches scenes. Does not yet show the transition mask or the busy spinner, nor preload the list.
+// Switches scenes behind the transition mask, with the busy spinner pending, and hands the new
+// scene a parameters dictionary. A switch whose scene cannot be loaded uncovers the screen again and
+// stays in the current scene.
 class SceneHelper : public SceneSingleton<SceneHelper> {
   public:
     using Parameters = std::map<std::string, std::any>;
+    static constexpr float kSpinnerDelay = 2.0f;
 
     void Awake() override;
     void OnDestroy() override;
 
     void LoadSceneAsync(const std::string& sceneName, std::optional<Parameters> parameters, bool autoHideMask,
                         const std::vector<std::string>& preloadResList, std::function<void()> completed);
+    void SetParameter(std::optional<Parameters> parameters) { mSceneParameters = std::move(parameters); }
+    const std::optional<Parameters>& GetParameter() const { return mSceneParameters; }
 
     std::optional<Parameters> mSceneParameters = Parameters{};
 
   private:
     void OnSceneLoaded(const std::string& sceneName);
+    engine::Routine WatchSwitch(std::string sceneName);
+    void Fail(const std::string& sceneName);
 
     int mListener = 0;
     std::string mLoading;  // the scene being switched to, empty when none
+    bool mAutoHideMask = false;
     std::function<void()> mCompleted;
 };

@@ -37,6 +37,18 @@ struct LoadAttempt {
     nlohmann::json config;
 };
 
+// Outside the loading routine: GCC 12 mishandles callback temporaries inside coroutines.
+std::shared_ptr<LoadAttempt> RequestConfig() {
+    auto attempt = std::make_shared<LoadAttempt>();
+    NetAPI::LoadConfig(
+        [attempt](const nlohmann::json& config) {
+            attempt->success = attempt->answered = true;
+            attempt->config = config;
+        },
+        [attempt] { attempt->answered = true; });
+    return attempt;
+}
+
 }  // namespace
 
 void NetConfigManager::Awake() {
@@ -55,15 +67,9 @@ void NetConfigManager::Init() {
 engine::Routine NetConfigManager::LoadNetConfig() {
     for (int n = 1;; ++n) {
         engine::Log::Info("加载服务器配置:" + std::to_string(n));
-        auto attempt = std::make_shared<LoadAttempt>();
-        NetAPI::LoadConfig(
-            [attempt](const nlohmann::json& config) {
-                attempt->success = attempt->answered = true;
-                attempt->config = config;
-            },
-            [attempt] { attempt->answered = true; });
-        engine::WaitUntil until1([attempt] { return attempt->answered; });
-        co_await until1;
+        auto attempt = RequestConfig();
+        engine::WaitUntil answered([attempt] { return attempt->answered; });
+        co_await answered;
         if (attempt->success) {
             engine::Log::Info("加载服务器配置：成功");
             mNetConfig = attempt->config.is_object() ? attempt->config : nlohmann::json::object();

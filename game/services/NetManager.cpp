@@ -48,26 +48,31 @@ engine::Routine NetManager::Request(engine::HttpRequest request, bool objectOnly
                                     Fail fail) {
     engine::Task<engine::HttpResponse> transfer = engine::HttpClient::Send(std::move(request));
     engine::HttpResponse response = co_await transfer;
+    Answer(response, objectOnly, success, fail);
+}
+
+void NetManager::Answer(const engine::HttpResponse& response, bool objectOnly, const Success& success,
+                        const Fail& fail) {
     if (!response.ok) {
         Failed(response.error, response.body, fail);
-        co_return;
+        return;
     }
     engine::Log::Info("返回数据：" + response.body);
     if (response.body.empty()) {
         engine::Log::Warning("数据为空");
         if (success) success(nlohmann::json());
-        co_return;
+        return;
     }
     nlohmann::json answer;
     try {
         answer = nlohmann::json::parse(response.body);
     } catch (const nlohmann::json::exception& e) {
         Failed(e.what(), response.body, fail);
-        co_return;
+        return;
     }
     if (objectOnly && !answer.is_object()) {
         Failed("answer is not a JSON object", response.body, fail);
-        co_return;
+        return;
     }
     if (success) success(answer);
 }

@@ -26,4 +26,6 @@ class NetManager final : public engine::Component, public ComponentInstance<NetM
 
   private:
     engine::Routine Request(engine::HttpRequest request, bool objectOnly, Success success, Fail fail);
+    static void Answer(const engine::HttpResponse& response, bool objectOnly, const Success& success,
+                       const Fail& fail);
 };

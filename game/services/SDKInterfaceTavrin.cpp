@@ -31,39 +31,24 @@ engine::Routine SDKInterfaceTavrin::InitSDK(std::shared_ptr<StartState> state) {
     state->abReceived = true;
     if (ServiceHost::Instance().settings.ABTestEnable) {
         state->abReceived = false;
-        Sdk().SetAbListener(
-            [state](bool changed, const std::string& config) { OnAbConfig(*state, changed, config); });
+        ListenForAb(state);
     }
     state->started = false;
     state->failures = 0;
     for (;;) {
         auto answered = std::make_shared<bool>(false);
-        Sdk().StartCore(
-            [this, state, answered](const engine::PublisherSdk::StartAnswer& answer) {
-                engine::Log::Info("tavrin 初始化成功");
-                mDeviceId = answer.deviceId;
-                engine::Log::Info("did:" + answer.deviceId);
-                engine::Log::Info("ssid:" + answer.ssid);
-                state->started = true;
-                *answered = true;
-            },
-            [answered](int /*code*/, const std::string& message) {
-                engine::Log::Info("tavrin 初始化失败：" + message);
-                *answered = true;
-            });
-        engine::WaitUntil until1([answered] { return *answered; });
-        co_await until1;
+        StartAttempt(state, answered);
+        engine::WaitUntil answer([answered] { return *answered; });
+        co_await answer;
         if (state->started) break;
         ++state->failures;
         if (state->failures <= 3) {
             co_await engine::WaitSeconds(0.5f);
             engine::Log::Info("初始化失败，自动重试：" + std::to_string(state->failures));
         } else {
-            auto pressed = std::make_shared<bool>(false);
-            ServiceHost::Instance().ShowPop("初始化失败，请确保应用已开启网络权限，点击重试",
-                                            [pressed] { *pressed = true; });
-            engine::WaitUntil until2([pressed] { return *pressed; });
-            co_await until2;
+            auto pressed = ServiceHost::Instance().AskOk("初始化失败，请确保应用已开启网络权限，点击重试");
+            engine::WaitUntil ok([pressed] { return *pressed; });
+            co_await ok;
         }
         engine::Log::Warning("TavrinSDK初始化失败，重试");
     }
@@ -71,11 +56,34 @@ engine::Routine SDKInterfaceTavrin::InitSDK(std::shared_ptr<StartState> state) {
     // The SDK may never answer; the start must not hang on it.
     if (!state->abReceived) {
         const double until = engine::Time::unscaledTime + kAbAnswerWaitSeconds;
-        engine::WaitUntil until3(
+        engine::WaitUntil abAnswer(
             [state, until] { return state->abReceived || engine::Time::unscaledTime >= until; });
-        co_await until3;
+        co_await abAnswer;
         if (!state->abReceived) engine::Log::Warning("A/B answer not received, group unchanged");
     }
+}
+
+// The SDK calls are made outside the routine's body: GCC 12 mishandles temporaries with
+// destructors (the callbacks) inside coroutines.
+void SDKInterfaceTavrin::ListenForAb(std::shared_ptr<StartState> state) {
+    Sdk().SetAbListener(
+        [state](bool changed, const std::string& config) { OnAbConfig(*state, changed, config); });
+}
+
+void SDKInterfaceTavrin::StartAttempt(std::shared_ptr<StartState> state, std::shared_ptr<bool> answered) {
+    Sdk().StartCore(
+        [this, state, answered](const engine::PublisherSdk::StartAnswer& answer) {
+            engine::Log::Info("tavrin 初始化成功");
+            mDeviceId = answer.deviceId;
+            engine::Log::Info("did:" + answer.deviceId);
+            engine::Log::Info("ssid:" + answer.ssid);
+            state->started = true;
+            *answered = true;
+        },
+        [answered](int /*code*/, const std::string& message) {
+            engine::Log::Info("tavrin 初始化失败：" + message);
+            *answered = true;
+        });
 }
 
 int SDKInterfaceTavrin::GroupOfAbValue(const std::string& value) {

@@ -32,6 +32,8 @@ class SDKInterfaceTavrin final : public SDKInterface {
         int failures = 0;
     };
     engine::Routine InitSDK(std::shared_ptr<StartState> state);
+    static void ListenForAb(std::shared_ptr<StartState> state);
+    void StartAttempt(std::shared_ptr<StartState> state, std::shared_ptr<bool> answered);
     static void OnAbConfig(StartState& state, bool changed, const std::string& config);
     static void InstallAntiAddiction();
 

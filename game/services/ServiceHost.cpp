@@ -117,3 +117,9 @@ void ServiceHost::ShowTip(const std::string& text) const {
     }
     engine::Log::Info("[Tip] " + text);
 }
+
+std::shared_ptr<bool> ServiceHost::AskOk(const std::string& text) const {
+    auto pressed = std::make_shared<bool>(false);
+    ShowPop(text, [pressed] { *pressed = true; });
+    return pressed;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,4 +69,6 @@ class ServiceHost {
 
     void ShowPop(const std::string& text, std::function<void()> onOk) const;
     void ShowTip(const std::string& text) const;
+    // Shows the pop-up; the flag turns true when OK is pressed (routines wait on it).
+    std::shared_ptr<bool> AskOk(const std::string& text) const;
 };

@@ -53,10 +53,10 @@ void WorldTimeManager::MessageCallbackHandler(const std::string& route) {
 engine::Routine WorldTimeManager::Tick() {
     for (;;) {
         co_await engine::WaitSeconds(1.0f);
-        bool idle = false;
+        bool idle = !mQueryRunning;
         {
             std::lock_guard lock(mShared->mutex);
-            idle = mShared->getingNetTimeCount <= 0 && !mShared->worldTimeValid;
+            idle = idle && mShared->getingNetTimeCount <= 0 && !mShared->worldTimeValid;
         }
         if (idle) GetWorldTime();
     }
@@ -103,7 +103,7 @@ engine::Routine WorldTimeManager::QueryRoutine(std::function<void(int64_t)> call
     uint64_t query = 0;
     {
         std::lock_guard lock(mShared->mutex);
-        if (mShared->getingNetTimeCount <= 0) {
+        if (mShared->getingNetTimeCount <= 0 && !mQueryRunning) {
             mShared->isGetNetworkSuccess = false;
             mShared->getingNetTimeCount = int(servers.size());
             query = ++mShared->query;
@@ -113,19 +113,21 @@ engine::Routine WorldTimeManager::QueryRoutine(std::function<void(int64_t)> call
         engine::Log::Warning("当前正在更新世界时间，无法重复获取");
         co_return;
     }
+    mQueryRunning = true;
     StartWorkers(query, servers);
     StopRoutine(mTimeoutAction);
     mTimeoutAction = StartRoutine(QueryTimeout(query));
 
     auto shared = mShared;
-    engine::WaitUntil until1([shared] {
+    engine::WaitUntil queryEnded([shared] {
         std::lock_guard lock(shared->mutex);
         return shared->worldTimeValid || shared->getingNetTimeCount <= 0;
     });
-    co_await until1;
+    co_await queryEnded;
 
     StopRoutine(mTimeoutAction);
     mTimeoutAction = {};
+    mQueryRunning = false;
     bool success = false;
     int64_t offset = 0;
     {
@@ -200,9 +202,8 @@ engine::Routine WorldTimeManager::UpdateWorldTime() {
         engine::RoutineHandle query = GetWorldTime();
         co_await query;
         if (IsWorldTimeSafe()) break;
-        auto pressed = std::make_shared<bool>(false);
-        ServiceHost::Instance().ShowPop("连接超时，请检查网络后重试", [pressed] { *pressed = true; });
-        engine::WaitUntil until2([pressed] { return *pressed; });
-        co_await until2;
+        auto pressed = ServiceHost::Instance().AskOk("连接超时，请检查网络后重试");
+        engine::WaitUntil ok([pressed] { return *pressed; });
+        co_await ok;
     }
 }

@@ -59,6 +59,9 @@ class WorldTimeManager final : public engine::Component, public ComponentInstanc
 
     std::shared_ptr<Shared> mShared = std::make_shared<Shared>();
     engine::RoutineHandle mTimeoutAction;
+    // A query routine has not yet taken its result: after a time-out the count is already 0,
+    // and a second query must not start before the first has ended.
+    bool mQueryRunning = false;
     bool mIsNTPEnable = false;
     int _addGMOffLineTime = 0;
 };

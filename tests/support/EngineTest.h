@@ -18,7 +18,7 @@ struct LogLine {
 // Base fixture: a fresh world, time, random source and singletons for every test; a manual clock;
 // log lines captured; a fresh temporary data folder.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -15,7 +15,7 @@ namespace {
 class Host : public Component {};
 
 class RoutineTest : public testing_support::EngineTest {
-protected:
+  protected:
     Host* MakeHost() { return World::Instance().GetActiveScene().CreateObject("host")->AddComponent<Host>(); }
 };
 

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> gEvents;
 
 class Probe : public Component {
-public:
+  public:
     explicit Probe(std::string tag) : mTag(std::move(tag)) {}
     void Awake() override { gEvents.push_back(mTag + ".Awake"); }
     void Start() override { gEvents.push_back(mTag + ".Start"); }
@@ -25,12 +25,12 @@ public:
 };
 
 class Thrower : public Component {
-public:
+  public:
     void Update() override { throw std::runtime_error("boom"); }
 };
 
 class WorldTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         gEvents.clear();
@@ -93,7 +93,8 @@ TEST_F(WorldTest, ThrowingUpdateIsLoggedAndOthersStillRun) {
 }
 
 TEST_F(WorldTest, SceneSwitchKeepsKeptObjectsAndDestroysTheRest) {
-    World::Instance().RegisterScene("One", [](Scene& s) { s.CreateObject("first")->AddComponent<Probe>("1"); });
+    World::Instance().RegisterScene("One",
+                                    [](Scene& s) { s.CreateObject("first")->AddComponent<Probe>("1"); });
     World::Instance().RegisterScene("Two", [](Scene& s) { s.CreateObject("second"); });
     ASSERT_TRUE(World::Instance().LoadFirstScene("One"));
     auto* kept = S().CreateObject("kept");

@@ -103,7 +103,9 @@ TEST_F(StartSceneTest, BarRisesThroughItsFixedValuesStepByStep) {
     const auto& v = mBar->mValues;
     EXPECT_LT(v[0].frame, v[1].frame);
     EXPECT_EQ(v[1].frame, v[2].frame);  // 0.06 and 0.1 within one step
-    for (size_t i = 2; i + 1 < v.size(); ++i) EXPECT_LT(v[i].frame, v[i + 1].frame) << i;
+    EXPECT_LT(v[2].frame, v[3].frame);  // the preload's loads finish in a later frame
+    for (size_t i = 3; i < 5; ++i) EXPECT_LE(v[i].frame, v[i + 1].frame) << i;  // all start at once
+    EXPECT_LT(v[5].frame, v[6].frame);
     EXPECT_TRUE(LogContains("资源加载完成"));
 }
 

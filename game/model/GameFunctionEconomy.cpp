@@ -1,47 +1,14 @@
-#include "model/GameFunction.h"
-
 #include <vector>
 
 #include "framework/IdGenerater.h"
 #include "framework/Utils.h"
+#include "model/GameFunction.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
 
-namespace {
-constexpr int kMaxOffLineTimeAttribute = 209;
-constexpr int kWarehousePlaces = 8;
-}  // namespace
-
-bool GameFunction::IsUnlockFunctionByChapterID(const std::string& key) {
-    const Static_Unlock_t* row = StaticDataInterface::Unlock.GetUnlockValue(key);
-    if (!row || row->Type != 1) return false;
-    return Utils::IntParseByString(row->Parameter) < UserModel::Instance().mChapterID;
-}
-
-int GameFunction::GetUnlockAutoBreedCount() {
-    return static_cast<int>(
-        StaticDataInterface::Unlock
-            .GetUnlockValues("AutoBreedSlot_", 1, kWarehousePlaces, UserModel::Instance().mChapterID)
-            .size());
-}
-
-std::optional<float> GameFunction::GetStrengthValue(StrengthType type) {
-    const auto& levels = UserModel::Instance().mStrengthInfos;
-    const auto it = levels.find(type);
-    const int level = it == levels.end() ? 0 : it->second;
-    const Static_StrengthenLevel_t* row = StaticDataInterface::StrengthenLevel.GetStrength(type, level);
-    if (!row) return std::nullopt;
-    return row->ATRValue;
-}
-
-bool GameFunction::FoodCountIsMax() {
-    const std::optional<float> limit = GetStrengthValue(StrengthType::FoodLimit);
-    return !limit || *limit <= static_cast<float>(UserModel::Instance().mFoodCount);
-}
-
 float GameFunction::GetOnHookMaxOffLineTime() {
-    return GetAttributeMaxValue(kMaxOffLineTimeAttribute,
-                                StaticDataInterface::PublicAttribute.GetAttributes(kMaxOffLineTimeAttribute));
+    const int attribute = static_cast<int>(MantisAttributes::MaxOffLineTime);
+    return GetAttributeMaxValue(attribute, StaticDataInterface::PublicAttribute.GetAttributes(attribute));
 }
 
 float GameFunction::GetAttributeMaxValue(int attribute, const engine::OrderedMap<int32_t, float>& parts) {

@@ -1,0 +1,110 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationRunner.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class GameObject;
+
+// An animator's states and the transitions between them, from code or from JSON:
+// {"parameters": {"Run": "bool", "Hit": "trigger", "Speed": "float"}, "default": "Idle",
+//  "states": [{"name": "Idle", "length": 1, "loop": true, "skeleton": "idle"}],
+//  "transitions": [{"from": "Idle", "to": "Walk", "conditions": [["Speed", "greater", 0.1]]},
+//                  {"from": "*", "to": "Hurt", "conditions": [["Hit", "if"]]},
+//                  {"from": "Hurt", "to": "Idle", "exitTime": 1}]}
+// "from": "*" is any state. A transition with an exit time waits until the state's normalised
+// time reaches it.
+struct AnimatorControllerData {
+    enum class ParameterType { Bool, Trigger, Float };
+    enum class Mode { If, IfNot, Greater, Less };
+    struct State {
+        std::string name;
+        float length = 1;  // seconds at speed 1
+        bool loop = true;
+        float speed = 1;
+        std::string skeletonAnimation;  // played on track 0 of the object's skeleton on entry
+    };
+    struct Condition {
+        std::string parameter;
+        Mode mode = Mode::If;
+        float threshold = 0;
+    };
+    struct Transition {
+        std::string from;  // "*": any state
+        std::string to;
+        std::vector<Condition> conditions;
+        bool hasExitTime = false;
+        float exitTime = 1;
+    };
+
+    // Throws std::runtime_error naming what is wrong.
+    static std::shared_ptr<const AnimatorControllerData> Parse(const std::string& json);
+    const State* FindState(const std::string& name) const;
+
+    std::map<std::string, ParameterType> parameters;
+    std::vector<State> states;
+    std::vector<Transition> transitions;
+    std::string defaultState;
+};
+
+// Plays one state at a time of its controller, following transitions on its parameters.
+class Animator : public AnimatedComponent {
+  public:
+    explicit Animator(std::shared_ptr<const AnimatorControllerData> controller);
+
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;
+    // Jumps to a state at a normalised time; an unknown state logs a warning.
+    void Play(const std::string& state, float normalizedTime = 0);
+
+    const std::string& CurrentStateName() const;
+    bool IsInState(const std::string& name) const { return CurrentStateName() == name; }
+    // Time in the state over its length: 1 at its first end, growing on while it loops or holds.
+    float NormalizedTime() const;
+
+    void StepAnimation(float dt) override;
+    Order StepOrder() const override { return Order::Controller; }
+
+    float speed = 1;
+
+  private:
+    using Data = AnimatorControllerData;
+    bool Known(const std::string& name, Data::ParameterType type) const;
+    bool Holds(const Data::Condition& c) const;
+    const Data::Transition* NextTransition() const;
+    void Enter(const Data::State& state, float normalizedTime);
+    void DriveSkeleton();
+
+    std::shared_ptr<const Data> mController;
+    std::map<std::string, float> mValues;  // bools and triggers as 0 or 1
+    const Data::State* mState = nullptr;
+    float mTime = 0;
+    bool mSkeletonDriven = false;
+};
+
+// Animator calls on any object: without an animator they do nothing.
+class AnimatorOn {
+  public:
+    explicit AnimatorOn(GameObject* object);
+    bool Exists() const { return static_cast<bool>(mAnimator); }
+    void Play(const std::string& state) const;
+    void SetBool(const std::string& name, bool value) const;
+    void SetTrigger(const std::string& name) const;
+    void SetFloat(const std::string& name, float value) const;
+    void SetSpeed(float speed) const;
+    void SetEnabled(bool enabled) const;
+
+  private:
+    Handle<Animator> mAnimator;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationRunner.h"
+#include "engine/anim/SkeletonData.h"
+
+namespace engine {
+
+// The current pose of one skeleton: each bone's local transform and each slot's attachment.
+class Skeleton {
+  public:
+    struct Bone {
+        Vector2 position;
+        float rotation = 0;
+        Vector2 scale{1, 1};
+    };
+    struct WorldTransform {
+        Vector2 position;
+        float rotation = 0;
+        Vector2 scale{1, 1};
+    };
+
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+    const SkeletonData& Data() const { return *mData; }
+    void SetToSetupPose();
+    void SetBonesToSetupPose();
+    Bone& GetBone(int index) { return mBones[static_cast<size_t>(index)]; }
+    const Bone& GetBone(int index) const { return mBones[static_cast<size_t>(index)]; }
+    // Shows one of the slot's attachments (empty: none); false, changing nothing, for an unknown
+    // slot or an attachment the slot does not list.
+    bool SetAttachment(const std::string& slot, const std::string& attachment);
+    void SetSlotAttachment(int slot, const std::string& attachment) {
+        mAttachments[static_cast<size_t>(slot)] = attachment;
+    }
+    // Empty for an unknown slot or one showing nothing.
+    const std::string& GetAttachment(const std::string& slot) const;
+    // The bone's transform in the skeleton's space, through its parents.
+    WorldTransform WorldOf(int bone) const;
+
+  private:
+    std::shared_ptr<const SkeletonData> mData;
+    std::vector<Bone> mBones;
+    std::vector<std::string> mAttachments;
+};
+
+// One animation playing on a track.
+struct TrackEntry {
+    const AnimationData* animation = nullptr;
+    int track = 0;
+    bool loop = false;
+    float time = 0;
+    float delay = 0;  // queued: starts this long after the previous entry began (0: when it ends)
+    float timeScale = 1;
+    int completions = 0;
+    std::function<void(TrackEntry&)> onComplete;
+    const std::string& Name() const { return animation->name; }
+};
+using TrackEntryPtr = std::shared_ptr<TrackEntry>;
+
+// Tracks of animations applied in track order (higher tracks override what they key). Each
+// track plays one entry and holds a queue; an entry completes at the end of each loop.
+class AnimationState {
+  public:
+    explicit AnimationState(std::shared_ptr<const SkeletonData> data) : mData(std::move(data)) {}
+    // Null (and an error logged) for an unknown animation.
+    TrackEntryPtr SetAnimation(int track, const std::string& name, bool loop);
+    TrackEntryPtr AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
+    void ClearTrack(int track);
+    void ClearTracks() { mTracks.clear(); }
+    TrackEntryPtr GetCurrent(int track) const;
+    void Update(float dt);
+    void Apply(Skeleton& skeleton) const;
+
+    float timeScale = 1;
+    // Every completion on every track.
+    std::function<void(TrackEntry&)> onComplete;
+
+  private:
+    struct Track {
+        TrackEntryPtr current;
+        std::vector<TrackEntryPtr> queue;
+    };
+    TrackEntryPtr NewEntry(int track, const std::string& name, bool loop);
+    Track& TrackAt(int track);
+    void UpdateTrack(Track& track, float dt);
+    void Complete(TrackEntry& entry);
+
+    std::shared_ptr<const SkeletonData> mData;
+    std::vector<Track> mTracks;
+};
+
+// A skeleton in the scene, stepped in the animation phase.
+class SkeletonAnimation : public AnimatedComponent {
+  public:
+    explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
+    Skeleton& GetSkeleton() { return mSkeleton; }
+    AnimationState& GetState() { return mState; }
+    const SkeletonData& Data() const { return mSkeleton.Data(); }
+    void StepAnimation(float dt) override;
+
+    float timeScale = 1;
+
+  private:
+    Skeleton mSkeleton;
+    AnimationState mState;
+};
+
+}  // namespace engine

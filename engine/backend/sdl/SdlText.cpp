@@ -1,0 +1,236 @@
+#include "engine/backend/sdl/SdlText.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Decodes one UTF-8 code point at i and moves i past it; invalid bytes read as U+FFFD.
+uint32_t NextCodePoint(const std::string& s, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
+    if (length == 0 || i + static_cast<size_t>(length) > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    uint32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length; ++k) cp = (cp << 6) | (byte(i + static_cast<size_t>(k)) & 0x3F);
+    i += static_cast<size_t>(length);
+    return cp;
+}
+
+std::string FontconfigCjkFont() {
+    if (!FcInit()) return {};
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::string file;
+    FcChar8* path = nullptr;
+    FcCharSet* chars = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+        FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch && FcCharSetHasChar(chars, 0x87B3))
+        file = reinterpret_cast<const char*>(path);  // it has 螳: Chinese text will show
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+void Tint(SDL_Texture* t, Color c) {
+    const auto byte = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(t, byte(c.a));
+}
+
+}  // namespace
+
+std::string SdlText::FindCjkFont(const std::string& configured) {
+    if (!configured.empty()) return configured;
+    if (const char* env = std::getenv("MANTIS_FONT"); env && *env) return env;
+    return FontconfigCjkFont();
+}
+
+SdlText::SdlText(SDL_Renderer* renderer, std::string fontFile)
+    : mRenderer(renderer), mFontFile(std::move(fontFile)) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
+    if (!Font(32, 0)) {
+        TTF_Quit();
+        throw std::runtime_error("font cannot be opened: " + mFontFile + " (" + TTF_GetError() + ")");
+    }
+}
+
+SdlText::~SdlText() {
+    for (auto& [key, piece] : mPieces) SDL_DestroyTexture(piece.texture);
+    for (auto& [key, font] : mFonts) TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+TTF_Font* SdlText::Font(int pixels, int outline) {
+    const auto key = std::make_pair(pixels, outline);
+    if (auto it = mFonts.find(key); it != mFonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(mFontFile.c_str(), pixels);
+    if (font) TTF_SetFontOutline(font, outline);
+    if (font) mFonts[key] = font;
+    return font;
+}
+
+SdlText::Piece* SdlText::Render(const std::string& text, int pixels, int outline) {
+    const std::string key = std::to_string(pixels) + "/" + std::to_string(outline) + "/" + text;
+    if (auto it = mPieces.find(key); it != mPieces.end()) {
+        it->second.lastUsed = mFrame;
+        return &it->second;
+    }
+    TTF_Font* font = Font(pixels, outline);
+    SDL_Surface* surface =
+        font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (!surface) return nullptr;
+    Piece piece{SDL_CreateTextureFromSurface(mRenderer, surface), surface->w, surface->h, mFrame};
+    SDL_FreeSurface(surface);
+    if (!piece.texture) return nullptr;
+    return &mPieces.emplace(key, piece).first->second;
+}
+
+std::vector<SdlText::Line> SdlText::Layout(const std::vector<TextRun>& runs, TTF_Font* font,
+                                           float wrapWidth) {
+    std::vector<std::vector<Glyph>> lines(1);
+    int width = 0;
+    const auto lineWidth = [](const std::vector<Glyph>& l) {
+        int w = 0;
+        for (const Glyph& g : l) w += g.advance;
+        return w;
+    };
+    for (const TextRun& run : runs) {
+        for (size_t i = 0; i < run.text.size();) {
+            const size_t begin = i;
+            const uint32_t cp = NextCodePoint(run.text, i);
+            if (cp == '\n') {
+                lines.emplace_back();
+                width = 0;
+                continue;
+            }
+            int advance = 0;
+            if (TTF_GlyphMetrics32(font, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
+            auto& line = lines.back();
+            if (wrapWidth > 0 && !line.empty() && static_cast<float>(width + advance) > wrapWidth &&
+                cp != ' ') {
+                // Words break at their last space; text without spaces (Chinese) breaks here.
+                size_t cut = line.size();
+                if (cp < 0x2E80)
+                    for (size_t k = line.size(); k-- > 0;)
+                        if (line[k].bytes == " ") {
+                            cut = k;
+                            break;
+                        }
+                std::vector<Glyph> next(line.begin() + static_cast<long>(std::min(cut + 1, line.size())),
+                                        line.end());
+                line.resize(cut);
+                lines.push_back(std::move(next));
+                width = lineWidth(lines.back());
+            }
+            lines.back().push_back({run.text.substr(begin, i - begin), run.color, advance});
+            width += advance;
+        }
+    }
+    std::vector<Line> out;
+    for (const auto& glyphs : lines) {
+        Line line;
+        for (const Glyph& g : glyphs) {
+            if (line.pieces.empty() || !(line.pieces.back().second == g.color))
+                line.pieces.emplace_back(g.bytes, g.color);
+            else
+                line.pieces.back().first += g.bytes;
+        }
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+void SdlText::DrawLines(const std::vector<Line>& lines, const DrawCommand& c, const CanvasFit& fit,
+                        int pixels, int outline) {
+    TTF_Font* font = Font(pixels, 0);
+    const RectF box = fit.ToPixels(c.Bounds());
+    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    const float total = lineHeight * static_cast<float>(lines.size());
+    const int align = static_cast<int>(c.align);
+    const int column = align % 3, row = align / 3;  // left/centre/right, upper/middle/lower
+    float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - total) / 2 : box.y + box.h - total;
+    for (const Line& line : lines) {
+        std::vector<Piece*> pieces;
+        float width = 0;
+        for (const auto& [text, colour] : line.pieces) {
+            pieces.push_back(Render(text, pixels, 0));
+            if (pieces.back()) width += static_cast<float>(pieces.back()->width);
+        }
+        float x = column == 0 ? box.x : column == 1 ? box.x + (box.w - width) / 2 : box.x + box.w - width;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            Piece* piece = pieces[i];
+            if (!piece) continue;
+            if (outline > 0) {
+                if (Piece* edge = Render(line.pieces[i].first, pixels, outline)) {
+                    Tint(edge->texture, {c.outlineColor.r, c.outlineColor.g, c.outlineColor.b,
+                                         c.outlineColor.a * c.color.a});
+                    const SDL_FRect dst{x - static_cast<float>(outline), y - static_cast<float>(outline),
+                                        static_cast<float>(edge->width), static_cast<float>(edge->height)};
+                    SDL_RenderCopyF(mRenderer, edge->texture, nullptr, &dst);
+                }
+            }
+            const Color colour = line.pieces[i].second;
+            Tint(piece->texture, {colour.r, colour.g, colour.b, colour.a * c.color.a});
+            const SDL_FRect dst{x, y, static_cast<float>(piece->width), static_cast<float>(piece->height)};
+            SDL_RenderCopyF(mRenderer, piece->texture, nullptr, &dst);
+            x += static_cast<float>(piece->width);
+        }
+        y += lineHeight;
+    }
+}
+
+void SdlText::Draw(const DrawCommand& c, const CanvasFit& fit) {
+    const int pixels = std::max(1, static_cast<int>(std::lround(c.fontSize * fit.scale)));
+    TTF_Font* font = Font(pixels, 0);
+    if (!font) return;
+    const int outline = c.hasOutline ? std::max(1, static_cast<int>(std::lround(2 * fit.scale))) : 0;
+    const float wrap = c.Bounds().w * fit.scale;
+    DrawLines(Layout(c.runs, font, wrap), c, fit, pixels, outline);
+}
+
+void SdlText::DrawLabel(const std::string& text, const RectF& box, Color colour, float fontSize,
+                        const CanvasFit& fit) {
+    DrawCommand label;
+    label.kind = DrawCommand::Kind::Text;
+    label.corners[0] = {box.x, box.y};
+    label.corners[1] = {box.x + box.w, box.y};
+    label.corners[2] = {box.x + box.w, box.y + box.h};
+    label.corners[3] = {box.x, box.y + box.h};
+    label.runs = {{text, colour}};
+    label.fontSize = fontSize;
+    Draw(label, fit);
+}
+
+void SdlText::EndFrame() {
+    ++mFrame;
+    if (mFrame % 60 != 0) return;
+    std::erase_if(mPieces, [this](auto& entry) {
+        if (mFrame - entry.second.lastUsed <= 120) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Sprite textures by file. PNG files load once at their own size; SVG files are rasterised at the
+// size they are drawn, rounded up to a quarter octave so that a growing sprite makes only a few
+// textures. Textures not drawn for a while are freed; a file that fails to load is remembered
+// (and logged once) so it is not read again every frame.
+class SdlTextures {
+  public:
+    explicit SdlTextures(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    ~SdlTextures();
+    SdlTextures(const SdlTextures&) = delete;
+    SdlTextures& operator=(const SdlTextures&) = delete;
+
+    // Null when the file cannot be loaded. pixelWidth/Height: the whole sprite's size on screen.
+    SDL_Texture* Get(const std::string& file, float pixelWidth, float pixelHeight);
+    // Frees what has not been drawn in the last `frames` frames.
+    void EndFrame(int frames = 300);
+    // Rounds a pixel size up to the next quarter octave (at least 8, at most 4096).
+    static int Bucket(float pixels);
+    size_t Count() const { return mTextures.size(); }
+
+  private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int64_t lastUsed = 0;
+    };
+    SDL_Texture* Load(const std::string& file, int width, int height);
+
+    SDL_Renderer* mRenderer;
+    std::unordered_map<std::string, Entry> mTextures;
+    int64_t mFrame = 0;
+};
+
+}  // namespace engine

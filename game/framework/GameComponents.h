@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the game's component classes that templates name.
+class GameComponents {
+  public:
+    static void Register();
+};

@@ -1,0 +1,124 @@
+#include "engine/anim/Animator.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+const char* kController = R"({
+  "parameters": {"Run": "bool", "Hit": "trigger", "Speed": "float"},
+  "default": "Idle",
+  "states": [{"name": "Idle", "length": 1, "skeleton": "idle"},
+             {"name": "Walk", "length": 0.5},
+             {"name": "Hurt", "length": 0.5, "loop": false, "skeleton": "hurt"},
+             {"name": "Dead", "length": 2, "loop": false}],
+  "transitions": [{"from": "Idle", "to": "Walk", "conditions": [["Speed", "greater", 0.1], ["Run", "if"]]},
+                  {"from": "Walk", "to": "Idle", "conditions": [["Run", "ifNot"]]},
+                  {"from": "*", "to": "Hurt", "conditions": [["Hit", "if"]]},
+                  {"from": "Hurt", "to": "Idle", "exitTime": 1}]})";
+
+const char* kSkeleton = R"({"bones": [{"name": "root"}],
+  "animations": [{"name": "idle", "duration": 1}, {"name": "hurt", "duration": 0.5}]})";
+
+class AnimatorTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        mObject = World::Instance().GetActiveScene().CreateObject("Mantis");
+        mSkeleton = mObject->AddComponent<SkeletonAnimation>(SkeletonData::Parse(kSkeleton));
+        mAnimator = mObject->AddComponent<Animator>(AnimatorControllerData::Parse(kController));
+    }
+    std::string SkeletonAnimationName() { return mSkeleton->GetState().GetCurrent(0)->Name(); }
+    GameObject* mObject = nullptr;
+    SkeletonAnimation* mSkeleton = nullptr;
+    Animator* mAnimator = nullptr;
+};
+
+TEST_F(AnimatorTest, StartsInTheDefaultStateAndDrivesTheSkeleton) {
+    EXPECT_EQ(mAnimator->CurrentStateName(), "Idle");
+    Step(1, 0.25f);
+    EXPECT_EQ(SkeletonAnimationName(), "idle");
+    Step(5, 0.25f);
+    EXPECT_FLOAT_EQ(mAnimator->NormalizedTime(), 1.5f);
+}
+
+TEST_F(AnimatorTest, TransitionsNeedEveryCondition) {
+    mAnimator->SetFloat("Speed", 1);
+    Step(1, 0.25f);
+    EXPECT_TRUE(mAnimator->IsInState("Idle"));
+    mAnimator->SetBool("Run", true);
+    Step(1, 0.25f);
+    EXPECT_TRUE(mAnimator->IsInState("Walk"));
+    EXPECT_FLOAT_EQ(mAnimator->NormalizedTime(), 0);
+    mAnimator->SetBool("Run", false);
+    Step(1, 0.25f);
+    EXPECT_TRUE(mAnimator->IsInState("Idle"));
+}
+
+TEST_F(AnimatorTest, TriggerIsConsumedAndExitTimeReturns) {
+    mAnimator->SetTrigger("Hit");
+    Step(1, 0.25f);
+    EXPECT_TRUE(mAnimator->IsInState("Hurt"));
+    EXPECT_EQ(SkeletonAnimationName(), "hurt");
+    EXPECT_FALSE(mAnimator->GetBool("Hit"));
+    Step(1, 0.25f);
+    EXPECT_TRUE(mAnimator->IsInState("Hurt"));
+    Step(1, 0.25f);
+    EXPECT_TRUE(mAnimator->IsInState("Idle"));
+}
+
+TEST_F(AnimatorTest, SpeedPlayAndUnknownNames) {
+    mAnimator->speed = 2;
+    mAnimator->Play("Dead", 0.25f);
+    Step(1, 0.25f);
+    EXPECT_TRUE(mAnimator->IsInState("Dead"));
+    EXPECT_FLOAT_EQ(mAnimator->NormalizedTime(), 0.5f);
+    mAnimator->Play("Fly");
+    mAnimator->SetBool("Hit", true);  // a trigger, not a bool
+    EXPECT_TRUE(mAnimator->IsInState("Dead"));
+    EXPECT_FALSE(mAnimator->GetBool("Hit"));
+    EXPECT_TRUE(LogContains("animator state 'Fly' does not exist"));
+    EXPECT_TRUE(LogContains("animator parameter 'Hit' does not exist"));
+}
+
+TEST_F(AnimatorTest, DisabledAnimatorHoldsItsTime) {
+    AnimatorOn(mObject).SetEnabled(false);
+    Step(4, 0.25f);
+    EXPECT_FLOAT_EQ(mAnimator->NormalizedTime(), 0);
+    AnimatorOn(mObject).SetEnabled(true);
+    AnimatorOn(mObject).SetSpeed(0.5f);
+    Step(4, 0.25f);
+    EXPECT_FLOAT_EQ(mAnimator->NormalizedTime(), 0.5f);
+}
+
+TEST_F(AnimatorTest, CallsOnAnObjectWithoutAnAnimatorDoNothing) {
+    GameObject* plain = World::Instance().GetActiveScene().CreateObject("Plain");
+    AnimatorOn calls(plain);
+    EXPECT_FALSE(calls.Exists());
+    calls.Play("Idle");
+    calls.SetTrigger("Hit");
+    calls.SetBool("Run", true);
+    calls.SetFloat("Speed", 1);
+    AnimatorOn(nullptr).Play("Idle");
+    EXPECT_TRUE(mLog.empty());
+}
+
+TEST_F(AnimatorTest, BrokenControllersAreRefused) {
+    const char* cases[] = {
+        R"({"states": []})",
+        R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}]})",
+        R"({"states": [{"name": "A"}], "transitions": [{"from": "*", "to": "A", "conditions": [["X", "if"]]}]})",
+        R"({"parameters": {"X": "int"}, "states": [{"name": "A"}]})",
+        R"({"states": [{"name": "A", "length": 0}]})",
+    };
+    for (const char* text : cases)
+        EXPECT_THROW(AnimatorControllerData::Parse(text), std::runtime_error) << text;
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/backend/sdl/CanvasFit.h"
+#include "engine/backend/sdl/SdlTextures.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(CanvasFit, LetterboxesTheCanvasAndMapsBack) {
+    struct Case {
+        int w, h;
+        float scale, offsetX, offsetY;
+    };
+    const Case cases[] = {{540, 960, 0.5f, 0, 0}, {1000, 960, 0.5f, 230, 0}, {540, 1200, 0.5f, 0, 120}};
+    for (const Case& c : cases) {
+        const CanvasFit fit = CanvasFit::For(c.w, c.h);
+        EXPECT_FLOAT_EQ(fit.scale, c.scale);
+        EXPECT_FLOAT_EQ(fit.offsetX, c.offsetX);
+        EXPECT_FLOAT_EQ(fit.offsetY, c.offsetY);
+        const Vector2 p = fit.ToPixels(Vector2{540, 960});
+        EXPECT_EQ(fit.ToCanvas(p.x, p.y), (Vector2{540, 960}));
+    }
+}
+
+TEST(SdlTextures, RasterSizesRoundUpToQuarterOctaves) {
+    EXPECT_EQ(SdlTextures::Bucket(64), 64);
+    EXPECT_EQ(SdlTextures::Bucket(65), 77);
+    EXPECT_EQ(SdlTextures::Bucket(76), 77);
+    EXPECT_EQ(SdlTextures::Bucket(1), 8);
+    EXPECT_EQ(SdlTextures::Bucket(100000), 4096);
+}
+
+struct Pixel {
+    int r, g, b;
+};
+
+class FocusProbe : public Component {
+  public:
+    void OnApplicationFocus(bool focus) override { focusChanges.push_back(focus); }
+    std::vector<bool> focusChanges;
+};
+
+class SdlBackendTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SdlOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        options.maxFps = 0;
+        mBackend = SdlBackend::TryCreate(options);
+        if (!mBackend) GTEST_SKIP() << "no display";
+        DrawList::Instance().Clear();
+        Input::Instance().Clear();
+    }
+    void TearDown() override {
+        mBackend.reset();
+        DrawList::Instance().Clear();
+        EngineTest::TearDown();
+    }
+    static DrawCommand Quad(RectF r, Color colour) {
+        DrawCommand c;
+        c.corners[0] = {r.x, r.y};
+        c.corners[1] = {r.x + r.w, r.y};
+        c.corners[2] = {r.x + r.w, r.y + r.h};
+        c.corners[3] = {r.x, r.y + r.h};
+        c.color = colour;
+        return c;
+    }
+    // The screenshot's pixel at a canvas position.
+    std::vector<Pixel> Shoot(const std::vector<Vector2>& canvasPoints) {
+        const std::string path = mDataDir + "/shot.png";
+        EXPECT_TRUE(mBackend->SaveScreenshot(path));
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        EXPECT_NE(loaded, nullptr);
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        std::vector<Pixel> out;
+        const CanvasFit fit = CanvasFit::For(s->w, s->h);
+        for (Vector2 p : canvasPoints) {
+            const Vector2 px = fit.ToPixels(p);
+            const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<int>(px.y) * s->pitch;
+            const Uint8* rgba = row + static_cast<int>(px.x) * 4;
+            out.push_back({rgba[0], rgba[1], rgba[2]});
+        }
+        SDL_FreeSurface(s);
+        return out;
+    }
+    std::unique_ptr<SdlBackend> mBackend;
+};
+
+MATCHER_P3(IsColour, r, g, b, "") {
+    return std::abs(arg.r - r) < 12 && std::abs(arg.g - g) < 12 && std::abs(arg.b - b) < 12;
+}
+
+TEST_F(SdlBackendTest, DrawsQuadsSpritesClipsAndTint) {
+    const std::string svg = mDataDir + "/green.svg";
+    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                       << R"(<rect width="10" height="10" fill="#00ff00"/></svg>)";
+    DrawCommand red = Quad({0, 0, 540, 960}, {1, 0, 0, 1});
+    DrawCommand sprite = Quad({540, 0, 540, 960}, {1, 1, 1, 1});
+    sprite.spriteKey = "Test/Green";
+    sprite.spriteFile = svg;
+    DrawCommand tinted = sprite;
+    tinted.corners[0] = {0, 960};
+    tinted.corners[1] = {540, 960};
+    tinted.corners[2] = {540, 1920};
+    tinted.corners[3] = {0, 1920};
+    tinted.color = {0, 0, 1, 1};  // green times blue: black
+    DrawCommand clippedBlue = Quad({540, 960, 540, 960}, {0, 0, 1, 1});
+    clippedBlue.clipped = true;
+    clippedBlue.clip = {540, 960, 270, 960};
+    for (auto* c : {&red, &sprite, &tinted, &clippedBlue}) DrawList::Instance().Add(*c);
+    const auto px = Shoot({{100, 100}, {800, 100}, {100, 1500}, {600, 1500}, {1000, 1500}});
+    EXPECT_THAT(px[0], IsColour(255, 0, 0));
+    EXPECT_THAT(px[1], IsColour(0, 255, 0));
+    EXPECT_THAT(px[2], IsColour(0, 0, 0));
+    EXPECT_THAT(px[3], IsColour(0, 0, 255));
+    EXPECT_THAT(px[4], IsColour(0, 0, 0));
+}
+
+TEST_F(SdlBackendTest, MissingSpriteIsATintedBoxLoggedOnce) {
+    DrawCommand missing = Quad({100, 100, 400, 400}, {1, 1, 1, 1});
+    missing.spriteKey = "Atlas/NotThere";
+    missing.source = "Root/Icon";
+    DrawList::Instance().Add(missing);
+    const auto px = Shoot({{110, 480}, {700, 700}});
+    EXPECT_GT(px[0].r, 100);
+    EXPECT_GT(px[0].b, 60);
+    EXPECT_LT(px[0].g, 100);
+    EXPECT_THAT(px[1], IsColour(0, 0, 0));
+    mBackend->DrawFrame();
+    EXPECT_EQ(LogCount("missing sprite Atlas/NotThere"), 1);
+}
+
+TEST_F(SdlBackendTest, DrawsChineseTextAndMeshes) {
+    DrawCommand text = Quad({0, 0, 1080, 400}, {1, 1, 1, 1});
+    text.kind = DrawCommand::Kind::Text;
+    text.runs = {{"螳螂", {1, 1, 1, 1}}, {"农场", {1, 1, 0, 1}}};
+    text.fontSize = 200;
+    text.hasOutline = true;
+    DrawCommand mesh;
+    mesh.kind = DrawCommand::Kind::Mesh;
+    mesh.vertices = {
+        {{0, 1000}, {1, 0, 0, 1}, {}}, {{1080, 1000}, {1, 0, 0, 1}, {}}, {{540, 1900}, {1, 0, 0, 1}, {}}};
+    mesh.indices = {0, 1, 2};
+    DrawList::Instance().Add(text);
+    DrawList::Instance().Add(mesh);
+    const std::string path = mDataDir + "/text.png";
+    ASSERT_TRUE(mBackend->SaveScreenshot(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    int lit = 0, yellow = 0;
+    for (int y = 0; y < s->h * 400 / 1920; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            lit += p[0] > 200 && p[2] > 200;
+            yellow += p[0] > 200 && p[1] > 200 && p[2] < 60;
+        }
+    SDL_FreeSurface(s);
+    EXPECT_GT(lit, 200);
+    EXPECT_GT(yellow, 200);
+    const auto px = Shoot({{540, 1300}, {50, 1850}});
+    EXPECT_THAT(px[0], IsColour(255, 0, 0));
+    EXPECT_THAT(px[1], IsColour(0, 0, 0));
+}
+
+TEST_F(SdlBackendTest, MouseIsATouchInCanvasUnitsAndQuitEndsTheLoop) {
+    GameObject* object = World::Instance().GetActiveScene().CreateObject("Probe");
+    auto* probe = object->AddComponent<FocusProbe>();
+    int windowW = 0, windowH = 0;
+    SDL_Window* window = SDL_RenderGetWindow(mBackend->Renderer());
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;  // not pressed: no touch
+    e.motion.x = windowW / 4;
+    e.motion.y = windowH / 4;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = windowW / 2;
+    e.button.y = windowH / 4;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(mBackend->BeginFrame());
+    PointerEvent down, up, none;
+    ASSERT_TRUE(Input::Instance().Poll(down));
+    ASSERT_TRUE(Input::Instance().Poll(up));
+    EXPECT_FALSE(Input::Instance().Poll(none));
+    EXPECT_EQ(down.type, PointerEvent::Type::Down);
+    EXPECT_EQ(up.type, PointerEvent::Type::Up);
+    const CanvasFit fit = CanvasFit::For(windowW, windowH);
+    EXPECT_NEAR(down.position.x, fit.ToCanvas(static_cast<float>(windowW / 2), 0).x, 2.5f);
+    EXPECT_NEAR(down.position.y, fit.ToCanvas(0, static_cast<float>(windowH / 4)).y, 2.5f);
+    EXPECT_EQ(probe->focusChanges, (std::vector<bool>{false}));
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(mBackend->BeginFrame());
+}
+
+TEST_F(SdlBackendTest, FrameDeltaComesFromTheClockAndIsBounded) {
+    EXPECT_FLOAT_EQ(mBackend->FrameDelta(), 1.0f / 60);  // first frame
+    mClock->AdvanceMs(20);
+    EXPECT_NEAR(mBackend->FrameDelta(), 0.02f, 1e-4f);
+    mClock->AdvanceMs(5000);
+    EXPECT_FLOAT_EQ(mBackend->FrameDelta(), 0.25f);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Writes the game's sounds, made from plain waves: a short click and a calm looping tune.
+//   soundgen OUTPUT_DIR   writes Click.wav and MainBgm.wav there
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 22050;
+constexpr double kPi = std::numbers::pi;
+
+void Put(std::ofstream& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+bool WriteWav(const std::string& path, const std::vector<double>& samples) {
+    std::ofstream out(path, std::ios::binary);
+    const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    out.write("RIFF", 4);
+    Put(out, 36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    Put(out, 16, 4);
+    Put(out, 1, 2);  // PCM
+    Put(out, 1, 2);  // mono
+    Put(out, kRate, 4);
+    Put(out, kRate * 2, 4);
+    Put(out, 2, 2);
+    Put(out, 16, 2);
+    out.write("data", 4);
+    Put(out, dataBytes, 4);
+    for (double s : samples) {
+        const double clamped = std::fmax(-1.0, std::fmin(1.0, s));
+        Put(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * 32767))), 2);
+    }
+    return static_cast<bool>(out);
+}
+
+// A soft wooden tap: a high tone falling in pitch, fading within 60 ms.
+std::vector<double> Click() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.06));
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        phase += 2 * kPi * (1800 - 9000 * t) / kRate;
+        s[i] = 0.7 * std::sin(phase) * std::exp(-t * 70);
+    }
+    return s;
+}
+
+double Note(int semitonesFromA4) {
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
+
+// Eight bars of a pentatonic melody over a bass, 4 seconds a loop; every note ends at zero so the
+// loop joins without a click.
+std::vector<double> MainBgm() {
+    const int melody[] = {3, 5, 7, 10, 12, 10, 7, 5, 3, 7, 5, 0, 3, 5, 3, 0};
+    const int bass[] = {-21, -21, -16, -16, -14, -14, -16, -16};
+    const double beat = 0.25;
+    std::vector<double> s(static_cast<size_t>(kRate * beat * 16));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const int step = static_cast<int>(t / beat);
+        const double inNote = t - step * beat;
+        const double envelope = std::sin(kPi * inNote / beat);
+        const double lead = std::sin(2 * kPi * Note(melody[step]) * t) * envelope;
+        const double inBar = t - (step / 2) * beat * 2;
+        const double low = std::sin(2 * kPi * Note(bass[step / 2]) * t) * std::sin(kPi * inBar / (beat * 2));
+        s[i] = 0.25 * lead + 0.2 * low;
+    }
+    return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: soundgen OUTPUT_DIR\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    const bool ok = WriteWav(dir + "/Click.wav", Click()) && WriteWav(dir + "/MainBgm.wav", MainBgm());
+    if (!ok) std::fprintf(stderr, "soundgen: cannot write to %s\n", dir.c_str());
+    return ok ? 0 : 1;
+}
