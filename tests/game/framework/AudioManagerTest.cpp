@@ -39,8 +39,10 @@ TEST_P(AudioSwitchTest, StoredSwitchReadsAsOnUnlessFalse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, AudioSwitchTest,
-                         testing::Values(SwitchCase{"Missing", std::nullopt, true}, SwitchCase{"True", "True", true},
-                                         SwitchCase{"False", "False", false}, SwitchCase{"Lower", "false", false},
+                         testing::Values(SwitchCase{"Missing", std::nullopt, true},
+                                         SwitchCase{"True", "True", true},
+                                         SwitchCase{"False", "False", false},
+                                         SwitchCase{"Lower", "false", false},
                                          SwitchCase{"Garbage", "1", true}, SwitchCase{"Empty", "", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

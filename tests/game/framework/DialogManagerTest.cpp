@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "UiRootFixture.h"
 #include "engine/core/Time.h"
 #include "framework/CommonEventType.h"
 #include "framework/IMessageHandler.h"
 #include "framework/LoadingCricleComponent.h"
 #include "framework/MessageManager.h"
-#include "UiRootFixture.h"
 
 namespace {
 

@@ -133,8 +133,9 @@ TEST_F(StartSceneTest, EnterButtonDoesNothingBeforeTheLastStep) {
 
 TEST_F(StartSceneTest, TablesLoadBeforeTheModelIsFirstReached) {
     StaticDataInterface::SetTextSource([](const std::string& path) {
-        return path == "CSV/Config" ? std::string("键,值,说明\nKey,Value,Description\nstring,string,string\nMaxMantis,20,x\n")
-                                    : std::string();
+        return path == "CSV/Config"
+                   ? std::string("键,值,说明\nKey,Value,Description\nstring,string,string\nMaxMantis,20,x\n")
+                   : std::string();
     });
     Boot();
     Step(30);
