@@ -27,6 +27,7 @@ void MeshGraphic::Draw(const RectTransform& rect, const UiState& state, DrawList
     if (mesh.indices.empty()) return;
     DrawCommand c = MakeQuad(rect, state, rect.GetRect());
     c.kind = DrawCommand::Kind::Mesh;
+    c.color = {};  // the vertex colours carry the colour and the fade
     if (!sprite.empty()) {
         c.spriteKey = sprite;
         c.spriteFile = SpriteResolver::Resolve(sprite).value_or("");
