@@ -8,9 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "framework/ABTestManager.h"
 #include "framework/Constant.h"
 #include "framework/GameSettings.h"
 #include "framework/LoadingComponent.h"
+#include "framework/PlayerPrefsEx.h"
 #include "framework/ReflashDataManager.h"
 #include "framework/ResourceManager.h"
 #include "framework/SceneHelper.h"
@@ -97,6 +99,14 @@ void StartScene::Start() {
     StartRoutine(StartInit());
 }
 
+// The design tables are text assets of the resources folder, in the player's A/B group folder.
+static void LoadStaticData() {
+    StaticDataInterface::SetTextSource(
+        [](const std::string& path) { return ResourceManager::Instance()->LoadResourceEditText(path); });
+    StaticDataInterface::SetFolderSource([] { return ABTestManager::Instance().GetStaticDataPath(); });
+    StaticDataInterface::Init();
+}
+
 engine::Routine StartScene::StartInit() {
     SetBar(0.03f);
     co_await engine::WaitSeconds(kStepPause);
@@ -118,7 +128,7 @@ engine::Routine StartScene::StartInit() {
     const engine::RoutineHandle preload = StartRoutine(PreloadRes());
     co_await Finished(preload);
 
-    StaticDataInterface::Init();
+    LoadStaticData();
     Report(DataGameInitSetp::LoadData);
     SetBar(1.0f);
     co_await engine::NextFrame();
@@ -161,10 +171,11 @@ void StartScene::CheckLanguage() {
     StoreLanguage(LanguageName(Constant::VersionLanguage));
 }
 
-// The language choice is kept in the preference store under KEY_VERSION_LANGUARE; these two are
-// where it is read and written (PlayerPrefsEx once the store lands).
+// The language choice is kept in the preference store under KEY_VERSION_LANGUARE.
 std::string StartScene::LoadStoredLanguage() {
-    return {};
+    return PlayerPrefsEx::GetString(Constant::KEY_VERSION_LANGUARE);
 }
 
-void StartScene::StoreLanguage(const std::string& /*name*/) {}
+void StartScene::StoreLanguage(const std::string& name) {
+    PlayerPrefsEx::SetString(Constant::KEY_VERSION_LANGUARE, name);
+}

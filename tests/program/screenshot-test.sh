@@ -6,5 +6,5 @@ if [ -z "$DISPLAY" ] && [ -z "$WAYLAND_DISPLAY" ]; then
 fi
 rm -rf "$3" "$4"
 mkdir -p "$4"
-SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$1" --frames 600 --auto-enter --scene MainScene --data-dir "$4" --screenshot "$3" || exit 1
+SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$1" --frames 600 --data-dir "$4" --screenshot "$3" || exit 1
 exec "$2" "$3"

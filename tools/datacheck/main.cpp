@@ -5,7 +5,7 @@
 #include "DataChecker.h"
 
 int main(int argc, char** argv) {
-    const std::string root = argc > 1 ? argv[1] : MANTIS_ASSET_DIR;
+    const std::string root = argc > 1 ? argv[1] : MANTIS_ASSET_DIR "/Resources";
     std::vector<std::string> folders{"CSV"};
     for (const auto& entry : std::filesystem::directory_iterator(root)) {
         const std::string name = entry.path().filename().string();

@@ -29,7 +29,8 @@ bool HasDisplay() {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync, bool software) {
+    if (software) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
     Log::Warning(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
@@ -59,7 +60,7 @@ std::unique_ptr<SdlBackend> SdlBackend::TryCreate(const SdlOptions& options) {
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.windowWidth, options.windowHeight, flags);
     if (!window) Fail("the window cannot be opened");
-    SDL_Renderer* renderer = CreateRenderer(window, options.vsync);
+    SDL_Renderer* renderer = CreateRenderer(window, options.vsync, options.software);
     if (!renderer) {
         SDL_DestroyWindow(window);
         Fail("no renderer for the window");

@@ -18,8 +18,9 @@ struct SdlOptions {
     std::string title = "Mantis Farm";
     bool vsync = true;
     int maxFps = 60;
-    bool hidden = false;   // no window on screen (benchmarks)
-    std::string fontFile;  // empty: $MANTIS_FONT, then fontconfig's Chinese font
+    bool hidden = false;    // no window on screen (benchmarks)
+    bool software = false;  // the software renderer even where a GPU is there (tests)
+    std::string fontFile;   // empty: $MANTIS_FONT, then fontconfig's Chinese font
 };
 
 // The window: shows the 1080 x 1920 canvas letter-boxed in a resizable window, draws each

@@ -34,12 +34,13 @@ uint32_t NextCodePoint(const std::string& s, size_t& i) {
 }
 
 std::string FontconfigCjkFont() {
-    if (!FcInit()) return {};
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     std::string file;
     FcChar8* path = nullptr;
     FcCharSet* chars = nullptr;
@@ -48,6 +49,7 @@ std::string FontconfigCjkFont() {
         file = reinterpret_cast<const char*>(path);  // it has 螳: Chinese text will show
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     return file;
 }
 

@@ -54,14 +54,14 @@ TEST_F(AudioManagerTest, SwitchesAreStoredAsTrueOrFalse) {
 }
 
 TEST_F(AudioManagerTest, MusicSwitchedOffGoesOnSilently) {
-    Audio().PlayBgMusic("Sound/MainBgm.mp3", true, 0.5f);
+    Audio().PlayBgMusic("Sound/MainBgm.ogg", true, 0.5f);
     EXPECT_TRUE(mAudio->IsMusicAudible());
     Audio().mBgmEnable(false);
     EXPECT_TRUE(mAudio->IsMusicPlaying());
     EXPECT_FALSE(mAudio->IsMusicAudible());
     Audio().mBgmEnable(true);
     EXPECT_TRUE(mAudio->IsMusicAudible());
-    EXPECT_EQ(Audio().mCurBgmPath, "Sound/MainBgm.mp3");
+    EXPECT_EQ(Audio().mCurBgmPath, "Sound/MainBgm.ogg");
 }
 
 TEST_F(AudioManagerTest, EffectsPlayOnChildrenThatAreReusedOnceFinished) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/StandInSdk.h"
+#include "framework/PlayerPrefsEx.h"
 #include "tables/StaticDataInterface.h"
 
 #include <algorithm>
@@ -235,5 +236,19 @@ INSTANTIATE_TEST_SUITE_P(Languages, CheckLanguageTest,
                                            LanguageCase{L::Default, "zh_TW", L::TW, "ChineseTraditional"},
                                            LanguageCase{L::Default, "en_GB", L::EN, "English"},
                                            LanguageCase{L::Default, "fr_FR", L::CN, "Unknown"}));
+
+TEST_F(CheckLanguageTest, StoredChoiceWinsOverTheSystemAndIsKept) {
+    setenv("LANGUAGE", "en_US", 1);
+    GameSettings::Instance().Language = L::Default;
+    StartScene* start =
+        engine::World::Instance().GetActiveScene().CreateObject("StartScene")->AddComponent<StartScene>();
+    start->CheckLanguage();
+    EXPECT_EQ(PlayerPrefsEx::GetString(Constant::KEY_VERSION_LANGUARE), "EN");
+    PlayerPrefsEx::SetString(Constant::KEY_VERSION_LANGUARE, "TW");
+    start->CheckLanguage();
+    EXPECT_EQ(Constant::VersionLanguage, L::TW);
+    EXPECT_EQ(PlayerPrefsEx::GetString(Constant::KEY_VERSION_LANGUARE), "TW");
+    Constant::VersionLanguage = L::CN;
+}
 
 }  // namespace

@@ -31,8 +31,8 @@ namespace testing_support {
 class PlainDialog : public BaseDialog {
   public:
     static const engine::FieldTable& Fields() {
-        static const engine::FieldTable t =
-            engine::FieldTable::Extend(BaseDialog::Fields(), {engine::Handler("ButtonClick", &PlainDialog::ButtonClick)});
+        static const engine::FieldTable t = engine::FieldTable::Extend(
+            BaseDialog::Fields(), {engine::Handler("ButtonClick", &PlainDialog::ButtonClick)});
         return t;
     }
     void ButtonClick(const std::string& name) {
@@ -84,7 +84,8 @@ class UiRootFixture : public EngineTest {
         std::ofstream(file) << content.dump();
         index["assets"].push_back({{"key", key}, {"file", key}});
     }
-    static nlohmann::json DialogTemplate(const std::string& cls, nlohmann::json extra = nlohmann::json::object()) {
+    static nlohmann::json DialogTemplate(const std::string& cls,
+                                         nlohmann::json extra = nlohmann::json::object()) {
         nlohmann::json component = {{"class", cls}};
         component.update(extra);
         return {{"rect", {{"size", {600, 400}}}},
@@ -112,11 +113,13 @@ class UiRootFixture : public EngineTest {
         Write(index, Path("StickyDialog"), DialogTemplate("StickyDialog", {{"mHideEnable", false}}));
         Write(index, Path("BrokenDialog"), DialogTemplate("ADialog"));
         nlohmann::json anim = DialogTemplate("AnimDialog");
-        anim["components"].push_back({{"class", "DialogActionComponent"}, {"mMaskImage", "Mask"}, {"mActionNode", "Node"}});
+        anim["components"].push_back(
+            {{"class", "DialogActionComponent"}, {"mMaskImage", "Mask"}, {"mActionNode", "Node"}});
         nlohmann::json& children = anim["children"];
-        children.insert(children.begin(), nlohmann::json{{"name", "Mask"},
-                                           {"rect", {{"size", {1080, 1920}}}},
-                                           {"components", {{{"class", "Image"}, {"raycastTarget", false}}}}});
+        children.insert(children.begin(),
+                        nlohmann::json{{"name", "Mask"},
+                                       {"rect", {{"size", {1080, 1920}}}},
+                                       {"components", {{{"class", "Image"}, {"raycastTarget", false}}}}});
         anim["children"].push_back({{"name", "Node"}, {"rect", {{"size", {300, 300}}}}});
         Write(index, Path("AnimDialog"), anim);
         std::ofstream(root + "/AssetIndex.json") << index.dump();

@@ -14,7 +14,7 @@ class DataCheckerTest : public testing_support::EngineTest {};
 
 TEST_F(DataCheckerTest, ShippedTablesLoadAndCheckInEveryFolder) {
     for (const std::string folder : {"CSV", "CSV_Test_1"}) {
-        EXPECT_EQ(DataChecker::CheckFolder(MANTIS_ASSET_DIR, folder), std::vector<std::string>()) << folder;
+        EXPECT_EQ(DataChecker::CheckFolder(MANTIS_ASSET_DIR "/Resources", folder), std::vector<std::string>()) << folder;
         EXPECT_EQ(StaticDataInterface::Chapter.GetChapter(1)->LevelId, 1);
         EXPECT_FALSE(StaticDataInterface::MantisType
                          .GetMantisTypeByQuality(107, MantisKind::None, MantisReleaseType::Breed)
@@ -26,7 +26,7 @@ TEST_F(DataCheckerTest, ShippedTablesLoadAndCheckInEveryFolder) {
 
 TEST_F(DataCheckerTest, BrokenCopyIsReported) {
     const std::filesystem::path root = std::filesystem::path(mDataDir) / "Game";
-    std::filesystem::copy(MANTIS_ASSET_DIR, root, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(MANTIS_ASSET_DIR "/Resources", root, std::filesystem::copy_options::recursive);
     std::ofstream(root / "CSV" / "TalentGroup.csv", std::ios::app) << "TG_Bad,T9999\n";
     const std::vector<std::string> problems = DataChecker::CheckFolder(root.string(), "CSV");
     auto mentions = [&](const std::string& text) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/backend/sdl/CanvasFit.h"
@@ -41,6 +42,11 @@ TEST(SdlTextures, RasterSizesRoundUpToQuarterOctaves) {
     EXPECT_EQ(SdlTextures::Bucket(100000), 4096);
 }
 
+bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
 struct Pixel {
     int r, g, b;
 };
@@ -55,10 +61,15 @@ class SdlBackendTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // Keeps the video system up between tests, so the X libraries SDL loads stay loaded and
+        // what they hold at exit is known to the leak checker.
+        static const bool kVideoKept = HasDisplay() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        (void)kVideoKept;
         SdlOptions options;
         options.hidden = true;
         options.vsync = false;
         options.maxFps = 0;
+        options.software = true;
         mBackend = SdlBackend::TryCreate(options);
         if (!mBackend) GTEST_SKIP() << "no display";
         DrawList::Instance().Clear();
