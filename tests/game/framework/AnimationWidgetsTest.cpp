@@ -23,7 +23,7 @@ class AnimationWidgetsTest : public WidgetTestBase {
         o->AddComponent<Image>();
         auto* anim = o->AddComponent<FrameAnimationComponent>();
         FrameAnimationInfo info{"run", {}};
-        for (int i = 0; i < frames; ++i) info.sprites.push_back("f" + std::to_string(i));
+        for (int i = 0; i < frames; ++i) info.sprites.push_back(std::string("f").append(std::to_string(i)));
         anim->animations = {info, {"other", {"x"}}};
         return anim;
     }

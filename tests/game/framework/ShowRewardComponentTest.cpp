@@ -162,7 +162,8 @@ TEST_F(ShowRewardComponentTest, OnlyGoldDiamondAndExperienceFlyAndUnknownPropsSh
 }
 
 TEST_F(ShowRewardComponentTest, RisingAmountShowsTheIconAndTheFormattedCountThenGoes) {
-    ShowRewardComponent::SetNumberFormat([](int64_t n) { return std::string("F").append(std::to_string(n)); });
+    ShowRewardComponent::SetNumberFormat(
+        [](int64_t n) { return std::string("F").append(std::to_string(n)); });
     mReward->ShowRewardEffect("MantisSoul", 12345, ShowRewardEffectType::Slip, {0, 0, 0});
     ASSERT_EQ(mReward->mRewardNumberPrefabObjects.size(), 1u);
     GameObject* number = mReward->mRewardNumberPrefabObjects[0].Get();

@@ -1,28 +1,15 @@
 #pragma once
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "support/EngineTest.h"
+#include "engine/ui/UiTestBase.h"
 
-// A canvas to put widgets on.
-class WidgetTestBase : public testing_support::EngineTest {
+// The UI test canvas, with a filler and a reader of local positions.
+class WidgetTestBase : public UiTestBase {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        mCanvas = engine::World::Instance().GetActiveScene().CreateObject("Canvas");
-        mCanvas->AddComponent<engine::Canvas>();
-    }
-    // A child anchored at its parent's centre.
-    engine::GameObject* Place(engine::GameObject* parent, const std::string& name, engine::Vector2 pos,
-                              engine::Vector2 size = {100, 100}) {
-        engine::GameObject* o = engine::CreateUiObject(parent, name);
-        auto* rt = engine::RectTransform::Of(o);
-        rt->sizeDelta = size;
-        rt->SetAnchoredPosition(pos);
-        return o;
+    using UiTestBase::Place;
+    // A 100 x 100 child anchored at its parent's centre.
+    engine::GameObject* Place(engine::GameObject* parent, const std::string& name, engine::Vector2 pos) {
+        return Place(parent, name, pos, {100, 100});
     }
     // A child that fills its parent.
     engine::GameObject* Fill(engine::GameObject* parent, const std::string& name) {
@@ -35,6 +22,4 @@ class WidgetTestBase : public testing_support::EngineTest {
     static engine::Vector2 Local(engine::GameObject* o) {
         return {o->GetTransform().localPosition.x, o->GetTransform().localPosition.y};
     }
-
-    engine::GameObject* mCanvas = nullptr;
 };
