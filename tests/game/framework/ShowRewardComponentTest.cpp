@@ -81,9 +81,8 @@ class ShowRewardComponentTest : public WidgetTestBase {
     }
     int CopiesNamed(const std::string& name) {
         int n = 0;
-        for (GameObject* parent : {mReward->GetGameObject()})
-            for (GameObject* child : parent->GetChildren())
-                if (child->GetName() == name && child != mGold && child != mDiamond) ++n;
+        for (GameObject* child : mGold->GetParent()->GetChildren())
+            if (child->GetName() == name && child != mGold && child != mDiamond) ++n;
         return n;
     }
     int Sounds() {
