@@ -7,9 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "framework/BaseDialog.h"
-
-// The feedback played for one granted goods: none, flying to the top bar, or sliding up from a place.
-enum class ShowRewardEffectType : int { None = 0, Fly = 1, Slip = 2 };
+#include "framework/widgets/ShowRewardEffectType.h"
 
 // How the rules reach the interface: dialogs by template path, rising tips, reward and completion
 // feedback and sounds. Everything goes through one replaceable sink, so tests record it; by default
