@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -142,7 +143,7 @@ class SoakTest : public testing_support::EngineTest {
     void StayAway(int64_t seconds) {
         mClock->AdvanceMs(seconds * 1000 - 1000);
         TickOneSecond();
-        ExpectNoNegativeProps("offline catch-up");
+        ExpectInvariants("offline catch-up");
     }
 
     // A session: the clock ticks every second and the player acts every few seconds; leaving the
@@ -182,7 +183,7 @@ class SoakTest : public testing_support::EngineTest {
         for (const auto& [id, task] : Model().mAchievementInfos) achievements.push_back(id);
         for (const std::string& id : achievements) ApiHelper::ReceiveAchievementReward(id, CountedGoods());
         ApiHelper::RececiveOnHookReward(1, CountedGoods());
-        ExpectNoNegativeProps("sign-in and claims");
+        ExpectInvariants("sign-in and claims");
     }
 
     void LayEgg() {
@@ -191,7 +192,7 @@ class SoakTest : public testing_support::EngineTest {
         const int first = Pick(static_cast<int>(breeding.size()));
         int second = Pick(static_cast<int>(breeding.size()) - 1);
         if (second >= first) ++second;
-        const int slot = Pick(GameFunction::GetEggSlotCount() + 1);
+        const int slot = Pick(GameFunction::GetEggSlotCount());
         ApiHelper::GenerateEgg(breeding[static_cast<size_t>(first)]->uid,
                                breeding[static_cast<size_t>(second)]->uid, slot,
                                [this](int code, const MantisEggInfo*) {
@@ -200,14 +201,11 @@ class SoakTest : public testing_support::EngineTest {
                                });
     }
 
-    void Hatch() {
-        const auto& eggs = Model().mMantisEggInfos;
-        if (eggs.empty()) return;
-        const int slot = std::next(eggs.begin(), Pick(static_cast<int>(eggs.size())))->first;
-        if (Chance(20)) ApiHelper::ClearMantisEggDownTime(slot, Counted());
+    // A hatch from the nest or the warehouse; a twin offer is claimed now and then while there is room.
+    ApiHelper::HatchCallback CheckedHatch() {
         const int before = CountInBreedArea();
         const int capacity = GameFunction::GetBreedSlotNumber();
-        ApiHelper::OpenMantisEgg(slot, [&](int code, const BreedEggResultInfo& result) {
+        return [this, before, capacity](int code, const BreedEggResultInfo& result) {
             Count(code);
             if (code != ApiHelper::kDone) return;
             ++mTally.hatched;
@@ -215,7 +213,21 @@ class SoakTest : public testing_support::EngineTest {
             ASSERT_LE(CountInBreedArea(), capacity) << "hatching overfilled the breeding area";
             if (result.doubleEggMantisInfo && GameFunction::BreedAreaIsHasEmptySlot() && Chance(50))
                 ApiHelper::AddMyMantis(result.doubleEggMantisInfo, MantisPlace::Breed);
-        });
+        };
+    }
+
+    void Hatch() {
+        const auto& stored = Model().mWareHouseEggInfos;
+        if (!stored.empty() && Chance(40)) {
+            const int index = Pick(static_cast<int>(stored.size()));
+            if (Chance(20)) ApiHelper::ClearWareHorseMantisEggDownTime(index, Counted());
+            return ApiHelper::OpenWareHorseMantisEgg(index, CheckedHatch());
+        }
+        const auto& eggs = Model().mMantisEggInfos;
+        if (eggs.empty()) return;
+        const int slot = std::next(eggs.begin(), Pick(static_cast<int>(eggs.size())))->first;
+        if (Chance(20)) ApiHelper::ClearMantisEggDownTime(slot, Counted());
+        ApiHelper::OpenMantisEgg(slot, CheckedHatch());
     }
 
     void Sell() {
@@ -257,7 +269,9 @@ class SoakTest : public testing_support::EngineTest {
     }
 
     void Care() {
-        switch (Pick(4)) {
+        switch (Pick(5)) {
+            case 4:
+                return ApiHelper::OpenAutoBreed(GameFunction::IsUnlockAutoBreed() && Chance(80));
             case 0:
                 return ApiHelper::UpLevelStrength(static_cast<StrengthType>(1 + Pick(17)), Counted());
             case 1:
@@ -287,12 +301,22 @@ class SoakTest : public testing_support::EngineTest {
         } else {
             Care();
         }
-        ExpectNoNegativeProps("a player action");
+        ExpectInvariants("a player action");
     }
 
-    void ExpectNoNegativeProps(const char* after) {
-        for (const auto& [id, count] : Model().mProps)
+    // No prop below 0, and the eggs, the warehouse and the training events within their places.
+    void ExpectInvariants(const char* after) {
+        UserModel& model = Model();
+        for (const auto& [id, count] : model.mProps)
             ASSERT_GE(count, 0) << id << " after " << after << " on day " << mDay;
+        for (const auto& [slot, egg] : model.mMantisEggInfos)
+            ASSERT_TRUE(slot >= 0 && slot < GameFunction::GetEggSlotCount()) << slot << " after " << after;
+        ASSERT_LE(static_cast<int>(model.mWareHouseEggInfos.size()),
+                  std::max(0, GameFunction::GetUnlockAutoBreedCount()))
+            << "warehouse after " << after;
+        ASSERT_LE(static_cast<int>(model.mTrainEventInfos.size()),
+                  StaticDataInterface::Configs.GetIntDataById("EventMaxCount"))
+            << "training events after " << after;
     }
 
     // As after a restart: every singleton and the tables fresh, the data folder kept.
