@@ -25,6 +25,7 @@
 #include "model/GameUi.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "services/AdManager.h"
 #include "services/SDKManager.h"
 #include "services/WorldTimeManager.h"
 #include "support/EngineTest.h"
@@ -99,6 +100,7 @@ class SoakTest : public testing_support::EngineTest {
         scene.CreateObject("Sdk")->AddComponent<SDKManager>();
         mDaily = scene.CreateObject("Daily")->AddComponent<ReflashDataManager>();
         mRunning = scene.CreateObject("Running")->AddComponent<RunningManager>();
+        scene.CreateObject("Ads")->AddComponent<AdManager>();
         Step();
         mRunning->CurScene = Constant::MainScene;
         mDaily->Init();
@@ -107,6 +109,7 @@ class SoakTest : public testing_support::EngineTest {
             if (done) done(true);
         };
         sink.addTip = [](const std::string&) {};
+        for (const auto& [id, row] : StaticDataInterface::Intruder.mDatas) mIntruders.push_back(id);
     }
 
     static UserModel& Model() { return UserModel::Instance(); }
@@ -268,6 +271,29 @@ class SoakTest : public testing_support::EngineTest {
         });
     }
 
+    // The farm drives an intruder off and the player collects what it dropped.
+    void DriveAwayIntruder() {
+        if (mIntruders.empty()) return;
+        GameFunction::ExecTaskEvent(TaskType::DefeatOnce, 1, -1);
+        ApiHelper::ReceiveIntruderReward(
+            mIntruders[static_cast<size_t>(Pick(static_cast<int>(mIntruders.size())))], CountedGoods());
+    }
+
+    void WatchAd() {
+        GameFunction::ShowRewardAd("Soak", [this] {
+            if (Chance(50)) return ApiHelper::ReceiveGoldNotEnoughAdsReward(CountedGoods());
+            ApiHelper::ReceiveSkipBreedEggAdsReward(CountedGoods());
+        });
+    }
+
+    // Food put out is eaten by the farm's mantises, which counts as feeding.
+    void Feed(int count) {
+        ApiHelper::StartFooding(count, [this, count](int code) {
+            Count(code);
+            if (code == ApiHelper::kDone) GameFunction::ExecTaskEvent(TaskType::FeedOnce, count, -1);
+        });
+    }
+
     void Care() {
         switch (Pick(5)) {
             case 4:
@@ -275,7 +301,7 @@ class SoakTest : public testing_support::EngineTest {
             case 0:
                 return ApiHelper::UpLevelStrength(static_cast<StrengthType>(1 + Pick(17)), Counted());
             case 1:
-                return ApiHelper::StartFooding(1 + Pick(3), Counted());
+                return Feed(1 + Pick(3));
             case 2:
                 return ApiHelper::UpdateMantisStatus(PickUid(), static_cast<MantisPlace>(1 + Pick(2)),
                                                      Counted());
@@ -298,6 +324,10 @@ class SoakTest : public testing_support::EngineTest {
             AnswerTrainingEvent();
         } else if (roll < 87) {
             Fight();
+        } else if (roll < 90) {
+            DriveAwayIntruder();
+        } else if (roll < 92) {
+            WatchAd();
         } else {
             Care();
         }
@@ -331,6 +361,7 @@ class SoakTest : public testing_support::EngineTest {
     RunningManager* mRunning = nullptr;
     int64_t mDay = 0;
     Tally mTally;
+    std::vector<std::string> mIntruders;
 };
 
 TEST_F(SoakTest, ASeasonOfPlayKeepsPropsNonNegativeTheBreedingAreaInBoundsAndSavesLosslessly) {
@@ -361,6 +392,7 @@ TEST_F(SoakTest, ASeasonOfPlayKeepsPropsNonNegativeTheBreedingAreaInBoundsAndSav
     EXPECT_GT(mTally.devoured, 0);
     EXPECT_GT(mTally.trainEvents, 0);
     EXPECT_GT(mTally.battlesWon, 0);
+    EXPECT_GT(Model().mChallengeTaskRoundIndex, 1);
     EXPECT_LE(CountInBreedArea(), GameFunction::GetBreedSlotNumber());
 
     // The written record is the model as it stood, its change flag still set.
