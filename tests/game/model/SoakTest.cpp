@@ -382,8 +382,8 @@ TEST_F(SoakTest, ASeasonOfPlayKeepsPropsNonNegativeTheBreedingAreaInBoundsAndSav
               << " ms per simulated day; done " << mTally.done << ", refused " << mTally.refused << ", laid "
               << mTally.laid << ", hatched " << mTally.hatched << ", sold " << mTally.sold << ", devoured "
               << mTally.devoured << ", training events " << mTally.trainEvents << ", battles won "
-              << mTally.battlesWon << ", chapter " << Model().mChapterID << ", day resets "
-              << mTally.dayResets << std::endl;
+              << mTally.battlesWon << ", chapter " << Model().mChapterID << ", challenge round "
+              << Model().mChallengeTaskRoundIndex << ", day resets " << mTally.dayResets << std::endl;
 
     EXPECT_GE(mTally.dayResets, kDays - 1);
     EXPECT_GT(mTally.laid, kDays);
