@@ -35,7 +35,7 @@ namespace {
 
 // The sanitizer build runs a shorter season.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kDays = 10;
+constexpr int kDays = 30;
 #else
 constexpr int kDays = 90;
 #endif
@@ -310,26 +310,28 @@ class SoakTest : public testing_support::EngineTest {
         }
     }
 
+    // One action, picked by its weight out of a hundred.
     void PlayerAction() {
-        const int roll = Pick(100);
-        if (roll < 30) {
-            LayEgg();
-        } else if (roll < 55) {
-            Hatch();
-        } else if (roll < 65) {
-            Sell();
-        } else if (roll < 72) {
-            Devour();
-        } else if (roll < 82) {
-            AnswerTrainingEvent();
-        } else if (roll < 87) {
-            Fight();
-        } else if (roll < 90) {
-            DriveAwayIntruder();
-        } else if (roll < 92) {
-            WatchAd();
-        } else {
-            Care();
+        struct Action {
+            int weight;
+            void (SoakTest::*run)();
+        };
+        static constexpr Action kActions[] = {{30, &SoakTest::LayEgg},
+                                              {25, &SoakTest::Hatch},
+                                              {10, &SoakTest::Sell},
+                                              {7, &SoakTest::Devour},
+                                              {10, &SoakTest::AnswerTrainingEvent},
+                                              {5, &SoakTest::Fight},
+                                              {3, &SoakTest::DriveAwayIntruder},
+                                              {2, &SoakTest::WatchAd},
+                                              {8, &SoakTest::Care}};
+        int roll = Pick(100);
+        for (const Action& action : kActions) {
+            if (roll < action.weight) {
+                (this->*action.run)();
+                break;
+            }
+            roll -= action.weight;
         }
         ExpectInvariants("a player action");
     }
