@@ -41,7 +41,8 @@ UserModel& BuildCollection() {
         info.moltTimes = i % 2;
         model.AddMyMantis(info, MantisPlace::Breed);
     }
-    model.mSpecimenInfos[species.front()] = {MantisPartType::Head, MantisPartType::Claw, MantisPartType::Body};
+    model.mSpecimenInfos[species.front()] = {MantisPartType::Head, MantisPartType::Claw,
+                                             MantisPartType::Body};
     return model;
 }
 
