@@ -12,8 +12,13 @@ std::vector<std::function<void()>>& Resets() {
 
 void RegisterReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
 
+// A reset may touch a singleton for the first time, which registers its own reset: index loop,
+// each reset copied before it runs.
 void ResetAll() {
-    for (auto& r : Resets()) r();
+    for (size_t i = 0; i < Resets().size(); ++i) {
+        auto reset = Resets()[i];
+        reset();
+    }
 }
 
 }  // namespace engine

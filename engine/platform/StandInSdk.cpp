@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 namespace {
@@ -22,14 +23,18 @@ std::string MakeDeviceId() {
     return id;
 }
 
+std::string FolderOr(const std::string& folder) {
+    return folder.empty() ? DataFolder::Path() : folder;
+}
+
 std::string LoadOrCreateDeviceId(const std::string& folder) {
-    if (folder.empty()) return MakeDeviceId();
     const std::string path = folder + "/sdk_device_id";
     std::ifstream in(path);
     std::string id;
     if (in && std::getline(in, id) && !id.empty()) return id;
     id = MakeDeviceId();
-    std::filesystem::create_directories(folder);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
     std::ofstream(path) << id << '\n';
     return id;
 }
@@ -130,16 +135,17 @@ std::string StandInSdk::GetAbValue(const std::string& key, const std::string& de
 }
 
 void StandInSdk::ReportEvent(const std::string& name, const std::string& json) {
-    if (mOptions.dataFolder.empty()) return;
     // Parameters that are not JSON are kept as a string, so every line stays one JSON object.
     const std::string params = nlohmann::json::accept(json) ? json : nlohmann::json(json).dump();
-    std::filesystem::create_directories(mOptions.dataFolder);
-    std::ofstream out(mOptions.dataFolder + "/analytics.jsonl", std::ios::app);
+    const std::string folder = FolderOr(mOptions.dataFolder);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::ofstream out(folder + "/analytics.jsonl", std::ios::app);
     out << "{\"event\":" << nlohmann::json(name).dump() << ",\"params\":" << params << "}\n";
 }
 
 std::string StandInSdk::GetDeviceId() {
-    if (mDeviceId.empty()) mDeviceId = LoadOrCreateDeviceId(mOptions.dataFolder);
+    if (mDeviceId.empty()) mDeviceId = LoadOrCreateDeviceId(FolderOr(mOptions.dataFolder));
     return mDeviceId;
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 class StandInSdk final : public PublisherSdk {
   public:
     struct Options {
-        std::string dataFolder;  // empty: nothing is written
+        std::string dataFolder;  // empty: the program's data folder
         std::map<std::string, std::string> abValues;
         int adSeconds = 3;
         // Shows the ad's countdown (seconds left); 0 closes it.
@@ -22,6 +22,8 @@ class StandInSdk final : public PublisherSdk {
 
     StandInSdk() : StandInSdk(Options{}) {}
     explicit StandInSdk(Options options);
+    // Replaces the options (the game applies its settings when its SDK facade wakes).
+    void Configure(Options options) { mOptions = std::move(options); }
 
     void StartCore(StartSuccess success, StartFailure failure) override;
     void SetAbListener(AbListener listener) override;

@@ -14,9 +14,15 @@
 #include "framework/SaveDataManager.h"
 #include "framework/SceneHelper.h"
 #include "framework/StartScene.h"
+#include "framework/widgets/WidgetComponents.h"
+#include "framework/widgets/WidgetDemo.h"
 #include "model/RunningManager.h"
+#include "services/AdManager.h"
+#include "services/LocalNotificationManager.h"
 #include "services/NetConfigManager.h"
+#include "services/NetManager.h"
 #include "services/SDKManager.h"
+#include "services/WorldTimeManager.h"
 
 namespace {
 
@@ -38,8 +44,12 @@ void GameScenes::BuildStartScene(engine::Scene& scene) {
     AddKept<ReflashDataManager>(scene, "ReflashDataManager");
     AddKept<SaveDataManager>(scene, "SaveDataManager");
     AddKept<CommonEvent>(scene, "CommonEvent");
+    AddKept<NetManager>(scene, "NetManager");
     AddKept<NetConfigManager>(scene, "NetConfigManager");
+    AddKept<WorldTimeManager>(scene, "WorldTimeManager");
+    AddKept<AdManager>(scene, "AdManager");
     AddKept<SDKManager>(scene, "SDKManager");
+    AddKept<LocalNotificationManager>(scene, "LocalNotificationManager");
     AddKept<RunningManager>(scene, "RunningManager");
     AddKept<AudioManager>(scene, "AudioManager");
     engine::GameObject* ui = engine::Template::Instantiate(kUiRoot, nullptr).root;
@@ -49,8 +59,10 @@ void GameScenes::BuildStartScene(engine::Scene& scene) {
 
 void GameScenes::Register() {
     GameComponents::Register();
+    WidgetComponents::Register();
     engine::World& world = engine::World::Instance();
     world.RegisterScene(Constant::StartScene, BuildStartScene);
+    world.RegisterScene(WidgetDemo::kSceneName, WidgetDemo::Build);
     for (const char* empty : {Constant::MainScene, Constant::BattleScene, Constant::PkScene})
         world.RegisterScene(empty, [](engine::Scene&) {});
 }

@@ -13,13 +13,6 @@ MyMantisInfo* Find(int64_t uid) {
     return UserModel::Instance().FindMyMantis(uid);
 }
 
-int TalentCapacity(const MyMantisInfo& mantis) {
-    const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(mantis.ID);
-    if (!type) return 0;
-    const Static_Quality_t* quality =
-        StaticDataInterface::Quality.GetQuality(type->Quality + mantis.starQuality);
-    return quality ? quality->MaxTalentNum : 0;
-}
 }  // namespace
 
 // ---- mantis care ----------------------------------------------------------------------------------
@@ -45,7 +38,7 @@ void ApiHelper::AddMantisTalent(int64_t mantisUID, const std::string& talentID, 
                                 CodeCallback callBack) {
     MyMantisInfo* mantis = Find(mantisUID);
     if (!mantis) return api_reply::Refuse(callBack, kUnknownMantis);
-    if (static_cast<int>(mantis->talentInfos.size()) >= TalentCapacity(*mantis))
+    if (static_cast<int>(mantis->talentInfos.size()) >= GameFunction::GetMantisMaxTalentCount(*mantis))
         return api_reply::Refuse(callBack, "螳螂天赋已满");
     if (mantis->talentInfos.contains(talentID)) return api_reply::Refuse(callBack, "螳螂已有该天赋");
     const size_t before = mantis->talentInfos.size();

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "services/ServiceUtils.h"
+#include "framework/Utils.h"
 #include "services/WorldTimeManager.h"
 
 // The trusted clock as the player model reads it. Without the world-time manager nothing is trusted
@@ -10,7 +10,7 @@ class TrustedTime {
   public:
     static int64_t TimestampNow() {
         WorldTimeManager* time = WorldTimeManager::Instance();
-        return time ? time->TimestampNow() : ServiceUtils::TimestampNow();
+        return time ? time->TimestampNow() : Utils::TimestampNow();
     }
     static bool IsWorldTimeSafe() {
         WorldTimeManager* time = WorldTimeManager::Instance();

@@ -22,6 +22,7 @@
 #include "model/RunningManager.h"
 #include "model/SafeMath.h"
 #include "model/TrustedTime.h"
+#include "services/DataAnalyticsManager.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -374,6 +375,7 @@ void UserModel::UpdateSampleByMantisTypeID(const std::string& mantisTypeID) {
     if (mIsLoadFinish) ExecTaskEvent(TaskType::SampleCount, 1, -1);
     for (auto& [uid, mantis] : mMyMantisInfos) mantis.ClearCacheData();
     for (auto& [uid, hero] : mMyHeroMantisInfos) hero.ClearCacheData();
+    DataAnalyticsManager::SampleCollectionFinished(mantisTypeID, static_cast<int>(mSampleMantisTypeIDs.size()));
     MarkChanged();
 }
 

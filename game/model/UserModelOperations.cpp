@@ -133,6 +133,7 @@ void UserModel::AddMyMantisTalent(int64_t mantisUID, const std::string& talentID
         return;
     mantis->talentInfos[talentID] = {talentID, level};
     mantis->ClearCacheData();
+    CheckTrainEvent();
     MarkChanged();
 }
 
@@ -140,6 +141,7 @@ void UserModel::RemoveMyMantisTalent(int64_t mantisUID, const std::string& talen
     MyMantisInfo* mantis = FindMyMantis(mantisUID);
     if (!mantis || mantis->talentInfos.erase(talentID) == 0) return;
     mantis->ClearCacheData();
+    CheckTrainEvent();
     MarkChanged();
 }
 
@@ -150,6 +152,7 @@ void UserModel::UpLevelMyMantisTalent(int64_t mantisUID, const std::string& tale
     if (it == mantis->talentInfos.end()) return;
     ++it->second.level;
     mantis->ClearCacheData();
+    CheckTrainEvent();
     MarkChanged();
 }
 
@@ -158,16 +161,14 @@ void UserModel::UpMyMantisZiZhi(int64_t mantisUID, float value) {
     if (!mantis) return;
     mantis->extraZiZhi += value;
     mantis->ClearCacheData();
+    CheckTrainEvent();
     MarkChanged();
 }
 
 void UserModel::RemoveMyMantis(int64_t uid) {
     mMyMantisInfos.erase(uid);
-    const auto onWar = std::find_if(mBattleMantisPostions.begin(), mBattleMantisPostions.end(),
-                                    [uid](const MantisWarPositionInfo& p) { return p.uid == uid; });
-    if (onWar != mBattleMantisPostions.end()) mBattleMantisPostions.erase(onWar);
-    for (auto it = mTrainEventInfos.begin(); it != mTrainEventInfos.end();)
-        it = it->second.mantisUID == uid ? mTrainEventInfos.erase(it) : std::next(it);
+    std::erase_if(mBattleMantisPostions, [uid](const MantisWarPositionInfo& p) { return p.uid == uid; });
+    RemoveTrainEventByMantisUID(uid);
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REMOVE_MANTIS, uid);
     MarkChanged();
 }

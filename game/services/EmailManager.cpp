@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/MailSender.h"
 #include "engine/platform/Platform.h"
+#include "framework/ReflashDataManager.h"
 #include "services/SDKManager.h"
 #include "services/ServiceHost.h"
 
@@ -22,8 +23,13 @@ int EmailManager::DEV_EMAIL_PORT() {
 }
 
 void EmailManager::SendEmail(const std::string& title, const std::string& content) {
-    ServiceHost& host = ServiceHost::Instance();
-    const int sent = host.GetPrefInt(SAVE_KEY_SEND_EMAIL_KEY);
+    // Without the daily store the limit could not hold, so nothing is sent.
+    ReflashDataManager* daily = ReflashDataManager::Instance();
+    if (!daily) {
+        engine::Log::Warning("daily store missing, mail not sent");
+        return;
+    }
+    const int sent = daily->GetInt(SAVE_KEY_SEND_EMAIL_KEY);
     if (sent >= kMailsPerDay) {
         engine::Log::Warning("今日已上报3次，不再上报");
         return;
@@ -37,7 +43,7 @@ void EmailManager::SendEmail(const std::string& title, const std::string& conten
     body["content"] = content;
     _sendEmail(SMTP_SERVER(), DEV_EMAIL_PORT(), title, DEV_EMAIL(), DEV_EMAIL(), DEV_EMAIL_PASSWORD(),
                body.dump());
-    host.SetPref(SAVE_KEY_SEND_EMAIL_KEY, std::to_string(sent + 1));
+    daily->SetInt(SAVE_KEY_SEND_EMAIL_KEY, sent + 1);
 }
 
 void EmailManager::_sendEmail(const std::string& smtpAddress, int port, const std::string& subject,

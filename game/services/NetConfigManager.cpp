@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "framework/Utils.h"
 #include "services/NetAPI.h"
 #include "services/ServiceHost.h"
 #include "services/ServiceUtils.h"
@@ -16,7 +17,7 @@ constexpr int64_t kUtc8Ms = 8 * 3600000LL;
 
 // Midnight at UTC+8 of a "yyyy-MM-dd" text; none unless it names a real date.
 std::optional<int64_t> DayStartUtc8(const std::string& text) {
-    const std::vector<int> parts = ServiceUtils::ParseIntStrings(text, '-');
+    const std::vector<int32_t> parts = Utils::ParseIntStrings(text, '-');
     if (parts.size() != 3 || !ServiceUtils::IsRealDate(parts[0], parts[1], parts[2])) return std::nullopt;
     return ServiceUtils::DateToUtcMs(parts[0], parts[1], parts[2]) - kUtc8Ms;
 }
@@ -28,7 +29,7 @@ std::string ChineseDate(int64_t ms) {
 
 int64_t Now() {
     WorldTimeManager* time = WorldTimeManager::Instance();
-    return time ? time->TimestampNow() : ServiceUtils::TimestampNow();
+    return time ? time->TimestampNow() : Utils::TimestampNow();
 }
 
 struct LoadAttempt {

@@ -1,8 +1,9 @@
 #include "services/SDKInterface.h"
 
 #include "engine/core/Log.h"
+#include "framework/Constant.h"
+#include "framework/Utils.h"
 #include "services/ServiceHost.h"
-#include "services/ServiceUtils.h"
 
 void SDKInterface::OnGameLoadingShow() {
     engine::Log::Info("GameEvent: OnGameLoadingShow");
@@ -25,11 +26,11 @@ void SDKInterface::OnGameLevelFail(const std::string& levelId, int score) {
 }
 
 std::string SDKInterface::GetDeviceId() {
-    static const std::string kKey = "KEY_FAKE_DEVICE_ID";
+    const std::string kKey = Constant::KEY_FAKE_DEVICE_ID;
     ServiceHost& host = ServiceHost::Instance();
     std::string id = host.GetPref(kKey);
     if (!id.empty()) return id;
-    id = ServiceUtils::RandomString(16);
+    id = Utils::RandomString(16);
     host.SetPref(kKey, id);
     engine::Log::Info("随机生成设备ID字符串");
     return id;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
+#include "framework/PlayerPrefsEx.h"
 
 namespace {
 
@@ -85,21 +86,15 @@ engine::StandInSdk::Options ServiceHost::StandInOptions(const std::string& dataF
 }
 
 std::string ServiceHost::GetPref(const std::string& key) const {
-    auto it = prefs.find(key);
-    return it == prefs.end() ? std::string() : it->second;
+    return PlayerPrefsEx::GetString(key);
 }
 
 void ServiceHost::SetPref(const std::string& key, const std::string& value) {
-    prefs[key] = value;
+    PlayerPrefsEx::SetString(key, value);
 }
 
 int ServiceHost::GetPrefInt(const std::string& key) const {
-    const std::string text = GetPref(key);
-    try {
-        return text.empty() ? 0 : std::stoi(text);
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return PlayerPrefsEx::GetInt(key);
 }
 
 void ServiceHost::ShowPop(const std::string& text, std::function<void()> onOk) const {

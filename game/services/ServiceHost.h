@@ -52,6 +52,7 @@ class ServiceHost {
     // The stand-in SDK's options from the settings, writing into the data folder.
     engine::StandInSdk::Options StandInOptions(const std::string& dataFolder) const;
 
+    // The preference store.
     std::string GetPref(const std::string& key) const;
     void SetPref(const std::string& key, const std::string& value);
     int GetPrefInt(const std::string& key) const;
@@ -65,7 +66,6 @@ class ServiceHost {
     std::function<void(int group)> setTestGroup;
     // Whether the game clock has started.
     std::function<bool()> gameClockStarted;
-    std::map<std::string, std::string> prefs;
 
     void ShowPop(const std::string& text, std::function<void()> onOk) const;
     void ShowTip(const std::string& text) const;

@@ -5,12 +5,15 @@
 #include "engine/core/World.h"
 #include "engine/net/NtpClient.h"
 #include "engine/net/WorkerGroup.h"
+#include "framework/Constant.h"
+#include "framework/PlayerPrefsEx.h"
+#include "framework/Utils.h"
 #include "services/ServiceHost.h"
 #include "services/ServiceUtils.h"
 
 namespace {
 
-const char* const kGmOfflineKey = "KEY_GM_OFFLINE_TIME";
+const char* const kGmOfflineKey = Constant::KEY_GM_OFFLINE_TIME;
 
 }  // namespace
 
@@ -68,7 +71,7 @@ int64_t WorldTimeManager::TimestampNow() {
         std::lock_guard lock(mShared->mutex);
         offset = mShared->offsetTime;
     }
-    int64_t now = ServiceUtils::TimestampNow() + offset;
+    int64_t now = Utils::TimestampNow() + offset;
     if (ServiceHost::Instance().settings.GM_TOOL_ENBALE) now += int64_t(_addGMOffLineTime) * 1000;
     return now;
 }
@@ -81,7 +84,7 @@ bool WorldTimeManager::IsWorldTimeSafe() {
 
 void WorldTimeManager::AddGMOffLineTime(int offLine) {
     _addGMOffLineTime += offLine;
-    ServiceHost::Instance().SetPref(kGmOfflineKey, std::to_string(_addGMOffLineTime));
+    PlayerPrefsEx::SetInt(kGmOfflineKey, _addGMOffLineTime);
 }
 
 int64_t WorldTimeManager::OffsetTime() {
@@ -188,7 +191,7 @@ void WorldTimeManager::GetRemoteTime(std::shared_ptr<Shared> shared, uint64_t qu
     }
     // The first valid answer of a query wins.
     if (shared->getingNetTimeCount <= 0 || shared->worldTimeValid) return;
-    const int64_t candidate = answer.unixMs - ServiceUtils::TimestampNow();
+    const int64_t candidate = answer.unixMs - Utils::TimestampNow();
     const int64_t change =
         candidate > shared->offsetTime ? candidate - shared->offsetTime : shared->offsetTime - candidate;
     if (change >= kOffsetChangeMs) shared->offsetTime = candidate;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/WorkerGroup.h"
+#include "framework/ReflashDataManager.h"
 #include "game/services/ServicesTest.h"
 #include "support/LocalTcpServer.h"
 
@@ -26,6 +27,8 @@ class EmailManagerTest : public testing_support::ServicesTest {
         Settings().DevEmailPort = server->Port();
         Settings().DevEmail = "dev@example.com";
         Settings().DevEmailPassword = "from-settings";
+        daily = Make<ReflashDataManager>("ReflashDataManager");
+        daily->Init();
     }
     void TearDown() override {
         engine::WorkerGroup::Shared().JoinAll();
@@ -34,6 +37,7 @@ class EmailManagerTest : public testing_support::ServicesTest {
     }
     std::unique_ptr<LocalTcpServer> server;
     std::atomic<int> connections{0};
+    ReflashDataManager* daily = nullptr;
 };
 
 TEST_F(EmailManagerTest, ThreeMailsADayEvenWhenTheyFail) {
@@ -42,9 +46,13 @@ TEST_F(EmailManagerTest, ThreeMailsADayEvenWhenTheyFail) {
         engine::WorkerGroup::Shared().JoinAll();
     }
     EXPECT_EQ(connections, 3);
-    EXPECT_EQ(ServiceHost::Instance().GetPref(EmailManager::SAVE_KEY_SEND_EMAIL_KEY), "3");
+    EXPECT_EQ(daily->GetInt(EmailManager::SAVE_KEY_SEND_EMAIL_KEY), 3);
     EXPECT_EQ(LogCount("今日已上报3次，不再上报"), 1);
     EXPECT_EQ(LogCount("mail not sent"), 3);
+    daily->ResetData();  // a new day
+    EmailManager::SendEmail("report", "text");
+    engine::WorkerGroup::Shared().JoinAll();
+    EXPECT_EQ(connections, 4);
 }
 
 TEST_F(EmailManagerTest, AccountComesFromTheSettings) {

@@ -155,7 +155,7 @@ TEST_F(WorldTimeManagerTest, GmOfflineTimeMovesTheClockAndIsKept) {
     const int64_t before = m->TimestampNow();
     m->AddGMOffLineTime(60);
     EXPECT_EQ(m->TimestampNow() - before, 60000);
-    EXPECT_EQ(ServiceHost::Instance().GetPref("KEY_GM_OFFLINE_TIME"), "60");
+    EXPECT_EQ(ServiceHost::Instance().GetPrefInt("KEY_GM_OFFLINE_TIME"), 60);
     auto* again = Make<WorldTimeManager>("WorldTimeManager2");
     Step();
     EXPECT_EQ(again->GetGMOffLineTime(), 60);
