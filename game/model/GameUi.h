@@ -7,14 +7,12 @@
 
 #include "engine/core/Math.h"
 #include "framework/BaseDialog.h"
-
-// The feedback played for one granted goods: none, flying to the top bar, or sliding up from a place.
-enum class ShowRewardEffectType : int { None = 0, Fly = 1, Slip = 2 };
+#include "framework/widgets/ShowRewardEffectType.h"
 
 // How the rules reach the interface: dialogs by template path, rising tips, reward and completion
 // feedback and sounds. Everything goes through one replaceable sink, so tests record it; by default
-// dialogs and tips go to the dialog manager and sounds to the audio manager, and the feedback that
-// has no widget yet is logged.
+// dialogs and tips go to the dialog manager, reward and completion feedback to their widgets and
+// sounds to the audio manager.
 class GameUi {
   public:
     using Parameters = DialogParameters;
