@@ -2,8 +2,8 @@
 #include <cmath>
 #include <vector>
 
-#include "framework/Utils.h"
 #include "model/GameFunction.h"
+#include "model/ParsedListCache.h"
 #include "model/SafeMath.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
@@ -69,7 +69,7 @@ float GrowthFactor(AttributeType attribute, int career) {
 }
 
 float TalentBonus(const TalentMap& talents) {
-    const std::vector<float> bonus = Config().GetFloatArrayDataById("TalentPowerBonus");
+    const std::vector<float>& bonus = ParsedListCache::ConfigFloats("TalentPowerBonus");
     float sum = 0;
     for (const auto& [id, talent] : talents) sum += At(bonus, talent.level - 1);
     return 1 + sum;
@@ -172,14 +172,14 @@ int GameFunction::GetMantisZiZhiScore(const MantisBaseInfo* mantis) {
     const Static_Quality_t* quality = QualityOf(*mantis, *type);
     if (!quality) return 0;
     return Grade(SafeMath::Div(mantis->extraZiZhi, Span(*quality)),
-                 Utils::ParseFloatStrings(quality->QualityAppraise, ';'));
+                 ParsedListCache::Floats(quality->QualityAppraise));
 }
 
 int GameFunction::GetMantisZiZhiScore(int qualityNumber, float extraZiZhi) {
     const Static_Quality_t* quality = StaticDataInterface::Quality.GetQuality(qualityNumber);
     if (!quality) return 0;
     return std::max(0, Grade(SafeMath::Div(extraZiZhi, Span(*quality)),
-                             Utils::ParseFloatStrings(quality->QualityAppraise, ';')));
+                             ParsedListCache::Floats(quality->QualityAppraise)));
 }
 
 float GameFunction::MantisExtraZiZhiIsMax(const MantisBaseInfo* mantis) {
@@ -226,8 +226,8 @@ float GameFunction::GetMantisAttributeBySample(AttributeType attribute) {
     for (const std::string& id : UserModel::Instance().mSampleMantisTypeIDs) {
         const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(id);
         if (!type) continue;
-        const std::vector<int32_t> types = Utils::ParseIntStrings(type->SampleAddAttributyeType, ';');
-        const std::vector<float> values = Utils::ParseFloatStrings(type->SampleAddAttributyeValue, ';');
+        const std::vector<int32_t>& types = ParsedListCache::Ints(type->SampleAddAttributyeType);
+        const std::vector<float>& values = ParsedListCache::Floats(type->SampleAddAttributyeValue);
         for (size_t i = 0; i < types.size() && i < values.size(); ++i)
             if (types[i] == wanted) sum += values[i];
     }
@@ -241,8 +241,8 @@ float GameFunction::GetMantisAttributeBySpecimen(AttributeType attribute, int ca
     for (const auto& [id, parts] : UserModel::Instance().mSpecimenInfos) {
         const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(id);
         if (!type || type->CareerTendency != career) continue;
-        const std::vector<int32_t> types = Utils::ParseIntStrings(type->SpecimenAttrType, ';');
-        const std::vector<float> values = Utils::ParseFloatStrings(type->SpecimenAttrValue, ';');
+        const std::vector<int32_t>& types = ParsedListCache::Ints(type->SpecimenAttrType);
+        const std::vector<float>& values = ParsedListCache::Floats(type->SpecimenAttrValue);
         const auto add = [&](size_t entry) {
             if (entry < types.size() && types[entry] == wanted)
                 sum += At(values, static_cast<int64_t>(entry));
@@ -264,7 +264,7 @@ float GameFunction::GetMantisAttributeBySpecimen(AttributeType attribute, int ca
 float GameFunction::GetMantisAttribute(const MantisBaseInfo& mantis, AttributeType attribute) {
     const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(mantis.ID);
     if (!type) return 0;
-    const float units = At(Config().GetFloatArrayDataById("MantisUnitsAddition"), type->SpecialUnits);
+    const float units = At(ParsedListCache::ConfigFloats("MantisUnitsAddition"), type->SpecialUnits);
     if (IsCareerAttribute(attribute)) return CareerAttribute(type->CareerTendency, attribute);
     const bool attack = attribute == MantisAttributes::Attack;
     if (!attack && attribute != MantisAttributes::MaxHp) return 0;
@@ -276,7 +276,7 @@ float GameFunction::GetMantisAttribute(const MantisBaseInfo& mantis, AttributeTy
     float v = GetMantisAllZiZhi(mantis) * share;
     if (attack) v = SafeMath::Div(v, r);
     v *= GrowthFactor(attribute, type->CareerTendency);
-    if (mantis.moltTimes >= 1) v *= 1 + At(Config().GetFloatArrayDataById("GrowsPowerBonus"), attack ? 0 : 1);
+    if (mantis.moltTimes >= 1) v *= 1 + At(ParsedListCache::ConfigFloats("GrowsPowerBonus"), attack ? 0 : 1);
     return units * v;
 }
 

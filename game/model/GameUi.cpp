@@ -4,6 +4,8 @@
 #include "engine/core/Resettable.h"
 #include "framework/AudioManager.h"
 #include "framework/DialogManager.h"
+#include "framework/widgets/ShowFinishedEffectComponent.h"
+#include "framework/widgets/ShowRewardComponent.h"
 
 namespace {
 GameUi::Sink DefaultSink() {
@@ -23,10 +25,15 @@ GameUi::Sink DefaultSink() {
     sink.addTip = [](const std::string& content) {
         if (DialogManager* dialogs = DialogManager::Instance()) dialogs->AddTipDialog(content);
     };
-    sink.showRewardEffect = [](const std::string& id, int64_t count, ShowRewardEffectType, engine::Vector3) {
-        engine::Log::Info("[GameUi] reward " + id + " " + std::to_string(count));
+    sink.showRewardEffect = [](const std::string& id, int64_t count, ShowRewardEffectType effect,
+                               engine::Vector3 position) {
+        if (ShowRewardComponent* feedback = ShowRewardComponent::Instance())
+            feedback->ShowRewardEffect(id, count, effect, position);
     };
-    sink.showFinishedEffect = [](const std::string& content) { engine::Log::Info("[GameUi] " + content); };
+    sink.showFinishedEffect = [](const std::string& content) {
+        if (ShowFinishedEffectComponent* banner = ShowFinishedEffectComponent::Instance())
+            banner->ShowEffect(content);
+    };
     sink.playSound = [](const std::string& path, bool isDuplicate, float volume) {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(path, isDuplicate, volume);
     };

@@ -11,8 +11,8 @@
 
 // How the rules reach the interface: dialogs by template path, rising tips, reward and completion
 // feedback and sounds. Everything goes through one replaceable sink, so tests record it; by default
-// dialogs and tips go to the dialog manager and sounds to the audio manager, and the feedback that
-// has no widget yet is logged.
+// dialogs and tips go to the dialog manager, reward and completion feedback to their widgets and
+// sounds to the audio manager.
 class GameUi {
   public:
     using Parameters = DialogParameters;

@@ -414,7 +414,7 @@ void UserModel::UpdateOffLineOnHookCumulativeTime(int64_t offTime) {
     if (!GameFunction::IsUnlockOnHook()) return;
     mOnHookCumulativeTime += offTime;
     const float cap = GameFunction::GetOnHookMaxOffLineTime();
-    if (static_cast<float>(mOnHookCumulativeTime) >= cap) mOnHookCumulativeTime = static_cast<int64_t>(cap);
+    if (static_cast<float>(mOnHookCumulativeTime) >= cap) mOnHookCumulativeTime = SafeMath::ToLong(cap);
     MarkChanged();
 }
 
@@ -427,8 +427,8 @@ void UserModel::UpdateOffLineFoodCount(int64_t offTime) {
     } else {
         const std::optional<float> recovery = GameFunction::GetStrengthValue(StrengthType::FoodRecovery);
         if (!recovery) return;
-        CatchUpCharges(mFoodCount, mFoodDownTime, static_cast<int64_t>(*limit),
-                       static_cast<int64_t>(*recovery), offTime);
+        CatchUpCharges(mFoodCount, mFoodDownTime, SafeMath::ToLong(*limit), SafeMath::ToLong(*recovery),
+                       offTime);
     }
     MarkChanged();
 }
@@ -557,7 +557,7 @@ void UserModel::UpdateFoodDownTime() {
     if (mFoodDownTime <= 0) {
         ++mFoodCount;
         if (auto recovery = GameFunction::GetStrengthValue(StrengthType::FoodRecovery))
-            mFoodDownTime = static_cast<int64_t>(*recovery);
+            mFoodDownTime = SafeMath::ToLong(*recovery);
     }
     MarkChanged();
 }
