@@ -6,6 +6,7 @@
 #include "engine/net/NtpClient.h"
 #include "engine/net/WorkerGroup.h"
 #include "framework/Constant.h"
+#include "framework/GameSettings.h"
 #include "framework/PlayerPrefsEx.h"
 #include "framework/Utils.h"
 #include "services/ServiceHost.h"
@@ -32,8 +33,8 @@ void WorldTimeManager::OnDestroy() {
 
 void WorldTimeManager::Start() {
     ServiceHost& host = ServiceHost::Instance();
-    if (host.settings.GM_TOOL_ENBALE) _addGMOffLineTime = host.GetPrefInt(kGmOfflineKey);
-    mIsNTPEnable = host.settings.NTP_CHECK_ENABLE;
+    if (GameSettings::Instance().GM_TOOL_ENBALE) _addGMOffLineTime = host.GetPrefInt(kGmOfflineKey);
+    mIsNTPEnable = GameSettings::Instance().NTP_CHECK_ENABLE;
     if (!mIsNTPEnable) return;
     GetWorldTime();
     StartRoutine(Tick());
@@ -72,7 +73,7 @@ int64_t WorldTimeManager::TimestampNow() {
         offset = mShared->offsetTime;
     }
     int64_t now = Utils::TimestampNow() + offset;
-    if (ServiceHost::Instance().settings.GM_TOOL_ENBALE) now += int64_t(_addGMOffLineTime) * 1000;
+    if (GameSettings::Instance().GM_TOOL_ENBALE) now += int64_t(_addGMOffLineTime) * 1000;
     return now;
 }
 
@@ -146,10 +147,9 @@ engine::Routine WorldTimeManager::QueryRoutine(std::function<void(int64_t)> call
         co_return;
     }
     const int64_t now = TimestampNow();
-    engine::Log::Info(
-        "获取时间成功：" +
-        ServiceUtils::FormatDateTime(now, ServiceHost::Instance().settings.TIMEZONE_OFFSET_HOUR) +
-        " 误差值：" + std::to_string(offset));
+    engine::Log::Info("获取时间成功：" +
+                      ServiceUtils::FormatDateTime(now, GameSettings::Instance().TIMEZONE_OFFSET_HOUR) +
+                      " 误差值：" + std::to_string(offset));
     if (callback) callback(now);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/net/WorkerGroup.h"
+#include "framework/GameSettings.h"
 #include "game/services/ServicesTest.h"
 #include "support/FakeNtpServer.h"
 
@@ -16,7 +17,7 @@ class WorldTimeManagerTest : public testing_support::ServicesTest {
   protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        Settings().NTP_CHECK_ENABLE = true;
+        GameSettings::Instance().NTP_CHECK_ENABLE = true;
         Settings().NtpReceiveTimeoutMs = 300;
     }
     void UseServers(std::initializer_list<FakeNtpServer*> servers) {
@@ -36,7 +37,7 @@ class WorldTimeManagerTest : public testing_support::ServicesTest {
 };
 
 TEST_F(WorldTimeManagerTest, WithCheckingOffTimeIsAlwaysTrustedAndNothingIsAsked) {
-    Settings().NTP_CHECK_ENABLE = false;
+    GameSettings::Instance().NTP_CHECK_ENABLE = false;
     FakeNtpServer server;
     UseServers({&server});
     WorldTimeManager* m = StartManager();
@@ -149,8 +150,8 @@ TEST_F(WorldTimeManagerTest, AQueryWhileOneIsPendingIsRefused) {
 }
 
 TEST_F(WorldTimeManagerTest, GmOfflineTimeMovesTheClockAndIsKept) {
-    Settings().GM_TOOL_ENBALE = true;
-    Settings().NTP_CHECK_ENABLE = false;
+    GameSettings::Instance().GM_TOOL_ENBALE = true;
+    GameSettings::Instance().NTP_CHECK_ENABLE = false;
     WorldTimeManager* m = StartManager();
     const int64_t before = m->TimestampNow();
     m->AddGMOffLineTime(60);
@@ -162,9 +163,9 @@ TEST_F(WorldTimeManagerTest, GmOfflineTimeMovesTheClockAndIsKept) {
 }
 
 TEST_F(WorldTimeManagerTest, UpdateWorldTimeAsksThePlayerAfterAFailure) {
-    Settings().NTP_CHECK_ENABLE = false;
+    GameSettings::Instance().NTP_CHECK_ENABLE = false;
     WorldTimeManager* m = StartManager();
-    Settings().NTP_CHECK_ENABLE = true;
+    GameSettings::Instance().NTP_CHECK_ENABLE = true;
     FakeNtpServer server;
     server.silent = true;
     Settings().NtpReceiveTimeoutMs = 100;
