@@ -10,6 +10,7 @@
 #include "framework/ProgressBarComponent.h"
 #include "framework/TipComponent.h"
 #include "framework/TransitionScene.h"
+#include "services/StandInAdDialog.h"
 
 void GameComponents::Register() {
     using engine::ComponentRegistry;
@@ -22,4 +23,5 @@ void GameComponents::Register() {
     ComponentRegistry::Register<LoadingComponent>("LoadingComponent");
     ComponentRegistry::Register<ProgressBarComponent>("ProgressBarComponent");
     ComponentRegistry::Register<TransitionScene>("TransitionScene");
+    ComponentRegistry::Register<StandInAdDialog>("StandInAdDialog");
 }
