@@ -5,8 +5,10 @@
 #include "engine/core/World.h"
 #include "engine/net/NtpClient.h"
 #include "engine/net/WorkerGroup.h"
+#include "framework/CommonEventType.h"
 #include "framework/Constant.h"
 #include "framework/GameSettings.h"
+#include "framework/MessageManager.h"
 #include "framework/PlayerPrefsEx.h"
 #include "framework/Utils.h"
 #include "services/ServiceHost.h"
@@ -28,10 +30,12 @@ void WorldTimeManager::Awake() {
 }
 
 void WorldTimeManager::OnDestroy() {
+    MessageManager::Instance().RemoveListenerAll(this);
     UnregisterInstance(this);
 }
 
 void WorldTimeManager::Start() {
+    MessageManager::Instance().AddListener(CommonEventType::COMMON_EVENT_TYPE_GAME_SHOW, this);
     ServiceHost& host = ServiceHost::Instance();
     if (GameSettings::Instance().GM_TOOL_ENBALE) _addGMOffLineTime = host.GetPrefInt(kGmOfflineKey);
     mIsNTPEnable = GameSettings::Instance().NTP_CHECK_ENABLE;
@@ -40,13 +44,8 @@ void WorldTimeManager::Start() {
     StartRoutine(Tick());
 }
 
-// Until the bus carries "COMMON_EVENT_TYPE_GAME_SHOW", focus regained is taken from the engine.
-void WorldTimeManager::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus) MessageCallbackHandler("COMMON_EVENT_TYPE_GAME_SHOW");
-}
-
-void WorldTimeManager::MessageCallbackHandler(const std::string& route) {
-    if (route != "COMMON_EVENT_TYPE_GAME_SHOW") return;
+void WorldTimeManager::MessageCallbackHandler(const std::string& route, const std::any& /*msg*/) {
+    if (route != CommonEventType::COMMON_EVENT_TYPE_GAME_SHOW) return;
     {
         std::lock_guard lock(mShared->mutex);
         mShared->worldTimeValid = false;

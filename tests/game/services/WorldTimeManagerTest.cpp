@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "engine/net/WorkerGroup.h"
+#include "framework/CommonEvent.h"
+#include "framework/CommonEventType.h"
 #include "framework/GameSettings.h"
+#include "framework/MessageManager.h"
 #include "game/services/ServicesTest.h"
 #include "support/FakeNtpServer.h"
 
@@ -25,6 +28,7 @@ class WorldTimeManagerTest : public testing_support::ServicesTest {
         for (auto* s : servers) Settings().NtpServers.push_back(s->Address());
     }
     WorldTimeManager* StartManager() {
+        Make<CommonEvent>("CommonEvent");  // turns the engine's focus change into the bus route
         auto* m = Make<WorldTimeManager>("WorldTimeManager");
         Step();  // Start: the first query
         return m;
@@ -109,6 +113,8 @@ TEST_F(WorldTimeManagerTest, FocusRegainedDistrustsTheClockUntilTheNextAnswer) {
     Advance(1.1f);
     Settle();
     EXPECT_TRUE(m->IsWorldTimeSafe());
+    MessageManager::Instance().EmitMessage(CommonEventType::COMMON_EVENT_TYPE_GAME_SHOW);
+    EXPECT_FALSE(m->IsWorldTimeSafe());
 }
 
 TEST_F(WorldTimeManagerTest, ASilentServerEndsTheQueryAtTheTimeOutAndANewQueryFollows) {
