@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -25,5 +26,22 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     bool operator==(const Color&) const = default;
 };
+
+// Critically damped approach to a target within about smoothTime seconds, with no speed limit;
+// speed is the caller's velocity state. Never overshoots the target.
+inline float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime, x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (speed + omega * change) * dt;
+    speed = (speed - omega * temp) * decay;
+    float result = target + (change + temp) * decay;
+    if ((target - current > 0) == (result > target)) {
+        result = target;
+        speed = dt > 0 ? (result - target) / dt : 0;
+    }
+    return result;
+}
 
 }  // namespace engine

@@ -35,16 +35,17 @@ void Image::SetFillAmount(float amount) {
 }
 
 void Image::SetNativeSize() {
-    if (sprite.empty()) return;
-    const std::optional<Vector2> size = SpriteResolver::NativeSize(sprite);
+    if (ActiveSprite().empty()) return;
+    const std::optional<Vector2> size = SpriteResolver::NativeSize(ActiveSprite());
     if (!size) return;
     if (RectTransform* rt = RectTransform::Of(GetGameObject())) rt->sizeDelta = *size;
 }
 
 RectF Image::DrawnRect(const RectTransform& rect) const {
     RectF r = rect.GetRect();
-    if (!preserveAspect || sprite.empty() || r.w <= 0 || r.h <= 0) return r;
-    const std::optional<Vector2> native = SpriteResolver::NativeSize(sprite);
+    const std::string& key = ActiveSprite();
+    if (!preserveAspect || key.empty() || r.w <= 0 || r.h <= 0) return r;
+    const std::optional<Vector2> native = SpriteResolver::NativeSize(key);
     if (!native || native->x <= 0 || native->y <= 0) return r;
     const float aspect = native->x / native->y;
     if (r.w / r.h > aspect) {
@@ -64,9 +65,9 @@ void Image::Draw(const RectTransform& rect, const UiState& state, DrawList& out)
     if (filled && mFillAmount <= 0) return;
     const RectF local = DrawnRect(rect);
     DrawCommand c = MakeQuad(rect, state, local);
-    if (!sprite.empty()) {
-        c.spriteKey = sprite;
-        c.spriteFile = SpriteResolver::Resolve(sprite).value_or("");
+    if (const std::string& key = ActiveSprite(); !key.empty()) {
+        c.spriteKey = key;
+        c.spriteFile = SpriteResolver::Resolve(key).value_or("");
     }
     if (filled && fillMethod == FillMethod::Radial360)
         DrawRadialFill(c, rect, local);

@@ -14,12 +14,16 @@ class Image : public Graphic {
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     std::string sprite;  // sprite key; empty draws a solid colour
+    // Shown instead of sprite while set (a sprite loaded at run time); empty shows sprite again.
+    std::string overrideSprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
 
+    // The key drawn: the override when set, else the image's own sprite.
+    const std::string& ActiveSprite() const { return overrideSprite.empty() ? sprite : overrideSprite; }
     float GetFillAmount() const { return mFillAmount; }
     void SetFillAmount(float amount);
     // Sizes the rectangle to the sprite's own size in pixels (unchanged when that is unknown).

@@ -1,5 +1,9 @@
 #include "engine/ui/MeshGraphic.h"
 
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/SpriteResolver.h"
 
 namespace engine {
@@ -9,6 +13,11 @@ const UiMesh& MeshGraphic::GetMesh() {
         mMesh.Clear();
         OnPopulateMesh(mMesh);
         mDirty = false;
+        if (mMesh.vertices.size() > kMaxVertices) {
+            Log::Error("网格顶点数超过上限，不绘制：" + GetGameObject()->GetPath() + " " +
+                       std::to_string(mMesh.vertices.size()) + " > " + std::to_string(kMaxVertices));
+            mMesh.Clear();
+        }
     }
     return mMesh;
 }
@@ -18,6 +27,7 @@ void MeshGraphic::Draw(const RectTransform& rect, const UiState& state, DrawList
     if (mesh.indices.empty()) return;
     DrawCommand c = MakeQuad(rect, state, rect.GetRect());
     c.kind = DrawCommand::Kind::Mesh;
+    c.color = {};  // the vertex colours carry the colour and the fade
     if (!sprite.empty()) {
         c.spriteKey = sprite;
         c.spriteFile = SpriteResolver::Resolve(sprite).value_or("");

@@ -19,9 +19,12 @@ struct UiMesh {
 
 // A graphic that builds its own mesh. Subclasses override OnPopulateMesh; the mesh is rebuilt on
 // the next draw after SetVerticesDirty (and on the first). Vertex colours are drawn as given, faded
-// by canvas groups; the texture is the sprite's, or plain white without one.
+// by canvas groups; the texture is the sprite's, or plain white without one. A mesh with more
+// vertices than a 16-bit index can reach is refused (logged) and draws nothing.
 class MeshGraphic : public Graphic {
   public:
+    static constexpr size_t kMaxVertices = 65535;
+
     std::string sprite;
 
     void SetVerticesDirty() { mDirty = true; }

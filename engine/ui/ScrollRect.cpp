@@ -24,22 +24,6 @@ float RubberDelta(float overStretching, float viewSize) {
            (overStretching < 0 ? -1.0f : 1.0f);
 }
 
-// Critically damped approach to a target.
-float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime, x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (speed + omega * change) * dt;
-    speed = (speed - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    if ((target - current > 0) == (result > target)) {
-        result = target;
-        speed = (result - target) / dt;
-    }
-    return result;
-}
-
 }  // namespace
 
 RectTransform* ScrollRect::View() {

@@ -81,6 +81,11 @@ void SpriteResolver::Set(Lookup lookup) {
     State().sizes.clear();
 }
 
+void SpriteResolver::Forget(const std::string& key) {
+    State().sizes.erase(key);
+    State().reportedMissing.erase(key);
+}
+
 std::optional<std::string> SpriteResolver::Resolve(const std::string& key) {
     ResolverState& s = State();
     std::optional<std::string> file = s.lookup ? s.lookup(key) : AssetCatalogue::Instance().PathOf(key);

@@ -18,6 +18,9 @@ class SpriteResolver {
     static void Set(Lookup lookup);
     // The file of a key; none (logged once per key) when it is missing.
     static std::optional<std::string> Resolve(const std::string& key);
+    // Forgets what was learnt of a key (its size, its missing report), for a lookup whose answer
+    // changed: a sprite that was still loading when first drawn.
+    static void Forget(const std::string& key);
     // Size in pixels the sprite's file declares (PNG header, SVG width/height or viewBox).
     static std::optional<Vector2> NativeSize(const std::string& key);
 };

@@ -18,6 +18,7 @@ class UiEvent {
         std::erase_if(mListeners, [id](auto& l) { return l.first == id; });
     }
     void RemoveAllListeners() { mListeners.clear(); }
+    bool HasListeners() const { return !mListeners.empty(); }
     void Invoke(Args... args) const {
         const auto listeners = mListeners;
         for (const auto& [id, fn] : listeners) fn(args...);

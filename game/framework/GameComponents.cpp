@@ -4,12 +4,14 @@
 #include "framework/BaseDialog.h"
 #include "framework/DialogActionComponent.h"
 #include "framework/DialogManager.h"
+#include "framework/HideRender.h"
 #include "framework/LoadingComponent.h"
 #include "framework/LoadingCricleComponent.h"
 #include "framework/PopComponent.h"
 #include "framework/ProgressBarComponent.h"
 #include "framework/TipComponent.h"
 #include "framework/TransitionScene.h"
+#include "framework/TranslationTextComponent.h"
 #include "services/StandInAdDialog.h"
 
 void GameComponents::Register() {
@@ -23,5 +25,7 @@ void GameComponents::Register() {
     ComponentRegistry::Register<LoadingComponent>("LoadingComponent");
     ComponentRegistry::Register<ProgressBarComponent>("ProgressBarComponent");
     ComponentRegistry::Register<TransitionScene>("TransitionScene");
+    ComponentRegistry::Register<HideRender>("HideRender");
+    ComponentRegistry::Register<TranslationTextComponent>("TranslationTextComponent");
     ComponentRegistry::Register<StandInAdDialog>("StandInAdDialog");
 }

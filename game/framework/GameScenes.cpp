@@ -14,6 +14,8 @@
 #include "framework/SaveDataManager.h"
 #include "framework/SceneHelper.h"
 #include "framework/StartScene.h"
+#include "framework/widgets/WidgetComponents.h"
+#include "framework/widgets/WidgetDemo.h"
 #include "model/RunningManager.h"
 #include "services/AdManager.h"
 #include "services/LocalNotificationManager.h"
@@ -57,8 +59,10 @@ void GameScenes::BuildStartScene(engine::Scene& scene) {
 
 void GameScenes::Register() {
     GameComponents::Register();
+    WidgetComponents::Register();
     engine::World& world = engine::World::Instance();
     world.RegisterScene(Constant::StartScene, BuildStartScene);
+    world.RegisterScene(WidgetDemo::kSceneName, WidgetDemo::Build);
     for (const char* empty : {Constant::MainScene, Constant::BattleScene, Constant::PkScene})
         world.RegisterScene(empty, [](engine::Scene&) {});
 }

@@ -1,12 +1,16 @@
 #include "framework/ResourceManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
 #include "engine/storage/SaveEnvelope.h"
+#include "engine/ui/SpriteResolver.h"
 #include "framework/GameSettings.h"
+#include "framework/Utils.h"
 
 namespace {
 
@@ -22,7 +26,30 @@ engine::AssetCatalogue& Catalogue() {
     return catalogue;
 }
 
+constexpr size_t kSpritePathSegments = 3;
+constexpr const char* kSpriteAtlasFolder = "SpriteAtlas/";
+
+std::string AsciiLower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string FileNameWithoutExtension(const std::string& fileName) {
+    return fileName.substr(0, fileName.rfind('.'));
+}
+
 }  // namespace
+
+void ResourceManager::Awake() {
+    SceneSingleton::Awake();
+    engine::SpriteResolver::Set(&ResourceManager::ResolveSpriteKey);
+}
+
+void ResourceManager::OnDestroy() {
+    if (Instance() == this) engine::SpriteResolver::Set(nullptr);
+    SceneSingleton::OnDestroy();
+}
 
 std::unordered_map<std::string, ResouceItem>& ResourceManager::Cache() {
     static auto* cache = [] {
@@ -46,12 +73,122 @@ ResouceItem* ResourceManager::FindCached(const std::string& key) {
     return it == Cache().end() ? nullptr : &it->second;
 }
 
-void ResourceManager::Store(const std::string& key, engine::AssetContent content) {
+ResouceItem ResourceManager::MakeItem(const std::string& key, engine::AssetContent content) {
     ResouceItem item;
     item.m_Crc = engine::SaveEnvelope::Crc32(key);
     item.m_Path = key;
     item.m_Obj = std::move(content);
-    Cache().emplace(key, std::move(item));
+    return item;
+}
+
+void ResourceManager::Store(const std::string& key, engine::AssetContent content) {
+    Cache().emplace(key, MakeItem(key, std::move(content)));
+}
+
+void ResourceManager::StoreSprite(const std::string& path, SpritePtr sprite) {
+    if (FindCached(path)) return;
+    ResouceItem item = MakeItem(path, nullptr);
+    item.Hold(std::move(sprite));
+    Cache().emplace(path, std::move(item));
+}
+
+std::map<std::string, ResourceManager::SpriteTable>& ResourceManager::SpriteItemDic() {
+    static auto* dic = [] {
+        auto* d = new std::map<std::string, SpriteTable>();
+        engine::RegisterReset([d] { d->clear(); });
+        return d;
+    }();
+    return *dic;
+}
+
+std::set<std::string>& ResourceManager::PendingSprites() {
+    static auto* pending = [] {
+        auto* p = new std::set<std::string>();
+        engine::RegisterReset([p] { p->clear(); });
+        return p;
+    }();
+    return *pending;
+}
+
+// The atlas hands out copies named with a bracketed suffix; the name is what comes before it, and
+// the first sprite of a name wins.
+ResourceManager::SpriteTable ResourceManager::TableOf(const engine::SpriteAtlas& atlas) {
+    SpriteTable table;
+    for (const SpritePtr& sprite : atlas.sprites)
+        table.emplace(sprite->name.substr(0, sprite->name.find('(')), sprite);
+    return table;
+}
+
+void ResourceManager::LoadSpriteAtlas(const std::string& spriteAtlasName,
+                                      std::function<void(const SpriteTable&)> callback) {
+    const std::string atlasPath = kSpriteAtlasFolder + spriteAtlasName;
+    if (auto it = SpriteItemDic().find(atlasPath); it != SpriteItemDic().end()) {
+        if (callback) callback(it->second);
+        return;
+    }
+    LoadResourceAsync<engine::SpriteAtlas>(
+        atlasPath,
+        Callback<engine::SpriteAtlas>([atlasPath, callback](std::shared_ptr<engine::SpriteAtlas> atlas) {
+            if (!atlas) engine::Log::Error("图集加载失败：" + atlasPath);
+            const SpriteTable table = atlas ? TableOf(*atlas) : SpriteTable{};
+            SpriteItemDic().emplace(atlasPath, table);
+            if (callback) callback(table);
+        }));
+}
+
+void ResourceManager::LoadSprite(const std::string& path, Callback<engine::Sprite> callback) {
+    if (ResouceItem* item = FindCached(path)) return InvokeResult(callback, item->As<engine::Sprite>());
+    const std::vector<std::string> segments = Utils::ParseStrings(path, '/');
+    if (segments.size() < kSpritePathSegments) {
+        engine::Log::Error("无效图片路径：" + path);
+        return InvokeResult<engine::Sprite>(callback, nullptr);
+    }
+    const std::string atlasName =
+        AsciiLower(segments[0] + "_" + segments[1]) + engine::SpriteAtlas::kExtension;
+    const std::string spriteName = FileNameWithoutExtension(segments.back());
+    LoadSpriteAtlas(atlasName, [path, spriteName, callback](const SpriteTable& table) {
+        const auto it = table.find(spriteName);
+        SpritePtr sprite = it == table.end() ? nullptr : it->second;
+        if (!sprite) engine::Log::Error("图集中未加载到图片：" + path);
+        StoreSprite(path, sprite);
+        engine::Log::Info("<color=yellow>加载新资源：" + path + "</color>");
+        InvokeResult(callback, std::move(sprite));
+    });
+}
+
+void ResourceManager::UpdateSprite(const std::string& path, engine::Handle<engine::Image> image,
+                                   Callback<engine::Sprite> callback) {
+    LoadSprite(path, [image, callback](SpritePtr sprite) {
+        if (engine::Image* target = image.Get()) target->overrideSprite = sprite ? sprite->key : "";
+        InvokeResult(callback, std::move(sprite));
+    });
+}
+
+void ResourceManager::UpdateSprite(const std::string& path,
+                                   engine::Handle<engine::SpriteRenderer> spriteRenderer,
+                                   Callback<engine::Sprite> callback) {
+    LoadSprite(path, [spriteRenderer, callback](SpritePtr sprite) {
+        if (engine::SpriteRenderer* target = spriteRenderer.Get()) target->sprite = sprite ? sprite->key : "";
+        InvokeResult(callback, std::move(sprite));
+    });
+}
+
+std::optional<std::string> ResourceManager::ResolveSpriteKey(const std::string& key) {
+    if (auto file = Catalogue().PathOf(key)) return file;
+    if (Utils::ParseStrings(key, '/').size() < kSpritePathSegments) return std::nullopt;
+    if (!FindCached(key) && !PendingSprites().insert(key).second) return std::nullopt;
+    struct Answer {
+        bool inCall = true;
+        std::optional<std::string> file;
+    };
+    auto answer = std::make_shared<Answer>();
+    LoadSprite(key, [key, answer](SpritePtr sprite) {
+        PendingSprites().erase(key);
+        if (sprite) answer->file = Catalogue().PathOf(sprite->key);
+        if (!answer->inCall) engine::SpriteResolver::Forget(key);
+    });
+    answer->inCall = false;
+    return answer->file;
 }
 
 engine::Task<engine::AssetContent> ResourceManager::StartCatalogueLoad(const std::string& pathRes) {

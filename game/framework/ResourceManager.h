@@ -2,14 +2,19 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "framework/ResouceItem.h"
 #include "framework/SceneSingleton.h"
 
@@ -20,12 +25,38 @@
 //
 // Paths are looked up in the asset index only; a path that is not there loads nothing. An asset
 // type T is made from a file's content by `static std::shared_ptr<T> T::FromContent(key, content)`.
+//
+// Sprites are named by a path of at least three segments ("Common/ImageBest/btn_tongyong_anniu.png");
+// the first two name the atlas ("SpriteAtlas/common_imagebest.spriteatlas"), the file name without
+// extension the sprite. Each atlas is loaded once and its sprite table kept; each sprite is cached
+// under its path as given. While the manager lives, UI sprite keys of that form resolve through it.
 class ResourceManager : public SceneSingleton<ResourceManager> {
   public:
     template <typename T>
     using Callback = std::function<void(std::shared_ptr<T>)>;
+    using SpritePtr = std::shared_ptr<engine::Sprite>;
+    // Sprite name to sprite, of one atlas.
+    using SpriteTable = std::map<std::string, SpritePtr>;
+
+    void Awake() override;
+    void OnDestroy() override;
 
     static std::string GameRootPath();
+
+    // Calls back with the table of the atlas "SpriteAtlas/" + name (empty when it failed to load).
+    static void LoadSpriteAtlas(const std::string& spriteAtlasName,
+                                std::function<void(const SpriteTable&)> callback);
+    // Calls back with the sprite of the path, or null; inside this call when it is cached.
+    static void LoadSprite(const std::string& path, Callback<engine::Sprite> callback);
+    // Loads the sprite and shows it in the image (an absent answer restores the image's own sprite),
+    // or sets the renderer's sprite, while that still exists; then calls back.
+    static void UpdateSprite(const std::string& path, engine::Handle<engine::Image> image,
+                             Callback<engine::Sprite> callback = nullptr);
+    static void UpdateSprite(const std::string& path, engine::Handle<engine::SpriteRenderer> spriteRenderer,
+                             Callback<engine::Sprite> callback = nullptr);
+    // The file of a UI sprite key: a catalogue key's own file, else an atlas sprite's file; none
+    // while its atlas is loading (the resolver learns the answer when it arrives).
+    static std::optional<std::string> ResolveSpriteKey(const std::string& key);
 
     // Calls back with the asset (or null); inside this call when it is cached or loads synchronously.
     template <typename T>
@@ -96,6 +127,13 @@ class ResourceManager : public SceneSingleton<ResourceManager> {
     static std::unordered_map<std::string, ResouceItem>& Cache();
     static ResouceItem* FindCached(const std::string& key);
     static void Store(const std::string& key, engine::AssetContent content);
+    static void StoreSprite(const std::string& path, SpritePtr sprite);
+    static ResouceItem MakeItem(const std::string& key, engine::AssetContent content);
+    // Atlas path to its sprite table; entries are never removed.
+    static std::map<std::string, SpriteTable>& SpriteItemDic();
+    static SpriteTable TableOf(const engine::SpriteAtlas& atlas);
+    // Sprite paths whose atlas load the resolver has started and not yet seen answered.
+    static std::set<std::string>& PendingSprites();
     template <typename T>
     static std::shared_ptr<T> CachedAs(const std::string& key) {
         ResouceItem* item = FindCached(key);

@@ -7,10 +7,14 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
+#include "model/BattleChapterData.h"
+#include "model/BattleEnemyMantisPosition.h"
+#include "model/BreedMantisStarQuality.h"
 #include "model/GoodsInfo.h"
 #include "model/HeroMantisBaseInfo.h"
 #include "model/MantisAttributes.h"
 #include "model/MantisBaseInfo.h"
+#include "model/MantisEggInfo.h"
 #include "model/ModelTypes.h"
 #include "model/MyHeroMantisInfo.h"
 #include "model/MyMantisInfo.h"
@@ -62,6 +66,8 @@ class GameFunction {
     static MyHeroMantisInfo* GetHaveHeroMantisInfoByID(const std::string& heroMantisID);
     static HeroMantisBaseInfo CreateHeroMantaisBaseInfo(const std::string& heroMantisID);
     static std::vector<MyMantisInfo*> GetCanSellMantis();
+    // The upgrade type's name as analytics and tips show it.
+    static std::string GetStrengthTypeName(StrengthType type);
     // Owned mantises by fight power, highest first; equal powers keep the collection's order.
     static std::vector<MyMantisInfo*> SortMantisByFightPower();
 
@@ -159,16 +165,70 @@ class GameFunction {
     // ---- sign-in, handbook, idle and task rewards -------------------------------------------------
 
     // ---- egg laying and breeding ------------------------------------------------------------------
+    // The whole egg of two parents: snapshots, child, kind, countdown and price.
+    static MantisEggInfo GetBreedEggMantisInfo(const MyMantisInfo& mantisInfo1,
+                                               const MyMantisInfo& mantisInfo2, int slotIndex, int eggIndex);
+    // The child's species and star offset; may use up the first unstable breed.
+    static BreedMantisStarQuality GetBreedMantisTypeID(const MyMantisInfo& mantisInfo1,
+                                                       const MyMantisInfo& mantisInfo2, int eggIndex,
+                                                       bool isDoubleEgg);
+    // The child record; isFirstBuWenDingBreed tells that its species decision used up the first
+    // unstable breed.
+    static MantisBaseInfo GetBreedMantisInfo(const MyMantisInfo& mantisInfo1, const MyMantisInfo& mantisInfo2,
+                                             int eggIndex, const std::string& mantisID, int starQuality,
+                                             bool isDoubleEgg, bool isFirstBuWenDingBreed = false);
+    static int GetBreedQuality(const MantisBaseInfo& mantisInfo1, const MantisBaseInfo& mantisInfo2,
+                               bool isDoubleEgg);
+    static MantisKind GetBreedKind(const MantisBaseInfo& mantisInfo1, const MantisBaseInfo& mantisInfo2);
+    // The child's aptitude range after promotion; empty for an unknown species.
+    static std::vector<float> GetBreedZiZhiRange(const MantisBaseInfo& childMantisInfo);
 
     // ---- eggs, hatching and twins -----------------------------------------------------------------
+    // The formula twin's species, or empty text.
+    static std::string DoubleEggByFormula(const MyMantisInfo& mantisInfo1, const MyMantisInfo& mantisInfo2);
+    static bool DoubleEggByZiZhi(const MyMantisInfo& mantisInfo1, const MyMantisInfo& mantisInfo2);
+    static bool IsUnlcokDoubleFormula(bool isShow = false);
+    static bool IsUnlcokDoubleEggZiZhi(bool isShow = false);
 
     // ---- talents, devouring and training events ---------------------------------------------------
+    // Breeding-area mantises by final aptitude, highest first, at most count.
+    static std::vector<MyMantisInfo*> GetMantisByFinialZiZhi(int count);
+    static MyMantisInfo* GetMantisByMaxFightpower();
+    // A mantis's talent capacity: its quality row's, never above six.
+    static int GetMantisMaxTalentCount(const MantisBaseInfo& mantis);
+    // LastAptitudeMax - QualityAptitude of the mantis's quality row; none for an unknown species or
+    // quality.
+    static std::optional<float> GetMantisExtraZiZhiMax(const MantisBaseInfo& mantis);
+    static std::vector<int64_t> GetCanAddTalentMyMantisInfo(int count);
+    static std::vector<int64_t> GetCanRemoveTalentMyMantisInfo();
+    static engine::OrderedMap<int64_t, std::vector<std::string>> GetCanUpLevelTalentMyMantisInfo(int count);
+    static std::vector<int64_t> GetCanAddZiZhiMyMantisInfo(int count);
+    // A level-1 talent the mantis lacks; none without a mantis or a candidate.
+    static std::optional<TalentInfo> GetMyMantisRandomTalent(const MantisBaseInfo* mantisInfo);
 
     // ---- battle set-up and campaign ---------------------------------------------------------------
+    // The set-up of a main chapter, land or duel level (the duel's side is the one mantis given);
+    // none when the table has no level of that kind at all.
+    static std::optional<BattleChapterData> GenerateBattleData(int chapterID, int64_t myMantisUID);
+    // Every owned mantis, then every owned hero, placed at its first line-up entry.
+    static std::vector<BattleMantisInfo> GetMyMantisBattleDataByChapter();
+    // The one owned mantis; empty when it is not owned.
+    static std::vector<BattleMantisInfo> GetMyMantisBattleDataByOneByOne(int64_t myMantisUID);
+    static std::vector<BattleMantisInfo> GetChapterEnemyBattleData(int chapterID);
+    static std::vector<BattleEnemyMantisPosition> GetBattleMantisPosition(int chapterID);
+    static int GetNormalBattleSelfOnWarNumber();
+    static int GetHeroBattleSelfOnWarNumber();
+    // Species names of owned mantises that may still join, given the restricted career codes.
+    static std::vector<std::string> GetCanOnBattleNormalMantis(const std::vector<int>& carrerLimits,
+                                                               int normalCount);
+    static std::vector<int64_t> GetCanOnBattleHeroMantis(const std::vector<int>& carrerLimits, int heroCount);
+    static GoodsList GetEndChapterReward(int chapterID);
 
     // ---- occupy land and duels --------------------------------------------------------------------
 
     // ---- hero mantises and card draw --------------------------------------------------------------
+    // The hero of the draw being made (GM override, scripted draw, pity, chance); empty for none.
+    static std::string GetDrawCardHeroMantisID();
 
     // ---- specimens and shell game -----------------------------------------------------------------
 };

@@ -21,7 +21,7 @@ bool GameFunction::IsUnlockFunctionByChapterID(const std::string& key, bool isSh
     const int chapter = Utils::IntParseByString(row->Parameter);
     if (chapter < UserModel::Instance().mChapterID) return true;
     if (!isShow) return false;
-    if (const Static_Chapter_t* passed = StaticDataInterface::Chapter.GetChapter(chapter))
+    if (const Static_Chapter_t* passed = StaticDataInterface::Chapter.Find(chapter))
         GameUi::AddTipDialog("通过" + passed->Name + "解锁");
     return false;
 }

@@ -2,25 +2,42 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
+#include "framework/AudioManager.h"
+#include "framework/DialogManager.h"
 
 namespace {
-// Until the interface root attaches, requests are only logged.
-GameUi::Sink LoggingSink() {
+GameUi::Sink DefaultSink() {
     GameUi::Sink sink;
-    sink.createDialog = [](const std::string& path, GameUi::ParametersPtr,
+    sink.createDialog = [](const std::string& path, GameUi::ParametersPtr parameters,
                            GameUi::CompleteCallback complete) {
-        engine::Log::Info("[GameUi] dialog " + path);
+        if (DialogManager* dialogs = DialogManager::Instance()) {
+            dialogs->CreateDialog(path, std::move(parameters), std::move(complete));
+            return;
+        }
+        engine::Log::Warning("[GameUi] no dialog manager for " + path);
         if (complete) complete(false);
     };
-    sink.addTip = [](const std::string& content) { engine::Log::Info("[GameUi] tip " + content); };
+    sink.destroyDialog = [](const std::string& path) {
+        if (DialogManager* dialogs = DialogManager::Instance()) dialogs->DestroyDialog(path);
+    };
+    sink.addTip = [](const std::string& content) {
+        if (DialogManager* dialogs = DialogManager::Instance()) dialogs->AddTipDialog(content);
+    };
+    sink.showRewardEffect = [](const std::string& id, int64_t count, ShowRewardEffectType, engine::Vector3) {
+        engine::Log::Info("[GameUi] reward " + id + " " + std::to_string(count));
+    };
+    sink.showFinishedEffect = [](const std::string& content) { engine::Log::Info("[GameUi] " + content); };
+    sink.playSound = [](const std::string& path, bool isDuplicate, float volume) {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(path, isDuplicate, volume);
+    };
     return sink;
 }
 }  // namespace
 
 GameUi::Sink& GameUi::Current() {
     static Sink* sink = [] {
-        auto* s = new Sink(LoggingSink());
-        engine::RegisterReset([s] { *s = LoggingSink(); });
+        auto* s = new Sink(DefaultSink());
+        engine::RegisterReset([s] { *s = DefaultSink(); });
         return s;
     }();
     return *sink;

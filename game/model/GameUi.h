@@ -6,17 +6,17 @@
 #include <string>
 
 #include "engine/core/Math.h"
-
-// The feedback played for one granted goods: none, flying to the top bar, or sliding up from a place.
-enum class ShowRewardEffectType : int { None = 0, Fly = 1, Slip = 2 };
+#include "framework/BaseDialog.h"
+#include "framework/widgets/ShowRewardEffectType.h"
 
 // How the rules reach the interface: dialogs by template path, rising tips, reward and completion
-// feedback and sounds. Everything goes through one replaceable sink, so tests record it and the
-// screens can be attached once their managers exist.
+// feedback and sounds. Everything goes through one replaceable sink, so tests record it; by default
+// dialogs and tips go to the dialog manager and sounds to the audio manager, and the feedback that
+// has no widget yet is logged.
 class GameUi {
   public:
-    using Parameters = std::map<std::string, std::any>;
-    using ParametersPtr = std::shared_ptr<Parameters>;
+    using Parameters = DialogParameters;
+    using ParametersPtr = DialogParametersPtr;
     using CompleteCallback = std::function<void(bool)>;
 
     struct Sink {

@@ -19,6 +19,8 @@ struct HeroMantisBaseInfo {
     std::shared_ptr<HeroMantisProperty> mantisProperty;
 
     void ClearCacheData() { mantisProperty.reset(); }
+    // The cached derived view, built first when there is none.
+    const HeroMantisProperty& GetRealData();
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {

@@ -22,6 +22,8 @@ struct MantisBaseInfo {
     std::shared_ptr<MantisProperty> mantisProperty;
 
     void ClearCacheData() { mantisProperty.reset(); }
+    // The cached derived view, built first when there is none.
+    const MantisProperty& GetRealData();
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {

@@ -5,10 +5,12 @@
 
 #include "tables/TableTypes.h"
 
-// Steps of the player model whose rules arrive with later features: task progress, training events,
-// the breeding statistics and egg laying. Each does nothing while it is unset.
+// The steps that the player model and its clock hand on to the rules: task progress, training events,
+// the breeding statistics and egg laying. Each is the game's own rule unless a test replaces it, and
+// does nothing while unset.
 struct ModelHooks {
     static ModelHooks& Instance();
+    ModelHooks();
 
     // Task progress of one counted event (task type, times, condition).
     std::function<void(TaskType, int64_t, int)> execTaskEvent;

@@ -20,7 +20,9 @@
 #include "model/GameFunction.h"
 #include "model/ModelHooks.h"
 #include "model/RunningManager.h"
+#include "model/SafeMath.h"
 #include "model/TrustedTime.h"
+#include "services/DataAnalyticsManager.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -41,10 +43,6 @@ std::unique_ptr<UserModel>& Slot() {
 bool IsDayFlagSet(const std::string& key) {
     const ReflashDataManager* store = ReflashDataManager::Instance();
     return store && store->GetBool(key);
-}
-
-void SetDayFlag(const std::string& key) {
-    if (ReflashDataManager* store = ReflashDataManager::Instance()) store->SetBool(key, true);
 }
 
 bool IsKnownSpecies(const std::string& id) {
@@ -100,6 +98,10 @@ void CountDown(int64_t& value, int64_t t) {
 }
 
 }  // namespace
+
+void UserModel::SetDayFlag(const std::string& key) {
+    if (ReflashDataManager* store = ReflashDataManager::Instance()) store->SetBool(key, true);
+}
 
 UserModel& UserModel::Instance() {
     std::unique_ptr<UserModel>& slot = Slot();
@@ -299,7 +301,8 @@ void UserModel::InitChallengeTaskData() {
 }
 
 void UserModel::UpdateProps(const std::string& propsID, int64_t count) {
-    mProps[propsID] += count;
+    int64_t& held = mProps[propsID];
+    held = SafeMath::Add(held, count);
     MarkChanged();
 }
 
@@ -347,6 +350,8 @@ void UserModel::UpdateSampleByMantisTypeID(const std::string& mantisTypeID) {
     if (mIsLoadFinish) ExecTaskEvent(TaskType::SampleCount, 1, -1);
     for (auto& [uid, mantis] : mMyMantisInfos) mantis.ClearCacheData();
     for (auto& [uid, hero] : mMyHeroMantisInfos) hero.ClearCacheData();
+    DataAnalyticsManager::SampleCollectionFinished(mantisTypeID,
+                                                   static_cast<int>(mSampleMantisTypeIDs.size()));
     MarkChanged();
 }
 

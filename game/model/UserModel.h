@@ -66,6 +66,46 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     void CheckBreedEggByHouse();
     void InitSpeimentInfo();
 
+    // ---- battle line-up, campaign, lands and duels ------------------------------------------------
+    // Replaces the line-up with copies of the entries of owned mantises (heroes are not kept).
+    void UpdateBattleMantisPosition(const std::vector<MantisWarPositionInfo>& positions);
+    void AddBattleMantisPosition(const MantisWarPositionInfo& position);
+    // Move or remove every entry of the position's uid.
+    void ChangeBattleMantisPosition(const MantisWarPositionInfo& position);
+    void RemoveBattleMantisPosition(const MantisWarPositionInfo& position);
+    // A main chapter won: marks the land it unlocks and moves on to the next chapter.
+    void EndBattle();
+    void StartOccupyLand() {}
+    void EndOccupyLand();
+    // Marks once the land that the chapter unlocks, when there is one.
+    void AddOccupyLandRed(int chapterID);
+    void RemoveOccupyLandRed();
+    void StartOneByOne(int64_t myMantisUID);
+    void EndOneByOne();
+
+    // ---- hero mantises and the card draw ----------------------------------------------------------
+    // Each raises by one unless at the table's maximum; an unknown uid changes nothing.
+    void HeroMantisUpLevel(int64_t uid);
+    void HeroMantisUpStar(int64_t uid);
+    // Removes removeTalentID when held, then raises the talent or adds it while there is room.
+    void HeroMantisReplaceTalent(int64_t uid, const TalentInfo& AddTalentInfo, const std::string& removeTalentID);
+    void DrawCardHeroMantisAddTimes();
+    void DrawCardHeroMantisAdsOnce();
+    void DrawCardHeroMantisOnce(int quality);
+    // Zeroes the existing counters of that quality and below.
+    void ClearDrawCardHeroMantisTimes(int quality);
+
+    // ---- specimens and the shell game -------------------------------------------------------------
+    // Puts the species on the first free bench.
+    void StartMakeMantisSpecimen(const std::string& mantisID);
+    // Empties the bench: bench 1 is free again, the others locked.
+    void EndMakeMantisSpecimen(int slotIndex);
+    void UpdateSpeimentSlotInfo(int slotIndex, SpecimenSlotStatue slotStatue);
+    void QuicklyMakeMantisSpecimen(int slotIndex);
+    void AddSpecimentInfo(const std::string& mantisID, MantisPartType partType);
+    void StartPlaySanXianGuiDong();
+    void StartPlaySanXianGuiDongByAds();
+
     // New-game set-up of the main quest and the seven-day challenge round.
     void InitMainTaskInfo();
     void InitChallengeTaskData();
@@ -78,6 +118,47 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     void UpdateSampleByMantisTypeID(const std::string& mantisTypeID);
     void AddWareHorseEgg(const MantisEggInfo& egg);
     void BreakGenerateEgg(int slotIndex);
+
+    // ---- sign-in, guide, rating prompt, lands and task rewards ------------------------------------
+    void SignIn();
+    void UpdateGuide(int groupID, int indexID);
+    void AddFinishedGuideGroupID(int groupID);
+    void OpenFiveStar();
+    void ShowFiveStar();
+    void RececiveOnHookReward();
+    void ReceiveChallengeTaskReward(const std::string& taskID);
+    // Marks the round reward claimed.
+    void ReceiveChallengeTaskRoundReward(const std::string& rewardID);
+    void ReceiveAchievementReward(const std::string& achievementID);
+
+    // ---- eggs and twins ---------------------------------------------------------------------------
+    void GenerateEgg(const MantisEggInfo& eggInfo);
+    void RefreshIsBuWenDingBreed();
+    void OpenMantisEgg(int slotIndex);
+    // Ends the nest egg's countdown; with automatic storing on and room it moves to the warehouse.
+    void ClearMantisEggDownTime(int slotIndex);
+    void OpenWareHorseEggByIndex(int index);
+    void BreakWareHorsemantisEgg(int index);
+    void ClearWareHorseMantisEggDownTime(int index);
+    void OpenAutoBreed(bool isOpen);
+    // The twin cooldowns and chances, given the configured values.
+    void TriggerDoubleEggZiZhiCD(int64_t cooldown);
+    void TriggerDoubleEggFormulaCD(int64_t cooldown);
+    void UpdateDoubleEggZiZhiProbability(float layering);
+    void UpdateDoubleEggFormulaProbability(float layering);
+
+    // ---- devouring and training events ------------------------------------------------------------
+    // The first mantis devours the second; the operation has checked both.
+    void InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, bool isAd, bool isGuide);
+    void AddTrainEvent();
+    // Drops the events that no longer apply to their mantis.
+    void CheckTrainEvent();
+    // -1 removes every event.
+    void RemoveTrainEvent(int64_t eventID);
+    void RemoveTrainEventByMantisUID(int64_t mantisUID);
+    // Adds the points; spending never goes below 0.
+    void UpdateTrainPoint(int value);
+    void AddTrainEventAdsTimes(int times);
 
     // Offline catch-up for offTime whole seconds, and its steps.
     void UpdateOffLineData(int64_t offTime);
@@ -115,7 +196,60 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     void ClearSignInData();
     void RefreshGameOnLineData() {}
 
+    // ---- environment upgrades, ad box, shortage-ad counters and farm rewards -----------------------
+    void UpLevelStrength(StrengthType strength);
+    void RemoveStrengthPageIndex(StrengthPageGroupType pageIndex);
+    void UpdateGoldEnoughTimes();
+    void UpdateDiamondEnoughTimes();
+    void UpdateExpEnoughTimes();
+    void UpdateSkipBreedEggAdsTimes();
+    void UpdateADRedeemMantisCount();
+    void ReceiveSampleReward(const std::string& mantisTypeID);
+    void ReceiveAdsReward();
+    // Shows the box again once its countdown is over.
+    void RefreshAdsBoxStatus();
+    void StartButterflyCD();
+    void ReceiveMantisFllGold();
+
+    // ---- single mantises (an unknown uid changes nothing) -----------------------------------------
+    MyMantisInfo* FindMyMantis(int64_t uid);
+    void LockMantis(int64_t uid, bool isLock);
+    void UpdateMantisStatus(int64_t uid, MantisPlace place);
+    void UpdateMyMantisHunger(int64_t uid, float hungerValue);
+    void AddMyMantisTalent(int64_t mantisUID, const std::string& talentID, int level);
+    void RemoveMyMantisTalent(int64_t mantisUID, const std::string& talentID);
+    void UpLevelMyMantisTalent(int64_t mantisUID, const std::string& talentID);
+    void UpMyMantisZiZhi(int64_t mantisUID, float value);
+    // Removes the mantis with its line-up entry and training events.
+    void RemoveMyMantis(int64_t uid);
+    void ClearMyMantisCacheData(int64_t mantisUID);
+    void ClearMyMantisCacheData();
+    void ClearMyHeroMantisCacheData();
+    // The new hero's uid.
+    int64_t AddHeroMantis(const std::string& heroMantisID);
+
+    // ---- food and the breed boost -----------------------------------------------------------------
+    void UpdateFoodCount(int64_t count);
+    void StartBreedBianYiDuring();
+
+    // ---- task progress ----------------------------------------------------------------------------
+    void UpdateMainTaskByTimes(TaskType type, int condition, int64_t addNumber);
+    void UpdateMainTaskByCount(TaskType type, int condition, int64_t number);
+    void UpdateMainTaskByGamelevel(TaskType type, int gameLevel);
+    void UpdateMainTaskByStrengthLevel(TaskType type, int condition, int strengthLevel);
+    void UpdateMainTaskByMantisQuality(const engine::OrderedMap<int, int>& qualityCounts, TaskType type);
+    void UpdateChallengeTaskByTimes(TaskType type, int number);
+    void UpdateAchievementInfo(TaskType type, int times, bool isAdd);
+    void UpdateAchievementInfoByStrengthLevel(TaskType type, int condition, int level);
+    void UpdateAchievementInfoByMantisQuality(const engine::OrderedMap<int, int>& qualityCounts,
+                                              TaskType type);
+    void UpdateAchievementInfoByHeroMantisLevel(TaskType type);
+    void ShowMainTaskCompleteEffect();
+    void ReceiveMainTaskReward();
+
   private:
     void MarkChanged() { mDataIsChanged = true; }
+    // Sets a day flag in the daily store.
+    static void SetDayFlag(const std::string& key);
     bool IsSaveAllowed() const;
 };

@@ -1,0 +1,35 @@
+#include "framework/widgets/SafeAreaFitter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "services/PlatformHelper.h"
+
+const engine::FieldTable& SafeAreaFitter::Fields() {
+    static const engine::FieldTable table{engine::Field("mDelayCheck", &SafeAreaFitter::mDelayCheck)};
+    return table;
+}
+
+bool SafeAreaFitter::IsNotch() {
+    return PlatformHelper::IsNotch();
+}
+
+void SafeAreaFitter::Start() {
+    if (Fit() || !mDelayCheck) return;
+    StartSchedulerOnce([this] { Fit(); }, 1);
+}
+
+bool SafeAreaFitter::Fit() {
+    if (mFitted || !IsNotch()) return false;
+    engine::RectTransform* panel = engine::RectTransform::Of(GetGameObject());
+    if (!panel) return false;
+    mFitted = true;
+    panel->SetOffsetMin(panel->GetOffsetMin() + engine::Vector2{0, 20});
+    panel->SetOffsetMax(panel->GetOffsetMax() - engine::Vector2{0, 100});
+    for (engine::GameObject* o = GetGameObject()->GetParent(); o; o = o->GetParent())
+        if (auto* scaler = o->GetComponent<engine::Canvas>()) {
+            scaler->referenceResolution = {960, 2020};
+            break;
+        }
+    return true;
+}
