@@ -42,8 +42,8 @@ std::string LoadOrCreateDeviceId(const std::string& folder) {
 // A simulated rewarded video: loads in the next frame, plays as a countdown of whole seconds.
 class StandInVideo final : public RewardVideo {
   public:
-    StandInVideo(int seconds, std::function<void(int)> showCountdown)
-        : mSeconds(seconds), mShowCountdown(std::move(showCountdown)) {
+    StandInVideo(int seconds, std::function<void(int)> showCountdown, std::shared_ptr<bool> skipRequest)
+        : mSeconds(seconds), mShowCountdown(std::move(showCountdown)), mSkipRequest(std::move(skipRequest)) {
         mHook = World::Instance().AddPhaseHook(World::Phase::Animation, [this] { Tick(); });
     }
     ~StandInVideo() override { World::Instance().RemovePhaseHook(mHook); }
@@ -59,6 +59,7 @@ class StandInVideo final : public RewardVideo {
             return;
         }
         mReady = false;
+        *mSkipRequest = false;
         if (callbacks.onShown) callbacks.onShown();
         mRemaining = float(mSeconds);
         Display(mSeconds);
@@ -73,6 +74,7 @@ class StandInVideo final : public RewardVideo {
             if (callbacks.onCached) callbacks.onCached();
         }
         if (mRemaining <= 0) return;
+        if (*mSkipRequest) return Skip();
         const int before = int(std::ceil(mRemaining));
         mRemaining -= Time::unscaledDeltaTime;
         const int after = std::max(0, int(std::ceil(mRemaining)));
@@ -82,6 +84,13 @@ class StandInVideo final : public RewardVideo {
         if (callbacks.onVideoComplete) callbacks.onVideoComplete();
         if (callbacks.onRewardVerify)
             callbacks.onRewardVerify(true, mRequest.rewardAmount, mRequest.rewardName);
+        if (callbacks.onClosed) callbacks.onClosed();
+    }
+    // Closed early: no completion and no reward.
+    void Skip() {
+        *mSkipRequest = false;
+        mRemaining = 0;
+        Display(0);
         if (callbacks.onClosed) callbacks.onClosed();
     }
     void Display(int secondsLeft) {
@@ -94,6 +103,7 @@ class StandInVideo final : public RewardVideo {
 
     int mSeconds;
     std::function<void(int)> mShowCountdown;
+    std::shared_ptr<bool> mSkipRequest;
     int mHook = 0;
     LoadRequest mRequest;
     bool mLoadPending = false;
@@ -175,7 +185,7 @@ void StandInSdk::CheckSensitiveWords(const std::string& /*text*/,
 }
 
 std::unique_ptr<RewardVideo> StandInSdk::CreateRewardVideo() {
-    return std::make_unique<StandInVideo>(mOptions.adSeconds, mOptions.showCountdown);
+    return std::make_unique<StandInVideo>(mOptions.adSeconds, mOptions.showCountdown, mSkipRequest);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/platform/PublisherSdk.h"
@@ -39,12 +40,16 @@ class StandInSdk final : public PublisherSdk {
                              std::function<void(const std::string&)> result) override;
     std::unique_ptr<RewardVideo> CreateRewardVideo() override;
 
+    // The player closes the playing ad before its end: it closes without a reward on the next frame.
+    void SkipAd() { *mSkipRequest = true; }
+
     // The configuration text handed to the A/B listener: the values as a JSON object.
     std::string AbConfigText() const;
 
   private:
     void AnswerAbListener();
     Options mOptions;
+    std::shared_ptr<bool> mSkipRequest = std::make_shared<bool>(false);
     std::string mDeviceId;
     bool mStarted = false;
     AbListener mAbListener;

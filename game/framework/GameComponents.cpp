@@ -12,6 +12,7 @@
 #include "framework/TipComponent.h"
 #include "framework/TransitionScene.h"
 #include "framework/TranslationTextComponent.h"
+#include "services/StandInAdDialog.h"
 
 void GameComponents::Register() {
     using engine::ComponentRegistry;
@@ -26,4 +27,5 @@ void GameComponents::Register() {
     ComponentRegistry::Register<TransitionScene>("TransitionScene");
     ComponentRegistry::Register<HideRender>("HideRender");
     ComponentRegistry::Register<TranslationTextComponent>("TranslationTextComponent");
+    ComponentRegistry::Register<StandInAdDialog>("StandInAdDialog");
 }

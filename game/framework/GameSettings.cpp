@@ -15,6 +15,7 @@
 #include "engine/core/Resettable.h"
 #include "engine/core/World.h"
 #include "framework/ABTestManager.h"
+#include "framework/DialogManager.h"
 #include "framework/PlayerPrefsEx.h"
 
 namespace {
@@ -194,7 +195,8 @@ std::string GameSettings::CheckGM() {
            std::to_string(GM_TOOL_CLEAR_TIME) + "小时<color=red>定时清档</color>)";
 }
 
-// The pop-up of the dialog layer is not part of this build yet; the text goes to the log.
+// The dialog layer's pop-up, without button actions; the log keeps the text when there is none.
 void GameSettings::ShowPopup(const std::string& text) {
+    if (DialogManager* dialogs = DialogManager::Instance()) return dialogs->AddPopDialog(text);
     engine::Log::Warning(text);
 }

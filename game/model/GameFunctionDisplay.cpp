@@ -6,12 +6,12 @@
 
 #include "engine/platform/Platform.h"
 #include "framework/Constant.h"
+#include "framework/GameSettings.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
 #include "services/AdManager.h"
 #include "services/DataAnalyticsManager.h"
-#include "services/ServiceHost.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -118,7 +118,7 @@ void GameFunction::ShowRewardAd(const std::string& adPosition, std::function<voi
 }
 
 bool GameFunction::AdsIsOpen() {
-    return ServiceHost::Instance().settings.AdShowType != AD_SHOW_TYPE::Close;
+    return GameSettings::Instance().AdShowType != Vorn::Settings::AD_SHOW_TYPE::Close;
 }
 
 void GameFunction::OpenUrl(const std::string& url) {

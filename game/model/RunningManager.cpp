@@ -1,14 +1,18 @@
 #include "model/RunningManager.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "framework/Constant.h"
+#include "framework/DialogManager.h"
+#include "framework/Log.h"
 #include "framework/RandomHelper.h"
 #include "model/ModelHooks.h"
 #include "model/TrustedTime.h"
 #include "model/UserModel.h"
+#include "screens/main/GuideManager.h"
 
 namespace {
 constexpr int kReplacementEggCandidates = 4;
@@ -63,4 +67,34 @@ void RunningManager::GenerateEggNotOnBreedScene(int slotIndex) {
     candidates.erase(candidates.begin() + first);
     const int64_t mother = RandomHelper::RandomItem(candidates);
     hooks.generateEgg(father, mother, slotIndex);
+}
+
+void RunningManager::AddDelayDialog(const std::string& dialogRes, DialogParametersPtr parameters,
+                                    int priorityLevel) {
+    for (const auto& [priority, list] : mDelayDialog) {
+        const bool queued = std::any_of(list.begin(), list.end(), [&](const DelayDialogInfo& info) {
+            return info.dialogRes == dialogRes;
+        });
+        if (queued) {
+            Log::Warning("已经存在相同UI");
+            return;
+        }
+    }
+    mDelayDialog[priorityLevel].push_back(
+        DelayDialogInfo{dialogRes, std::move(parameters), priorityLevel, 0});
+}
+
+void RunningManager::OpenDelayDialog() {
+    if (mDelayDialog.empty() || CurScene != Constant::MainScene) return;
+    if (GuideManager::Instance().mCurGuide) return;
+    DialogManager* dialogs = DialogManager::Instance();
+    if (!dialogs || dialogs->IsDialogExist()) return;
+    auto highest = std::prev(mDelayDialog.end());
+    std::vector<DelayDialogInfo>& list = highest->second;
+    const int32_t last = static_cast<int32_t>(list.size()) - 1;
+    const int32_t index = std::clamp(RandomHelper::RandomRange(0, last + 1), 0, last);
+    const DelayDialogInfo info = list[index];
+    list.erase(list.begin() + index);
+    if (list.empty()) mDelayDialog.erase(highest);
+    if (info.openType == 0) dialogs->CreateDialog(info.dialogRes, info.parameters);
 }

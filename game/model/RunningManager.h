@@ -1,14 +1,25 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/OrderedMap.h"
+#include "framework/BaseDialog.h"
 #include "framework/SceneSingleton.h"
 #include "tables/TableTypes.h"
 
 // The long-lived manager of the one-second game clock and of run-time state shared across scenes.
 class RunningManager : public SceneSingleton<RunningManager> {
   public:
+    // A dialog waiting to be opened on the main screen.
+    struct DelayDialogInfo {
+        std::string dialogRes;
+        DialogParametersPtr parameters;
+        int priorityLevel = 0;
+        int openType = 0;  // 0: through the dialog manager
+    };
+
     // Gaps since the model's last settlement longer than this are paid at once as offline time.
     static constexpr int64_t kOfflineGapMs = 5000;
 
@@ -24,6 +35,11 @@ class RunningManager : public SceneSingleton<RunningManager> {
     // Lays a replacement egg into the slot outside the farm's own scenes, from two of the best
     // breeding-area mantises.
     void GenerateEggNotOnBreedScene(int slotIndex);
+    // Queues a dialog for the main screen; a template already queued at any priority is refused.
+    void AddDelayDialog(const std::string& dialogRes, DialogParametersPtr parameters, int priorityLevel);
+    // Opens one queued dialog of the highest priority, picked at random, while the main screen shows
+    // with no dialog and no guide step; the main screen calls again for the next one.
+    void OpenDelayDialog();
 
     bool mIsInited = false;
     bool FitstEntryGame = true;
@@ -34,6 +50,7 @@ class RunningManager : public SceneSingleton<RunningManager> {
     bool IsPkFight = false;
     engine::OrderedMap<int, std::string> mMantisStaues;
     QualityType mNewUnlockQualityType = QualityType::None;
+    std::map<int, std::vector<DelayDialogInfo>> mDelayDialog;
     // One-shot overrides of the test tools.
     std::string GMNextBreedMantisID;
     std::string GMNextDrawCardHeroMantisID;

@@ -39,35 +39,10 @@ std::unique_ptr<UserModel>& Slot() {
     return *slot;
 }
 
-// The day flags live in the daily store; a store without flags reports none set today.
-template <class Store>
-bool IsDayFlagSet(Store* store, const std::string& key) {
-    if constexpr (requires { store->GetBool(key); }) {
-        return store && store->GetBool(key);
-    } else {
-        return false;
-    }
-}
-
-template <class Store>
-void SetDayFlag(Store* store, const std::string& key) {
-    if constexpr (requires { store->SetBool(key, true); }) {
-        if (store) store->SetBool(key, true);
-    }
-}
-
+// The day flags live in the daily store; while there is none (outside the start scene) no flag is set.
 bool IsDayFlagSet(const std::string& key) {
-    return IsDayFlagSet(ReflashDataManager::Instance(), key);
-}
-
-// Guides switched off in the settings let the model save before the start guide is finished.
-template <class Settings>
-bool IsGuideOff(Settings& settings) {
-    if constexpr (requires { bool(settings.GAME_GUIDE_OFF); }) {
-        return settings.GAME_GUIDE_OFF;
-    } else {
-        return false;
-    }
+    const ReflashDataManager* store = ReflashDataManager::Instance();
+    return store && store->GetBool(key);
 }
 
 bool IsKnownSpecies(const std::string& id) {
@@ -125,7 +100,7 @@ void CountDown(int64_t& value, int64_t t) {
 }  // namespace
 
 void UserModel::SetDayFlag(const std::string& key) {
-    ::SetDayFlag(ReflashDataManager::Instance(), key);
+    if (ReflashDataManager* store = ReflashDataManager::Instance()) store->SetBool(key, true);
 }
 
 UserModel& UserModel::Instance() {
@@ -214,7 +189,7 @@ void UserModel::MessageCallbackHandler(const std::string& route, const std::any&
 
 // Saving waits for the start guide group unless guides are switched off.
 bool UserModel::IsSaveAllowed() const {
-    if (IsGuideOff(GameSettings::Instance())) return true;
+    if (GameSettings::Instance().GAME_GUIDE_OFF) return true;
     return Contains(mFinishedGuideGroupList, StaticDataInterface::Guide.GetStartGuideGroupID());
 }
 
@@ -375,7 +350,8 @@ void UserModel::UpdateSampleByMantisTypeID(const std::string& mantisTypeID) {
     if (mIsLoadFinish) ExecTaskEvent(TaskType::SampleCount, 1, -1);
     for (auto& [uid, mantis] : mMyMantisInfos) mantis.ClearCacheData();
     for (auto& [uid, hero] : mMyHeroMantisInfos) hero.ClearCacheData();
-    DataAnalyticsManager::SampleCollectionFinished(mantisTypeID, static_cast<int>(mSampleMantisTypeIDs.size()));
+    DataAnalyticsManager::SampleCollectionFinished(mantisTypeID,
+                                                   static_cast<int>(mSampleMantisTypeIDs.size()));
     MarkChanged();
 }
 

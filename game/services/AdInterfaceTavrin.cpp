@@ -1,6 +1,7 @@
 #include "services/AdInterfaceTavrin.h"
 
 #include "engine/core/Log.h"
+#include "framework/GameSettings.h"
 #include "services/DataAnalyticsManager.h"
 #include "services/ServiceHost.h"
 
@@ -70,7 +71,7 @@ bool AdInterfaceTavrin::IsReadying(const std::string& /*adName*/) {
 
 void AdInterfaceTavrin::LoadAd(std::function<void(bool)> callback) {
     mAdLoadCallback = std::move(callback);
-    const ServiceHost::Settings& settings = ServiceHost::Instance().settings;
+    const GameSettings& settings = GameSettings::Instance();
     engine::RewardVideo::LoadRequest request;
     request.androidPlacementId = settings.AdId_Android;
     request.iosPlacementId = settings.AdId_IOS;

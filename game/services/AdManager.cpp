@@ -6,13 +6,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "framework/GameSettings.h"
 #include "services/DataAnalyticsManager.h"
 #include "services/ServiceHost.h"
 
 namespace {
 
+using Vorn::Settings::AD_SHOW_TYPE;
+
 AD_SHOW_TYPE Mode() {
-    return ServiceHost::Instance().settings.AdShowType;
+    return GameSettings::Instance().AdShowType;
 }
 
 }  // namespace

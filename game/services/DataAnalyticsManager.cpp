@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "framework/GameSettings.h"
 #include "services/SDKManager.h"
-#include "services/ServiceHost.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ DataAnalyticsManager& DataAnalyticsManager::Instance() {
 }
 
 std::string DataAnalyticsManager::AD_ID() {
-    return ServiceHost::Instance().settings.AdId_Android;
+    return GameSettings::Instance().AdId_Android;
 }
 
 void DataAnalyticsManager::ReportEvent(const std::string& eventName, const AnalyticsParams& data) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "framework/GameSettings.h"
 #include "services/NetManager.h"
 #include "services/SDKManager.h"
 #include "services/ServiceHost.h"
@@ -56,7 +57,7 @@ void NetAPI::Request(const std::string& path, const nlohmann::ordered_json& body
         return;
     }
     net->Post(
-        ServiceHost::Instance().settings.HttpUrl + path, body,
+        GameSettings::Instance().HttpUrl + path, body,
         [success, fail](const nlohmann::json& answer) {
             const auto code = CodeOf(answer);
             if (code && *code == 0) {
@@ -84,7 +85,7 @@ void NetAPI::LoadConfig(std::function<void(const nlohmann::json&)> success, Fail
 
 void NetAPI::commitIssue(const std::string& content, std::function<void()> success, Fail fail) {
     const ServiceHost& host = ServiceHost::Instance();
-    if (!host.settings.NetEnable) {
+    if (!GameSettings::Instance().NetEnable) {
         engine::Log::Warning("提交失败：服务器未启用");
         return;
     }

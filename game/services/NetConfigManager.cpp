@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "framework/GameSettings.h"
 #include "framework/Utils.h"
 #include "services/NetAPI.h"
 #include "services/ServiceHost.h"
@@ -62,7 +63,7 @@ void NetConfigManager::OnDestroy() {
 }
 
 void NetConfigManager::Init() {
-    if (ServiceHost::Instance().settings.NetEnable) StartRoutine(LoadNetConfig());
+    if (GameSettings::Instance().NetEnable) StartRoutine(LoadNetConfig());
 }
 
 engine::Routine NetConfigManager::LoadNetConfig() {
@@ -92,15 +93,15 @@ std::optional<std::string> NetConfigManager::ConfigText(const std::string& key) 
 }
 
 std::string NetConfigManager::GetQQKey() const {
-    return ConfigText("androidQQKey").value_or(ServiceHost::Instance().settings.QQKey_Android);
+    return ConfigText("androidQQKey").value_or(GameSettings::Instance().QQKey_Android);
 }
 
 std::string NetConfigManager::GetQQNum() const {
-    return ConfigText("androidQQNum").value_or(ServiceHost::Instance().settings.QQNum);
+    return ConfigText("androidQQNum").value_or(GameSettings::Instance().QQNum);
 }
 
 void NetConfigManager::UpdateLotteryActiveOpenStatus() {
-    const ServiceHost::Settings& settings = ServiceHost::Instance().settings;
+    const GameSettings& settings = GameSettings::Instance();
     if (!settings.LotteryEnable) return;
     if (ConfigText("lotteryEnable").value_or("") != "true") {
         mIsLotteryActiveOpen = false;

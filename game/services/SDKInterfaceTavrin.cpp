@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PublisherSdk.h"
+#include "framework/ABTestManager.h"
+#include "framework/GameSettings.h"
 #include "services/AdInterfaceTavrin.h"
 #include "services/AdManager.h"
 #include "services/ServiceHost.h"
@@ -20,7 +22,7 @@ engine::Routine SDKInterfaceTavrin::Init(engine::Component* runner) {
     auto state = std::make_shared<StartState>();
     engine::RoutineHandle startUp = runner->StartRoutine(InitSDK(state));
     co_await startUp;
-    if (ServiceHost::Instance().settings.AdShowType != AD_SHOW_TYPE::Real) co_return;
+    if (GameSettings::Instance().AdShowType != Vorn::Settings::AD_SHOW_TYPE::Real) co_return;
     auto ads = std::make_shared<AdInterfaceTavrin>();
     ads->Init();
     mAdInterface = ads;
@@ -29,7 +31,7 @@ engine::Routine SDKInterfaceTavrin::Init(engine::Component* runner) {
 
 engine::Routine SDKInterfaceTavrin::InitSDK(std::shared_ptr<StartState> state) {
     state->abReceived = true;
-    if (ServiceHost::Instance().settings.ABTestEnable) {
+    if (GameSettings::Instance().ABTestEnable) {
         state->abReceived = false;
         ListenForAb(state);
     }
@@ -98,8 +100,7 @@ void SDKInterfaceTavrin::OnAbConfig(StartState& state, bool changed, const std::
     engine::Log::Info(std::string(changed ? "True" : "False") + " " + config);
     const std::string value = Sdk().GetAbValue("shuzhi", "default");
     engine::Log::Info("test config:" + value);
-    ServiceHost& host = ServiceHost::Instance();
-    if (host.setTestGroup) host.setTestGroup(GroupOfAbValue(value));
+    ABTestManager::Instance().SetTestGroup(static_cast<ABTestGroup>(GroupOfAbValue(value)));
 }
 
 void SDKInterfaceTavrin::InstallAntiAddiction() {

@@ -1,15 +1,24 @@
 #include "services/SDKManager.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/StandInSdk.h"
 #include "services/SDKInterfaceTavrin.h"
 #include "services/ServiceHost.h"
+#include "services/StandInAdDialog.h"
 
 void SDKManager::Awake() {
     RegisterInstance(this);
-    if (auto* standIn = dynamic_cast<engine::StandInSdk*>(&engine::PublisherSdk::Current()))
-        standIn->Configure(ServiceHost::Instance().StandInOptions(""));
+    if (auto* standIn = dynamic_cast<engine::StandInSdk*>(&engine::PublisherSdk::Current())) {
+        engine::StandInSdk::Options options = ServiceHost::Instance().StandInOptions("");
+        options.showCountdown = [parameters = std::make_shared<DialogParameters>()](int secondsLeft) {
+            StandInAdDialog::ShowCountdown(parameters, secondsLeft);
+        };
+        standIn->Configure(std::move(options));
+    }
     mAdapter = std::make_unique<SDKInterfaceTavrin>();
     engine::World::Instance().DontDestroyOnLoad(GetGameObject());
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
+#include "framework/DialogManager.h"
 #include "framework/PlayerPrefsEx.h"
 
 namespace {
@@ -35,23 +36,7 @@ ServiceHost& ServiceHost::Instance() {
 }
 
 void ServiceHost::ReadSettings(const nlohmann::json& json, Settings& s) {
-    int adShowType = static_cast<int>(s.AdShowType);
-    ReadMember(json, "AdShowType", adShowType);
-    s.AdShowType = static_cast<AD_SHOW_TYPE>(adShowType);
-    ReadMember(json, "ABTestEnable", s.ABTestEnable);
-    ReadMember(json, "GM_TOOL_ENBALE", s.GM_TOOL_ENBALE);
-    ReadMember(json, "NTP_CHECK_ENABLE", s.NTP_CHECK_ENABLE);
-    ReadMember(json, "TIMEZONE_OFFSET_HOUR", s.TIMEZONE_OFFSET_HOUR);
-    ReadMember(json, "NetEnable", s.NetEnable);
-    ReadMember(json, "HttpUrl", s.HttpUrl);
-    ReadMember(json, "LotteryEnable", s.LotteryEnable);
-    ReadMember(json, "LotteryStartTime", s.LotteryStartTime);
-    ReadMember(json, "LotteryEndTime", s.LotteryEndTime);
-    ReadMember(json, "QQNum", s.QQNum);
-    ReadMember(json, "QQKey_Android", s.QQKey_Android);
     ReadMember(json, "QQJoinLink", s.QQJoinLink);
-    ReadMember(json, "AdId_Android", s.AdId_Android);
-    ReadMember(json, "AdId_IOS", s.AdId_IOS);
     ReadMember(json, "NtpServers", s.NtpServers);
     ReadMember(json, "NtpReceiveTimeoutMs", s.NtpReceiveTimeoutMs);
     ReadMember(json, "SmtpServer", s.SmtpServer);
@@ -102,7 +87,11 @@ void ServiceHost::ShowPop(const std::string& text, std::function<void()> onOk) c
         popDialog(text, std::move(onOk));
         return;
     }
-    engine::Log::Info("[PopDialog] " + text);
+    if (DialogManager* dialogs = DialogManager::Instance()) {
+        dialogs->AddPopDialog(text, std::move(onOk));
+        return;
+    }
+    engine::Log::Warning("[PopDialog] " + text);
 }
 
 void ServiceHost::ShowTip(const std::string& text) const {
@@ -110,7 +99,11 @@ void ServiceHost::ShowTip(const std::string& text) const {
         tipDialog(text);
         return;
     }
-    engine::Log::Info("[Tip] " + text);
+    if (DialogManager* dialogs = DialogManager::Instance()) {
+        dialogs->AddTipDialog(text);
+        return;
+    }
+    engine::Log::Warning("[Tip] " + text);
 }
 
 std::shared_ptr<bool> ServiceHost::AskOk(const std::string& text) const {

@@ -9,30 +9,14 @@
 
 #include "engine/platform/StandInSdk.h"
 
-enum class AD_SHOW_TYPE { Pass = 0, Simulation = 1, Real = 2, Close = 3 };
-
-// What the online services need of the rest of the game: the settings they read (named as the
-// game's settings asset names them), the dialog calls, the A/B group, the preference keys they
-// keep and the game clock's start flag. The services read everything through here, so the game
-// (and the tests) decide where each comes from.
+// What the online services need beyond the game's settings asset: their own settings (time servers,
+// mail, the QQ link and the stand-in SDK's answers, read from the service settings file), the
+// pop-up and tips of the dialog layer, the preference keys they keep and the game clock's start
+// flag. The dialog calls go to DialogManager unless a test puts its own in their place.
 class ServiceHost {
   public:
     struct Settings {
-        AD_SHOW_TYPE AdShowType = AD_SHOW_TYPE::Simulation;
-        bool ABTestEnable = false;
-        bool GM_TOOL_ENBALE = false;
-        bool NTP_CHECK_ENABLE = false;
-        int TIMEZONE_OFFSET_HOUR = 8;
-        bool NetEnable = false;
-        std::string HttpUrl;
-        bool LotteryEnable = true;
-        std::string LotteryStartTime = "2023-06-16";
-        std::string LotteryEndTime = "2023-06-22";
-        std::string QQNum;
-        std::string QQKey_Android;
         std::string QQJoinLink;  // the group-join deep link up to the key
-        std::string AdId_Android;
-        std::string AdId_IOS;
         std::vector<std::string> NtpServers;
         int NtpReceiveTimeoutMs = 9000;
         std::string SmtpServer;
@@ -58,12 +42,10 @@ class ServiceHost {
     int GetPrefInt(const std::string& key) const;
 
     Settings settings;
-    // A pop-up with only an OK button.
+    // In place of the dialog layer's pop-up with only an OK button, when set.
     std::function<void(const std::string& text, std::function<void()> onOk)> popDialog;
-    // A rising tip.
+    // In place of the dialog layer's rising tip, when set.
     std::function<void(const std::string& text)> tipDialog;
-    // The publisher SDK's A/B group answer (0 Default, 1 Test_1, 2 Test_2).
-    std::function<void(int group)> setTestGroup;
     // Whether the game clock has started.
     std::function<bool()> gameClockStarted;
 

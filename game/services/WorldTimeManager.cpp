@@ -5,7 +5,10 @@
 #include "engine/core/World.h"
 #include "engine/net/NtpClient.h"
 #include "engine/net/WorkerGroup.h"
+#include "framework/CommonEventType.h"
 #include "framework/Constant.h"
+#include "framework/GameSettings.h"
+#include "framework/MessageManager.h"
 #include "framework/PlayerPrefsEx.h"
 #include "framework/Utils.h"
 #include "services/ServiceHost.h"
@@ -27,25 +30,22 @@ void WorldTimeManager::Awake() {
 }
 
 void WorldTimeManager::OnDestroy() {
+    MessageManager::Instance().RemoveListenerAll(this);
     UnregisterInstance(this);
 }
 
 void WorldTimeManager::Start() {
+    MessageManager::Instance().AddListener(CommonEventType::COMMON_EVENT_TYPE_GAME_SHOW, this);
     ServiceHost& host = ServiceHost::Instance();
-    if (host.settings.GM_TOOL_ENBALE) _addGMOffLineTime = host.GetPrefInt(kGmOfflineKey);
-    mIsNTPEnable = host.settings.NTP_CHECK_ENABLE;
+    if (GameSettings::Instance().GM_TOOL_ENBALE) _addGMOffLineTime = host.GetPrefInt(kGmOfflineKey);
+    mIsNTPEnable = GameSettings::Instance().NTP_CHECK_ENABLE;
     if (!mIsNTPEnable) return;
     GetWorldTime();
     StartRoutine(Tick());
 }
 
-// Until the bus carries "COMMON_EVENT_TYPE_GAME_SHOW", focus regained is taken from the engine.
-void WorldTimeManager::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus) MessageCallbackHandler("COMMON_EVENT_TYPE_GAME_SHOW");
-}
-
-void WorldTimeManager::MessageCallbackHandler(const std::string& route) {
-    if (route != "COMMON_EVENT_TYPE_GAME_SHOW") return;
+void WorldTimeManager::MessageCallbackHandler(const std::string& route, const std::any& /*msg*/) {
+    if (route != CommonEventType::COMMON_EVENT_TYPE_GAME_SHOW) return;
     {
         std::lock_guard lock(mShared->mutex);
         mShared->worldTimeValid = false;
@@ -72,7 +72,7 @@ int64_t WorldTimeManager::TimestampNow() {
         offset = mShared->offsetTime;
     }
     int64_t now = Utils::TimestampNow() + offset;
-    if (ServiceHost::Instance().settings.GM_TOOL_ENBALE) now += int64_t(_addGMOffLineTime) * 1000;
+    if (GameSettings::Instance().GM_TOOL_ENBALE) now += int64_t(_addGMOffLineTime) * 1000;
     return now;
 }
 
@@ -146,10 +146,9 @@ engine::Routine WorldTimeManager::QueryRoutine(std::function<void(int64_t)> call
         co_return;
     }
     const int64_t now = TimestampNow();
-    engine::Log::Info(
-        "获取时间成功：" +
-        ServiceUtils::FormatDateTime(now, ServiceHost::Instance().settings.TIMEZONE_OFFSET_HOUR) +
-        " 误差值：" + std::to_string(offset));
+    engine::Log::Info("获取时间成功：" +
+                      ServiceUtils::FormatDateTime(now, GameSettings::Instance().TIMEZONE_OFFSET_HOUR) +
+                      " 误差值：" + std::to_string(offset));
     if (callback) callback(now);
 }
 

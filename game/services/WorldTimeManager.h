@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "framework/IMessageHandler.h"
 #include "services/ComponentInstance.h"
 
 // The game's trusted clock: asks NTP servers in parallel for the time, keeps the difference to the
 // device clock and says whether the corrected time may be trusted. Regaining focus distrusts it
 // until the next answer.
-class WorldTimeManager final : public engine::Component, public ComponentInstance<WorldTimeManager> {
+class WorldTimeManager final : public engine::Component,
+                               public ComponentInstance<WorldTimeManager>,
+                               public IMessageHandler {
   public:
     static constexpr float kQueryTimeoutSeconds = 10.0f;
     // An answer replaces the offset only when it moves it by at least this much.
@@ -23,7 +26,6 @@ class WorldTimeManager final : public engine::Component, public ComponentInstanc
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void OnApplicationFocus(bool hasFocus) override;
 
     int64_t TimestampNow();
     bool IsWorldTimeSafe();
@@ -34,7 +36,8 @@ class WorldTimeManager final : public engine::Component, public ComponentInstanc
     // Queries until the time is trusted, asking the player to retry after each failure.
     engine::Routine UpdateWorldTime();
     void Init() {}
-    void MessageCallbackHandler(const std::string& route);
+    // "COMMON_EVENT_TYPE_GAME_SHOW": focus regained, the time is not trusted until the next answer.
+    void MessageCallbackHandler(const std::string& route, const std::any& msg) override;
 
     int64_t OffsetTime();
     int PendingCount();

@@ -82,6 +82,29 @@ TEST_F(StandInSdkTest, RewardedAdCountsDownThenSendsTheRealCallbacks) {
     EXPECT_FALSE(video->IsReady());
 }
 
+TEST_F(StandInSdkTest, SkippedAdClosesWithoutARewardAndTheNextPlaysInFull) {
+    engine::StandInSdk sdk(Options());
+    auto video = sdk.CreateRewardVideo();
+    std::vector<std::string> calls;
+    video->callbacks.onVideoComplete = [&] { calls.push_back("complete"); };
+    video->callbacks.onRewardVerify = [&](bool, int, const std::string&) { calls.push_back("verify"); };
+    video->callbacks.onClosed = [&] { calls.push_back("closed"); };
+    sdk.SkipAd();  // nothing plays yet: forgotten when the next ad starts
+    video->Load({});
+    Step();
+    video->Show();
+    Advance(1.0f);
+    sdk.SkipAd();
+    Step();
+    EXPECT_EQ(calls, std::vector<std::string>{"closed"});
+    EXPECT_EQ(countdown.back(), 0);
+    video->Load({});
+    Step();
+    video->Show();
+    Advance(3.5f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"closed", "complete", "verify", "closed"}));
+}
+
 TEST_F(StandInSdkTest, DefaultPlatformRefusesUnsafeLinks) {
     for (const char* url : {"https://example.com", "http://a", "mqqopensdkapi://bizAgent/qm/qr?url=x"})
         EXPECT_TRUE(engine::Platform::IsAllowedLink(url)) << url;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/CommonEventType.h"
+#include "framework/GameSettings.h"
 #include "framework/MessageManager.h"
 #include "framework/PlayerPrefsEx.h"
 #include "services/ServiceHost.h"
@@ -115,7 +116,7 @@ TEST_F(ReflashDataManagerTest, AnUndecodableStoreStartsEmpty) {
 }
 
 TEST_F(ReflashDataManagerTest, NoCheckWhileNetworkTimeIsUntrusted) {
-    ServiceHost::Instance().settings.NTP_CHECK_ENABLE = true;
+    GameSettings::Instance().NTP_CHECK_ENABLE = true;
     ServiceHost::Instance().settings.NtpServers.clear();  // no server: the time stays untrusted
     engine::World::Instance()
         .GetActiveScene()

@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "farm/BreedManager.h"
 #include "farm/BreedScene.h"
-#include "services/ServiceHost.h"
+#include "framework/GameSettings.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct ShortageCase {
     const char* name;
     bool gateOpen;
     int adsUsed;
-    AD_SHOW_TYPE adMode;
+    Vorn::Settings::AD_SHOW_TYPE adMode;
     bool showsDialog;
 };
 
@@ -47,7 +47,7 @@ class ShortageTest : public ApiHelperTest, public ::testing::WithParamInterface<
 TEST_P(ShortageTest, AShortageOffersTheAdWhenItCanMakeItGoodOtherwiseTips) {
     const ShortageCase& c = GetParam();
     if (c.gateOpen) Gate("ADGoldInsufficient", 0);
-    ServiceHost::Instance().settings.AdShowType = c.adMode;
+    GameSettings::Instance().AdShowType = c.adMode;
     Model().mProps["Gold"] = 50;
     Model().mGoldEnoughAdsTimes = c.adsUsed;
     EXPECT_FALSE(ApiHelper::PropsIsEnough("Gold", -100, true));
@@ -63,10 +63,10 @@ TEST_P(ShortageTest, AShortageOffersTheAdWhenItCanMakeItGoodOtherwiseTips) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShortageTest,
-    ::testing::Values(ShortageCase{"AdOffered", true, 0, AD_SHOW_TYPE::Simulation, true},
-                      ShortageCase{"CountUsedUp", true, 2, AD_SHOW_TYPE::Simulation, false},
-                      ShortageCase{"GateClosed", false, 0, AD_SHOW_TYPE::Simulation, false},
-                      ShortageCase{"AdsOff", true, 0, AD_SHOW_TYPE::Close, false}),
+    ::testing::Values(ShortageCase{"AdOffered", true, 0, Vorn::Settings::AD_SHOW_TYPE::Simulation, true},
+                      ShortageCase{"CountUsedUp", true, 2, Vorn::Settings::AD_SHOW_TYPE::Simulation, false},
+                      ShortageCase{"GateClosed", false, 0, Vorn::Settings::AD_SHOW_TYPE::Simulation, false},
+                      ShortageCase{"AdsOff", true, 0, Vorn::Settings::AD_SHOW_TYPE::Close, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ApiHelperTest, ShortageChecksWithoutTipsOrWithEnoughShowNothing) {

@@ -7,9 +7,9 @@
 
 #include "RulesTestBase.h"
 #include "engine/core/Random.h"
+#include "framework/GameSettings.h"
 #include "services/AdInterface.h"
 #include "services/AdManager.h"
-#include "services/ServiceHost.h"
 
 namespace {
 
@@ -395,7 +395,7 @@ class ScriptedAd : public AdInterface {
 class RewardAdTest : public GameFunctionTest, public ::testing::WithParamInterface<AdCloseType> {};
 
 TEST_P(RewardAdTest, OnlyAnAdWatchedToTheEndPaysAndCounts) {
-    ServiceHost::Instance().settings.AdShowType = AD_SHOW_TYPE::Real;
+    GameSettings::Instance().AdShowType = Vorn::Settings::AD_SHOW_TYPE::Real;
     auto ad = std::make_shared<ScriptedAd>();
     ad->mClose = GetParam();
     AdManager* ads =
@@ -416,9 +416,9 @@ INSTANTIATE_TEST_SUITE_P(Closes, RewardAdTest,
                                            AdCloseType::LOAD_FAILED));
 
 TEST_F(GameFunctionTest, AdsAreOpenUnlessSwitchedOff) {
-    ServiceHost::Instance().settings.AdShowType = AD_SHOW_TYPE::Pass;
+    GameSettings::Instance().AdShowType = Vorn::Settings::AD_SHOW_TYPE::Pass;
     EXPECT_TRUE(GameFunction::AdsIsOpen());
-    ServiceHost::Instance().settings.AdShowType = AD_SHOW_TYPE::Close;
+    GameSettings::Instance().AdShowType = Vorn::Settings::AD_SHOW_TYPE::Close;
     EXPECT_FALSE(GameFunction::AdsIsOpen());
 }
 

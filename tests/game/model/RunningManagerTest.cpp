@@ -4,6 +4,7 @@
 
 #include "ModelTestBase.h"
 #include "framework/Constant.h"
+#include "framework/GameSettings.h"
 #include "model/ModelHooks.h"
 #include "services/ServiceHost.h"
 
@@ -90,7 +91,7 @@ TEST_F(RunningManagerTest, ClockRunsEverySecondOnceStarted) {
 }
 
 TEST_F(RunningManagerTest, NothingMovesWhileNetworkTimeIsUntrusted) {
-    ServiceHost::Instance().settings.NTP_CHECK_ENABLE = true;
+    GameSettings::Instance().NTP_CHECK_ENABLE = true;
     auto* untrusted = engine::World::Instance().GetActiveScene().CreateObject("Ntp");
     engine::World::Instance().Destroy(mTime->GetGameObject());
     Step();

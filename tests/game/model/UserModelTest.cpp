@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "ModelTestBase.h"
 #include "engine/storage/PreferenceStore.h"
@@ -11,6 +13,7 @@
 #include "framework/CommonEventType.h"
 #include "framework/Constant.h"
 #include "framework/PlayerPrefsEx.h"
+#include "framework/ReflashDataManager.h"
 #include "model/ModelHooks.h"
 
 namespace {
@@ -255,6 +258,53 @@ TEST_F(UserModelTest, DailyResetZeroesTheDailyCounters) {
                         m.mBreedHelperUseTimes, m.mADSpecimenCount})
         EXPECT_EQ(counter, 0);
     EXPECT_TRUE(m.mDataIsChanged);
+}
+
+// A counter used today has its day flag set in the daily store; the reset leaves it alone.
+TEST_F(UserModelTest, DailyResetKeepsTheCountersWhoseDayFlagIsSetToday) {
+    struct Case {
+        const char* flag;
+        std::function<int64_t(const UserModel&)> counter;
+    };
+    const std::vector<Case> cases = {
+        {Constant::KEY_SIGN_IN, [](const UserModel& m) { return int64_t{m.mIsSignIn}; }},
+        {Constant::KEY_GOLD_ENOUGH_ADS_TIMES, [](const UserModel& m) { return m.mGoldEnoughAdsTimes; }},
+        {Constant::KEY_SKIP_BREED_EGG_ADS_TIMES, [](const UserModel& m) { return m.mSkipBreedEggAdsTimes; }},
+        {Constant::KEY_SMALL_GAME_TIMES,
+         [](const UserModel& m) { return int64_t{m.mSanXianGuiDongTimes + m.mSanXianGuiDongAdsTimes}; }},
+        {Constant::KEY_SPECIMENT_ADS_TIMES, [](const UserModel& m) { return int64_t{m.mADSpecimenCount}; }},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        engine::World::Instance()
+            .GetActiveScene()
+            .CreateObject("ReflashDataManager")
+            ->AddComponent<ReflashDataManager>();
+        UserModel& m = Model();
+        m.mIsSignIn = true;
+        m.mGoldEnoughAdsTimes = m.mSkipBreedEggAdsTimes = 2;
+        m.mSanXianGuiDongTimes = m.mSanXianGuiDongAdsTimes = m.mADSpecimenCount = 1;
+        ReflashDataManager::Instance()->SetBool(c.flag, true);
+        m.RefreshNextDayData();
+        for (const Case& other : cases)
+            EXPECT_EQ(other.counter(m) != 0, other.flag == c.flag) << c.flag << " set, " << other.flag;
+    }
+}
+
+// Advancing the challenge day sets its flag, so a second reset on the same day keeps the day.
+TEST_F(UserModelTest, SevenDayChallengeAdvancesOncePerDay) {
+    engine::World::Instance()
+        .GetActiveScene()
+        .CreateObject("ReflashDataManager")
+        ->AddComponent<ReflashDataManager>();
+    UserModel& m = Model();
+    ReflashDataManager::Instance()->SetBool(Constant::KEY_7_DAY_CHALLENGE_TASK, false);
+    m.mChallengeTaskDayIndex = 3;
+    m.RefreshNextDayData();
+    EXPECT_EQ(m.mChallengeTaskDayIndex, 4);
+    EXPECT_TRUE(ReflashDataManager::Instance()->GetBool(Constant::KEY_7_DAY_CHALLENGE_TASK));
+    m.RefreshNextDayData();
+    EXPECT_EQ(m.mChallengeTaskDayIndex, 4);
 }
 
 TEST_F(UserModelTest, CompletedRatingPromptStaysShown) {

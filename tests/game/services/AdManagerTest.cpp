@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "framework/GameSettings.h"
 #include "game/services/ServicesTest.h"
 #include "services/AdInterfaceTavrin.h"
 #include "services/DataConstant.h"
@@ -15,9 +16,9 @@ class AdManagerTest : public testing_support::ServicesTest {
   protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        Settings().AdShowType = AD_SHOW_TYPE::Real;
-        Settings().AdId_Android = "ad-android";
-        Settings().AdId_IOS = "ad-ios";
+        GameSettings::Instance().AdShowType = Vorn::Settings::AD_SHOW_TYPE::Real;
+        GameSettings::Instance().AdId_Android = "ad-android";
+        GameSettings::Instance().AdId_IOS = "ad-ios";
         Make<SDKManager>("SDKManager");  // analytics reach the fake SDK through it
         ads = Make<AdManager>("AdManager");
         adapter = std::make_shared<AdInterfaceTavrin>();
@@ -143,14 +144,14 @@ TEST_F(AdManagerTest, LoadTimesOutAfterThirtySecondsAndALateAnswerStillCounts) {
 
 TEST_F(AdManagerTest, ModesWithoutAdsPayAtOnceOrNever) {
     struct Case {
-        AD_SHOW_TYPE mode;
+        Vorn::Settings::AD_SHOW_TYPE mode;
         const char* tip;
         size_t paid;
     };
-    for (const Case& c :
-         {Case{AD_SHOW_TYPE::Pass, "广告模式：跳过", 1}, Case{AD_SHOW_TYPE::Simulation, "广告模式：模拟", 1},
-          Case{AD_SHOW_TYPE::Close, nullptr, 0}}) {
-        Settings().AdShowType = c.mode;
+    for (const Case& c : {Case{Vorn::Settings::AD_SHOW_TYPE::Pass, "广告模式：跳过", 1},
+                          Case{Vorn::Settings::AD_SHOW_TYPE::Simulation, "广告模式：模拟", 1},
+                          Case{Vorn::Settings::AD_SHOW_TYPE::Close, nullptr, 0}}) {
+        GameSettings::Instance().AdShowType = c.mode;
         paid.clear();
         tips.clear();
         Request();
@@ -164,7 +165,7 @@ TEST_F(AdManagerTest, ModesWithoutAdsPayAtOnceOrNever) {
 }
 
 TEST_F(AdManagerTest, ACallbackThatThrowsIsLoggedAndTheShowEndStillGoesOut) {
-    Settings().AdShowType = AD_SHOW_TYPE::Pass;
+    GameSettings::Instance().AdShowType = Vorn::Settings::AD_SHOW_TYPE::Pass;
     ads->ShowRewardAd("x", [](AdCloseType) { throw std::runtime_error("boom"); });
     EXPECT_TRUE(LogContains("boom"));
     EXPECT_EQ(sdk->CountEvents("tavrin_game_show_end"), 1);

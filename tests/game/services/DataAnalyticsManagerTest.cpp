@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Platform.h"
+#include "framework/GameSettings.h"
 #include "game/services/ServicesTest.h"
 #include "services/SDKManager.h"
 
@@ -17,7 +18,7 @@ class DataAnalyticsManagerTest : public testing_support::ServicesTest {
   protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        Settings().AdId_Android = "rit";
+        GameSettings::Instance().AdId_Android = "rit";
         Make<SDKManager>("SDKManager");
     }
 };

@@ -7,6 +7,7 @@
 
 #include "engine/net/HttpClient.h"
 #include "engine/net/WorkerGroup.h"
+#include "framework/GameSettings.h"
 #include "game/services/ServicesTest.h"
 #include "services/NetAPI.h"
 #include "services/NetManager.h"
@@ -40,10 +41,10 @@ class NetConfigManagerTest : public testing_support::ServicesTest {
   protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        Settings().NetEnable = true;
-        Settings().HttpUrl = "https://service.test/";
-        Settings().QQNum = "12345";
-        Settings().QQKey_Android = "settings-key";
+        GameSettings::Instance().NetEnable = true;
+        GameSettings::Instance().HttpUrl = "https://service.test/";
+        GameSettings::Instance().QQNum = "12345";
+        GameSettings::Instance().QQKey_Android = "settings-key";
         ServiceHost::Instance().SetPref("KEY_FAKE_DEVICE_ID", "sdk-device");  // the SDK has not started
         transport = std::make_shared<ScriptedTransport>();
         engine::HttpClient::SetTransport(transport);
@@ -111,7 +112,7 @@ TEST_F(NetConfigManagerTest, IssueReportCarriesTheLevelOnlyOnceTheGameClockRuns)
               R"(","platform":"Android","deviceKind":"Desktop"})");
     EXPECT_NE(transport->requests[1].body.find(R"("level":1,"chapterId":1})"), std::string::npos);
 
-    Settings().NetEnable = false;
+    GameSettings::Instance().NetEnable = false;
     NetAPI::commitIssue("off", nullptr, nullptr);
     EXPECT_TRUE(LogContains("提交失败：服务器未启用"));
     Frames(0.5f);
@@ -183,7 +184,7 @@ TEST_F(NetConfigManagerTest, LotteryWindowRules) {
 }
 
 TEST_F(NetConfigManagerTest, NetworkOffMeansNoRequest) {
-    Settings().NetEnable = false;
+    GameSettings::Instance().NetEnable = false;
     config->Init();
     Frames(1.0f);
     EXPECT_TRUE(transport->requests.empty());

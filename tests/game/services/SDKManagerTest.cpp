@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Platform.h"
+#include "framework/ABTestManager.h"
+#include "framework/GameSettings.h"
 #include "game/services/ServicesTest.h"
 #include "services/AdManager.h"
 #include "services/SDKInterfaceDefault.h"
@@ -21,7 +23,7 @@ class SDKManagerTest : public testing_support::ServicesTest {
     SDKManager* manager = nullptr;
     void SetUp() override {
         ServicesTest::SetUp();
-        Settings().AdShowType = AD_SHOW_TYPE::Pass;
+        GameSettings::Instance().AdShowType = Vorn::Settings::AD_SHOW_TYPE::Pass;
         manager = Make<SDKManager>("SDKManager");
     }
 };
@@ -69,13 +71,13 @@ TEST_F(SDKManagerTest, AbValueChoosesTheGroup) {
     for (auto& [value, group] : cases) {
         EXPECT_EQ(SDKInterfaceTavrin::GroupOfAbValue(value), group) << value;
     }
-    Settings().ABTestEnable = true;
+    GameSettings::Instance().ABTestEnable = true;
     sdk->abValue = "test_3";
     manager->Init();
     Step(2);
-    ASSERT_EQ(groups.size(), 1u);
-    EXPECT_EQ(groups[0], 2);
+    EXPECT_EQ(ABTestManager::Instance().mABTestConfig, ABTestGroup::Test_2);
     EXPECT_TRUE(LogContains("test config:test_3"));
+    EXPECT_TRUE(LogContains("【ABTestManager】设置测试组：Test_2"));
 }
 
 TEST_F(SDKManagerTest, WithoutAbTestingNoListenerAndNoWait) {
@@ -84,11 +86,11 @@ TEST_F(SDKManagerTest, WithoutAbTestingNoListenerAndNoWait) {
     Step(2);
     EXPECT_TRUE(init.IsDone());
     EXPECT_FALSE(sdk->abListener);
-    EXPECT_TRUE(groups.empty());
+    EXPECT_FALSE(LogContains("【ABTestManager】设置测试组"));
 }
 
 TEST_F(SDKManagerTest, StartWaitsForALateAbAnswerAndGivesUpOnAMissingOne) {
-    Settings().ABTestEnable = true;
+    GameSettings::Instance().ABTestEnable = true;
     sdk->answerAbOnStart = false;
     engine::RoutineHandle init = manager->Init();
     Advance(1.0f);
@@ -96,7 +98,7 @@ TEST_F(SDKManagerTest, StartWaitsForALateAbAnswerAndGivesUpOnAMissingOne) {
     sdk->AnswerAb();
     Step(2);
     EXPECT_TRUE(init.IsDone());
-    EXPECT_EQ(groups, std::vector<int>{0});
+    EXPECT_EQ(ABTestManager::Instance().mABTestConfig, ABTestGroup::Default);
 
     engine::RoutineHandle again = manager->Init();
     sdk->abListener = nullptr;
@@ -122,7 +124,7 @@ TEST_F(SDKManagerTest, RealAdsHandTheAdapterToAdManagerOtherModesDoNot) {
     Step(2);
     EXPECT_EQ(sdk->video, nullptr);
 
-    Settings().AdShowType = AD_SHOW_TYPE::Real;
+    GameSettings::Instance().AdShowType = Vorn::Settings::AD_SHOW_TYPE::Real;
     manager->Init();
     Step(2);
     ASSERT_NE(sdk->video, nullptr);

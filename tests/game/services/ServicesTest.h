@@ -24,7 +24,6 @@ class ServicesTest : public EngineTest {
             popOk = std::move(onOk);
         };
         host.tipDialog = [this](const std::string& text) { tips.push_back(text); };
-        host.setTestGroup = [this](int group) { groups.push_back(group); };
     }
     ServiceHost::Settings& Settings() { return ServiceHost::Instance().settings; }
 
@@ -37,7 +36,6 @@ class ServicesTest : public EngineTest {
     std::vector<std::string> pops;
     std::function<void()> popOk;
     std::vector<std::string> tips;
-    std::vector<int> groups;
 };
 
 }  // namespace testing_support

@@ -5,6 +5,10 @@
 #include <memory>
 
 #include "engine/net/WorkerGroup.h"
+#include "framework/CommonEvent.h"
+#include "framework/CommonEventType.h"
+#include "framework/GameSettings.h"
+#include "framework/MessageManager.h"
 #include "game/services/ServicesTest.h"
 #include "support/FakeNtpServer.h"
 
@@ -16,7 +20,7 @@ class WorldTimeManagerTest : public testing_support::ServicesTest {
   protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        Settings().NTP_CHECK_ENABLE = true;
+        GameSettings::Instance().NTP_CHECK_ENABLE = true;
         Settings().NtpReceiveTimeoutMs = 300;
     }
     void UseServers(std::initializer_list<FakeNtpServer*> servers) {
@@ -24,6 +28,7 @@ class WorldTimeManagerTest : public testing_support::ServicesTest {
         for (auto* s : servers) Settings().NtpServers.push_back(s->Address());
     }
     WorldTimeManager* StartManager() {
+        Make<CommonEvent>("CommonEvent");  // turns the engine's focus change into the bus route
         auto* m = Make<WorldTimeManager>("WorldTimeManager");
         Step();  // Start: the first query
         return m;
@@ -36,7 +41,7 @@ class WorldTimeManagerTest : public testing_support::ServicesTest {
 };
 
 TEST_F(WorldTimeManagerTest, WithCheckingOffTimeIsAlwaysTrustedAndNothingIsAsked) {
-    Settings().NTP_CHECK_ENABLE = false;
+    GameSettings::Instance().NTP_CHECK_ENABLE = false;
     FakeNtpServer server;
     UseServers({&server});
     WorldTimeManager* m = StartManager();
@@ -108,6 +113,8 @@ TEST_F(WorldTimeManagerTest, FocusRegainedDistrustsTheClockUntilTheNextAnswer) {
     Advance(1.1f);
     Settle();
     EXPECT_TRUE(m->IsWorldTimeSafe());
+    MessageManager::Instance().EmitMessage(CommonEventType::COMMON_EVENT_TYPE_GAME_SHOW);
+    EXPECT_FALSE(m->IsWorldTimeSafe());
 }
 
 TEST_F(WorldTimeManagerTest, ASilentServerEndsTheQueryAtTheTimeOutAndANewQueryFollows) {
@@ -149,8 +156,8 @@ TEST_F(WorldTimeManagerTest, AQueryWhileOneIsPendingIsRefused) {
 }
 
 TEST_F(WorldTimeManagerTest, GmOfflineTimeMovesTheClockAndIsKept) {
-    Settings().GM_TOOL_ENBALE = true;
-    Settings().NTP_CHECK_ENABLE = false;
+    GameSettings::Instance().GM_TOOL_ENBALE = true;
+    GameSettings::Instance().NTP_CHECK_ENABLE = false;
     WorldTimeManager* m = StartManager();
     const int64_t before = m->TimestampNow();
     m->AddGMOffLineTime(60);
@@ -162,9 +169,9 @@ TEST_F(WorldTimeManagerTest, GmOfflineTimeMovesTheClockAndIsKept) {
 }
 
 TEST_F(WorldTimeManagerTest, UpdateWorldTimeAsksThePlayerAfterAFailure) {
-    Settings().NTP_CHECK_ENABLE = false;
+    GameSettings::Instance().NTP_CHECK_ENABLE = false;
     WorldTimeManager* m = StartManager();
-    Settings().NTP_CHECK_ENABLE = true;
+    GameSettings::Instance().NTP_CHECK_ENABLE = true;
     FakeNtpServer server;
     server.silent = true;
     Settings().NtpReceiveTimeoutMs = 100;
