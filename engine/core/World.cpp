@@ -52,7 +52,9 @@ namespace detail {
 void ScheduleDetached(std::coroutine_handle<> h, WaitSpec spec) {
     World::Instance().ScheduleDetached(h, std::move(spec));
 }
-int64_t CurrentFrame() { return Time::frameCount; }
+int64_t CurrentFrame() {
+    return Time::frameCount;
+}
 void LogTaskException() {
     try {
         throw;
@@ -64,15 +66,20 @@ void LogTaskException() {
 }
 }  // namespace detail
 
-void Routine::promise_type::unhandled_exception() { detail::LogTaskException(); }
+void Routine::promise_type::unhandled_exception() {
+    detail::LogTaskException();
+}
 
 void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
     h.promise().wait = {detail::WaitSpec::Kind::Routine, detail::CurrentFrame(), 0, nullptr, mState};
 }
 
-World::World() : mActiveScene(std::make_unique<Scene>("")), mKeptScene(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+World::World()
+    : mActiveScene(std::make_unique<Scene>("")), mKeptScene(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
-World::~World() { Teardown(); }
+World::~World() {
+    Teardown();
+}
 
 void World::Teardown() {
     DestroyAllIn(*mActiveScene);
@@ -100,9 +107,13 @@ void World::ResetInstance() {
 
 // ---- scenes -------------------------------------------------------------------------------------
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { mBuilders[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    mBuilders[name] = std::move(builder);
+}
 
-bool World::HasScene(const std::string& name) const { return mBuilders.count(name) > 0; }
+bool World::HasScene(const std::string& name) const {
+    return mBuilders.count(name) > 0;
+}
 
 bool World::LoadFirstScene(const std::string& name) {
     if (!HasScene(name)) return false;
@@ -119,7 +130,9 @@ bool World::LoadScene(const std::string& name) {
     return true;
 }
 
-Scene& World::GetActiveScene() { return *mActiveScene; }
+Scene& World::GetActiveScene() {
+    return *mActiveScene;
+}
 
 void World::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
@@ -301,17 +314,26 @@ RoutineHandle World::StartRoutine(Routine routine, Component* owner) {
 void World::StopRoutine(const RoutineHandle& routine) {
     for (auto& r : mRoutines) {
         if (r->finished || !r->promise || r->promise->state != routine.State()) continue;
-        if (r->running) r->cancelled = true;  // ends after its current step
-        else r->Destroy();
+        if (r->running)
+            r->cancelled = true;  // ends after its current step
+        else
+            r->Destroy();
     }
 }
 
 void World::StopRoutines(const Component* owner) {
     for (auto& r : mRoutines) {
         if (r->finished || r->owner != owner) continue;
-        if (r->running) r->cancelled = true;
-        else r->Destroy();
+        if (r->running)
+            r->cancelled = true;
+        else
+            r->Destroy();
     }
+}
+
+size_t World::RoutineCountOf(const Component* owner) const {
+    return std::count_if(mRoutines.begin(), mRoutines.end(),
+                         [owner](auto& r) { return !r->finished && r->owner == owner; });
 }
 
 void World::ScheduleDetached(std::coroutine_handle<> h, detail::WaitSpec spec) {
@@ -325,13 +347,17 @@ bool World::IsDue(detail::WaitSpec& spec) {
     if (Time::frameCount <= spec.sinceFrame) return false;
     switch (spec.kind) {
         case detail::WaitSpec::Kind::None:
-        case detail::WaitSpec::Kind::NextFrame: return true;
+        case detail::WaitSpec::Kind::NextFrame:
+            return true;
         case detail::WaitSpec::Kind::Seconds:
             spec.remaining -= Time::deltaTime;
             return spec.remaining <= 0;
-        case detail::WaitSpec::Kind::Until: return !spec.until || spec.until();
-        case detail::WaitSpec::Kind::Routine: return !spec.other || spec.other->done;
-        case detail::WaitSpec::Kind::External: return false;
+        case detail::WaitSpec::Kind::Until:
+            return !spec.until || spec.until();
+        case detail::WaitSpec::Kind::Routine:
+            return !spec.other || spec.other->done;
+        case detail::WaitSpec::Kind::External:
+            return false;
     }
     return false;
 }

@@ -27,7 +27,7 @@ class GameObject;
 //   7. draw hooks
 // Exceptions thrown by a hook, an Update or a routine are logged and never leave the frame.
 class World {
-public:
+  public:
     enum class Phase { Input, Animation, Draw };
     using SceneBuilder = std::function<void(Scene&)>;
     using SceneLoaded = std::function<void(Scene&)>;
@@ -70,6 +70,8 @@ public:
     void StopRoutines(const Component* owner);
     void ScheduleDetached(std::coroutine_handle<> h, detail::WaitSpec spec);
     size_t RoutineCount() const { return mRoutines.size(); }
+    // Routines of one component still waiting to run.
+    size_t RoutineCountOf(const Component* owner) const;
 
     // Called by GameObject: components enter the update order when attached.
     void RegisterComponent(Component* c) { mComponents.push_back(c); }
@@ -78,7 +80,7 @@ public:
 
     ~World();
 
-private:
+  private:
     World();
     struct RoutineEntry;
     void Teardown();

@@ -565,6 +565,18 @@ void UserModel::SpecimenDownTime() {
     }
 }
 
+void UserModel::AdsBoxDownTime() {
+    if (mAdsBoxDownTime <= 0) return;
+    CountDown(mAdsBoxDownTime);
+    MarkChanged();
+}
+
+void UserModel::OffLineAdsDownTime(int64_t offTime) {
+    if (mAdsBoxDownTime <= 0) return;
+    CountDown(mAdsBoxDownTime, offTime);
+    MarkChanged();
+}
+
 void UserModel::ButterflyDownTime() {
     if (mButterflyCD <= 0) return;
     CountDown(mButterflyCD);

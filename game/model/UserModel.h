@@ -88,7 +88,8 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     void HeroMantisUpLevel(int64_t uid);
     void HeroMantisUpStar(int64_t uid);
     // Removes removeTalentID when held, then raises the talent or adds it while there is room.
-    void HeroMantisReplaceTalent(int64_t uid, const TalentInfo& AddTalentInfo, const std::string& removeTalentID);
+    void HeroMantisReplaceTalent(int64_t uid, const TalentInfo& AddTalentInfo,
+                                 const std::string& removeTalentID);
     void DrawCardHeroMantisAddTimes();
     void DrawCardHeroMantisAdsOnce();
     void DrawCardHeroMantisOnce(int quality);
@@ -172,14 +173,15 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     void UpdateOffLineDrawCardHeroMantisAdsTimesCD(int64_t offTime);
     void UpdateOffLineDoubleEggMantisFormulaCD(int64_t offTime);
     void UpdateOffLineDoubleEggMantisZiZhiCD(int64_t offTime);
-    void OffLineAdsDownTime(int64_t /*offTime*/) {}
+    void OffLineAdsDownTime(int64_t offTime);
 
     // The per-second steps of the game clock, in the clock's order.
     void UpdateOnHookCumulativeTime();
     void UpdateMantisEggDownTime();
     void UpdateBreedBianYiDownTime();
     void UpdateFoodDownTime();
-    void AdsBoxDownTime() {}
+    // The ad box's countdown runs, so a claimed box can come back.
+    void AdsBoxDownTime();
     void TrainEventPointDownTime();
     void TrainEventTriggerDownTime();
     void SpecimenDownTime();

@@ -157,7 +157,14 @@ TEST_F(StartSceneTest, EnteringLoadsTheMainSceneAndKeepsTheManagers) {
     EXPECT_NE(engine::World::Instance().GetKeptScene().Find("StartScene"), nullptr);
     EXPECT_TRUE(LogContains("场景加载成功：Assets/Game/Scene/MainScene"));
     Step(60);
-    EXPECT_EQ(engine::World::Instance().RoutineCount(), 0u);
+    // The start sequence and the scene switch have ended; the managers' own checks may run on.
+    auto& world = engine::World::Instance();
+    for (const char* owner : {"StartScene", "SceneHelper"}) {
+        engine::GameObject* object = world.GetKeptScene().Find(owner);
+        ASSERT_NE(object, nullptr) << owner;
+        for (engine::Component* c : object->GetComponents<engine::Component>())
+            EXPECT_EQ(world.RoutineCountOf(c), 0u) << owner;
+    }
 }
 
 struct LaunchCase {

@@ -256,7 +256,9 @@ TEST_F(ApiHelperTest, TheAdBoxPaysOnlyWhenItIsOnShowAndAlternatesGoldAndDiamonds
     EXPECT_EQ(Model().mAdsBoxReceiveTimes, 1);
     ApiHelper::TriggerAdsBox();  // its countdown still runs
     EXPECT_EQ(Model().mAdsBoxStatus, AdsBoxStatus::Hide);
-    Model().mAdsBoxDownTime = 0;
+    for (int second = 0; second < 599; ++second) Model().AdsBoxDownTime();
+    Model().OffLineAdsDownTime(5);
+    EXPECT_EQ(Model().mAdsBoxDownTime, 0);
     ApiHelper::TriggerAdsBox();
     Answer second;
     ApiHelper::ReceiveAdsBoxReward(Into(second));
