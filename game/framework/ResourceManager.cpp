@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <set>
 
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
 #include "engine/storage/SaveEnvelope.h"
 #include "engine/ui/SpriteResolver.h"
 #include "framework/GameSettings.h"
+#include "framework/ResourcesSettings.h"
 #include "framework/Utils.h"
 
 namespace {
@@ -27,12 +30,21 @@ engine::AssetCatalogue& Catalogue() {
 }
 
 constexpr size_t kSpritePathSegments = 3;
+// The resources-mode preload loads this share of its list per frame.
+constexpr size_t kPreloadFrameShare = 30;
 constexpr const char* kSpriteAtlasFolder = "SpriteAtlas/";
 
 std::string AsciiLower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// The shortest text that reads back as the same number ("0", "12.5").
+std::string FormatDouble(double value) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 std::string FileNameWithoutExtension(const std::string& fileName) {
@@ -232,12 +244,17 @@ void ResourceManager::FetchAndCache(const std::string& key, const std::string& p
 engine::Routine ResourceManager::LoadResourcesByLabels(std::vector<std::string> labels,
                                                        std::function<void(float)> progressCallback,
                                                        std::function<void()> completeCallback) {
-    if (!IsCatalogueMode())
-        engine::Log::Warning("资源预加载：the resources-folder preload list is not part of this build");
-    std::set<std::string> keys;
     if (IsCatalogueMode())
-        for (const std::string& label : labels)
-            for (const std::string& key : Catalogue().KeysWithLabel(label)) keys.insert(key);
+        return PreloadLabelled(std::move(labels), std::move(progressCallback), std::move(completeCallback));
+    return PreloadResourcesList(std::move(progressCallback), std::move(completeCallback));
+}
+
+engine::Routine ResourceManager::PreloadLabelled(std::vector<std::string> labels,
+                                                 std::function<void(float)> progressCallback,
+                                                 std::function<void()> completeCallback) {
+    std::set<std::string> keys;
+    for (const std::string& label : labels)
+        for (const std::string& key : Catalogue().KeysWithLabel(label)) keys.insert(key);
     const size_t n = keys.size();
     engine::Log::Info("预资源总数：" + std::to_string(n));
     auto loaded = std::make_shared<size_t>(0);
@@ -251,6 +268,36 @@ engine::Routine ResourceManager::LoadResourcesByLabels(std::vector<std::string> 
     }
     engine::WaitUntil allLoaded([loaded, n] { return *loaded >= n; });
     co_await allLoaded;
+    if (completeCallback) completeCallback();
+}
+
+// The loads of one frame: a thirtieth of the list rounded up, one more in the first frame, and
+// fewer when they take a second or more. A missing asset is skipped without a pause.
+engine::Routine ResourceManager::PreloadResourcesList(std::function<void(float)> progressCallback,
+                                                      std::function<void()> completeCallback) {
+    const ResourcesSettings* settings = ResourcesSettings::Instance();
+    const std::vector<std::string> paths = settings ? settings->GetPreloadList() : std::vector<std::string>{};
+    const size_t n = paths.size();
+    engine::Log::Info("预资源总数：" + std::to_string(n));
+    const size_t batch = (n + kPreloadFrameShare - 1) / kPreloadFrameShare;
+    double mark = engine::Clock::Current().MonotonicSeconds();
+    size_t sinceFrame = 0;
+    for (size_t i = 0; i < n; ++i, ++sinceFrame) {
+        const std::string name = paths[i].substr(0, paths[i].find('.'));
+        engine::AssetContent content = ReadResource(name);
+        if (!content) {
+            engine::Log::Error("预加载资源不存在:" + name);
+            continue;
+        }
+        const double elapsed = engine::Clock::Current().MonotonicSeconds() - mark;
+        engine::Log::Info("预加载：" + name + "，时间：" + FormatDouble(elapsed * 1000.0) + "ms");
+        Store(GameRootPath() + name, std::move(content));
+        if (progressCallback) progressCallback(static_cast<float>(i + 1) / static_cast<float>(n));
+        if (sinceFrame < batch && engine::Clock::Current().MonotonicSeconds() - mark < 1.0) continue;
+        mark = engine::Clock::Current().MonotonicSeconds();
+        sinceFrame = 0;
+        co_await engine::NextFrame();
+    }
     if (completeCallback) completeCallback();
 }
 

@@ -100,7 +100,9 @@ class ResourceManager : public SceneSingleton<ResourceManager> {
         std::function<void(std::map<std::string, std::shared_ptr<T>>)> callback,
         std::function<void(float)> progressCallback = nullptr);
 
-    // The boot preload of every asset carrying one of the labels, with its progress.
+    // The boot preload with its progress: in catalogue mode every asset carrying one of the labels,
+    // all loads started at once; in resources mode the preload list of ResourcesSettings, loaded a
+    // few per frame (a thirtieth of the list, rounded up) so that the loading bar keeps moving.
     engine::Routine LoadResourcesByLabels(std::vector<std::string> labels,
                                           std::function<void(float)> progressCallback,
                                           std::function<void()> completeCallback);
@@ -146,6 +148,11 @@ class ResourceManager : public SceneSingleton<ResourceManager> {
     // Loads the path (by the current mode), caches the result under the key, logs, then calls `done`.
     static void FetchAndCache(const std::string& key, const std::string& pathRes, std::function<void()> done);
     static void CacheLoaded(const std::string& key, engine::AssetContent content);
+    static engine::Routine PreloadLabelled(std::vector<std::string> labels,
+                                           std::function<void(float)> progressCallback,
+                                           std::function<void()> completeCallback);
+    static engine::Routine PreloadResourcesList(std::function<void(float)> progressCallback,
+                                                std::function<void()> completeCallback);
     // Runs `then` when the task finishes: at once when it has, else when it completes.
     static void WhenDone(engine::Task<engine::AssetContent> task,
                          std::function<void(engine::AssetContent)> then);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetCatalogue.h"
@@ -51,9 +52,60 @@ class ResourceManagerTest : public testing_support::EngineTest {
         });
         return answer;
     }
+    // Resources mode with a preload list of these entries ([path, label] pairs), re-indexed.
+    void UsePreloadList(const std::vector<std::pair<std::string, std::string>>& entries) {
+        GameSettings::Instance().ResLoadMode = Vorn::Settings::RES_LOAD_MODE::Resources;
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& [path, label] : entries) list.push_back({path, label});
+        Put("Resources/ResourcesSettingsObject.json", nlohmann::json{{"mResourcesList", list}}.dump());
+        ASSERT_TRUE(engine::AssetIndexBuilder::Write(mRoot));
+        ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(mRoot));
+    }
+    // A preload list of n assets "P/<i>.txt", each present among the resources.
+    void UsePresentAssets(size_t n) {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (size_t i = 0; i < n; ++i) {
+            const std::string path = "P/" + std::to_string(i) + ".txt";
+            Put("Resources/" + path, "asset " + std::to_string(i));
+            entries.emplace_back(path, "Preload");
+        }
+        UsePreloadList(entries);
+    }
+    // Runs the boot preload to its end: the progress reported in each frame, the first frame being
+    // the routine's start; `onProgress` runs at every report.
+    std::vector<std::vector<float>> PreloadByFrame(std::function<void(float)> onProgress = nullptr) {
+        std::vector<std::vector<float>> frames(1);
+        bool complete = false;
+        mManager->StartRoutine(mManager->LoadResourcesByLabels(
+            {"preload"},
+            [&](float p) {
+                frames.back().push_back(p);
+                if (onProgress) onProgress(p);
+            },
+            [&] { complete = true; }));
+        for (int guard = 0; !complete && guard < 200; ++guard) {
+            frames.emplace_back();
+            Step();
+        }
+        EXPECT_TRUE(complete);
+        return frames;
+    }
+    static std::vector<size_t> Counts(const std::vector<std::vector<float>>& frames) {
+        std::vector<size_t> counts;
+        for (const auto& frame : frames) counts.push_back(frame.size());
+        return counts;
+    }
     std::string mRoot;
     ResourceManager* mManager = nullptr;
 };
+
+// Frame counts: `first` loads, then `later` loads in each of `laterFrames` frames, then `last`.
+std::vector<size_t> Frames(size_t first, size_t later, size_t laterFrames, std::vector<size_t> last) {
+    std::vector<size_t> counts{first};
+    counts.insert(counts.end(), laterFrames, later);
+    counts.insert(counts.end(), last.begin(), last.end());
+    return counts;
+}
 
 TEST_F(ResourceManagerTest, ALoadCompletesLaterAndTheSecondComesFromTheCacheInsideTheCall) {
     auto first = Load("Dialog/d.prefab");
@@ -165,6 +217,76 @@ TEST_F(ResourceManagerTest, ResourcesModeLoadsByNameWithoutExtension) {
     EXPECT_EQ(mManager->LoadResourceEditText("Sound/GetGold"), "content of Resources/Sound/GetGold.mp3");
     EXPECT_EQ(mManager->LoadResourceEditText("Sound/None"), "");
     EXPECT_TRUE(LogContains("资源加载失败 key：Sound/None"));
+}
+
+struct PreloadFrames {
+    size_t n;
+    std::vector<size_t> perFrame;  // a last frame that loads nothing only completes
+};
+
+class ResourcesListPreloadTest : public ResourceManagerTest,
+                                 public testing::WithParamInterface<PreloadFrames> {};
+
+TEST_P(ResourcesListPreloadTest, SpreadsItsLoadsOverFrames) {
+    UsePresentAssets(GetParam().n);
+    EXPECT_EQ(Counts(PreloadByFrame()), GetParam().perFrame);
+    EXPECT_TRUE(LogContains("预资源总数：" + std::to_string(GetParam().n)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ListLengths, ResourcesListPreloadTest,
+                         testing::Values(PreloadFrames{0, {0}}, PreloadFrames{1, {1}},
+                                         PreloadFrames{2, {2, 0}}, PreloadFrames{30, Frames(2, 1, 28, {0})},
+                                         PreloadFrames{31, Frames(3, 2, 14, {0})},
+                                         PreloadFrames{60, Frames(3, 2, 28, {1})},
+                                         PreloadFrames{61, Frames(4, 3, 19, {0})}));
+
+TEST_F(ResourceManagerTest, TheResourcesListPreloadFollowsTheListAndSkipsMissingAssets) {
+    Put("Resources/Z/last.txt", "z");
+    Put("Resources/A/first.mp3", "a");
+    Put("Resources/M/mid.prefab", "m");
+    UsePreloadList({{"Z/last.txt", "Preload"},
+                    {"Gone/none.txt", "Preload"},
+                    {"A/first.mp3", "Preload"},
+                    {"M/mid.prefab", "None"},
+                    {"Sound/GetGold.mp3", "Preload"}});
+    const auto frames = PreloadByFrame();
+    EXPECT_EQ(frames[0], (std::vector<float>{0.25f, 0.75f}));
+    EXPECT_EQ(frames[1], (std::vector<float>{1.0f}));
+    EXPECT_TRUE(LogContains("预资源总数：4"));
+    EXPECT_TRUE(LogContains("预加载资源不存在:Gone/none"));
+    std::vector<std::string> loaded;  // the name of each load line, without its time
+    for (const auto& line : mLog)
+        if (line.text.rfind("预加载：", 0) == 0) loaded.push_back(line.text.substr(0, line.text.find("，")));
+    EXPECT_EQ(loaded,
+              (std::vector<std::string>{"预加载：Z/last", "预加载：A/first", "预加载：Sound/GetGold"}));
+    EXPECT_TRUE(LogContains("预加载：Z/last，时间：0ms"));
+    ASSERT_NE(mManager->GetResourceItem("Assets/Game/Resources/A/first"), nullptr);
+    EXPECT_EQ(mManager->GetResourceItem("Assets/Game/Resources/A/first")->As<TextAsset>()->text, "a");
+    EXPECT_EQ(mManager->GetResourceItem("Assets/Game/Resources/M/mid"), nullptr);
+    EXPECT_EQ(mManager->GetResourceItem("Assets/Game/Resources/Gone/none"), nullptr);
+}
+
+TEST_F(ResourceManagerTest, ASecondOfLoadingEndsTheFrameEarly) {
+    UsePresentAssets(200);  // seven loads a frame, but each takes a quarter of a second
+    const auto frames = PreloadByFrame([&](float) { mClock->AdvanceMs(250); });
+    EXPECT_EQ(Counts(frames), Frames(4, 4, 49, {0}));
+    for (const char* line : {"预加载：P/0，时间：0ms", "预加载：P/1，时间：250ms", "预加载：P/2，时间：500ms",
+                             "预加载：P/3，时间：750ms"})
+        EXPECT_TRUE(LogContains(line)) << line;
+}
+
+TEST_F(ResourceManagerTest, WithoutItsSettingsTheResourcesListPreloadIsEmptyAndTriesAgainNextTime) {
+    GameSettings::Instance().ResLoadMode = Vorn::Settings::RES_LOAD_MODE::Resources;
+    EXPECT_EQ(Counts(PreloadByFrame()), std::vector<size_t>{0});
+    EXPECT_TRUE(LogContains("Resources设置文件不存在"));
+    EXPECT_TRUE(LogContains("预资源总数：0"));
+
+    Put("Resources/Common/a.txt", "a");
+    UsePreloadList({{"Common/a.txt", "Preload"}});
+    mLog.clear();
+    EXPECT_EQ(Counts(PreloadByFrame()), std::vector<size_t>{1});
+    EXPECT_FALSE(LogContains("Resources设置文件不存在"));
+    EXPECT_TRUE(LogContains("预资源总数：1"));
 }
 
 }  // namespace
