@@ -12,20 +12,6 @@
 
 namespace {
 
-struct Answer {
-    int code = -1;
-    bool hasList = false;
-    GoodsList goods;
-};
-
-ApiHelper::GoodsCallback Into(Answer& answer) {
-    return [&answer](int code, const GoodsList* goods) {
-        answer.code = code;
-        answer.hasList = goods != nullptr;
-        if (goods) answer.goods = *goods;
-    };
-}
-
 ApiHelper::CodeCallback Into(int& code) {
     return [&code](int c) { code = c; };
 }

@@ -8,18 +8,6 @@
 
 namespace {
 
-struct Answer {
-    int code = -1;
-    bool hasList = false;
-    GoodsList goods;
-};
-
-ApiHelper::GoodsCallback Into(Answer& answer) {
-    return [&answer](int code, const GoodsList* goods) {
-        answer = {code, goods != nullptr, goods ? *goods : GoodsList{}};
-    };
-}
-
 std::vector<std::string> Ids(const GoodsList& goods) {
     std::vector<std::string> ids;
     for (const GoodsInfo& g : goods) ids.push_back(g.ID + "x" + std::to_string(g.count));

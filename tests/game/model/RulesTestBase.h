@@ -12,6 +12,19 @@
 #include "model/GameUi.h"
 #include "services/SDKManager.h"
 
+// What an operation answered: its code and the goods it yielded, if any.
+struct Answer {
+    int code = -1;
+    bool hasList = false;
+    GoodsList goods;
+};
+
+inline ApiHelper::GoodsCallback Into(Answer& answer) {
+    return [&answer](int code, const GoodsList* goods) {
+        answer = {code, goods != nullptr, goods ? *goods : GoodsList{}};
+    };
+}
+
 // The player model on small tables, with every interface request recorded: dialogs (their
 // completion answered at once), tips, reward and completion feedback, sounds, bus routes, and the
 // analytics events in the log.
