@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -366,10 +367,20 @@ class SoakTest : public testing_support::EngineTest {
     std::vector<std::string> mIntruders;
 };
 
+long PeakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 TEST_F(SoakTest, ASeasonOfPlayKeepsPropsNonNegativeTheBreedingAreaInBoundsAndSavesLosslessly) {
     const int64_t end = mClock->NowMs() + kDays * kDayMs;
+    const int64_t firstThird = mClock->NowMs() + kDays / 3 * kDayMs;
+    long peakAfterFirstThirdKb = 0;
     const auto started = std::chrono::steady_clock::now();
     while (mClock->NowMs() < end && !HasFatalFailure()) {
+        if (peakAfterFirstThirdKb == 0 && mClock->NowMs() >= firstThird)
+            peakAfterFirstThirdKb = PeakMemoryKb();
         PlaySession(600 + Pick(3000));
         if (HasFatalFailure()) break;
         StayAway(1800 + Pick(5 * 3600));
@@ -378,6 +389,15 @@ TEST_F(SoakTest, ASeasonOfPlayKeepsPropsNonNegativeTheBreedingAreaInBoundsAndSav
     ASSERT_FALSE(HasFatalFailure());
 
     const double msPerDay = seconds * 1000.0 / kDays;
+    const long peakAtEndKb = PeakMemoryKb();
+    RecordProperty("peak_memory_kb_after_first_third", std::to_string(peakAfterFirstThirdKb));
+    RecordProperty("peak_memory_kb_at_end", std::to_string(peakAtEndKb));
+    std::cout << "[ soak     ] peak memory " << peakAfterFirstThirdKb << " KiB after a third of the days, "
+              << peakAtEndKb << " KiB at the end" << std::endl;
+#if !defined(__SANITIZE_ADDRESS__)
+    // The model does not grow with play time: the last two thirds add little to the peak.
+    EXPECT_LT(peakAtEndKb - peakAfterFirstThirdKb, 16 * 1024);
+#endif
     RecordProperty("simulated_days", kDays);
     RecordProperty("ms_per_simulated_day", std::to_string(msPerDay));
     std::cout << "[ soak     ] " << kDays << " days, " << mTally.ticks << " ticks, " << msPerDay
