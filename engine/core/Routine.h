@@ -86,7 +86,7 @@ private:
 
 namespace detail {
 // Registers a wait for a coroutine that is not a routine (a Task awaiting frames or seconds).
-void ScheduleDetached(std::coroutine_handle<> h, WaitSpec spec);
+void ScheduleDetached(std::coroutine_handle<> h, WaitSpec condition);
 int64_t CurrentFrame();
 
 template <typename Derived>

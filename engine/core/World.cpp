@@ -49,8 +49,8 @@ struct World::RoutineEntry {
 };
 
 namespace detail {
-void ScheduleDetached(std::coroutine_handle<> h, WaitSpec spec) {
-    World::Instance().ScheduleDetached(h, std::move(spec));
+void ScheduleDetached(std::coroutine_handle<> h, WaitSpec condition) {
+    World::Instance().ScheduleDetached(h, std::move(condition));
 }
 int64_t CurrentFrame() {
     return Time::frameCount;
@@ -336,26 +336,26 @@ size_t World::RoutineCountOf(const Component* owner) const {
                          [owner](auto& r) { return !r->finished && r->owner == owner; });
 }
 
-void World::ScheduleDetached(std::coroutine_handle<> h, detail::WaitSpec spec) {
+void World::ScheduleDetached(std::coroutine_handle<> h, detail::WaitSpec condition) {
     auto entry = std::make_unique<RoutineEntry>();
     entry->handle = h;
-    entry->detachedSpec = std::move(spec);
+    entry->detachedSpec = std::move(condition);
     mRoutines.push_back(std::move(entry));
 }
 
-bool World::IsDue(detail::WaitSpec& spec) {
-    if (Time::frameCount <= spec.sinceFrame) return false;
-    switch (spec.kind) {
+bool World::IsDue(detail::WaitSpec& condition) {
+    if (Time::frameCount <= condition.sinceFrame) return false;
+    switch (condition.kind) {
         case detail::WaitSpec::Kind::None:
         case detail::WaitSpec::Kind::NextFrame:
             return true;
         case detail::WaitSpec::Kind::Seconds:
-            spec.remaining -= Time::deltaTime;
-            return spec.remaining <= 0;
+            condition.remaining -= Time::deltaTime;
+            return condition.remaining <= 0;
         case detail::WaitSpec::Kind::Until:
-            return !spec.until || spec.until();
+            return !condition.until || condition.until();
         case detail::WaitSpec::Kind::Routine:
-            return !spec.other || spec.other->done;
+            return !condition.other || condition.other->done;
         case detail::WaitSpec::Kind::External:
             return false;
     }

@@ -68,7 +68,7 @@ class World {
     RoutineHandle StartRoutine(Routine routine, Component* owner);
     void StopRoutine(const RoutineHandle& routine);
     void StopRoutines(const Component* owner);
-    void ScheduleDetached(std::coroutine_handle<> h, detail::WaitSpec spec);
+    void ScheduleDetached(std::coroutine_handle<> h, detail::WaitSpec condition);
     size_t RoutineCount() const { return mRoutines.size(); }
     // Routines of one component still waiting to run.
     size_t RoutineCountOf(const Component* owner) const;
@@ -87,7 +87,7 @@ class World {
     void RunHooks(Phase phase);
     void UpdateComponents();
     void ResumeRoutines();
-    bool IsDue(detail::WaitSpec& spec);
+    bool IsDue(detail::WaitSpec& condition);
     void FreeDestroyed();
     void SwitchScene();
     void BuildScene(const std::string& name);

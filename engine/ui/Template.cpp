@@ -55,7 +55,7 @@ std::string FileStem(const std::string& key) {
 struct Pending {
     Handle<Component> component;
     const ComponentRegistry::Entry* entry;
-    const json* spec;
+    const json* desc;
     std::string where;
 };
 
@@ -88,7 +88,7 @@ class Builder {
         Place(object, node);
         if (!isRoot) object.SetActive(node.value("active", true));
         if (const auto it = node.find("components"); it != node.end() && it->is_array())
-            for (const json& spec : *it) AddComponent(object, spec);
+            for (const json& desc : *it) AddComponent(object, desc);
         if (const auto it = node.find("children"); it != node.end() && it->is_array())
             for (const json& child : *it) BuildChild(object, child);
     }
@@ -147,19 +147,19 @@ class Builder {
         if (!error.empty()) Fail(object.GetPath() + " " + what + " " + error);
     }
 
-    void AddComponent(GameObject& object, const json& spec) {
-        const std::string name = spec.is_object() ? spec.value("class", "") : "";
+    void AddComponent(GameObject& object, const json& desc) {
+        const std::string name = desc.is_object() ? desc.value("class", "") : "";
         const ComponentRegistry::Entry* entry = ComponentRegistry::Find(name);
         if (!entry) return Fail(object.GetPath() + ": unknown component class \"" + name + "\"");
         Component* c = entry->create(object);
-        mPending.push_back({Handle<Component>(c), entry, &spec, object.GetPath() + " " + name});
+        mPending.push_back({Handle<Component>(c), entry, &desc, object.GetPath() + " " + name});
     }
 
     void BindAll() {
         const BindContext ctx{mRoot};
         for (const Pending& p : mPending) {
             if (!p.component) continue;
-            for (const auto& [field, value] : p.spec->items()) {
+            for (const auto& [field, value] : p.desc->items()) {
                 if (field == "class") continue;
                 const FieldBinder* binder = p.entry->fields ? p.entry->fields->Find(field) : nullptr;
                 if (!binder || binder->IsHandler()) {
