@@ -16,10 +16,3 @@ if(TARGET engine_sdl)
   set_tests_properties(program_loading_screenshot PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
 
-# The window tests load the system's GL driver, which the X client unloads before exit; the leak
-# checker then reports that driver's own allocations as leaks of an unknown module. Leaks in our
-# code are caught by the unit tests, which run without a window.
-if(MANTIS_SANITIZE AND TARGET engine_sdl)
-  set_property(TEST program_screenshot program_loading_screenshot APPEND PROPERTY ENVIRONMENT
-               "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
-endif()
