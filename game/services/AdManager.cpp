@@ -21,12 +21,12 @@ AD_SHOW_TYPE Mode() {
 }  // namespace
 
 void AdManager::Awake() {
-    RegisterInstance(this);
+    SceneSingleton::Awake();
     engine::World::Instance().DontDestroyOnLoad(GetGameObject());
 }
 
 void AdManager::OnDestroy() {
-    UnregisterInstance(this);
+    SceneSingleton::OnDestroy();
 }
 
 void AdManager::Init(std::shared_ptr<AdInterface> adInterface) {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "framework/SceneSingleton.h"
 #include "services/AdInterface.h"
-#include "services/ComponentInstance.h"
 
 // Every rewarded-ad bonus goes through ShowRewardAd. With real ads one ad is kept preloaded by a
 // once-a-second countdown; the modes Pass and Simulation pay at once, Close offers nothing.
-class AdManager final : public engine::Component, public ComponentInstance<AdManager> {
+class AdManager final : public SceneSingleton<AdManager> {
   public:
     static constexpr float kLoadTimeoutSeconds = 30.0f;
 

@@ -10,12 +10,12 @@ const std::vector<std::string>& LocalNotificationManager::Texts() {
 }
 
 void LocalNotificationManager::Awake() {
-    RegisterInstance(this);
+    SceneSingleton::Awake();
     engine::World::Instance().DontDestroyOnLoad(GetGameObject());
 }
 
 void LocalNotificationManager::OnDestroy() {
-    UnregisterInstance(this);
+    SceneSingleton::OnDestroy();
 }
 
 // The engine reports a resume from a pause as focus regained.

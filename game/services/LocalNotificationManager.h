@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "services/ComponentInstance.h"
+#include "framework/SceneSingleton.h"
 
 // The place for local notifications; it schedules none.
-class LocalNotificationManager final : public engine::Component,
-                                       public ComponentInstance<LocalNotificationManager> {
+class LocalNotificationManager final : public SceneSingleton<LocalNotificationManager> {
   public:
     static const std::vector<std::string>& Texts();
 

@@ -54,12 +54,12 @@ std::shared_ptr<LoadAttempt> RequestConfig() {
 }  // namespace
 
 void NetConfigManager::Awake() {
-    RegisterInstance(this);
+    SceneSingleton::Awake();
     engine::World::Instance().DontDestroyOnLoad(GetGameObject());
 }
 
 void NetConfigManager::OnDestroy() {
-    UnregisterInstance(this);
+    SceneSingleton::OnDestroy();
 }
 
 void NetConfigManager::Init() {

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
-#include "services/ComponentInstance.h"
+#include "framework/SceneSingleton.h"
 
 // Loads the server configuration once at start-up and answers the values derived from it, each
 // falling back to the settings.
-class NetConfigManager final : public engine::Component, public ComponentInstance<NetConfigManager> {
+class NetConfigManager final : public SceneSingleton<NetConfigManager> {
   public:
     void Awake() override;
     void OnDestroy() override;

@@ -14,12 +14,12 @@ void Failed(const std::string& error, const std::string& body, const NetManager:
 }  // namespace
 
 void NetManager::Awake() {
-    RegisterInstance(this);
+    SceneSingleton::Awake();
     engine::World::Instance().DontDestroyOnLoad(GetGameObject());
 }
 
 void NetManager::OnDestroy() {
-    UnregisterInstance(this);
+    SceneSingleton::OnDestroy();
 }
 
 void NetManager::Post(const std::string& url, const nlohmann::ordered_json& body, Success success,

@@ -6,11 +6,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/net/HttpClient.h"
-#include "services/ComponentInstance.h"
+#include "framework/SceneSingleton.h"
 
 // The HTTP client of the developer's service: posts a JSON object and hands back the answer.
 // Each request runs as a routine of the manager; the callbacks run later on the main thread.
-class NetManager final : public engine::Component, public ComponentInstance<NetManager> {
+class NetManager final : public SceneSingleton<NetManager> {
   public:
     static constexpr long Timeout = 10;
     // The answer, or null when the body was empty.

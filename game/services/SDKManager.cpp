@@ -11,7 +11,7 @@
 #include "services/StandInAdDialog.h"
 
 void SDKManager::Awake() {
-    RegisterInstance(this);
+    SceneSingleton::Awake();
     if (auto* standIn = dynamic_cast<engine::StandInSdk*>(&engine::PublisherSdk::Current())) {
         engine::StandInSdk::Options options = ServiceHost::Instance().StandInOptions("");
         options.showCountdown = [parameters = std::make_shared<DialogParameters>()](int secondsLeft) {
@@ -24,11 +24,12 @@ void SDKManager::Awake() {
 }
 
 void SDKManager::Update() {
+    SceneSingleton::Update();
     mAdapter->Update();
 }
 
 void SDKManager::OnDestroy() {
-    UnregisterInstance(this);
+    SceneSingleton::OnDestroy();
 }
 
 engine::RoutineHandle SDKManager::Init() {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "services/ComponentInstance.h"
+#include "framework/SceneSingleton.h"
 #include "services/SDKInterface.h"
 
 // The game's single door to the publisher SDK: a start-scene component kept across scene loads
 // that forwards every call to its adapter.
-class SDKManager final : public engine::Component, public ComponentInstance<SDKManager> {
+class SDKManager final : public SceneSingleton<SDKManager> {
   public:
     void Awake() override;
     void Update() override;

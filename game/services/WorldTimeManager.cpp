@@ -25,13 +25,13 @@ std::vector<std::string> WorldTimeManager::NTP_SERVER_URL_LIST() {
 }
 
 void WorldTimeManager::Awake() {
-    RegisterInstance(this);
+    SceneSingleton::Awake();
     engine::World::Instance().DontDestroyOnLoad(GetGameObject());
 }
 
 void WorldTimeManager::OnDestroy() {
     MessageManager::Instance().RemoveListenerAll(this);
-    UnregisterInstance(this);
+    SceneSingleton::OnDestroy();
 }
 
 void WorldTimeManager::Start() {

@@ -8,14 +8,12 @@
 
 #include "engine/core/Component.h"
 #include "framework/IMessageHandler.h"
-#include "services/ComponentInstance.h"
+#include "framework/SceneSingleton.h"
 
 // The game's trusted clock: asks NTP servers in parallel for the time, keeps the difference to the
 // device clock and says whether the corrected time may be trusted. Regaining focus distrusts it
 // until the next answer.
-class WorldTimeManager final : public engine::Component,
-                               public ComponentInstance<WorldTimeManager>,
-                               public IMessageHandler {
+class WorldTimeManager final : public SceneSingleton<WorldTimeManager>, public IMessageHandler {
   public:
     static constexpr float kQueryTimeoutSeconds = 10.0f;
     // An answer replaces the offset only when it moves it by at least this much.
