@@ -49,39 +49,36 @@ void PlaceAtLineUp(BattleMantisInfo& fighter) {
     }
 }
 
-BattleMantisInfo FromOwnedMantis(MyMantisInfo& mantis) {
-    const MantisProperty& view = mantis.GetRealData();
+// What owned mantises and heroes share: their record and their derived view.
+template <typename Owned, typename View>
+BattleMantisInfo FromOwned(const Owned& owned, const View& view) {
     BattleMantisInfo fighter;
-    fighter.uid = mantis.uid;
-    fighter.ID = mantis.ID;
-    fighter.starQuality = mantis.starQuality;
-    fighter.talentInfos = mantis.talentInfos;
+    fighter.uid = owned.uid;
+    fighter.ID = owned.ID;
+    fighter.talentInfos = owned.talentInfos;
     fighter.name = view.name;
     fighter.fight = view.fightPower;
     fighter.attributes = view.attributes;
-    fighter.index = mantis.index;
-    fighter.place = mantis.place;
     fighter.quality = static_cast<QualityType>(view.quality);
     fighter.career = static_cast<MantisCareerType>(view.career);
-    fighter.parts = view.parts;
     fighter.baseAttack = NormalAttackOf(view.career);
+    return fighter;
+}
+
+BattleMantisInfo FromOwnedMantis(MyMantisInfo& mantis) {
+    const MantisProperty& view = mantis.GetRealData();
+    BattleMantisInfo fighter = FromOwned(mantis, view);
+    fighter.starQuality = mantis.starQuality;
+    fighter.index = mantis.index;
+    fighter.place = mantis.place;
+    fighter.parts = view.parts;
     fighter.moltTimes = mantis.moltTimes;
     PlaceAtLineUp(fighter);
     return fighter;
 }
 
 BattleMantisInfo FromOwnedHero(MyHeroMantisInfo& hero) {
-    const HeroMantisProperty& view = hero.GetRealData();
-    BattleMantisInfo fighter;
-    fighter.uid = hero.uid;
-    fighter.ID = hero.ID;
-    fighter.talentInfos = hero.talentInfos;
-    fighter.name = view.name;
-    fighter.fight = view.fightPower;
-    fighter.attributes = view.attributes;
-    fighter.quality = static_cast<QualityType>(view.quality);
-    fighter.career = static_cast<MantisCareerType>(view.career);
-    fighter.baseAttack = NormalAttackOf(view.career);
+    BattleMantisInfo fighter = FromOwned(hero, hero.GetRealData());
     fighter.isHero = true;
     PlaceAtLineUp(fighter);
     return fighter;
