@@ -141,6 +141,60 @@ TEST_F(SdlBackendTest, DrawsQuadsSpritesClipsAndTint) {
     EXPECT_THAT(px[4], IsColour(0, 0, 0));
 }
 
+TEST_F(SdlBackendTest, MaterialEffectsFadeFlashAndInvertSpritesAndSolidQuads) {
+    const std::string svg = mDataDir + "/olive.svg";
+    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                       << R"(<rect width="10" height="10" fill="#806020"/></svg>)";
+    struct Case {
+        const char* what;
+        bool sprite;
+        float fade, hitBlend, negative;
+        Color hitColor;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {"plain sprite", true, 0, 0, 0, {1, 1, 1, 1}, {128, 96, 32}},
+        {"half faded over black", true, 0.5f, 0, 0, {1, 1, 1, 1}, {64, 48, 16}},
+        {"faded out", true, 1, 1, 1, {1, 1, 1, 1}, {0, 0, 0}},
+        {"full white flash", true, 0, 1, 0, {1, 1, 1, 1}, {255, 255, 255}},
+        {"half flash towards red", true, 0, 0.5f, 0, {1, 0, 0, 1}, {191, 48, 16}},
+        {"negative", true, 0, 0, 1, {1, 1, 1, 1}, {127, 159, 223}},
+        {"flash over the negative", true, 0, 1, 1, {1, 1, 1, 1}, {255, 255, 255}},
+        {"solid quad negative", false, 0, 0, 1, {1, 1, 1, 1}, {127, 159, 223}},
+        {"solid quad flash", false, 0, 0.5f, 0, {1, 1, 1, 1}, {191, 175, 143}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList::Instance().Clear();
+        DrawCommand q =
+            Quad({0, 0, 1080, 1920}, c.sprite ? Color{1, 1, 1, 1} : Color{0.5f, 0.375f, 0.125f, 1});
+        if (c.sprite) {
+            q.spriteKey = "Test/Olive";
+            q.spriteFile = svg;
+        }
+        q.fade = c.fade;
+        q.hitBlend = c.hitBlend;
+        q.hitColor = c.hitColor;
+        q.negative = c.negative;
+        DrawList::Instance().Add(q);
+        EXPECT_THAT(Shoot({{540, 960}})[0], IsColour(c.expected.r, c.expected.g, c.expected.b));
+    }
+}
+
+TEST_F(SdlBackendTest, FixedFrameTimeIgnoresTheClock) {
+    mBackend.reset();
+    SdlOptions options;
+    options.hidden = true;
+    options.software = true;
+    options.fixedFrameSeconds = 1.0f / 60;
+    mBackend = SdlBackend::TryCreate(options);
+    ASSERT_NE(mBackend, nullptr);
+    for (int ms : {0, 5000, 1}) {
+        mClock->AdvanceMs(ms);
+        EXPECT_FLOAT_EQ(mBackend->FrameDelta(), 1.0f / 60);
+    }
+}
+
 TEST_F(SdlBackendTest, MissingSpriteIsATintedBoxLoggedOnce) {
     DrawCommand missing = Quad({100, 100, 400, 400}, {1, 1, 1, 1});
     missing.spriteKey = "Atlas/NotThere";
