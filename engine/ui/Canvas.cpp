@@ -115,6 +115,10 @@ std::vector<Canvas*> Canvas::AllWorldSpace() {
 void Canvas::ForceUpdateCanvases() {
     NoVisit visit;
     ui_tree::WalkCanvases(true, visit);
+    for (Canvas* canvas : AllWorldSpace()) {
+        canvas->ComputeRoot();
+        ui_tree::Walk(canvas->GetGameObject(), nullptr, {}, true, visit);
+    }
 }
 
 void Canvas::LayoutSubtree(GameObject* object) {

@@ -49,7 +49,7 @@ class Canvas : public Component {
     static std::vector<Canvas*> AllInDrawOrder();
     // Live top-level world-space canvases, in the order they became live.
     static std::vector<Canvas*> AllWorldSpace();
-    // Recomputes every canvas's rectangles and layouts now.
+    // Recomputes every canvas's rectangles and layouts now (world-space ones too).
     static void ForceUpdateCanvases();
     // Recomputes the subtree below an object whose own rectangle is up to date.
     static void LayoutSubtree(GameObject* object);

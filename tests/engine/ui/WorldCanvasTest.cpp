@@ -50,6 +50,11 @@ TEST_F(WorldCanvasTest, IsSizedInWorldUnitsAndFollowsItsObject) {
     mUnit->GetTransform().localScale = {2, 2, 1};
     Step();
     ExpectRect(Command("Unit/HpBar/Fill")->Bounds(), {540 - 144, 960 - 2 * 96 - 24, 288, 48});
+    // Laid out on demand too, before any frame draws it.
+    mUnit->GetTransform().localScale = {1, 1, 1};
+    Canvas::ForceUpdateCanvases();
+    ExpectRect(RectTransform::Of(mFill->GetGameObject())->GetCanvasBounds(),
+               {540 - 72, 960 - 96 - 12, 144, 24});
 }
 
 TEST_F(WorldCanvasTest, DrawsInTheWorldPassInTheWorldOrder) {
