@@ -40,6 +40,8 @@ class Skeleton {
     const std::string& GetSlotAttachment(int slot) const { return mAttachments[static_cast<size_t>(slot)]; }
     // The bone's transform in the skeleton's space, through its parents.
     WorldTransform WorldOf(int bone) const;
+    // Every bone's, in bone order (one pass, for drawing).
+    std::vector<WorldTransform> WorldTransforms() const;
 
   private:
     std::shared_ptr<const SkeletonData> mData;

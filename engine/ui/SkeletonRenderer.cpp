@@ -22,12 +22,13 @@ void SkeletonRenderer::Draw(const Camera& camera, DrawList& out) const {
     const Affine toCanvas = camera.WorldToCanvasMap() * WorldMatrixOf(*GetGameObject()) *
                             Affine::Scale(1 / pixelsPerUnit, 1 / pixelsPerUnit);
     const std::string path = GetGameObject()->GetPath();
+    const std::vector<Skeleton::WorldTransform> bones = skeleton.WorldTransforms();
     for (size_t i = 0; i < data.slots.size(); ++i) {
         const std::string& attachment = skeleton.GetSlotAttachment(static_cast<int>(i));
         if (attachment.empty()) continue;
         const RegionData* region = data.FindRegion(attachment);
         const std::string& sprite = region ? region->sprite : attachment;
-        Affine place = toCanvas * BoneMatrix(skeleton.WorldOf(data.slots[i].bone));
+        Affine place = toCanvas * BoneMatrix(bones[static_cast<size_t>(data.slots[i].bone)]);
         Vector2 size = SpriteNativeWorldSize(sprite, 1);
         if (region) {
             place = place * Affine::Translate(region->offset) * Affine::Rotate(region->rotation);
