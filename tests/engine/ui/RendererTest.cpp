@@ -139,6 +139,17 @@ TEST_F(SkeletonRendererTest, AttachmentsDrawAsSpritesOnTheirBonesInSlotOrder) {
     ExpectRect(Command("Mantis:dao1")->Bounds(), {540 + 96 * 2 - 9.6f, 960 - 48 - 24, 19.2f, 48});
 }
 
+TEST_F(SkeletonRendererTest, ANegativeXScaleMirrorsTheWholeSkeleton) {
+    GameObject* mantis = Object("Mantis", {1, 0, 0});
+    mantis->GetTransform().localScale = {-1, 1, 1};
+    AddSkeleton(mantis);
+    Step();
+    // The claw, 1 unit right of the body bone, now sits 1 unit left of it; every quad is mirrored.
+    ExpectRect(Command("Mantis:dao1")->Bounds(), {540 - 9.6f, 960 - 48 - 24, 19.2f, 48});
+    const DrawCommand* body = Command("Mantis:shenti");
+    EXPECT_GT(body->corners[0].x, body->corners[1].x);
+}
+
 TEST_F(SkeletonRendererTest, ChangedAttachmentsMaterialAndHiddenSlotsShow) {
     GameObject* mantis = Object("Mantis");
     SkeletonAnimation* animation = AddSkeleton(mantis);
