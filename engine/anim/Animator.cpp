@@ -97,7 +97,20 @@ bool Animator::Known(const std::string& name, Data::ParameterType type) const {
     return false;
 }
 
+void Animator::Remember(Call call) {
+    mRecord.push_back(std::move(call));
+    if (mRecord.size() > kRecordLength) mRecord.pop_front();
+}
+
+std::vector<std::string> Animator::FiredTriggers() const {
+    std::vector<std::string> names;
+    for (const Call& c : mRecord)
+        if (c.isTrigger) names.push_back(c.name);
+    return names;
+}
+
 void Animator::SetBool(const std::string& name, bool value) {
+    Remember({name, false, value});
     if (Known(name, Data::ParameterType::Bool)) mValues[name] = value ? 1.0f : 0.0f;
 }
 
@@ -107,6 +120,7 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 void Animator::SetTrigger(const std::string& name) {
+    Remember({name, true, true});
     if (Known(name, Data::ParameterType::Trigger)) mValues[name] = 1;
 }
 

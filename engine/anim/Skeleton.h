@@ -37,6 +37,7 @@ class Skeleton {
     }
     // Empty for an unknown slot or one showing nothing.
     const std::string& GetAttachment(const std::string& slot) const;
+    const std::string& GetSlotAttachment(int slot) const { return mAttachments[static_cast<size_t>(slot)]; }
     // The bone's transform in the skeleton's space, through its parents.
     WorldTransform WorldOf(int bone) const;
 

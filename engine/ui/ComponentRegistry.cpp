@@ -11,6 +11,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshGraphic.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SkeletonRenderer.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
@@ -55,6 +56,28 @@ std::string BindClick(Component& c, const json& v, const BindContext& ctx) {
 template <typename T>
 std::string ReadPadding(T& group, const json& v) {
     return field_detail::ReadFloats(&group.padding.left, 4, v);
+}
+
+// A renderer's material: {"_FadeAmount": 0, "_HitEffectColor": "#FFFFFF"}; numbers set float
+// properties, colours (text or four numbers) colour properties.
+std::string ReadMaterial(Renderer& r, const json& v) {
+    if (!v.is_object()) return "expects {\"property\": value}";
+    for (auto& [name, value] : v.items()) {
+        if (value.is_number()) {
+            r.GetMaterial().SetFloat(name, value.get<float>());
+            continue;
+        }
+        Color colour;
+        if (std::string error = field_detail::Read(colour, value, {}); !error.empty())
+            return "property " + name + " " + error;
+        r.GetMaterial().SetColor(name, colour);
+    }
+    return {};
+}
+
+template <typename T>
+FieldBinder MaterialField() {
+    return Setter<T>("material", [](T& r, const json& v) { return ReadMaterial(r, v); });
 }
 
 void RegisterEngineWidgets() {
@@ -116,7 +139,11 @@ void RegisterEngineWidgets() {
                                    Field("sortingOrder", &SpriteRenderer::sortingOrder),
                                    Field("size", &SpriteRenderer::size),
                                    Field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit),
-                                   Field("pivot", &SpriteRenderer::pivot)};
+                                   Field("pivot", &SpriteRenderer::pivot),
+                                   MaterialField<SpriteRenderer>()};
+    static const FieldTable skeleton{
+        Field("color", &SkeletonRenderer::color), Field("sortingOrder", &SkeletonRenderer::sortingOrder),
+        Field("pixelsPerUnit", &SkeletonRenderer::pixelsPerUnit), MaterialField<SkeletonRenderer>()};
     static const FieldTable scroll{Field("content", &ScrollRect::content),
                                    Field("viewport", &ScrollRect::viewport),
                                    Field("horizontal", &ScrollRect::horizontal),
@@ -147,6 +174,7 @@ void RegisterEngineWidgets() {
     ComponentRegistry::Register<ScrollRect>("ScrollRect", scroll);
     ComponentRegistry::Register<InputField>("InputField", input);
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer", sprite);
+    ComponentRegistry::Register<SkeletonRenderer>("SkeletonRenderer", skeleton);
     ComponentRegistry::Register<Camera>("Camera", camera);
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D", box);
     ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D", circle);

@@ -9,7 +9,7 @@
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Renderer.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -19,7 +19,8 @@ struct Registries {
     bool installed = false;
     LiveSet<Canvas> canvases;
     LiveSet<Camera> cameras;
-    LiveSet<SpriteRenderer> sprites;
+    LiveSet<Renderer> renderers;
+    uint64_t liveSerial = 0;
     LiveSet<Collider2D> colliders;
 };
 
@@ -38,11 +39,20 @@ Registries& State() {
 void DrawWorld(DrawList& out) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    std::vector<SpriteRenderer*> sprites = State().sprites.Items();
-    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-        return a->sortingOrder < b->sortingOrder;
+    struct Entry {
+        const Renderer* renderer;
+        float z;
+    };
+    std::vector<Entry> entries;
+    for (const Renderer* r : State().renderers.Items())
+        entries.push_back({r, r->GetGameObject()->GetWorldPosition().z});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.z != b.z) return a.z > b.z;
+        return a.renderer->LiveSerial() < b.renderer->LiveSerial();
     });
-    for (const SpriteRenderer* s : sprites) s->Draw(*camera, out);
+    for (const Entry& e : entries) e.renderer->Draw(*camera, out);
 }
 
 struct DrawVisit {
@@ -78,8 +88,11 @@ LiveSet<Canvas>& UiSystem::Canvases() {
 LiveSet<Camera>& UiSystem::Cameras() {
     return State().cameras;
 }
-LiveSet<SpriteRenderer>& UiSystem::Sprites() {
-    return State().sprites;
+LiveSet<Renderer>& UiSystem::Renderers() {
+    return State().renderers;
+}
+uint64_t UiSystem::NextLiveSerial() {
+    return ++State().liveSerial;
 }
 LiveSet<Collider2D>& UiSystem::Colliders() {
     return State().colliders;
