@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshGraphic.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SkeletonRenderer.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -80,6 +81,22 @@ FieldBinder MaterialField() {
     return Setter<T>("material", [](T& r, const json& v) { return ReadMaterial(r, v); });
 }
 
+// {"enabled": true, "rateOverTime": 10, "rateOverDistance": 0}, each member optional.
+std::string ReadEmission(ParticleSystem& p, const json& v) {
+    if (!v.is_object()) return "expects {\"enabled\", \"rateOverTime\", \"rateOverDistance\"}";
+    ParticleSystem::Emission e = p.emission;
+    for (auto [name, member] :
+         {std::pair{"rateOverTime", &e.rateOverTime}, {"rateOverDistance", &e.rateOverDistance}})
+        if (v.contains(name))
+            if (std::string error = field_detail::Read(*member, v[name], {}); !error.empty())
+                return name + (" " + error);
+    if (v.contains("enabled"))
+        if (std::string error = field_detail::Read(e.enabled, v["enabled"], {}); !error.empty())
+            return "enabled " + error;
+    p.emission = e;
+    return {};
+}
+
 void RegisterEngineWidgets() {
     static const FieldTable image{Field("sprite", &Image::sprite),
                                   Field("color", &Image::color),
@@ -117,7 +134,8 @@ void RegisterEngineWidgets() {
                                   Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)};
     static const FieldTable mask{Field("showMaskGraphic", &Mask::showMaskGraphic)};
     static const FieldTable canvas{Field("referenceResolution", &Canvas::referenceResolution),
-                                   Field("sortingOrder", &Canvas::sortingOrder)};
+                                   Field("sortingOrder", &Canvas::sortingOrder),
+                                   Field("worldSpace", &Canvas::worldSpace)};
     static const FieldTable linear{
         Setter<LinearLayoutGroup>("padding", ReadPadding<LinearLayoutGroup>),
         Field("childAlignment", &LinearLayoutGroup::childAlignment),
@@ -175,6 +193,8 @@ void RegisterEngineWidgets() {
     ComponentRegistry::Register<InputField>("InputField", input);
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer", sprite);
     ComponentRegistry::Register<SkeletonRenderer>("SkeletonRenderer", skeleton);
+    static const FieldTable particles{Setter<ParticleSystem>("emission", ReadEmission)};
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem", particles);
     ComponentRegistry::Register<Camera>("Camera", camera);
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D", box);
     ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D", circle);

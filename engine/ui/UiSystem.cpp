@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/DrawList.h"
 #include "engine/core/Resettable.h"
@@ -36,25 +37,6 @@ Registries& State() {
     return *state;
 }
 
-void DrawWorld(DrawList& out) {
-    const Camera* camera = Camera::Main();
-    if (!camera) return;
-    struct Entry {
-        const Renderer* renderer;
-        float z;
-    };
-    std::vector<Entry> entries;
-    for (const Renderer* r : State().renderers.Items())
-        entries.push_back({r, r->GetGameObject()->GetWorldPosition().z});
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
-            return a.renderer->sortingOrder < b.renderer->sortingOrder;
-        if (a.z != b.z) return a.z > b.z;
-        return a.renderer->LiveSerial() < b.renderer->LiveSerial();
-    });
-    for (const Entry& e : entries) e.renderer->Draw(*camera, out);
-}
-
 struct DrawVisit {
     DrawList& out;
     void operator()(GameObject* node, RectTransform& rt, const UiState& state, const Mask* mask) {
@@ -63,6 +45,47 @@ struct DrawVisit {
             if (g->IsEnabled()) g->Draw(rt, state, out);
     }
 };
+
+// One thing the world pass draws: a renderer or a world-space canvas, with its keys in the world
+// order.
+struct WorldItem {
+    const Renderer* renderer = nullptr;
+    Canvas* canvas = nullptr;
+    int sortingOrder = 0;
+    float z = 0;
+    uint64_t serial = 0;
+
+    void Draw(const Camera& camera, DrawList& out) const {
+        if (renderer) {
+            renderer->Draw(camera, out);
+            return;
+        }
+        canvas->ComputeRoot();
+        const Affine& map = RectTransform::Of(canvas->GetGameObject())->LocalToCanvas();
+        UiState state;
+        state.fontScale = std::sqrt(std::fabs(map.Determinant()));
+        DrawVisit visit{out};
+        ui_tree::Walk(canvas->GetGameObject(), nullptr, state, true, visit);
+    }
+};
+
+void DrawWorld(DrawList& out) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    std::vector<WorldItem> items;
+    for (const Renderer* r : State().renderers.Items())
+        items.push_back(
+            {r, nullptr, r->sortingOrder, r->GetGameObject()->GetWorldPosition().z, r->LiveSerial()});
+    for (Canvas* c : Canvas::AllWorldSpace())
+        items.push_back(
+            {nullptr, c, c->sortingOrder, c->GetGameObject()->GetWorldPosition().z, c->LiveSerial()});
+    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    });
+    for (const WorldItem& item : items) item.Draw(*camera, out);
+}
 
 }  // namespace
 

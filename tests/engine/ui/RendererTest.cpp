@@ -6,6 +6,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/SkeletonRenderer.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Template.h"
@@ -166,13 +167,15 @@ TEST_F(SkeletonRendererTest, NothingDrawsWithoutASkeletonOnTheObject) {
     EXPECT_TRUE(WorldSources().empty());
 }
 
-TEST_F(RendererTest, TemplatesSetMaterialPropertiesOfSpriteAndSkeletonRenderers) {
+TEST_F(RendererTest, TemplatesSetMaterialsOfSpriteAndSkeletonRenderersAndParticleEmission) {
     const std::string key = "Battle/Unit.prefab";
     std::filesystem::create_directories(mDataDir + "/Battle");
     std::ofstream(mDataDir + "/" + key) << R"({"components": [
         {"class": "SpriteRenderer", "material": {"_FadeAmount": 0.5, "_HitEffectColor": "#FF0000"}},
         {"class": "SkeletonRenderer", "sortingOrder": 3, "material": {"_NegativeAmount": 1,
-                                                                     "_Tint": [0, 1, 0, 1]}}]})";
+                                                                     "_Tint": [0, 1, 0, 1]}}],
+        "children": [{"name": "Trail", "components": [{"class": "ParticleSystem",
+                                                       "emission": {"rateOverDistance": 30}}]}]})";
     nlohmann::json index{{"assets", {{{"key", key}, {"file", key}}}}};
     std::ofstream(mDataDir + "/AssetIndex.json") << index.dump();
     AssetCatalogue::Instance().Open(mDataDir);
@@ -186,6 +189,11 @@ TEST_F(RendererTest, TemplatesSetMaterialPropertiesOfSpriteAndSkeletonRenderers)
     EXPECT_EQ(skeleton->sortingOrder, 3);
     EXPECT_EQ(skeleton->GetMaterial().GetFloat(Material::kNegativeAmount), 1);
     EXPECT_EQ(skeleton->GetMaterial().GetColor("_Tint"), (Color{0, 1, 0, 1}));
+    const auto* trail = r.root->GetComponentInChildren<ParticleSystem>();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_TRUE(trail->emission.enabled);
+    EXPECT_EQ(trail->emission.rateOverTime, 10);
+    EXPECT_EQ(trail->emission.rateOverDistance, 30);
 }
 
 }  // namespace
