@@ -106,6 +106,8 @@ void BattleManager::Init() {
     mBattleStartTimer = 0;
     mIsGameFinish = false;
     mWaitAutoDrawTime = 0;
+    mMapMsg.Init();
+    mMapMsg.ResetMapNode();
     SeedRandom(mBattleSeed);
     Bind(Slot::Chapter, this);
     mIsInitFinish = true;
@@ -214,7 +216,15 @@ void BattleManager::BattleHierarchyUpdate(float /*time*/) {
     });
 }
 
-void BattleManager::UpdateMapMsg(float /*time*/) {}
+void BattleManager::UpdateMapMsg(float /*time*/) {
+    mMapMsg.ResetMapNode();
+    for (size_t i = mBattleObjectList.size(); i-- > 0;) {
+        const BattleUnitObjectData* unit = AsUnit(*mBattleObjectList[i]);
+        if (!unit || !unit->mIsActive) continue;
+        mMapMsg.ChangeMapNodeSign(unit->GetCurMapNodePos(), MapSign::BAN);
+        mMapMsg.ChangeMapNodeSign(unit->GetTarMapNodePos(), MapSign::BAN);
+    }
+}
 
 int BattleManager::GetNotDeadBattlePlayerNum() const {
     int count = 0;

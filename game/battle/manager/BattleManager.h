@@ -14,6 +14,7 @@
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleState.h"
 #include "battle/units/BattleWorld.h"
+#include "battle/units/MapMsg.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OrderedMap.h"
 
@@ -66,6 +67,8 @@ class BattleManager : public BattleWorld {
     bool IsGameOver() const override { return mIsGameOver; }
     bool IsAutoFight() const override { return mIsAutoFight; }
     BattleSceneHost* GetSceneHost() const override { return mScene.Get(); }
+    MapMsg* GetMapMsg() override { return &mMapMsg; }
+    MapRoad GetMapRoad(engine::Vector2 start, engine::Vector2 end) { return mMapMsg.FindRoad(start, end); }
 
     int GetNotDeadBattlePlayerNum() const;
     int GetNotDeadBattleEnemyNum() const;
@@ -160,6 +163,7 @@ class BattleManager : public BattleWorld {
     int mCurWaveAlreadyKillEnemyNum = 0;
     int mBattleResult = -1;
     engine::OrderedMap<std::string, int> mDpsParameters;
+    MapMsg mMapMsg;
     bool mIsHaveBoss = false;
     bool mIsGuideBattleMove = false;
     Outlets mOutlets;

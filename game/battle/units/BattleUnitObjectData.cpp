@@ -13,6 +13,7 @@
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleWorld.h"
 #include "battle/units/EventComponent.h"
+#include "battle/units/MapMsg.h"
 #include "framework/Log.h"
 #include "model/BattleMantisInfo.h"
 #include "model/GameFunction.h"
@@ -370,6 +371,39 @@ void BattleUnitObjectData::UpdateMoveToTarget(float time, engine::Vector3 point)
 
 void BattleUnitObjectData::UpdateMoveForward(float time, float angle) {
     if (angle == -1) angle = mCurDirection == BattleObjectDirectionType::LEFT ? 180.0f : 0.0f;
+    StepAlong(time, angle);
+}
+
+engine::Vector2 BattleUnitObjectData::GetCurMapNodePos() const {
+    return MapMsg::GetMapNodePosByWorldPos({mPos.x, mPos.y});
+}
+
+engine::Vector2 BattleUnitObjectData::GetTarMapNodePos() const {
+    if (mIsFinishRoadMove) return {-1, -1};
+    return MapMsg::GetMapNodePosByWorldPos({mCurRoadMoveTarget.x, mCurRoadMoveTarget.y});
+}
+
+void BattleUnitObjectData::UpdateMoveToLockOnTargetByRoad(float time, BattleUnitObjectData* targetUnit) {
+    BattleWorld& chapter = BattleWorld::Chapter();
+    if (mIsFinishRoadMove) {
+        const BattleUnitObjectData* goalUnit = targetUnit ? targetUnit : mCurLockOnTarget;
+        MapMsg* map = chapter.GetMapMsg();
+        if (!goalUnit || !map) return;
+        const MapRoad road = map->FindRoad(GetCurMapNodePos(), goalUnit->GetCurMapNodePos());
+        if (road.empty()) return;
+        const engine::Vector2 centre = MapMsg::GetWorldPosByMapNodePos(road.front());
+        const engine::Vector2 offset = map->GetOffsetPos(0.2f, chapter.BattleRandom());
+        mCurRoadMoveTarget = {centre.x + offset.x, centre.y + offset.y, 0};
+        mIsFinishRoadMove = false;
+    }
+    const float angle = GetMoveAngle(mPos, mCurRoadMoveTarget);
+    ChangeDirectionByAngle(angle);
+    if (GameFunction::getDistanceByPoint(mPos, mCurRoadMoveTarget) <= GetMoveSpeed() * time) {
+        SetPosWithOutZ(mCurRoadMoveTarget);
+        mIsFinishRoadMove = true;
+        SetViewMoving(true);
+        return;
+    }
     StepAlong(time, angle);
 }
 

@@ -36,6 +36,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
     virtual void UpdateExecutionList(float time);
     virtual void UpdateAI(float time);
     virtual void UpdateMoveToTarget(float time, engine::Vector3 point);
+    // One road step towards the target (the lock-on target when none): chapter battles only.
+    virtual void UpdateMoveToLockOnTargetByRoad(float time, BattleUnitObjectData* targetUnit);
     virtual void UpdateMoveToPlayer(float /*time*/) {}
     virtual void UpdateMoveForward(float time, float angle);
     // Marks the unit dead; "Units that fight" adds the death rules.
@@ -75,6 +77,9 @@ class BattleUnitObjectData : public BattleBaseObjectData {
 
     // Movement.
     void UpdateRandomMove(float time);
+    // The path-finder cell under the unit, and that of its current road step ((-1, -1): none).
+    engine::Vector2 GetCurMapNodePos() const;
+    engine::Vector2 GetTarMapNodePos() const;
 
     // Hit points, mana and rage.
     int GetCurHp() const;

@@ -250,6 +250,20 @@ TEST_F(BattleManagerTest, DrawDepthByKindAndLayer) {
     EXPECT_NEAR(3.0f / 1000 - 5, -4.997f, 1e-6);
 }
 
+TEST_F(BattleManagerTest, GridMarksEveryActiveUnitsCells) {
+    BattleUnitObjectData* walker = Unit(Camp::PLAYER, {1, 1, 0});
+    walker->mIsFinishRoadMove = false;
+    walker->mCurRoadMoveTarget = {1.5f, 1, 0};
+    BattleUnitObjectData* gone = Unit(Camp::ENEMY, {-2, -2, 0});
+    gone->mIsActive = false;
+    Manager().UpdateMapMsg(0);
+    const MapMsg& map = Manager().mMapMsg;
+    EXPECT_EQ(map.GetMapNodeSign(walker->GetCurMapNodePos()), MapSign::BAN);
+    EXPECT_EQ(map.GetMapNodeSign(walker->GetTarMapNodePos()), MapSign::BAN);
+    EXPECT_EQ(map.GetMapNodeSign(gone->GetCurMapNodePos()), MapSign::FREE);
+    EXPECT_FALSE(Manager().GetMapRoad(walker->GetCurMapNodePos(), gone->GetCurMapNodePos()).empty());
+}
+
 TEST_F(BattleManagerTest, EndOfBattleTakesDragHandlersOutOfFightAndReportsTheSetUp) {
     BattleUnitObjectData* player = Unit(Camp::PLAYER);
     engine::GameObject* obj = mHostObject->CreateChild("Unit");

@@ -336,6 +336,36 @@ TEST_F(BattleUnitTest, RandomWalkPicksATargetThenWalksToIt) {
     EXPECT_FALSE(unit->mIsMoveToTargetPos);
 }
 
+TEST_F(BattleUnitTest, RoadMovementWalksOneCellPerStep) {
+    BattleUnitObjectData* unit = NewUnit();  // move speed 2
+    BattleUnitObjectData* target = NewUnit(Camp::ENEMY);
+    target->SetPos({3, 0, 0});
+    unit->mCurLockOnTarget = target;
+    mWorld.BattleRandom().Script({0});  // no vertical jitter
+    unit->UpdateMoveToLockOnTargetByRoad(0.1f, nullptr);
+    EXPECT_FALSE(unit->mIsFinishRoadMove);
+    const engine::Vector2 next = MapMsg::GetWorldPosByMapNodePos(unit->GetTarMapNodePos());
+    EXPECT_EQ(unit->mCurRoadMoveTarget, (engine::Vector3{next.x, next.y, 0}));
+    EXPECT_NEAR((engine::Vector2{unit->mPos.x, unit->mPos.y}).Length(), 0.2f, 1e-5);  // speed 2 x 0.1 s
+    for (int i = 0; i < 5 && !unit->mIsFinishRoadMove; ++i)
+        unit->UpdateMoveToLockOnTargetByRoad(0.1f, nullptr);
+    EXPECT_TRUE(unit->mIsFinishRoadMove);
+    EXPECT_EQ(unit->GetTarMapNodePos(), (engine::Vector2{-1, -1}));
+    EXPECT_FLOAT_EQ(unit->mPos.x, next.x);
+    EXPECT_FLOAT_EQ(unit->mPos.y, next.y);
+}
+
+TEST_F(BattleUnitTest, RoadMovementToItsOwnCellOrOffTheMapStaysPut) {
+    BattleUnitObjectData* unit = NewUnit();
+    for (engine::Vector3 goal : {engine::Vector3{0.1f, 0.1f, 0}, engine::Vector3{500, 0, 0}}) {
+        BattleUnitObjectData* target = NewUnit(Camp::ENEMY);
+        target->SetPos(goal);
+        unit->UpdateMoveToLockOnTargetByRoad(0.1f, target);
+        EXPECT_EQ(unit->mPos, (engine::Vector3{0, 0, 0}));
+        EXPECT_TRUE(unit->mIsFinishRoadMove);
+    }
+}
+
 // An execution that counts its steps.
 class CountingExecution : public BattleExecution {
   public:

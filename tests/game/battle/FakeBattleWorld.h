@@ -8,6 +8,7 @@
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
+#include "battle/units/MapMsg.h"
 #include "model/BattleChapterData.h"
 
 // A scene host with fixed boundaries and formation cells one unit apart, recording what the
@@ -58,6 +59,7 @@ class FakeBattleWorld : public BattleWorld {
     float TimeScale() const override { return 1; }
     bool IsGameOver() const override { return false; }
     BattleSceneHost* GetSceneHost() const override { return mHost.Get(); }
+    MapMsg* GetMapMsg() override { return &mMap; }
 
     // A unit of a camp at a point, initialised and listed.
     BattleUnitObjectData* AddUnit(BattleObjectCampType camp, engine::Vector3 pos = {}) {
@@ -70,6 +72,7 @@ class FakeBattleWorld : public BattleWorld {
     }
 
     engine::Handle<BattleSceneHost> mHost;
+    MapMsg mMap;
     std::vector<BattleBaseObjectData*> mList;
     std::vector<std::unique_ptr<BattleBaseObjectData>> mOwned;
     int mNextKey = 1;
