@@ -85,9 +85,19 @@ const Data::State* Data::FindState(const std::string& name) const {
 
 // ---- animator -------------------------------------------------------------------------------------
 
-Animator::Animator(std::shared_ptr<const Data> controller) : mController(std::move(controller)) {
+Animator::Animator() : Animator(std::make_shared<const Data>()) {}
+
+Animator::Animator(std::shared_ptr<const Data> controller) {
+    SetController(std::move(controller));
+}
+
+void Animator::SetController(std::shared_ptr<const Data> controller) {
+    mController = std::move(controller);
+    mValues.clear();
     for (auto& [name, type] : mController->parameters) mValues[name] = 0;
     mState = mController->FindState(mController->defaultState);
+    mTime = 0;
+    mSkeletonDriven = false;
 }
 
 bool Animator::Known(const std::string& name, Data::ParameterType type) const {

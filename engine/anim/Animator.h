@@ -56,7 +56,11 @@ struct AnimatorControllerData {
 // Plays one state at a time of its controller, following transitions on its parameters.
 class Animator : public AnimatedComponent {
   public:
+    // Without a controller (templates) it has no state and does nothing until it gets one.
+    Animator();
     explicit Animator(std::shared_ptr<const AnimatorControllerData> controller);
+    // Replaces the controller: parameters cleared, its default state entered.
+    void SetController(std::shared_ptr<const AnimatorControllerData> controller);
 
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;

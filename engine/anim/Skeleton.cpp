@@ -197,8 +197,20 @@ void AnimationState::Apply(Skeleton& skeleton) const {
 
 // ---- component ------------------------------------------------------------------------------------
 
+SkeletonAnimation::SkeletonAnimation() : SkeletonAnimation(std::make_shared<const SkeletonData>()) {}
+
 SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data)
     : mSkeleton(data), mState(data) {}
+
+void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    mSkeleton = Skeleton(data);
+    mState = AnimationState(std::move(data));
+}
+
+void SkeletonAnimation::Awake() {
+    AnimatedComponent::Awake();
+    if (!animationName.empty()) mState.SetAnimation(0, animationName, loop);
+}
 
 void SkeletonAnimation::StepAnimation(float dt) {
     mState.Update(dt * timeScale);

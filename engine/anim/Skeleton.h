@@ -93,16 +93,24 @@ class AnimationState {
     std::vector<Track> mTracks;
 };
 
-// A skeleton in the scene, stepped in the animation phase.
+// A skeleton in the scene, stepped in the animation phase. A SkeletonRenderer on the same object
+// draws it. Made empty (templates), it shows nothing until it gets its data.
 class SkeletonAnimation : public AnimatedComponent {
   public:
+    SkeletonAnimation();
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
+    // Replaces the skeleton: set-up pose, no animation playing.
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
     Skeleton& GetSkeleton() { return mSkeleton; }
     AnimationState& GetState() { return mState; }
     const SkeletonData& Data() const { return mSkeleton.Data(); }
     void StepAnimation(float dt) override;
+    // Starts animationName (when set) on track 0.
+    void Awake() override;
 
     float timeScale = 1;
+    std::string animationName;  // played from Awake, looping when loop is set
+    bool loop = true;
 
   private:
     Skeleton mSkeleton;

@@ -1,5 +1,7 @@
 #include "engine/ui/ComponentRegistry.h"
 
+#include "engine/anim/AnimationAssets.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -95,6 +97,18 @@ std::string ReadEmission(ParticleSystem& p, const json& v) {
             return "enabled " + error;
     p.emission = e;
     return {};
+}
+
+// An asset key whose data `load` reads and `use` takes.
+template <typename T, typename Load, typename Use>
+FieldBinder AssetField(std::string name, Load load, Use use) {
+    return Setter<T>(std::move(name), [load, use](T& component, const json& v) -> std::string {
+        if (!v.is_string()) return "expects an asset key";
+        auto data = load(v.get<std::string>());
+        if (!data) return "cannot load " + v.get<std::string>();
+        (component.*use)(std::move(data));
+        return {};
+    });
 }
 
 void RegisterEngineWidgets() {
@@ -193,6 +207,16 @@ void RegisterEngineWidgets() {
     ComponentRegistry::Register<InputField>("InputField", input);
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer", sprite);
     ComponentRegistry::Register<SkeletonRenderer>("SkeletonRenderer", skeleton);
+    static const FieldTable skeletonAnimation{
+        AssetField<SkeletonAnimation>("skeleton", AnimationAssets::Skeleton,
+                                      &SkeletonAnimation::SetSkeletonData),
+        Field("animationName", &SkeletonAnimation::animationName), Field("loop", &SkeletonAnimation::loop),
+        Field("timeScale", &SkeletonAnimation::timeScale)};
+    static const FieldTable animator{
+        AssetField<Animator>("controller", AnimationAssets::Controller, &Animator::SetController),
+        Field("speed", &Animator::speed)};
+    ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation", skeletonAnimation);
+    ComponentRegistry::Register<Animator>("Animator", animator);
     static const FieldTable particles{Setter<ParticleSystem>("emission", ReadEmission)};
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem", particles);
     ComponentRegistry::Register<Camera>("Camera", camera);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "UiTestBase.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/ui/Camera.h"
@@ -167,19 +168,28 @@ TEST_F(SkeletonRendererTest, NothingDrawsWithoutASkeletonOnTheObject) {
     EXPECT_TRUE(WorldSources().empty());
 }
 
-TEST_F(RendererTest, TemplatesSetMaterialsOfSpriteAndSkeletonRenderersAndParticleEmission) {
-    const std::string key = "Battle/Unit.prefab";
-    std::filesystem::create_directories(mDataDir + "/Battle");
-    std::ofstream(mDataDir + "/" + key) << R"({"components": [
+class RendererTemplateTest : public RendererTest {
+  protected:
+    void Write(const std::map<std::string, std::string>& assets) {
+        nlohmann::json index{{"assets", nlohmann::json::array()}};
+        for (const auto& [key, text] : assets) {
+            std::filesystem::create_directories(std::filesystem::path(mDataDir + "/" + key).parent_path());
+            std::ofstream(mDataDir + "/" + key) << text;
+            index["assets"].push_back({{"key", key}, {"file", key}});
+        }
+        std::ofstream(mDataDir + "/AssetIndex.json") << index.dump();
+        AssetCatalogue::Instance().Open(mDataDir);
+    }
+};
+
+TEST_F(RendererTemplateTest, SetsMaterialsOfSpriteAndSkeletonRenderersAndParticleEmission) {
+    Write({{"Battle/Unit.prefab", R"({"components": [
         {"class": "SpriteRenderer", "material": {"_FadeAmount": 0.5, "_HitEffectColor": "#FF0000"}},
         {"class": "SkeletonRenderer", "sortingOrder": 3, "material": {"_NegativeAmount": 1,
                                                                      "_Tint": [0, 1, 0, 1]}}],
         "children": [{"name": "Trail", "components": [{"class": "ParticleSystem",
-                                                       "emission": {"rateOverDistance": 30}}]}]})";
-    nlohmann::json index{{"assets", {{{"key", key}, {"file", key}}}}};
-    std::ofstream(mDataDir + "/AssetIndex.json") << index.dump();
-    AssetCatalogue::Instance().Open(mDataDir);
-    const Template::Result r = Template::Instantiate(key, nullptr);
+                                                       "emission": {"rateOverDistance": 30}}]}]})"}});
+    const Template::Result r = Template::Instantiate("Battle/Unit.prefab", nullptr);
     ASSERT_NE(r.root, nullptr);
     EXPECT_TRUE(r.errors.empty());
     const Material& sprite = r.root->GetComponent<SpriteRenderer>()->GetMaterial();
@@ -194,6 +204,47 @@ TEST_F(RendererTest, TemplatesSetMaterialsOfSpriteAndSkeletonRenderersAndParticl
     EXPECT_TRUE(trail->emission.enabled);
     EXPECT_EQ(trail->emission.rateOverTime, 10);
     EXPECT_EQ(trail->emission.rateOverDistance, 30);
+}
+
+TEST_F(RendererTemplateTest, UnitWithSkeletonAndAnimatorDrawsAndPlaysItsController) {
+    Write({{"Battle/Mantis.skel.json",
+            R"({"bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+                "slots": [{"name": "shenti", "bone": "body", "attachment": "shenti_1"}],
+                "animations": [{"name": "idle", "duration": 1}, {"name": "walk", "duration": 1}]})"},
+           {"Battle/Mantis.controller.json",
+            R"({"parameters": {"Moving": "bool", "Dead": "trigger"}, "default": "Idle",
+                "states": [{"name": "Idle", "skeleton": "idle"}, {"name": "Walk", "skeleton": "walk"}],
+                "transitions": [{"from": "Idle", "to": "Walk", "conditions": [["Moving", "if"]]}]})"},
+           {"Battle/Mantis.prefab", R"({"components": [
+                {"class": "SkeletonAnimation", "skeleton": "Battle/Mantis.skel.json", "timeScale": 1.5},
+                {"class": "SkeletonRenderer"},
+                {"class": "Animator", "controller": "Battle/Mantis.controller.json"}]})"},
+           {"Battle/Plain.prefab", R"({"components": [
+                {"class": "SkeletonAnimation", "skeleton": "Battle/Mantis.skel.json", "animationName": "walk"},
+                {"class": "SkeletonRenderer"}]})"},
+           {"Battle/Broken.prefab", R"({"components": [{"class": "SkeletonAnimation", "skeleton": "Nope"},
+                                                     {"class": "Animator", "controller": "Battle/Mantis.skel.json"}]})"}});
+    const Template::Result unit = Template::Instantiate("Battle/Mantis.prefab", nullptr);
+    ASSERT_TRUE(unit.errors.empty());
+    const Template::Result plain = Template::Instantiate("Battle/Plain.prefab", nullptr);
+    ASSERT_TRUE(plain.errors.empty());
+    auto* animation = unit.root->GetComponent<SkeletonAnimation>();
+    EXPECT_EQ(animation->timeScale, 1.5f);
+    // Both templates share one parsed skeleton.
+    EXPECT_EQ(&animation->Data(), &plain.root->GetComponent<SkeletonAnimation>()->Data());
+    Step();
+    EXPECT_EQ(animation->GetState().GetCurrent(0)->Name(), "idle");
+    EXPECT_EQ(plain.root->GetComponent<SkeletonAnimation>()->GetState().GetCurrent(0)->Name(), "walk");
+    AnimatorOn(unit.root).SetBool("Moving", true);
+    Step();
+    EXPECT_EQ(animation->GetState().GetCurrent(0)->Name(), "walk");
+    EXPECT_EQ(WorldSources(), (std::vector<std::string>{"Mantis:shenti", "Plain:shenti"}));
+
+    const Template::Result broken = Template::Instantiate("Battle/Broken.prefab", nullptr);
+    ASSERT_EQ(broken.errors.size(), 2u);
+    EXPECT_NE(broken.errors[0].find("cannot load Nope"), std::string::npos);
+    EXPECT_NE(broken.errors[1].find("cannot load Battle/Mantis.skel.json"), std::string::npos);
+    EXPECT_TRUE(LogContains("animation asset not found: Nope"));
 }
 
 }  // namespace
