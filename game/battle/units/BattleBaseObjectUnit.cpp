@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/Text.h"
 #include "framework/Log.h"

@@ -16,6 +16,7 @@ class ObjectPoolData;
 
 namespace engine {
 class Animator;
+class ParticleSystem;
 class Renderer;
 class SkeletonAnimation;
 }  // namespace engine
@@ -100,6 +101,7 @@ class BattleBaseObjectUnit {
     float mCurAnimSpeed = 1;
     engine::Handle<engine::Renderer> mRenderer;
     engine::Handle<engine::SkeletonAnimation> mSkeletonAnimation;
+    engine::Handle<engine::ParticleSystem> mParticleSystem;
     engine::Handle<BattleUnitConfig> mBattleUnitConfig;
     float mSelfTimeScale = 1;
     float mDeadStateTimer = 0;
