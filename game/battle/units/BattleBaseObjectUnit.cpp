@@ -7,6 +7,7 @@
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
+#include "battle/units/ObjectPoolData.h"
 #include "battle/units/UnitCanvasComponent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
@@ -82,7 +83,6 @@ void BattleBaseObjectUnit::Init(BattleBaseObjectData* data, engine::GameObject* 
     mBaseObjectData = data;
     FindParts(obj);
     data->mBattleBaseObjectUnit = this;
-    RememberTemplateLook();
     SetMaterialFloat(Material::kFadeAmount, 0);
     InitUnitData();
     mNeedAppearTimer = needAppear;
@@ -123,31 +123,6 @@ void BattleBaseObjectUnit::SetHpFillSprite() {
 void BattleBaseObjectUnit::SetMaterialFloat(const std::string& name, float value) {
     if (!mRenderer) return;
     for (Material& material : mRenderer->GetMaterials()) material.SetFloat(name, value);
-}
-
-void BattleBaseObjectUnit::RememberTemplateLook() {
-    mTemplateLook = {};
-    if (mObj) mTemplateLook.localScale = mObj->GetTransform().localScale;
-    if (!mRenderer) return;
-    for (Material& material : mRenderer->GetMaterials()) {
-        mTemplateLook.fade.push_back(material.GetFloat(Material::kFadeAmount));
-        mTemplateLook.negative.push_back(material.GetFloat(Material::kNegativeAmount));
-        mTemplateLook.hitBlend.push_back(material.GetFloat(Material::kHitEffectBlend));
-    }
-}
-
-void BattleBaseObjectUnit::RestoreTemplateLook() {
-    if (!mObj) return;
-    mObj->SetActive(true);
-    mObj->GetTransform().localScale = mTemplateLook.localScale;
-    if (mSkeletonAnimation) mSkeletonAnimation->timeScale = 1;
-    if (!mRenderer) return;
-    auto materials = mRenderer->GetMaterials();
-    for (size_t i = 0; i < materials.size() && i < mTemplateLook.fade.size(); ++i) {
-        materials[i].SetFloat(Material::kFadeAmount, mTemplateLook.fade[i]);
-        materials[i].SetFloat(Material::kNegativeAmount, mTemplateLook.negative[i]);
-        materials[i].SetFloat(Material::kHitEffectBlend, mTemplateLook.hitBlend[i]);
-    }
 }
 
 void BattleBaseObjectUnit::BattleUpdate(float time) {
@@ -504,8 +479,11 @@ void BattleBaseObjectUnit::SetCommonBool(const std::string& name, bool on) {
 }
 
 void BattleBaseObjectUnit::SelfDestroy() {
-    if (!mObj) return;
-    engine::World::Instance().Destroy(mObj.Get());
+    if (mObjectPoolData && mObjectPoolData->mObject == mObj) {
+        mObjectPoolData->Destory();
+        return;
+    }
+    if (mObj) engine::World::Instance().Destroy(mObj.Get());
 }
 
 int BattleBaseObjectUnit::ShowSkillNameFloat(int index, const std::string& name, int level) {

@@ -12,7 +12,7 @@
 class BattleBaseObjectData;
 class BattleUnitConfig;
 class BattleUnitObjectData;
-class ObjectPoolData;
+struct ObjectPoolData;
 
 namespace engine {
 class Animator;
@@ -58,8 +58,8 @@ class BattleBaseObjectUnit {
     void SetCommonTrigger(const std::string& name);
     void SetCommonBool(const std::string& name, bool on);
     void SetObjectPoolData(ObjectPoolData* data) { mObjectPoolData = data; }
-    // Destroys the scene object; a pooled one goes back to its pool entry instead, put back as
-    // its template left it.
+    // Destroys the scene object; a pooled one hands its entry back instead (deactivated and
+    // parked), so the next fetch of that key reuses it.
     void SelfDestroy();
 
     void StartHurtAnim();
@@ -144,14 +144,7 @@ class BattleBaseObjectUnit {
     engine::GameObject* AnimatedObject() const;
 
   private:
-    // How the template left the object, put back before a pooled object is used again.
-    struct TemplateLook {
-        engine::Vector3 localScale{1, 1, 1};
-        std::vector<float> fade, negative, hitBlend;
-    };
     void FindParts(engine::GameObject* obj);
-    void RememberTemplateLook();
-    void RestoreTemplateLook();
     void UpdateHpBar(float time);
     void UpdateHurtAnim(float time);
     void UpdateInfiniteMpAnim(float time);
@@ -162,5 +155,4 @@ class BattleBaseObjectUnit {
     void SetHpBarAlpha(float alpha);
     void SetHpFillSprite();
     void Retire();
-    TemplateLook mTemplateLook;
 };

@@ -3,22 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "FakeBattleWorld.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/units/AttributeComponent.h"
 #include "battle/units/AttributeType.h"
+#include "battle/units/BattleObjectPool.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/UnitCanvasComponent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/AssetIndexBuilder.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "framework/ResourceManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -363,6 +370,70 @@ TEST_F(BattleViewTest, RecordAndViewForgetEachOtherWhicheverGoesFirst) {
     unit.reset();
     EXPECT_EQ(view.mBaseObjectData, nullptr);
     view.BattleUpdate(kDt);  // nothing to copy, no crash
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kUnitKey = "Common/Battle/Prefab/Test.prefab";
+
+class PooledViewTest : public BattleViewTest {
+  protected:
+    void SetUp() override {
+        BattleViewTest::SetUp();
+        const std::string root = mDataDir + "/assets";
+        std::filesystem::create_directories(std::filesystem::path(root + "/" + kUnitKey).parent_path());
+        std::ofstream(root + "/" + kUnitKey) << R"({"components": [{"class": "BattleUnitConfig"}],
+            "children": [{"name": "Body", "components": [{"class": "SpriteRenderer", "sprite": "Body.png",
+                          "material": {"_FadeAmount": 0, "_NegativeAmount": 0, "_HitEffectBlend": 0}}]}]})";
+        ASSERT_TRUE(engine::AssetIndexBuilder::Write(root));
+        ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(root));
+        engine::World::Instance().GetActiveScene().CreateObject("Resources")->AddComponent<ResourceManager>();
+        ResourceManager::LoadResourceAsync<engine::TextAsset>(kUnitKey, nullptr);
+        Step(2);
+    }
+};
+
+TEST_F(PooledViewTest, DestroyedPooledViewHandsItsEntryBackAndTheReuseLooksFresh) {
+    BattleObjectPool pool;
+    ObjectPoolData* entry = pool.GetObjectByKeyInPool(kUnitKey);
+    ASSERT_NE(entry, nullptr);
+    auto first = std::make_unique<BattleBaseObjectUnit>();
+    BattleUnitObjectData* unit = MakeUnit();
+    first->Init(unit, entry->mObject.Get(), 0);
+    first->SetObjectPoolData(entry);
+    unit->mCurDirection = BattleObjectDirectionType::RIGHT;
+    unit->mIsBoss = true;
+    unit->Dead();
+    first->BattleUpdate(kDt);  // frozen look and flipped
+    first->mNeedDestroy = true;
+    first->SelfDestroy();
+    first.reset();
+    Step();
+    EXPECT_FALSE(entry->mIsUse);
+    ASSERT_TRUE(entry->mObject);
+    EXPECT_FALSE(entry->mObject->IsActiveSelf());
+    EXPECT_EQ(entry->mObject->GetTransform().localPosition.z, -10000);
+
+    ObjectPoolData* again = pool.GetObjectByKeyInPool(kUnitKey);
+    EXPECT_EQ(again, entry);
+    EXPECT_EQ(pool.Entries().size(), 1u);
+    BattleBaseObjectUnit second;
+    second.Init(MakeUnit(Camp::ENEMY), again->mObject.Get(), 0);
+    const engine::Renderer& renderer = *second.mRenderer;
+    EXPECT_TRUE(again->mObject->IsActiveSelf());
+    EXPECT_EQ(renderer.GetMaterial().GetFloat(Material::kNegativeAmount), 0);
+    EXPECT_EQ(again->mObject->GetTransform().localScale, (engine::Vector3{1, 1, 1}));
+}
+
+TEST_F(PooledViewTest, ViewThatWasNotPooledIsDestroyed) {
+    UnitObject u = MakeObject(false);
+    BattleBaseObjectUnit view;
+    view.Init(MakeUnit(), u.root, 0);
+    engine::Handle<engine::GameObject> object = u.root;
+    view.SelfDestroy();
+    EXPECT_FALSE(object);
 }
 
 }  // namespace
