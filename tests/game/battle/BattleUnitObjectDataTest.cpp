@@ -203,7 +203,9 @@ TEST_F(BattleUnitTest, HeroTakesItsRowsAndMissingRowsAreSkippedWithALog) {
         EXPECT_EQ(unit->mBaseAttackSkill->mSkillId, c.expectedBase) << c.id;
         EXPECT_EQ(info->baseAttack, c.base);
         EXPECT_EQ(unit->mAceSkill != nullptr, c.ace) << c.id;
-        if (c.log) EXPECT_TRUE(LogContains(c.log)) << c.log;
+        if (c.log) {
+            EXPECT_TRUE(LogContains(c.log)) << c.log;
+        }
     }
 }
 
