@@ -56,19 +56,23 @@ def hp_bar(width):
 
 
 def skill_float(index):
-    return {"name": "SkillName%d" % index, "active": False, "rect": rect((2.4, 0.42)),
+    return {"name": "SkillName%d" % index, "active": False, "rect": rect((240, 42)),
             "components": [{"class": "CanvasGroup", "alpha": 0}],
-            "children": [{"name": "Image", "rect": rect((0.42, 0.42), (-0.95, 0)),
+            "children": [{"name": "Image", "rect": rect((42, 42), (-95, 0)),
                           "components": [{"class": "Image", "sprite": "Common/ImageRes/TalentTag/race_tianfu_colour_1.png",
                                           "raycastTarget": False}]},
-                         text("Text", (1.9, 0.42), "", 0.3, "#FFF2B0", (0.2, 0))]}
+                         text("Text", (190, 42), "", 30, "#FFF2B0", (20, 0))]}
 
 
+# The unit canvas is laid out in canvas units, a hundred to the world unit, so the skill-name float
+# rises 50 of them (half a world unit).
 def unit_canvas(height):
-    expressions = [text("Expression%d" % (i + 1), (0.5, 0.5), mark, 0.36, "#D04060") for i, mark in enumerate(STATUS_MARKS)]
+    top = height * 100
+    expressions = [text("Expression%d" % (i + 1), (50, 50), mark, 36, "#D04060") for i, mark in enumerate(STATUS_MARKS)]
     for e in expressions:
         e["transform"] = {"scale": [0, 0, 1]}
-    return {"name": "UnitCanvas", "rect": rect((3, height + 1.6), (0, height / 2 + 0.6)),
+    return {"name": "UnitCanvas", "rect": rect((300, top + 160)),
+            "transform": {"position": [0, height / 2 + 0.6, 0], "scale": [0.01, 0.01, 1]},
             "components": [{"class": "Canvas", "worldSpace": True},
                            {"class": "UnitCanvasComponent",
                             "mSkillEffectObject": ["UnitCanvas/SkillName%d" % i for i in range(3)],
@@ -77,15 +81,15 @@ def unit_canvas(height):
                                                                for i in range(len(STATUS_MARKS))],
                             "mImageType": "UnitCanvas/Type"}],
             "children": [skill_float(i) for i in range(3)] + [
-                {"name": "Status", "active": False, "rect": rect((0.6, 0.6), (0.9, height / 2 + 0.3)),
+                {"name": "Status", "active": False, "rect": rect((60, 60), (90, top / 2 + 30)),
                  "transform": {"scale": [0, 0, 1]},
                  "components": [{"class": "CanvasGroup"}, {"class": "Image", "color": "#FFFFFFE0", "raycastTarget": False}],
                  "children": expressions},
-                {"name": "Talk", "rect": rect((2.2, 0.6), (0, height / 2 + 0.4)), "transform": {"scale": [0, 0, 1]},
+                {"name": "Talk", "rect": rect((220, 60), (0, top / 2 + 40)), "transform": {"scale": [0, 0, 1]},
                  "components": [{"class": "CanvasGroup", "alpha": 0},
                                 {"class": "Image", "color": "#FFFFFFF0", "raycastTarget": False}],
-                 "children": [text("Text", (2.1, 0.5), "", 0.28, "#3A2A1A")]},
-                {"name": "Type", "active": False, "rect": rect((0.4, 0.4), (-0.9, -height / 2 - 0.5)),
+                 "children": [text("Text", (210, 50), "", 28, "#3A2A1A")]},
+                {"name": "Type", "active": False, "rect": rect((40, 40), (-90, -top / 2 - 50)),
                  "components": [{"class": "Image", "color": "#FFFFFF", "raycastTarget": False}]}]}
 
 

@@ -23,7 +23,7 @@ class Scene;
 class BattleDemo : public BattleSceneHost {
   public:
     static constexpr const char* kSceneName = "BattleDemo";
-    static constexpr int kDemoLevel = 3;
+    static constexpr int kDemoLevel = 10;
     static constexpr int kOwnedMantises = 4;
     // Formation grid: cell spacing and the distance of the first row from the middle line.
     static constexpr float kCellWidth = 1.6f;
