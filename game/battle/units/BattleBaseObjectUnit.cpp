@@ -135,9 +135,7 @@ void BattleBaseObjectUnit::BattleUpdate(float time) {
         }
         return;
     }
-    engine::Vector3& pos = mBaseObjectData->mPos;
-    if (std::isnan(pos.x) || std::isnan(pos.y) || std::isnan(pos.z)) pos = {0, 0, 0};
-    mObj->SetWorldPosition(pos);
+    UpdatePos();
     if (Unit()) UpdateHpBar(time);
     UpdateHurtAnim(time);
     UpdateInfiniteMpAnim(time);
@@ -172,6 +170,13 @@ void BattleBaseObjectUnit::BattleUpdate(float time) {
         }
     }
     UpdateFacing();
+}
+
+void BattleBaseObjectUnit::UpdatePos() {
+    if (!mBaseObjectData || !mObj) return;
+    engine::Vector3& pos = mBaseObjectData->mPos;
+    if (std::isnan(pos.x) || std::isnan(pos.y) || std::isnan(pos.z)) pos = {0, 0, 0};
+    mObj->SetWorldPosition(pos);
 }
 
 void BattleBaseObjectUnit::UpdateFacing() {

@@ -82,6 +82,9 @@ class BattleBaseObjectUnit {
     void StartComing();
     void FinishComing();
     void ReBirth();
+    // Copies the logic position (z included) to the object; a coordinate that is not a number
+    // puts the record at the origin first.
+    void UpdatePos();
     void UpdateMpBar(float /*time*/) {}
     void UpdateCoordinate(float /*time*/) {}
     void UpdateTalk(float /*time*/) {}
