@@ -26,7 +26,9 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/ResourceManager.h"
+#include "model/BattleMantisInfo.h"
 #include "support/EngineTest.h"
+#include "tables/StaticDataInterface.h"
 
 namespace {
 
@@ -285,6 +287,31 @@ TEST_F(BattleViewTest, AttachmentsAreNamedSlotUnderscoreKey) {
         EXPECT_EQ(u.skeleton->GetSkeleton().GetAttachment(slot), std::string(slot) + "_0");
     EXPECT_EQ(BattleBaseObjectUnit::GetMantisPartBoneKeyList(MantisPartType::Body).size(), 16u);
     EXPECT_TRUE(BattleBaseObjectUnit::GetMantisPartBoneKeyList(MantisPartType::None).empty());
+}
+
+TEST_F(BattleViewTest, SetUpDressesTheSkeletonAndSkipsAMissingBodyPartRow) {
+    Static_MantisBodyParts_t wing;
+    wing.Id = "W1";
+    wing.Mod = "3";
+    StaticDataInterface::MantisBodyParts.mDatas.insert_or_assign("W1", wing);
+    struct Case {
+        int moltTimes;
+        const char* attachment;
+    };
+    for (Case c : {Case{0, "chibang1_0"}, Case{2, "chibang1_3"}}) {
+        UnitObject u = MakeObject(false);
+        BattleUnitObjectData* unit = MakeUnit();
+        BattleBaseObjectUnit view;
+        view.Init(unit, u.root, 0);
+        auto info = std::make_shared<BattleMantisInfo>();
+        info->baseAttack = "NormalAttack";
+        info->moltTimes = c.moltTimes;
+        info->parts[MantisPartType::Head] = "NoSuchPart";
+        info->parts[MantisPartType::Wing] = "W1";
+        unit->InitUnitByBattleMantisInfo(info, true);
+        EXPECT_EQ(u.skeleton->GetSkeleton().GetAttachment("chibang1"), c.attachment);
+        EXPECT_TRUE(LogContains("战斗单位部位不存在：NoSuchPart"));
+    }
 }
 
 TEST_F(BattleViewTest, FacingFlipsTheObjectButNeverTheBar) {
