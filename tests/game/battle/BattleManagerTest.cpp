@@ -9,6 +9,7 @@
 #include "battle/units/BattleUnitConfig.h"
 #include "engine/core/World.h"
 #include "framework/Constant.h"
+#include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "support/EngineTest.h"
 #include "tables/StaticDataInterface.h"
@@ -316,9 +317,12 @@ TEST_F(BattleManagerTest, OpenBattleSceneLoadsTheSceneWithItsPreloadList) {
     talent("T2", "");
     talent("T3", "0");
     talent("T4", "XuanFeng");
+    auto* running = mHostObject->CreateChild("Running")->AddComponent<RunningManager>();
+    running->IsPkFight = true;
     BattleChapterData setUp;
     setUp.chapterID = 3;
     Manager().OpenBattleScene(setUp);
+    EXPECT_FALSE(running->IsPkFight);
     ASSERT_EQ(mLoads.size(), 1u);
     const Load& load = mLoads[0];
     EXPECT_EQ(load.scene, "BattleScene");
