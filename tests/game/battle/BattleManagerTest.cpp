@@ -337,6 +337,30 @@ TEST_F(BattleManagerTest, OpenBattleSceneLoadsTheSceneWithItsPreloadList) {
     EXPECT_EQ(load.preload[12], "Common/Data/Skill/Skill_XuanFeng.asset");
 }
 
+TEST_F(BattleManagerTest, FreezeAndKillOperationsByCampAndKey) {
+    BattleUnitObjectData* player = Unit(Camp::PLAYER);
+    BattleUnitObjectData* enemy = Unit(Camp::ENEMY);
+    CountingObject* bullet = Counter(BattleBaseObjectType::BULLET);
+    bullet->mCampType = Camp::PLAYER;
+    Manager().SetAllUnitEnterStaticStateExceptPlayer();
+    EXPECT_FALSE(player->mIsStatic);
+    EXPECT_TRUE(enemy->mIsStatic);
+    EXPECT_TRUE(bullet->mIsStatic);  // only player units are spared
+    Manager().SetAllUnitCancelStaticState();
+    Manager().SetTargetCampUnitEnterStaticStateExceptPlayer(Camp::PLAYER);
+    EXPECT_TRUE(player->mIsStatic);
+    EXPECT_TRUE(bullet->mIsStatic);
+    EXPECT_FALSE(enemy->mIsStatic);
+    Manager().SetTargetCampUnitCancelStaticState(Camp::PLAYER);
+    Manager().SetAllUnitEnterStaticExceptTarget(enemy);
+    EXPECT_TRUE(player->mIsStatic);
+    EXPECT_FALSE(enemy->mIsStatic);
+    Manager().KillAllEnemy();
+    EXPECT_TRUE(enemy->mIsDead);
+    EXPECT_FALSE(player->mIsDead);
+    EXPECT_EQ(Manager().CheckBattleOver(), 1);
+}
+
 TEST_F(BattleManagerTest, BeforeInitTheFrameStepDoesNothing) {
     BattleManager::ResetInstance();
     BattleManager& fresh = Manager();
