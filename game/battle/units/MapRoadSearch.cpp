@@ -1,12 +1,12 @@
 #include "battle/units/MapRoadSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
 
-// Heap order: the later entry sinks, so the top is the lowest (cost, sequence).
-bool MapRoadSearch::Later::operator()(const OpenEntry& a, const OpenEntry& b) const {
-    if (a.cost != b.cost) return a.cost > b.cost;
-    return a.sequence > b.sequence;
+uint64_t MapRoadSearch::OpenKey(float cost, uint32_t sequence) {
+    return static_cast<uint64_t>(std::bit_cast<uint32_t>(cost)) << 32 | sequence;
 }
 
 MapRoadSearch::MapRoadSearch(int rows, int cols, std::span<const engine::Vector2> scanList)
@@ -15,7 +15,8 @@ MapRoadSearch::MapRoadSearch(int rows, int cols, std::span<const engine::Vector2
       mScanList(scanList.begin(), scanList.end()),
       mNodes(static_cast<size_t>(rows * cols)),
       mGeneration(mNodes.size(), 0),
-      mSequence(mNodes.size(), 0) {
+      mSequence(mNodes.size(), 0),
+      mNodeOfSequence(mNodes.size(), 0) {
     for (const engine::Vector2& offset : mScanList) mSteps.push_back(offset.Length());
 }
 
@@ -24,6 +25,8 @@ MapRoad MapRoadSearch::Find(const std::vector<Mapnode>& grid, int start, int end
     Mapnode& first = Touch(grid, start);
     first._startcost = 0;
     first._mapsign = MapSign::OPEN;
+    mSequence[start] = mNextSequence;
+    mNodeOfSequence[mNextSequence++] = start;
     Push(start);
     while (!mOpen.empty()) {
         const int current = PopLowest();
@@ -56,14 +59,14 @@ Mapnode& MapRoadSearch::Touch(const std::vector<Mapnode>& grid, int index) {
 }
 
 void MapRoadSearch::Push(int node) {
-    mOpen.push_back({mNodes[node]._cost, mSequence[node], node});
-    std::push_heap(mOpen.begin(), mOpen.end(), Later{});
+    mOpen.push_back(OpenKey(mNodes[node]._cost, mSequence[node]));
+    std::push_heap(mOpen.begin(), mOpen.end(), std::greater<>());
 }
 
 // The open node with the lowest key, now closed; -1 for a stale entry of a node closed before.
 int MapRoadSearch::PopLowest() {
-    std::pop_heap(mOpen.begin(), mOpen.end(), Later{});
-    const int node = mOpen.back().node;
+    std::pop_heap(mOpen.begin(), mOpen.end(), std::greater<>());
+    const int node = mNodeOfSequence[static_cast<uint32_t>(mOpen.back())];
     mOpen.pop_back();
     if (mNodes[node]._mapsign == MapSign::CLOSE) return -1;
     mNodes[node]._mapsign = MapSign::CLOSE;
@@ -84,7 +87,8 @@ void MapRoadSearch::Expand(const std::vector<Mapnode>& grid, int current) {
             next._startcost = startCost;
             next._cost = startCost + (next._pos - mEndPos).Length();
             next._mapsign = MapSign::OPEN;
-            mSequence[index] = mNextSequence++;
+            mSequence[index] = mNextSequence;
+            mNodeOfSequence[mNextSequence++] = index;
             Push(index);
         } else if (next._mapsign == MapSign::OPEN && startCost < next._startcost) {
             next._fathernode = &from;

@@ -22,15 +22,9 @@ class MapRoadSearch {
     MapRoad Find(const std::vector<Mapnode>& grid, int start, int end);
 
   private:
-    struct OpenEntry {
-        float cost;
-        uint32_t sequence;
-        int node;
-    };
-
-    struct Later {
-        bool operator()(const OpenEntry& a, const OpenEntry& b) const;
-    };
+    // The open list's order as one number: the total cost's bits (costs are never negative, so
+    // their bits order as their values), then the entry sequence.
+    static uint64_t OpenKey(float cost, uint32_t sequence);
     void BeginSearch(int start, int end);
     Mapnode& Touch(const std::vector<Mapnode>& grid, int index);
     void Push(int node);
@@ -45,7 +39,8 @@ class MapRoadSearch {
     std::vector<Mapnode> mNodes;
     std::vector<uint32_t> mGeneration;  // the search that last made each node fresh
     std::vector<uint32_t> mSequence;    // when each node first entered the open list
-    std::vector<OpenEntry> mOpen;       // binary heap; entries of closed nodes are stale
+    std::vector<int> mNodeOfSequence;   // and back
+    std::vector<uint64_t> mOpen;        // min-heap of open keys; keys of closed nodes are stale
     uint32_t mCurrentGeneration = 0;
     uint32_t mNextSequence = 0;
     int mStart = -1;
