@@ -159,6 +159,9 @@ class GameFunction {
 
     // ---- task progress and task jump --------------------------------------------------------------
     static void ExecTaskEvent(TaskType taskType, int times, int condition);
+    // Task types whose reports add a count (their reporters pass the condition -1); the others set
+    // an absolute value from the model.
+    static bool IsAddTaskType(TaskType type);
     static int GetFinishSevenTaskPoint();
     static void TaskJump(const std::string& taskID, std::function<void(int code)> callBack = nullptr);
 
