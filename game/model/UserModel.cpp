@@ -187,10 +187,14 @@ void UserModel::MessageCallbackHandler(const std::string& route, const std::any&
     }
 }
 
-// Saving waits for the start guide group unless guides are switched off.
+// Saving waits for the start guide group unless guides are switched off. A start group without
+// steps (a guide table without rows, or without a group below 999) can never be played, so it
+// counts as finished.
 bool UserModel::IsSaveAllowed() const {
     if (GameSettings::Instance().GAME_GUIDE_OFF) return true;
-    return Contains(mFinishedGuideGroupList, StaticDataInterface::Guide.GetStartGuideGroupID());
+    const StaticGuide& guide = StaticDataInterface::Guide;
+    const int startGroup = guide.GetStartGuideGroupID();
+    return guide.GetGuideGroup(startGroup).empty() || Contains(mFinishedGuideGroupList, startGroup);
 }
 
 // The model is written and the store flushed at once, so a written save is on disk; a flush that
