@@ -318,7 +318,7 @@ int64_t UserModel::AddMyMantis(const MantisBaseInfo& mantisInfo, MantisPlace pla
     ++mMyMantisIndex;
 
     MyMantisInfo mantis;
-    mantis.uid = IdGenerater::GenerateId();
+    mantis.uid = FreshUid();
     mantis.ID = mantisInfo.ID;
     mantis.hunger = mantisInfo.hunger;
     mantis.starQuality = mantisInfo.starQuality;
@@ -339,6 +339,13 @@ int64_t UserModel::AddMyMantis(const MantisBaseInfo& mantisInfo, MantisPlace pla
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_ADD_MANTIS_TO_BREED_AREA, uid);
     if (!Contains(mFirstMantisQualitys, qualityNumber)) mFirstMantisQualitys.push_back(qualityNumber);
     MarkChanged();
+    return uid;
+}
+
+int64_t UserModel::FreshUid() const {
+    int64_t uid = IdGenerater::GenerateId();
+    while (mMyMantisInfos.contains(uid) || mMyHeroMantisInfos.contains(uid) || mTrainEventInfos.contains(uid))
+        uid = IdGenerater::GenerateId();
     return uid;
 }
 

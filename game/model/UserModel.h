@@ -254,4 +254,8 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     // Sets a day flag in the daily store.
     static void SetDayFlag(const std::string& key);
     bool IsSaveAllowed() const;
+    // A new id of an owned mantis, hero or training event that is not yet a key of any of them: the
+    // id generator starts afresh each run, so a restart within the same second or a clock set back
+    // could give a saved uid again.
+    int64_t FreshUid() const;
 };

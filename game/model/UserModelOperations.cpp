@@ -3,7 +3,6 @@
 #include "farm/BreedManager.h"
 #include "farm/BreedScene.h"
 #include "framework/Constant.h"
-#include "framework/IdGenerater.h"
 #include "framework/MessageManager.h"
 #include "model/GameFunction.h"
 #include "model/UserModel.h"
@@ -187,7 +186,7 @@ void UserModel::ClearMyHeroMantisCacheData() {
 
 int64_t UserModel::AddHeroMantis(const std::string& heroMantisID) {
     MyHeroMantisInfo hero;
-    hero.uid = IdGenerater::GenerateId();
+    hero.uid = FreshUid();
     hero.ID = heroMantisID;
     hero.level = 1;
     hero.star = 1;

@@ -158,6 +158,18 @@ TEST_F(UserModelTest, AStartGuideGroupWithoutStepsCountsAsFinished) {
     }
 }
 
+// The id generator starts afresh each run, so within the same second it gives the saved mantises'
+// uids again; a new mantis draws again instead of replacing one.
+TEST_F(UserModelTest, ARestartWithinTheSameSecondKeepsEverySavedMantis) {
+    SaveAndForget();
+    MantisBaseInfo info;
+    info.ID = "M3";
+    for (int i = 0; i < 4; ++i) Model().AddMyMantis(info, MantisPlace::Breed);
+    std::vector<std::string> species;
+    for (const auto& [key, mantis] : Model().mMyMantisInfos) species.push_back(mantis.ID);
+    EXPECT_EQ(species, (std::vector<std::string>{"M1", "M2", "M3", "M3", "M3", "M3"}));
+}
+
 TEST_F(UserModelTest, ASavedModelComesBackAsItWas) {
     Model().UpdateProps("Diamond", 7);
     Model().mBattleMantisPostions.push_back({1, 2, Model().mMyMantisInfos.front().first});
