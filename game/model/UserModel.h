@@ -90,6 +90,11 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     // Removes removeTalentID when held, then raises the talent or adds it while there is room.
     void HeroMantisReplaceTalent(int64_t uid, const TalentInfo& AddTalentInfo,
                                  const std::string& removeTalentID);
+    // Keeps the paid talent offer of the hero, replacing an earlier one.
+    void SetHeroTalentOffer(int64_t uid, std::vector<TalentInfo> offer);
+    // Takes the candidate out of the hero's open offer, which then closes; false when it was not
+    // offered.
+    bool TakeHeroTalentOffer(int64_t uid, const TalentInfo& candidate);
     void DrawCardHeroMantisAddTimes();
     void DrawCardHeroMantisAdsOnce();
     void DrawCardHeroMantisOnce(int quality);

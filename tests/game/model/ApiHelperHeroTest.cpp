@@ -182,6 +182,23 @@ TEST_F(ApiHelperHeroTest, OnlyOneCandidateOfThePaidOfferIsApplied) {
     EXPECT_FALSE(TheHero().talentInfos.contains(offer[1].Id));
 }
 
+// The material is paid when the offer is made, so the offer is saved with the model and a restart
+// before choosing keeps it; the choice closes it.
+TEST_F(ApiHelperHeroTest, APaidOfferSurvivesARestart) {
+    const std::vector<TalentInfo> offer = Offer(true);
+    ASSERT_FALSE(offer.empty());
+    Model().mDataIsChanged = true;
+    Model().SaveData();
+    ASSERT_FALSE(Model().mDataIsChanged);
+    Restart();
+    ASSERT_TRUE(Model().mHeroTalentOffers);
+    EXPECT_EQ(Model().mHeroTalentOffers->at(mHero), offer);
+    EXPECT_EQ(Apply(offer.back()), ApiHelper::kDone);
+    EXPECT_EQ(TheHero().talentInfos.at(offer.back().Id), offer.back());
+    EXPECT_FALSE(Model().mHeroTalentOffers) << "no offer is left open";
+    EXPECT_TRUE(Model().mDataIsChanged);
+}
+
 TEST_F(ApiHelperHeroTest, FullHeroOnlyRaisesHeldTalentsUnlessOneIsRemoved) {
     for (const char* id : {"A", "B", "C", "D", "E", "F"})
         TheHero().talentInfos.insert_or_assign(id, TalentInfo{id, 1});

@@ -40,6 +40,7 @@ TEST_F(SaveCompatibilityTest, FirstBuildSaveLoadsAsTheMainSave) {
     EXPECT_EQ(m.mTrainEventInfos.at(5).talentInfo.Id, "T1");
     EXPECT_EQ(m.mStrengthInfos.size(), 17u);
     EXPECT_EQ(m.mFinishedGuideGroupList, (std::vector<int>{999}));
+    EXPECT_FALSE(m.mHeroTalentOffers) << "no paid hero-talent offer is open";
     EXPECT_TRUE(m.mIsLoadFinish);
 }
 
