@@ -97,6 +97,24 @@ void CountDown(int64_t& value, int64_t t) {
     value = std::max<int64_t>(0, value - t);
 }
 
+// Saves of builds that numbered hero qualities 103 to 106 keep the draw counters under those keys;
+// they move to the qualities 1 to 4 (order kept). Answers whether anything moved.
+bool MoveOldHeroQualityCounters(engine::OrderedMap<int, int64_t>& times) {
+    constexpr int kOldFirst = 103;
+    constexpr int kOldLast = 106;
+    constexpr int kShift = kOldFirst - 1;
+    engine::OrderedMap<int, int64_t> moved;
+    bool any = false;
+    for (const auto& [quality, count] : times) {
+        const bool old = quality >= kOldFirst && quality <= kOldLast;
+        any = any || old;
+        int64_t& into = moved[old ? quality - kShift : quality];
+        into = std::max(into, count);
+    }
+    if (any) times = std::move(moved);
+    return any;
+}
+
 }  // namespace
 
 void UserModel::SetDayFlag(const std::string& key) {
@@ -116,7 +134,12 @@ std::unique_ptr<UserModel> UserModel::Load() {
         engine::Log::Error(saved.failure);
         throw SaveDataLoadError(saved.failure);
     }
-    if (saved.value) return std::make_unique<UserModel>(std::move(*saved.value));
+    if (saved.value) {
+        const bool moved = MoveOldHeroQualityCounters(saved.value->mDrawCardHeroMantisTimes);
+        auto model = std::make_unique<UserModel>(std::move(*saved.value));
+        if (moved) model->MarkChanged();
+        return model;
+    }
     auto model = std::make_unique<UserModel>();
     model->LoadInitData();
     return model;

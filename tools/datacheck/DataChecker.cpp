@@ -337,6 +337,13 @@ void CheckHeroes(Checks& c) {
         c.Prop(hero.SkillUpMaterial, at);
         c.Prop(hero.StarUpMaterial, at);
         c.Talent(hero.SuperSkill, at);
+        c.Require(hero.Quality >= 1 && hero.Quality <= 4, at + ": hero quality must lie in 1 to 4");
+        // Hero qualities run the other way from goods qualities: a hero's frame is 104 - its quality,
+        // and its shards show the same frame.
+        const Static_Prop_t* shard = SDI::Props.GetProps(hero.StarUpMaterial);
+        c.Require(!shard || shard->Quality == 104 - hero.Quality,
+                  at + ": star material \"" + hero.StarUpMaterial + "\" needs goods quality " +
+                      std::to_string(104 - hero.Quality) + ", the frame of its hero");
         c.Require(SDI::CareerAttrTemplate.GetCareerAttrTemplate(hero.CareerTendency) != nullptr,
                   at + ": career");
     }

@@ -78,6 +78,10 @@ TEST_F(DataCheckerTest, BrokenCopiesAreReported) {
          "key \"StrengthenLevelTab_4\" missing"},
         {"MantisType.csv", ",Mantis1;Mantis4,", ",Mantis17;Mantis4,", "contains the id \"Mantis1\""},
         {"Guide.csv", "", "", "the start guide group 999 has no steps"},
+        {"MantisHero.csv", "刀锋螳螂王,Hero_H1001,1,787,118,1,", "刀锋螳螂王,Hero_H1001,1,787,118,103,",
+         "MantisHero \"H1001\": hero quality must lie in 1 to 4"},
+        {"Prop.csv", "HeroSui_H1006,雷神螳螂王碎片,301,100,", "HeroSui_H1006,雷神螳螂王碎片,301,106,",
+         "\"HeroSui_H1006\" needs goods quality 100"},
     };
     for (const Breakage& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.to);
