@@ -23,8 +23,9 @@
 using GoodsList = std::vector<GoodsInfo>;
 using TalentMap = engine::OrderedMap<std::string, TalentInfo>;
 
-// Formulas, queries and feature gates over the design tables and the player model. Stateless; it
-// changes nothing itself except through the reward display, the ad request and task progress.
+// Formulas, queries and feature gates over the design tables and the player model. It changes
+// nothing itself except through the reward display, the ad request and task progress; the inputs
+// that all statistics share are kept in StatInputs until the model changes.
 class GameFunction {
   public:
     // ---- mantis statistics ------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "model/ModelHooks.h"
 #include "model/RunningManager.h"
 #include "model/SafeMath.h"
+#include "model/StatInputs.h"
 #include "model/TrustedTime.h"
 #include "services/DataAnalyticsManager.h"
 #include "tables/StaticDataInterface.h"
@@ -116,6 +117,12 @@ bool MoveOldHeroQualityCounters(engine::OrderedMap<int, int64_t>& times) {
 }
 
 }  // namespace
+
+// Whatever changed may be an input of the statistics.
+void UserModel::MarkChanged() {
+    mDataIsChanged = true;
+    StatInputs::Drop();
+}
 
 void UserModel::SetDayFlag(const std::string& key) {
     if (ReflashDataManager* store = ReflashDataManager::Instance()) store->SetBool(key, true);
@@ -382,8 +389,8 @@ void UserModel::UpdateSampleByMantisTypeID(const std::string& mantisTypeID) {
     if (mantisTypeID.empty() || Contains(mSampleMantisTypeIDs, mantisTypeID)) return;
     mSampleMantisTypeIDs.push_back(mantisTypeID);
     if (mIsLoadFinish) ExecTaskEvent(TaskType::SampleCount, 1, -1);
-    for (auto& [uid, mantis] : mMyMantisInfos) mantis.ClearCacheData();
-    for (auto& [uid, hero] : mMyHeroMantisInfos) hero.ClearCacheData();
+    ClearMyMantisCacheData();
+    ClearMyHeroMantisCacheData();
     DataAnalyticsManager::SampleCollectionFinished(mantisTypeID,
                                                    static_cast<int>(mSampleMantisTypeIDs.size()));
     MarkChanged();

@@ -255,7 +255,7 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     void ReceiveMainTaskReward();
 
   private:
-    void MarkChanged() { mDataIsChanged = true; }
+    void MarkChanged();
     // Sets a day flag in the daily store.
     static void SetDayFlag(const std::string& key);
     bool IsSaveAllowed() const;

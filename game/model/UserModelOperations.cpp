@@ -5,6 +5,7 @@
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
 #include "model/GameFunction.h"
+#include "model/StatInputs.h"
 #include "model/UserModel.h"
 #include "services/DataAnalyticsManager.h"
 #include "tables/StaticDataInterface.h"
@@ -176,11 +177,14 @@ void UserModel::ClearMyMantisCacheData(int64_t mantisUID) {
     if (MyMantisInfo* mantis = FindMyMantis(mantisUID)) mantis->ClearCacheData();
 }
 
+// The shared inputs of the statistics go with the views, so the next views read them afresh.
 void UserModel::ClearMyMantisCacheData() {
+    StatInputs::Drop();
     for (auto& [uid, mantis] : mMyMantisInfos) mantis.ClearCacheData();
 }
 
 void UserModel::ClearMyHeroMantisCacheData() {
+    StatInputs::Drop();
     for (auto& [uid, hero] : mMyHeroMantisInfos) hero.ClearCacheData();
 }
 

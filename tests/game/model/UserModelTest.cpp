@@ -147,7 +147,7 @@ TEST_F(UserModelTest, AStartGuideGroupWithoutStepsCountsAsFinished) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StaticDataInterface::Guide.DeInit();
-        for (int group : c.groups) GuideStep("G" + std::to_string(group), group);
+        for (int group : c.groups) GuideStep(std::to_string(group), group);
         UserModel& m = Model();
         m.mFinishedGuideGroupList.clear();
         m.mDataIsChanged = true;
