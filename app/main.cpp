@@ -10,11 +10,11 @@
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
+#include "boot/GameScenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
-#include "framework/GameScenes.h"
 #include "framework/LoadingComponent.h"
 
 namespace {
@@ -31,8 +31,10 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
     const bool wantsWindow = !cl.mHeadless && HasDisplay();
 #ifdef MANTIS_HAVE_SDL
     if (wantsWindow) {
+        engine::SdlOptions options;
+        if (cl.mFixedDt) options.fixedFrameSeconds = 1.0f / 60.0f;
         try {
-            if (auto window = engine::SdlBackend::TryCreate()) {
+            if (auto window = engine::SdlBackend::TryCreate(options)) {
                 if (auto audio = engine::SdlAudio::TryCreate()) engine::Audio::Install(std::move(audio));
                 return window;
             }
