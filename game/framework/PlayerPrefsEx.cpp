@@ -5,6 +5,7 @@
 #include "engine/core/Resettable.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
+#include "framework/IssueReport.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ std::shared_future<bool> PlayerPrefsEx::Ready(bool value) {
     std::promise<bool> p;
     p.set_value(value);
     return p.get_future().share();
+}
+
+void PlayerPrefsEx::ReportSaveReadFailure(int errorCode) {
+    IssueReport::Commit("存档读取失败", "错误code:" + std::to_string(errorCode));
 }
 
 void PlayerPrefsEx::ProtectSaves() {

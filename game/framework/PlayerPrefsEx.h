@@ -69,6 +69,7 @@ class PlayerPrefsEx {
         if (key != Constant::KEY_USER_SAVE_DATA) return {};
         auto backup = GetObjectFromFile<T>(Constant::KEY_USER_SAVE_DATA_BACKUP);
         engine::Log::Error(backup ? "读取备份存档成功" : "读取备份存档失败");
+        ReportSaveReadFailure(backup ? 1 : 2);
         if (backup) return {std::move(backup), {}};
         ProtectSaves();
         return {std::nullopt, kSaveLoadFailure};
@@ -115,6 +116,8 @@ class PlayerPrefsEx {
     static std::optional<std::vector<uint8_t>> ReadFile(const std::string& key);
     static std::shared_future<bool> StartFileWrite(const std::string& key, std::vector<uint8_t> bytes);
     static std::shared_future<bool> Ready(bool value);
+    // "存档读取失败" with its error code: 1 the backup was read instead, 2 it could not be.
+    static void ReportSaveReadFailure(int errorCode);
     static void ProtectSaves();
     // True (logged) for the main save and its backup after both were found unreadable.
     static bool IsProtectedSave(const std::string& key);

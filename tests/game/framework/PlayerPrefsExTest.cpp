@@ -1,3 +1,4 @@
+#include "framework/IssueReport.h"
 #include "framework/PlayerPrefsEx.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,15 @@ const std::string kBackup = Constant::KEY_USER_SAVE_DATA_BACKUP;
 
 class PlayerPrefsExTest : public testing_support::EngineTest {
   protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RecordReports();
+    }
+    void RecordReports() {
+        IssueReport::SetReporter([this](const std::string& title, const std::string& content) {
+            mReports.push_back(title + " " + content);
+        });
+    }
     void WriteBackup(const TestRecord& r) { ASSERT_TRUE(PlayerPrefsEx::SetObjectToFile(kBackup, r).get()); }
     void WriteRaw(const std::string& key, const std::string& bytes) {
         std::ofstream(PlayerPrefsEx::FilePathOf(key), std::ios::binary) << bytes;
@@ -65,6 +75,7 @@ class PlayerPrefsExTest : public testing_support::EngineTest {
         auto bytes = engine::ReadWholeFile(PlayerPrefsEx::FilePathOf(key));
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
     }
+    std::vector<std::string> mReports;
 };
 
 TEST_F(PlayerPrefsExTest, PlainValuesPassThroughAndReachTheDiskOnSave) {
@@ -103,6 +114,7 @@ TEST_F(PlayerPrefsExTest, FirstLaunchGivesNothingWithoutReadingTheBackup) {
     EXPECT_FALSE(loaded.value.has_value());
     EXPECT_FALSE(loaded.Failed());
     EXPECT_TRUE(mLog.empty());
+    EXPECT_TRUE(mReports.empty());
 }
 
 TEST_F(PlayerPrefsExTest, AnUndecodableMainSaveFallsBackToTheBackup) {
@@ -115,6 +127,8 @@ TEST_F(PlayerPrefsExTest, AnUndecodableMainSaveFallsBackToTheBackup) {
         EXPECT_EQ(*loaded.value, Record(5));
         EXPECT_TRUE(LogContains("无法反序列化二级制字符串："));
         EXPECT_TRUE(LogContains("读取备份存档成功"));
+        EXPECT_EQ(mReports, std::vector<std::string>{"存档读取失败 错误code:1"});
+        mReports.clear();
         // The next save may replace the damaged main value.
         PlayerPrefsEx::SetObject(kMain, Record(6));
         EXPECT_EQ(PlayerPrefsEx::GetObject<TestRecord>(kMain).value, Record(6));
@@ -125,6 +139,7 @@ TEST_F(PlayerPrefsExTest, BothCopiesUnreadableStopsLoadingAndProtectsThem) {
     const char* backups[] = {nullptr, "", "MFSV broken"};  // missing, empty, damaged
     for (const char* backup : backups) {
         engine::ResetAll();
+        RecordReports();
         std::filesystem::remove(PlayerPrefsEx::FilePathOf(kBackup));
         if (backup) WriteRaw(kBackup, backup);
         PlayerPrefsEx::SetString(kMain, "damaged");
@@ -132,6 +147,8 @@ TEST_F(PlayerPrefsExTest, BothCopiesUnreadableStopsLoadingAndProtectsThem) {
         EXPECT_TRUE(loaded.Failed());
         EXPECT_EQ(loaded.failure, "存档反序列化失败");
         EXPECT_TRUE(LogContains("读取备份存档失败"));
+        EXPECT_EQ(mReports, std::vector<std::string>{"存档读取失败 错误code:2"});
+        mReports.clear();
         PlayerPrefsEx::SetObject(kMain, Record(1));
         EXPECT_FALSE(PlayerPrefsEx::SetObjectToFile(kBackup, Record(1)).get());
         EXPECT_EQ(PlayerPrefsEx::GetString(kMain), "damaged");
@@ -146,6 +163,7 @@ TEST_F(PlayerPrefsExTest, OtherKeysGiveNothingOrTheDefaultWhenDamaged) {
     EXPECT_FALSE(loaded.value.has_value());
     EXPECT_FALSE(loaded.Failed());
     EXPECT_FALSE(LogContains("读取备份存档"));
+    EXPECT_TRUE(mReports.empty());
     EXPECT_EQ(PlayerPrefsEx::GetObject<TestRecord>("REFLASH_DATA_KEY", Record(3)), Record(3));
     EXPECT_FALSE(PlayerPrefsEx::GetObject<TestRecord>("absent", Record(3)).has_value());
 }
