@@ -1,16 +1,11 @@
 #include "framework/IssueReport.h"
 
-#include "engine/core/Resettable.h"
+#include "framework/HookSlot.h"
 
 namespace {
 
 IssueReport::Reporter& Current() {
-    static IssueReport::Reporter* reporter = [] {
-        auto* r = new IssueReport::Reporter();
-        engine::RegisterReset([r] { *r = nullptr; });
-        return r;
-    }();
-    return *reporter;
+    return HookSlot<IssueReport, IssueReport::Reporter>::Get();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resettable.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/AudioManager.h"
 #include "framework/Constant.h"
+#include "framework/HookSlot.h"
 #include "framework/RandomHelper.h"
 #include "framework/widgets/SpriteRequests.h"
 #include "framework/widgets/UiPlacement.h"
@@ -33,12 +33,7 @@ ShowRewardComponent::NumberFormat& Format() {
 }
 
 ShowRewardComponent::PropIcon& PropIconSource() {
-    static ShowRewardComponent::PropIcon* icon = [] {
-        auto* source = new ShowRewardComponent::PropIcon();
-        engine::RegisterReset([source] { *source = nullptr; });
-        return source;
-    }();
-    return *icon;
+    return HookSlot<ShowRewardComponent, ShowRewardComponent::PropIcon>::Get();
 }
 
 void SetLocal(engine::GameObject* object, Vector2 p) {
