@@ -132,15 +132,19 @@ TEST_F(StartSceneTest, EnterButtonDoesNothingBeforeTheLastStep) {
     EXPECT_EQ(CountEnter(), 0);
 }
 
+// A new game is built from the tables at the model's first access: had that come first, the
+// starting gold and chapter would read 0 from the empty configuration table.
 TEST_F(StartSceneTest, TablesLoadBeforeTheModelIsFirstReached) {
-    StaticDataInterface::SetTextSource([](const std::string& path) {
-        return path == "CSV/Config"
-                   ? std::string("键,值,说明\nKey,Value,Description\nstring,string,string\nMaxMantis,20,x\n")
-                   : std::string();
-    });
+    ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
     Boot();
     Step(30);
-    EXPECT_TRUE(UserModel::Instance().mIsLoadFinish);
+    ASSERT_TRUE(LoadingComponent::Instance()->IsEnterButtonShown());
+    const int64_t startGold = StaticDataInterface::Configs.GetLongDataById("StartGold");
+    ASSERT_GT(startGold, 0);
+    ASSERT_TRUE(UserModel::Instance().mProps.contains(Constant::Gold_ID));
+    EXPECT_EQ(UserModel::Instance().mProps.at(Constant::Gold_ID), startGold);
+    EXPECT_EQ(UserModel::Instance().mChapterID,
+              StaticDataInterface::Configs.GetIntDataById("StartGameLevelID"));
 }
 
 TEST_F(StartSceneTest, EnteringLoadsTheMainSceneAndKeepsTheManagers) {
