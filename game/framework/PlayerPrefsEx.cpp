@@ -20,6 +20,24 @@ bool& SavesProtected() {
 
 }  // namespace
 
+bool& PlayerPrefsEx::MainSaveFromBackup() {
+    static bool fromBackup = [] {
+        engine::RegisterReset([] { MainSaveFromBackup() = false; });
+        return false;
+    }();
+    return fromBackup;
+}
+
+bool PlayerPrefsEx::HasFile(const std::string& key) {
+    if (!IsFileKey(key)) return false;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(FilePathOf(key), ec);
+    if (status.type() == std::filesystem::file_type::not_found) return false;
+    if (ec || !std::filesystem::is_regular_file(status)) return true;
+    const auto size = std::filesystem::file_size(FilePathOf(key), ec);
+    return ec || size > 0;
+}
+
 std::string PlayerPrefsEx::FilePathOf(const std::string& key) {
     return engine::DataFolder::FilePath(key + ".bat");
 }
