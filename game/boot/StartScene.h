@@ -10,6 +10,9 @@ class StartScene : public CustomBehaviour {
   public:
     // Load-time hook: sends any first scene but a demonstration scene to the start scene.
     static void Initialize();
+    // The start stopped with its reason on screen (a broken table, no readable save, a data folder
+    // that cannot be written); the program then ends with a failure status.
+    static bool HasFailed() { return Failed(); }
 
     void Start() override;
 
@@ -23,6 +26,8 @@ class StartScene : public CustomBehaviour {
     void CheckLanguage();
 
   private:
+    static bool& Failed();
+    void Stop(const std::string& reason);
     static std::string LoadStoredLanguage();
     static void StoreLanguage(const std::string& name);
 };

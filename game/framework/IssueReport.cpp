@@ -1,11 +1,11 @@
 #include "framework/IssueReport.h"
 
-#include "framework/HookSlot.h"
+#include "framework/ResettableSlot.h"
 
 namespace {
 
 IssueReport::Reporter& Current() {
-    return HookSlot<IssueReport, IssueReport::Reporter>::Get();
+    return ResettableSlot<IssueReport, IssueReport::Reporter>::Get();
 }
 
 }  // namespace

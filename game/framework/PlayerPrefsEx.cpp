@@ -2,30 +2,25 @@
 
 #include <filesystem>
 
-#include "engine/core/Resettable.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
 #include "framework/IssueReport.h"
+#include "framework/ResettableSlot.h"
 
 namespace {
 
-// Set when the main save and its backup were both unreadable: neither is written again this run.
+struct SavesProtectedTag;
+struct FromBackupTag;
+
+// Set when no copy of the save could be read, or the start stopped: neither is written again this run.
 bool& SavesProtected() {
-    static bool protectedSaves = [] {
-        engine::RegisterReset([] { SavesProtected() = false; });
-        return false;
-    }();
-    return protectedSaves;
+    return ResettableSlot<SavesProtectedTag, bool>::Get();
 }
 
 }  // namespace
 
 bool& PlayerPrefsEx::MainSaveFromBackup() {
-    static bool fromBackup = [] {
-        engine::RegisterReset([] { MainSaveFromBackup() = false; });
-        return false;
-    }();
-    return fromBackup;
+    return ResettableSlot<FromBackupTag, bool>::Get();
 }
 
 bool PlayerPrefsEx::HasFile(const std::string& key) {

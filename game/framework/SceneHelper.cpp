@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "framework/HookSlot.h"
+#include "framework/ResettableSlot.h"
 #include "framework/LoadingCricleComponent.h"
 #include "framework/Log.h"
 #include "framework/TransitionScene.h"
@@ -13,7 +13,7 @@ namespace {
 const std::string kSceneRoot = "Assets/Game/Scene/";
 
 SceneHelper::CurSceneListener& Listener() {
-    return HookSlot<SceneHelper, SceneHelper::CurSceneListener>::Get();
+    return ResettableSlot<SceneHelper, SceneHelper::CurSceneListener>::Get();
 }
 
 void SetCurScene(const std::string& name) {

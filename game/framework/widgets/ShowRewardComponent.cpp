@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/AudioManager.h"
 #include "framework/Constant.h"
-#include "framework/HookSlot.h"
+#include "framework/ResettableSlot.h"
 #include "framework/RandomHelper.h"
 #include "framework/widgets/SpriteRequests.h"
 #include "framework/widgets/UiPlacement.h"
@@ -33,7 +33,7 @@ ShowRewardComponent::NumberFormat& Format() {
 }
 
 ShowRewardComponent::PropIcon& PropIconSource() {
-    return HookSlot<ShowRewardComponent, ShowRewardComponent::PropIcon>::Get();
+    return ResettableSlot<ShowRewardComponent, ShowRewardComponent::PropIcon>::Get();
 }
 
 void SetLocal(engine::GameObject* object, Vector2 p) {
