@@ -18,6 +18,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.mHeadless = true;
         else if (a == "--auto-enter")
             cl.mAutoEnter = true;
+        else if (a == "--fixed-dt")
+            cl.mFixedDt = true;
         else if (a == "--version")
             cl.mVersion = true;
         else if (a == "--help" || a == "-h")
@@ -74,6 +76,9 @@ std::string CommandLine::Usage(const std::string& program) {
            "                      the start scene\n"
            "  --seed N            seed the random source\n"
            "  --auto-enter        press the enter button as soon as it shows\n"
+           "  --fixed-dt          every window frame is 1/60 s of game time, as in headless runs, so a\n"
+           "                      screenshot at frame N shows the same moment on any machine (tests); real\n"
+           "                      time otherwise\n"
            "  --screenshot FILE   write the last drawn frame to FILE as PNG (window only)\n"
            "  --version, --help   print the version or this list and exit\n";
 }

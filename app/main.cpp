@@ -33,8 +33,10 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
     const bool wantsWindow = !cl.mHeadless && HasDisplay();
 #ifdef MANTIS_HAVE_SDL
     if (wantsWindow) {
+        engine::SdlOptions options;
+        if (cl.mFixedDt) options.fixedFrameSeconds = 1.0f / 60.0f;
         try {
-            if (auto window = engine::SdlBackend::TryCreate()) {
+            if (auto window = engine::SdlBackend::TryCreate(options)) {
                 if (auto audio = engine::SdlAudio::TryCreate()) engine::Audio::Install(std::move(audio));
                 return window;
             }

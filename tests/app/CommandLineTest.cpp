@@ -19,12 +19,13 @@ TEST(CommandLineTest, NoArgumentsRunsTheDefaults) {
     EXPECT_EQ(cl.mFrames, 0);
     EXPECT_TRUE(cl.mScene.empty());
     EXPECT_FALSE(cl.mSeed.has_value());
+    EXPECT_FALSE(cl.mFixedDt);
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const CommandLine cl = CommandLine::Parse(Args{"--headless", "--frames", "600", "--data-dir", "/tmp/d",
-                                                   "--scene", "MainScene", "--seed", "42", "--auto-enter",
-                                                   "--screenshot", "shot.png", "--version", "--help"});
+    const CommandLine cl = CommandLine::Parse(
+        Args{"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--scene", "MainScene", "--seed", "42",
+             "--auto-enter", "--fixed-dt", "--screenshot", "shot.png", "--version", "--help"});
     ASSERT_TRUE(cl.Ok()) << cl.mError;
     EXPECT_TRUE(cl.mHeadless);
     EXPECT_EQ(cl.mFrames, 600);
@@ -32,6 +33,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(cl.mScene, "MainScene");
     EXPECT_EQ(cl.mSeed, 42u);
     EXPECT_TRUE(cl.mAutoEnter);
+    EXPECT_TRUE(cl.mFixedDt);
     EXPECT_EQ(cl.mScreenshot, "shot.png");
     EXPECT_TRUE(cl.mVersion);
     EXPECT_TRUE(cl.mHelp);
@@ -91,7 +93,7 @@ std::vector<std::pair<std::string, std::string>> ReadmeFlags() {
 TEST(CommandLineTest, UsageSaysWhatTheReadmeSays) {
     const std::string usage = Squeezed(CommandLine::Usage("mantis-farm"));
     const auto rows = ReadmeFlags();
-    ASSERT_EQ(rows.size(), 8u);
+    ASSERT_EQ(rows.size(), 9u);
     for (const auto& [flags, meaning] : rows)
         EXPECT_NE(usage.find(flags + " " + meaning), std::string::npos) << flags << ": " << meaning;
 }
