@@ -2,9 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "framework/ResettableSlot.h"
 #include "framework/LoadingCricleComponent.h"
 #include "framework/Log.h"
+#include "framework/ResettableSlot.h"
 #include "framework/TransitionScene.h"
 
 namespace {

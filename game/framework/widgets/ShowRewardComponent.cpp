@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "framework/AudioManager.h"
 #include "framework/Constant.h"
-#include "framework/ResettableSlot.h"
 #include "framework/RandomHelper.h"
+#include "framework/ResettableSlot.h"
 #include "framework/widgets/SpriteRequests.h"
 #include "framework/widgets/UiPlacement.h"
 
