@@ -1,19 +1,25 @@
 #include "boot/StartScene.h"
 
 #include <cstdlib>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "boot/StartChecks.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 #include "framework/ABTestManager.h"
 #include "framework/Constant.h"
+#include "framework/DialogManager.h"
 #include "framework/GameSettings.h"
 #include "framework/LoadingComponent.h"
 #include "framework/PlayerPrefsEx.h"
 #include "framework/ReflashDataManager.h"
+#include "framework/ResettableSlot.h"
 #include "framework/ResourceManager.h"
 #include "framework/SceneHelper.h"
 #include "model/RunningManager.h"
@@ -100,11 +106,27 @@ void StartScene::Start() {
 }
 
 // The design tables are text assets of the resources folder, in the player's A/B group folder.
-void StartScene::LoadStaticData() {
+// Returns why they cannot be used (the file, line and column of a data error); none when loaded.
+std::optional<std::string> StartScene::LoadStaticData() {
     StaticDataInterface::SetTextSource(
         [](const std::string& path) { return ResourceManager::Instance()->LoadResourceEditText(path); });
     StaticDataInterface::SetFolderSource([] { return ABTestManager::Instance().GetStaticDataPath(); });
-    StaticDataInterface::Init();
+    try {
+        StaticDataInterface::Init();
+    } catch (const std::exception& e) {
+        return std::string("数据表有错误，游戏无法继续：\n") + e.what();
+    }
+    return std::nullopt;
+}
+
+// Loads or builds the player model; returns why it cannot be (no copy of the save can be read).
+static std::optional<std::string> LoadPlayerModel() {
+    try {
+        UserModel::Instance().Init();
+    } catch (const SaveDataLoadError& e) {
+        return StartChecks::DamagedStoreNote() + "存档与备份存档都无法读取，游戏无法继续：\n" + e.what();
+    }
+    return std::nullopt;
 }
 
 engine::Routine StartScene::StartInit() {
@@ -128,20 +150,48 @@ engine::Routine StartScene::StartInit() {
     const engine::RoutineHandle preload = StartRoutine(PreloadRes());
     co_await Finished(preload);
 
-    LoadStaticData();
+    const std::optional<std::string> tablesError = LoadStaticData();
+    if (tablesError) {
+        Stop(*tablesError);
+        co_return;
+    }
     Report(DataGameInitSetp::LoadData);
     SetBar(1.0f);
     co_await engine::NextFrame();
 
     Report(DataGameInitSetp::LoadSaveData);
+    const std::optional<std::string> saveError = StartChecks::CannotSave();
+    if (saveError) {
+        Stop(*saveError);
+        co_return;
+    }
     ReflashDataManager::Instance()->Init();
     RunningManager::Instance()->InitStaticData();
-    UserModel::Instance().Init();
+    const std::optional<std::string> modelError = LoadPlayerModel();
+    if (modelError) {
+        Stop(*modelError);
+        co_return;
+    }
     RunningManager::Instance()->Init();
     LoadingComponent::Instance()->LoadFinish([self = engine::Handle<StartScene>(this)] {
         if (self) self->EntryGame();
     });
+    const std::string recovery = StartChecks::RecoveryMessage();
+    if (!recovery.empty()) DialogManager::Instance()->AddPopDialog(recovery);
     PlatformHelper::OnAfterGameInited();
+}
+
+bool& StartScene::Failed() {
+    return ResettableSlot<StartScene, bool>::Get();
+}
+
+// The start cannot go on: the reason on screen with one button that quits, no enter button, and
+// neither copy of the save is written again in this run.
+void StartScene::Stop(const std::string& reason) {
+    Failed() = true;
+    PlayerPrefsEx::ProtectSaves();
+    engine::Log::Error("启动失败：" + reason);
+    DialogManager::Instance()->AddPopDialog(reason, [] { engine::Platform::Current().RequestQuit(); });
 }
 
 engine::Routine StartScene::PreloadRes() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -10,8 +11,12 @@ class StartScene : public CustomBehaviour {
   public:
     // Load-time hook: sends any first scene but a demonstration scene to the start scene.
     static void Initialize();
-    // Loads the design tables from the resources folder of the player's A/B group.
-    static void LoadStaticData();
+    // Loads the design tables from the resources folder of the player's A/B group; answers why
+    // they cannot be used (the file, line and column of a data error), none when loaded.
+    static std::optional<std::string> LoadStaticData();
+    // The start stopped with its reason on screen (a broken table, no readable save, a data folder
+    // that cannot be written); the program then ends with a failure status.
+    static bool HasFailed() { return Failed(); }
 
     void Start() override;
 
@@ -25,6 +30,8 @@ class StartScene : public CustomBehaviour {
     void CheckLanguage();
 
   private:
+    static bool& Failed();
+    void Stop(const std::string& reason);
     static std::string LoadStoredLanguage();
     static void StoreLanguage(const std::string& name);
 };

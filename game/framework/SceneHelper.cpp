@@ -1,10 +1,10 @@
 #include "framework/SceneHelper.h"
 
-#include "engine/core/Resettable.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "framework/LoadingCricleComponent.h"
 #include "framework/Log.h"
+#include "framework/ResettableSlot.h"
 #include "framework/TransitionScene.h"
 
 namespace {
@@ -13,12 +13,7 @@ namespace {
 const std::string kSceneRoot = "Assets/Game/Scene/";
 
 SceneHelper::CurSceneListener& Listener() {
-    static SceneHelper::CurSceneListener* listener = [] {
-        auto* l = new SceneHelper::CurSceneListener();
-        engine::RegisterReset([l] { *l = nullptr; });
-        return l;
-    }();
-    return *listener;
+    return ResettableSlot<SceneHelper, SceneHelper::CurSceneListener>::Get();
 }
 
 void SetCurScene(const std::string& name) {

@@ -91,7 +91,10 @@ const BattleChapterData* BattleDemo::GetCurBattleChapterData() const {
 void BattleDemo::Start() {
     // The interface root comes up with the loading screen shown; the battle needs no enter button.
     if (LoadingComponent* loading = LoadingComponent::Instance()) loading->Hide();
-    StartScene::LoadStaticData();
+    if (const std::optional<std::string> tablesError = StartScene::LoadStaticData()) {
+        Log::Error(*tablesError);
+        return;
+    }
     PrepareModel();
     BattleManager& manager = BattleManager::Instance();
     manager.Init();

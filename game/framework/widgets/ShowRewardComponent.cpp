@@ -4,7 +4,6 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resettable.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
@@ -15,6 +14,7 @@
 #include "framework/AudioManager.h"
 #include "framework/Constant.h"
 #include "framework/RandomHelper.h"
+#include "framework/ResettableSlot.h"
 #include "framework/widgets/SpriteRequests.h"
 #include "framework/widgets/UiPlacement.h"
 
@@ -33,12 +33,7 @@ ShowRewardComponent::NumberFormat& Format() {
 }
 
 ShowRewardComponent::PropIcon& PropIconSource() {
-    static ShowRewardComponent::PropIcon* icon = [] {
-        auto* source = new ShowRewardComponent::PropIcon();
-        engine::RegisterReset([source] { *source = nullptr; });
-        return source;
-    }();
-    return *icon;
+    return ResettableSlot<ShowRewardComponent, ShowRewardComponent::PropIcon>::Get();
 }
 
 void SetLocal(engine::GameObject* object, Vector2 p) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,9 +22,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/PreferenceStore.h"
 #include "framework/Constant.h"
 #include "framework/GameSettings.h"
 #include "framework/LoadingComponent.h"
+#include "framework/MessageManager.h"
+#include "framework/PopComponent.h"
 #include "framework/SaveDataManager.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
@@ -132,15 +138,19 @@ TEST_F(StartSceneTest, EnterButtonDoesNothingBeforeTheLastStep) {
     EXPECT_EQ(CountEnter(), 0);
 }
 
+// A new game is built from the tables at the model's first access: had that come first, the
+// starting gold and chapter would read 0 from the empty configuration table.
 TEST_F(StartSceneTest, TablesLoadBeforeTheModelIsFirstReached) {
-    StaticDataInterface::SetTextSource([](const std::string& path) {
-        return path == "CSV/Config"
-                   ? std::string("键,值,说明\nKey,Value,Description\nstring,string,string\nMaxMantis,20,x\n")
-                   : std::string();
-    });
+    ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
     Boot();
     Step(30);
-    EXPECT_TRUE(UserModel::Instance().mIsLoadFinish);
+    ASSERT_TRUE(LoadingComponent::Instance()->IsEnterButtonShown());
+    const int64_t startGold = StaticDataInterface::Configs.GetLongDataById("StartGold");
+    ASSERT_GT(startGold, 0);
+    ASSERT_TRUE(UserModel::Instance().mProps.contains(Constant::Gold_ID));
+    EXPECT_EQ(UserModel::Instance().mProps.at(Constant::Gold_ID), startGold);
+    EXPECT_EQ(UserModel::Instance().mChapterID,
+              StaticDataInterface::Configs.GetIntDataById("StartGameLevelID"));
 }
 
 TEST_F(StartSceneTest, EnteringLoadsTheMainSceneAndKeepsTheManagers) {
@@ -259,3 +269,160 @@ TEST_F(CheckLanguageTest, StoredChoiceWinsOverTheSystemAndIsKept) {
 }
 
 }  // namespace
+
+// Starts on the shipped assets with damaged copies of what the game keeps: the start either goes on
+// and tells what it did, or stops with the reason on screen and writes no copy of the save.
+class StartRobustnessTest : public StartSceneTest {
+  public:
+    void SetUp() override {
+        StartSceneTest::SetUp();
+        ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
+    }
+    std::string DataDir() const { return mDataDir; }
+    static void StoreMainValue(const std::string& text) {
+        PlayerPrefsEx::SetString(Constant::KEY_USER_SAVE_DATA, text);
+        ASSERT_TRUE(PlayerPrefsEx::Save());
+        engine::PreferenceStore::Instance().Discard();
+    }
+    static void WriteBackupWithGold(int64_t gold) {
+        UserModelRecord record;
+        record.mProps.insert_or_assign(Constant::Gold_ID, gold);
+        ASSERT_TRUE(PlayerPrefsEx::SetObjectToFile(Constant::KEY_USER_SAVE_DATA_BACKUP, record).get());
+    }
+    static void WriteFile(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string ReadFile(const std::string& path) {
+        auto bytes = engine::ReadWholeFile(path);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : "(none)";
+    }
+    static void DamagePreferenceStore() {
+        engine::PreferenceStore::Instance().Discard();
+        WriteFile(engine::PreferenceStore::DatabasePath(), std::string(8192, '\x5A'));
+    }
+    // The shipped assets with Prop.csv's first row given twice, in a folder of links.
+    void UseBrokenTableCopy() {
+        namespace fs = std::filesystem;
+        const fs::path shipped = MANTIS_ASSET_DIR, copy = mDataDir + "/assets";
+        for (const fs::path& folder : {fs::path(), fs::path("Resources"), fs::path("Resources/CSV")}) {
+            fs::create_directories(copy / folder);
+            for (const auto& entry : fs::directory_iterator(shipped / folder)) {
+                const fs::path name = folder / entry.path().filename();
+                if (name != "Resources" && name != "Resources/CSV" && name != "Resources/CSV/Prop.csv")
+                    fs::create_symlink(entry.path(), copy / name);
+            }
+        }
+        std::ifstream in(shipped / "Resources/CSV/Prop.csv");
+        std::string text, line;
+        for (int i = 0; std::getline(in, line); ++i) text += line + "\n" + (i == 3 ? line + "\n" : "");
+        WriteFile(copy / "Resources/CSV/Prop.csv", text);
+        ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(copy.string()));
+    }
+    PopComponent& Pop() { return *PopComponent::GetInstance(); }
+    std::string Copies() {
+        return "main=" +
+               engine::PreferenceStore::Instance().GetString(Constant::KEY_USER_SAVE_DATA, "(none)") +
+               " backup=" + ReadFile(PlayerPrefsEx::FilePathOf(Constant::KEY_USER_SAVE_DATA_BACKUP));
+    }
+};
+
+struct StopCase {
+    const char* name;
+    void (*arrange)(StartRobustnessTest&);
+    std::vector<std::string> message;
+};
+
+class StartStopTest : public StartRobustnessTest, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(StartStopTest, TheReasonShowsWithOneButtonThatQuitsAndNoCopyIsWritten) {
+    GetParam().arrange(*this);
+    const std::string before = Copies();
+    Boot();
+    Step(60);
+    EXPECT_TRUE(StartScene::HasFailed());
+    EXPECT_FALSE(LoadingComponent::Instance()->IsEnterButtonShown());
+    ASSERT_TRUE(Pop().IsShown());
+    for (const std::string& part : GetParam().message)
+        EXPECT_NE(Pop().content->text.find(part), std::string::npos) << part;
+    EXPECT_FALSE(Pop().cancelBtn->IsActiveSelf());
+    EXPECT_TRUE(LogContains("启动失败："));
+    MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
+    MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA_BACKUP);
+    engine::World::Instance().SendApplicationQuit();
+    engine::FileWriter::Instance().Flush();
+    engine::PreferenceStore::Instance().Discard();
+    EXPECT_EQ(Copies(), before);
+    Pop().ButtonEvent("ok");
+    EXPECT_TRUE(LogContains("quit requested"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, StartStopTest,
+    testing::Values(StopCase{"BothCopiesDamaged",
+                             [](StartRobustnessTest&) {
+                                 StartRobustnessTest::StoreMainValue("garbage!");
+                                 StartRobustnessTest::WriteFile(
+                                     PlayerPrefsEx::FilePathOf(Constant::KEY_USER_SAVE_DATA_BACKUP),
+                                     "MFSV broken");
+                             },
+                             {"存档反序列化失败"}},
+                    StopCase{"DamagedStoreAndDamagedBackup",
+                             [](StartRobustnessTest&) {
+                                 StartRobustnessTest::DamagePreferenceStore();
+                                 StartRobustnessTest::WriteFile(
+                                     PlayerPrefsEx::FilePathOf(Constant::KEY_USER_SAVE_DATA_BACKUP),
+                                     "MFSV broken");
+                             },
+                             {"设置存储已损坏，已另存为", "存档反序列化失败"}},
+                    StopCase{"TableWithAKeyUsedTwice",
+                             [](StartRobustnessTest& t) { t.UseBrokenTableCopy(); },
+                             {"数据表有错误", "Prop", "line 5", "key used twice"}},
+                    StopCase{"PreferenceDatabaseCannotBeOpened",
+                             [](StartRobustnessTest&) {
+                                 engine::PreferenceStore::Instance().Discard();
+                                 const std::string database = engine::PreferenceStore::DatabasePath();
+                                 for (const char* suffix : {"", "-wal", "-shm"})
+                                     std::filesystem::remove(database + suffix);
+                                 std::filesystem::create_directories(database + "/inside");
+                             },
+                             {"设置存储无法写入", "prefs.db"}},
+                    StopCase{"DataFolderIsNotAFolder",
+                             [](StartRobustnessTest& t) {
+                                 const std::string file = t.DataDir() + "/file";
+                                 StartRobustnessTest::WriteFile(file, "x");
+                                 engine::PreferenceStore::Instance().Discard();
+                                 engine::DataFolder::SetOverride(file + "/below");
+                             },
+                             {"数据文件夹无法写入", "/file/below"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged store is told on screen beside the enter button, with what became of the save: restored
+// from the backup file when there is one (the parameter), else a new game.
+class DamagedStoreTest : public StartRobustnessTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DamagedStoreTest, IsToldWithWhatBecameOfTheSave) {
+    const bool backup = GetParam();
+    if (backup) WriteBackupWithGold(4242);
+    DamagePreferenceStore();
+    Boot();
+    Step(60);
+    ASSERT_TRUE(LoadingComponent::Instance()->IsEnterButtonShown());
+    ASSERT_TRUE(Pop().IsShown());
+    const std::string& text = Pop().content->text;
+    EXPECT_NE(text.find("设置存储已损坏，已另存为"), std::string::npos) << text;
+    EXPECT_NE(text.find(backup ? "存档已从备份恢复" : "没有可恢复的备份存档，已开始新游戏"),
+              std::string::npos)
+        << text;
+    const int64_t gold = backup ? 4242 : StaticDataInterface::Configs.GetLongDataById("StartGold");
+    EXPECT_EQ(UserModel::Instance().mProps.at(Constant::Gold_ID), gold);
+    EXPECT_FALSE(StartScene::HasFailed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backup, DamagedStoreTest, testing::Bool());
+
+TEST_F(StartRobustnessTest, AnIntactStartShowsNoPopUp) {
+    Boot();
+    Step(60);
+    ASSERT_TRUE(LoadingComponent::Instance()->IsEnterButtonShown());
+    EXPECT_FALSE(Pop().IsShown());
+}

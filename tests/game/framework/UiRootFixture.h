@@ -7,7 +7,9 @@
 #include <string>
 
 #include "boot/GameScenes.h"
+#include "engine/assets/Asset.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +22,7 @@
 #include "framework/BaseDialog.h"
 #include "framework/DialogManager.h"
 #include "framework/FrameworkRegistration.h"
+#include "framework/ResourceManager.h"
 #include "framework/SceneHelper.h"
 #include "model/RunningManager.h"
 #include "services/ServicesRegistration.h"
@@ -68,6 +71,7 @@ class UiRootFixture : public EngineTest {
                 engine::World::Instance().DontDestroyOnLoad(scene.Find(kept));
         });
         ASSERT_TRUE(world.LoadFirstScene("TestStart"));
+        if (mCacheTestDialogs) CacheTestDialogs();
         Step();
     }
 
@@ -76,6 +80,16 @@ class UiRootFixture : public EngineTest {
     engine::GameObject* Layer() { return DialogManager::Instance()->dialogNode; }
     BaseDialog* Dialog(const std::string& name) { return DialogManager::Instance()->GetDialog(Path(name)); }
 
+    // Loads every test dialog template into the asset cache, so that a request opens it at once.
+    void CacheTestDialogs() {
+        for (const auto& [key, entry] : engine::AssetCatalogue::Instance().Entries())
+            if (key.starts_with("Dialog/Test/"))
+                ResourceManager::LoadResourceAsync<engine::TextAsset>(key, nullptr);
+        engine::AssetLoader::Instance().CompleteAll();
+    }
+
+    // Cleared by fixtures that watch templates load.
+    bool mCacheTestDialogs = true;
     engine::RecordingAudio* mAudio = nullptr;
     UiDriver ui{[this] { Step(); }};
 
