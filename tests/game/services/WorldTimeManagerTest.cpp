@@ -61,9 +61,12 @@ TEST_F(WorldTimeManagerTest, SmallDifferencesKeepTheOffsetLargeOnesReplaceIt) {
     for (const Case& c : {Case{20000, 0}, Case{31000, 31000}, Case{-45000, -45000}}) {
         FakeNtpServer server;
         server.offsetMs = c.aheadMs;
+        server.Hold();
         UseServers({&server});
         WorldTimeManager* m = StartManager();
+        ASSERT_TRUE(server.WaitForRequests(1));
         EXPECT_FALSE(m->IsWorldTimeSafe());
+        server.Release();
         Settle();
         EXPECT_TRUE(m->IsWorldTimeSafe());
         EXPECT_NEAR(double(m->OffsetTime()), double(c.expectedOffset), 1.0) << c.aheadMs;
@@ -118,11 +121,12 @@ TEST_F(WorldTimeManagerTest, FocusRegainedDistrustsTheClockUntilTheNextAnswer) {
 }
 
 TEST_F(WorldTimeManagerTest, ASilentServerEndsTheQueryAtTheTimeOutAndANewQueryFollows) {
-    Settings().NtpReceiveTimeoutMs = 1500;
+    Settings().NtpReceiveTimeoutMs = 60000;  // the game's time-out, not the socket's, ends the query
     FakeNtpServer server;
-    server.silent = true;
+    server.Hold();
     UseServers({&server});
     WorldTimeManager* m = StartManager();
+    ASSERT_TRUE(server.WaitForRequests(1));
     EXPECT_EQ(m->PendingCount(), 1);
     Advance(WorldTimeManager::kQueryTimeoutSeconds - 0.7f, 0.5f);
     EXPECT_EQ(m->PendingCount(), 1);
@@ -131,21 +135,25 @@ TEST_F(WorldTimeManagerTest, ASilentServerEndsTheQueryAtTheTimeOutAndANewQueryFo
     EXPECT_TRUE(LogContains("获取时间失败"));
     EXPECT_FALSE(m->IsWorldTimeSafe());
     Advance(1.0f, 0.5f);
-    engine::WorkerGroup::Shared().JoinAll();
+    EXPECT_TRUE(server.WaitForRequests(2));
+    server.stratum = 16;  // the kept requests now get answers that fail at once
+    server.Release();
+    Settle();
     EXPECT_EQ(server.Requests(), 2);
     EXPECT_FALSE(m->IsWorldTimeSafe());
 }
 
 TEST_F(WorldTimeManagerTest, AQueryWhileOneIsPendingIsRefused) {
-    Settings().NtpReceiveTimeoutMs = 200;
     FakeNtpServer server;
-    server.silent = true;
+    server.Hold();
     UseServers({&server});
     WorldTimeManager* m = StartManager();
     int64_t answer = -1;
     m->GetWorldTime([&](int64_t t) { answer = t; });
     EXPECT_TRUE(LogContains("当前正在更新世界时间，无法重复获取"));
     EXPECT_EQ(answer, -1);
+    server.stratum = 16;
+    server.Release();
     Settle();
     Step();
     int64_t failed = -1;
@@ -173,8 +181,7 @@ TEST_F(WorldTimeManagerTest, UpdateWorldTimeAsksThePlayerAfterAFailure) {
     WorldTimeManager* m = StartManager();
     GameSettings::Instance().NTP_CHECK_ENABLE = true;
     FakeNtpServer server;
-    server.silent = true;
-    Settings().NtpReceiveTimeoutMs = 100;
+    server.stratum = 16;  // every answer fails
     UseServers({&server});
     // The component copied the switch when it started; a second one takes it on.
     auto* checking = Make<WorldTimeManager>("Checking");
