@@ -59,6 +59,8 @@ bool CSVReader::LoadCSVFile(const std::string& text) {
     mNameStr.clear();
     mCloumn = 0;
     mHeaderLine = 0;
+    mSkippedRows = 0;
+    mHadText = !text.empty();
     if (text.empty()) return false;
     const bool hasBom = text.compare(0, 3, kByteOrderMark) == 0;
     const std::vector<Line> lines = SplitLines(hasBom ? text.substr(3) : text);
@@ -66,7 +68,18 @@ bool CSVReader::LoadCSVFile(const std::string& text) {
     mHeaderLine = lines[1].number;
     ParseColumnName(lines[1].text);
     for (size_t i = 3; i < lines.size(); ++i) ParseRowData(lines[i].text, lines[i].number);
+    if (mSkippedRows > kMaxSkipLines)
+        engine::Log::Error("load csv file error: " + mFileName + ": " + std::to_string(mSkippedRows) +
+                           " rows skipped in all, the first " + std::to_string(kMaxSkipLines) + " shown");
     return true;
+}
+
+std::string CSVReader::WhyNoRows() const {
+    if (!mHadText) return "the file is missing or empty";
+    if (mHeaderLine == 0) return "the file has no header line";
+    if (mSkippedRows > 0)
+        return "every data row was skipped (" + std::to_string(mSkippedRows) + " of the wrong cell count)";
+    return "the file has no data rows";
 }
 
 void CSVReader::ParseColumnName(const std::string& line) {
@@ -83,9 +96,7 @@ void CSVReader::ParseColumnName(const std::string& line) {
 void CSVReader::ParseRowData(const std::string& line, int lineNumber) {
     std::vector<std::string> cells = SplitCells(line);
     if (static_cast<int>(cells.size()) != mCloumn) {
-        engine::Log::Error("load csv file error: " + mFileName + " line " + std::to_string(lineNumber) +
-                           " has " + std::to_string(cells.size()) + " cells, the header names " +
-                           std::to_string(mCloumn));
+        SkipRow(cells.size(), lineNumber);
         return;
     }
     Row row;
@@ -94,4 +105,10 @@ void CSVReader::ParseRowData(const std::string& line, int lineNumber) {
     }
     mDataArr.push_back(std::move(row));
     mRowLines.push_back(lineNumber);
+}
+
+void CSVReader::SkipRow(size_t cellCount, int lineNumber) {
+    if (++mSkippedRows > kMaxSkipLines) return;
+    engine::Log::Error("load csv file error: " + mFileName + " line " + std::to_string(lineNumber) + " has " +
+                       std::to_string(cellCount) + " cells, the header names " + std::to_string(mCloumn));
 }
