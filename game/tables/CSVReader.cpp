@@ -51,6 +51,44 @@ std::vector<std::string> SplitCells(const std::string& line) {
 
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
+// Length of the UTF-8 sequence starting at text[i], or 0 when it is malformed (stray continuation
+// byte, overlong form, surrogate, beyond U+10FFFF, cut short).
+size_t Utf8SequenceLength(const std::string& text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;  // the range of the second byte, narrower for some leads
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (size_t k = 2; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+bool IsValidUtf8(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = Utf8SequenceLength(text, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool CSVReader::LoadCSVFile(const std::string& text) {
@@ -101,7 +139,10 @@ void CSVReader::ParseRowData(const std::string& line, int lineNumber) {
     }
     Row row;
     for (int i = 0; i < mCloumn; ++i) {
-        if (!mNameStr[i].empty()) row.emplace(mNameStr[i], std::move(cells[i]));
+        if (mNameStr[i].empty()) continue;
+        if (!IsValidUtf8(cells[i]))
+            throw TableDataError(mFileName, lineNumber, mNameStr[i], "not valid UTF-8");
+        row.emplace(mNameStr[i], std::move(cells[i]));
     }
     mDataArr.push_back(std::move(row));
     mRowLines.push_back(lineNumber);

@@ -16,7 +16,8 @@ class CSVReader {
 
     explicit CSVReader(std::string fileName = "") : mFileName(std::move(fileName)) {}
 
-    // False (and no rows) for an empty text. Throws TableDataError on a repeated column name.
+    // False (and no rows) for an empty text. Throws TableDataError on a repeated column name or a
+    // kept cell that is not valid UTF-8.
     bool LoadCSVFile(const std::string& text);
     int GetRowCount() const { return static_cast<int>(mDataArr.size()); }
     const Row& GetRow(int iIndex) const { return mDataArr.at(iIndex); }
