@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/ui/Template.h"
-#include "framework/GameComponents.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -14,7 +14,7 @@ class TemplateLintTest : public testing_support::EngineTest {};
 
 TEST_F(TemplateLintTest, EveryShippedTemplateBindsWithTheGamesComponents) {
     ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
-    GameComponents::Register();
+    GameScenes::Register();
     size_t templates = 0;
     for (const auto& [key, entry] : engine::AssetCatalogue::Instance().Entries())
         templates += key.ends_with(".prefab");
