@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "framework/AssetFolder.h"
 #include "framework/LoadingComponent.h"
 
 namespace {
@@ -85,6 +86,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!PrepareDataDir(cl.mDataDir)) return 1;
+    if (!AssetFolder::Error().empty()) {
+        std::cerr << "mantis-farm: " << AssetFolder::Error() << "\n";
+        return 1;
+    }
+    engine::Log::Info("assets: " + AssetFolder::Root());
     if (cl.mSeed) engine::Random::Instance().Seed(*cl.mSeed);
 
     if (!GameScenes::Launch(cl.mScene)) {

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Template.h"
+#include "framework/AssetFolder.h"
 #include "framework/AudioManager.h"
 #include "framework/CommonEvent.h"
 #include "framework/Constant.h"
@@ -68,7 +69,7 @@ void GameScenes::Register() {
 }
 
 bool GameScenes::Launch(const std::string& firstScene) {
-    engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR);
+    engine::AssetCatalogue::Instance().Open(AssetFolder::Root());
     Register();
     if (!engine::World::Instance().LoadFirstScene(firstScene.empty() ? Constant::StartScene : firstScene))
         return false;
