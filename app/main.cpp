@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "framework/AssetFolder.h"
 #include "framework/LoadingComponent.h"
 
 namespace {
@@ -102,6 +103,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     PrepareDataDir(cl.mDataDir);
+    if (!AssetFolder::Error().empty()) {
+        std::cerr << "mantis-farm: " << AssetFolder::Error() << "\n";
+        return 1;
+    }
+    engine::Log::Info("assets: " + AssetFolder::Root());
     auto platform = std::make_shared<AppPlatform>();
     engine::Platform::Install(platform);
     if (cl.mSeed) {

@@ -168,7 +168,7 @@ void World::BuildScene(const std::string& name) {
     mActiveScene = std::make_unique<Scene>(name);
     mBuilders[name](*mActiveScene);
     auto listeners = mSceneLoaded;
-    for (auto& [id, fn] : listeners) Guarded([&] { fn(*mActiveScene); });
+    for (auto& entry : listeners) Guarded([&] { entry.second(*mActiveScene); });
 }
 
 void World::SwitchScene() {

@@ -28,7 +28,7 @@ struct ClientState {
 ClientState& State() {
     static ClientState state;
     static const bool registered = (RegisterReset([] {
-                                        WorkerGroup::Shared().JoinAll();
+                                        WorkerGroup::Shared().StopAll();
                                         state.pending.clear();
                                         HttpClient::SetTransport(nullptr);
                                     }),
@@ -64,6 +64,7 @@ HttpResponse CurlHttpTransport::Perform(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, request.timeoutSeconds);
+    AbortWhenWorkersStop(curl);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);

@@ -60,6 +60,7 @@ std::string MailSender::Send(const MailMessage& m) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
+    AbortWhenWorkersStop(curl);
     curl_easy_setopt(curl, CURLOPT_USERNAME, m.account.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, m.password.c_str());
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());

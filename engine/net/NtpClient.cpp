@@ -1,17 +1,34 @@
 #include "engine/net/NtpClient.h"
 
 #include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <random>
+#include <string_view>
 
 namespace engine {
 namespace {
 
 constexpr int64_t kSeconds1900To1970 = 2208988800LL;
+constexpr int kReceiveSliceMs = 100;  // how long a stop request may wait
+
+// The compiler's "Mmm dd yyyy" as days since 1970-01-01.
+constexpr int64_t BuildDay() {
+    constexpr std::string_view date = __DATE__;
+    constexpr std::string_view months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    const unsigned month = unsigned(months.find(date.substr(0, 3)) / 3 + 1);
+    const unsigned day = unsigned((date[4] == ' ' ? 0 : date[4] - '0') * 10 + (date[5] - '0'));
+    int year = 0;
+    for (char c : date.substr(7)) year = year * 10 + (c - '0');
+    const std::chrono::sys_days days{std::chrono::year{year} / std::chrono::month{month} /
+                                     std::chrono::day{day}};
+    return days.time_since_epoch().count();
+}
 
 uint32_t ReadU32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
@@ -47,14 +64,20 @@ bool Fail(std::string* why, const char* text) {
 }
 
 bool CheckHeader(const uint8_t* reply, std::string* why) {
-    const int leap = reply[0] >> 6;
     const int version = (reply[0] >> 3) & 7;
     const int mode = reply[0] & 7;
-    const int stratum = reply[1];
     if (mode != 4) return Fail(why, "not a server reply");
     if (version < 3 || version > 4) return Fail(why, "unexpected version");
+    return true;
+}
+
+// Checked only once the reply is known to answer our request, so a stranger cannot send us away.
+bool CheckServerState(const uint8_t* reply, std::string* why) {
+    const int leap = reply[0] >> 6;
+    const int stratum = reply[1];
+    if (stratum == 0) return Fail(why, NtpClient::kKissOfDeath);
     if (leap == 3) return Fail(why, "server not synchronised");
-    if (stratum < 1 || stratum > 15) return Fail(why, "bad stratum");
+    if (stratum > 15) return Fail(why, "bad stratum");
     return true;
 }
 
@@ -63,8 +86,29 @@ bool IsValidReply(const uint8_t* reply, size_t size, const NtpClient::Packet& re
     if (!CheckHeader(reply, why)) return false;
     if (std::memcmp(reply + 24, request.data() + 40, 8) != 0)
         return Fail(why, "origin time does not match the request");
+    if (!CheckServerState(reply, why)) return false;
     if (ReadU32(reply + 40) == 0 && ReadU32(reply + 44) == 0) return Fail(why, "zero transmit time");
     return true;
+}
+
+// Waits for one datagram in short slices. False on time-out or stop (the reason in error).
+bool WaitReadable(int fd, int timeoutMs, const std::atomic<bool>* stop, std::string& error) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (stop && *stop) {
+            error = "stopped";
+            return false;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count();
+        if (left <= 0) {
+            error = "no reply";
+            return false;
+        }
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, int(std::min<int64_t>(left, kReceiveSliceMs))) > 0) return true;
+    }
 }
 
 class Socket {
@@ -93,13 +137,23 @@ NtpClient::Packet NtpClient::MakeRequest(uint64_t nonce) {
     return p;
 }
 
+int64_t NtpClient::EarliestTrustedUnixMs() {
+    return (BuildDay() - 1) * 86400000LL;
+}
+
 std::optional<int64_t> NtpClient::ReadReply(const uint8_t* reply, size_t size, const Packet& request,
                                             std::string* why) {
     if (!IsValidReply(reply, size, request, why)) return std::nullopt;
-    return NtpToUnixMs(ReadU32(reply + 40), ReadU32(reply + 44));
+    const int64_t time = NtpToUnixMs(ReadU32(reply + 40), ReadU32(reply + 44));
+    if (time < EarliestTrustedUnixMs()) {
+        Fail(why, "time before the program was built");
+        return std::nullopt;
+    }
+    return time;
 }
 
-NtpClient::Result NtpClient::Query(const std::string& server, int receiveTimeoutMs) {
+NtpClient::Result NtpClient::Query(const std::string& server, int receiveTimeoutMs,
+                                   const std::atomic<bool>* stop) {
     Result result;
     const HostPort hp = SplitServer(server);
     addrinfo hints{};
@@ -120,8 +174,6 @@ NtpClient::Result NtpClient::Query(const std::string& server, int receiveTimeout
         result.error = "socket error";
         return result;
     }
-    timeval tv{receiveTimeoutMs / 1000, (receiveTimeoutMs % 1000) * 1000};
-    setsockopt(socket.fd(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     // A connected socket only takes datagrams from the server's address.
     if (connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), first.ai_addrlen) != 0) {
         result.error = "connect error";
@@ -133,16 +185,19 @@ NtpClient::Result NtpClient::Query(const std::string& server, int receiveTimeout
         result.error = "send error";
         return result;
     }
+    std::string why;
     uint8_t reply[64];
-    const ssize_t n = recv(socket.fd(), reply, sizeof reply, 0);
+    const ssize_t n = WaitReadable(socket.fd(), receiveTimeoutMs, stop, why)
+                          ? recv(socket.fd(), reply, sizeof reply, 0)
+                          : -1;
     if (n < 0) {
-        result.error = "no reply from " + server;
+        result.error = (why.empty() ? "receive error" : why) + " from " + server;
         return result;
     }
-    std::string why;
     const auto time = ReadReply(reply, size_t(n), request, &why);
     if (!time) {
         result.error = why + " (" + server + ")";
+        result.kissOfDeath = why == kKissOfDeath;
         return result;
     }
     result.ok = true;

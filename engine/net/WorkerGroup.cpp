@@ -11,7 +11,7 @@ WorkerGroup& WorkerGroup::Shared() {
     static WorkerGroup group;
     // Join first, then drop what the joined workers posted for the main thread.
     static const bool registered = (RegisterReset([] {
-                                        group.JoinAll();
+                                        group.StopAll();
                                         MainThreadQueue::Clear();
                                     }),
                                     true);
@@ -20,7 +20,7 @@ WorkerGroup& WorkerGroup::Shared() {
 }
 
 WorkerGroup::~WorkerGroup() {
-    JoinAll();
+    StopAll();
 }
 
 bool WorkerGroup::Start(std::function<void()> work) {
@@ -66,6 +66,12 @@ void WorkerGroup::JoinAll() {
     }
     for (auto& w : all)
         if (w.thread.joinable()) w.thread.join();
+}
+
+void WorkerGroup::StopAll() {
+    mStopping = true;
+    JoinAll();
+    mStopping = false;
 }
 
 size_t WorkerGroup::RunningCount() {

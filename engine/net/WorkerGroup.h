@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -8,8 +9,9 @@
 namespace engine {
 
 // Background threads of the network layer (HTTP transfers, mail, time queries). Nobody waits for
-// them while the game runs; they are joined when the process ends or the test harness resets, so no
-// thread outlives what it writes to.
+// them while the game runs; they are stopped and joined when the process ends or the test harness
+// resets, so no thread outlives what it writes to. Workers watch StopFlag during their waits, so
+// quitting does not sit out a server that never answers.
 class WorkerGroup {
   public:
     static WorkerGroup& Shared();
@@ -17,7 +19,11 @@ class WorkerGroup {
 
     // False (and nothing started) when the thread could not be created.
     bool Start(std::function<void()> work);
+    // Waits until every worker has finished on its own.
     void JoinAll();
+    // Asks every worker to give up its wait, joins them all, then clears the request.
+    void StopAll();
+    const std::atomic<bool>& StopFlag() const { return mStopping; }
     size_t RunningCount();
 
   private:
@@ -28,6 +34,7 @@ class WorkerGroup {
     void JoinFinished();
     std::mutex mMutex;
     std::vector<Worker> mWorkers;
+    std::atomic<bool> mStopping{false};
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Template.h"
 #include "farm/FarmRegistration.h"
+#include "framework/AssetFolder.h"
 #include "framework/AudioManager.h"
 #include "framework/CommonEvent.h"
 #include "framework/Constant.h"
@@ -76,7 +77,7 @@ void GameScenes::Register() {
 }
 
 bool GameScenes::Launch(const std::string& firstScene) {
-    engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR);
+    engine::AssetCatalogue::Instance().Open(AssetFolder::Root());
     Register();
     if (!engine::World::Instance().LoadFirstScene(firstScene.empty() ? Constant::StartScene : firstScene))
         return false;

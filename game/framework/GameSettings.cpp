@@ -15,6 +15,7 @@
 #include "engine/core/Resettable.h"
 #include "engine/core/World.h"
 #include "framework/ABTestManager.h"
+#include "framework/AssetFolder.h"
 #include "framework/DialogManager.h"
 #include "framework/PlayerPrefsEx.h"
 
@@ -106,7 +107,7 @@ constexpr int64_t kMsPerHour = 3600000;
 // unreadable) otherwise.
 std::optional<GameSettings> ReadSettingsAsset(const std::string& name) {
     auto& catalogue = engine::AssetCatalogue::Instance();
-    catalogue.EnsureOpen(MANTIS_ASSET_DIR);
+    catalogue.EnsureOpen(AssetFolder::Root());
     auto key = catalogue.ResourceKey(name);
     if (!key) return std::nullopt;
     auto text = catalogue.ReadText(*key);

@@ -11,6 +11,7 @@
 #include "engine/core/Resettable.h"
 #include "engine/storage/SaveEnvelope.h"
 #include "engine/ui/SpriteResolver.h"
+#include "framework/AssetFolder.h"
 #include "framework/GameSettings.h"
 #include "framework/ResourcesSettings.h"
 #include "framework/Utils.h"
@@ -25,7 +26,7 @@ engine::Task<void> AwaitThen(engine::Task<engine::AssetContent> task,
 
 engine::AssetCatalogue& Catalogue() {
     auto& catalogue = engine::AssetCatalogue::Instance();
-    catalogue.EnsureOpen(MANTIS_ASSET_DIR);
+    catalogue.EnsureOpen(AssetFolder::Root());
     return catalogue;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
+#include "framework/AssetFolder.h"
 
 // A label that is not one of the names makes the file unreadable rather than silently unlisted.
 // Global, so that the dictionary's reader finds it next to the label type.
@@ -26,7 +27,7 @@ namespace {
 
 std::optional<ResourcesSettings> ReadSettingsFile() {
     auto& catalogue = engine::AssetCatalogue::Instance();
-    catalogue.EnsureOpen(MANTIS_ASSET_DIR);
+    catalogue.EnsureOpen(AssetFolder::Root());
     const auto key = catalogue.ResourceKey(ResourcesSettings::ResourcesSettingsObjectName);
     const auto text = key ? catalogue.ReadText(*key) : std::nullopt;
     if (!text) {

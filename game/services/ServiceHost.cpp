@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
+#include "framework/AssetFolder.h"
 #include "framework/DialogManager.h"
 #include "framework/PlayerPrefsEx.h"
 
@@ -14,8 +15,7 @@ namespace {
 
 std::unique_ptr<ServiceHost> MakeHost() {
     auto host = std::make_unique<ServiceHost>();
-    ServiceHost::LoadSettingsFile(std::string(MANTIS_ASSET_DIR) + "/Settings/ServiceSettings.json",
-                                  host->settings);
+    ServiceHost::LoadSettingsFile(AssetFolder::Root() + "/Settings/ServiceSettings.json", host->settings);
     return host;
 }
 

@@ -1,5 +1,8 @@
 #include "services/WorldTimeManager.h"
 
+#include <algorithm>
+
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -17,6 +20,10 @@
 namespace {
 
 const char* const kGmOfflineKey = Constant::KEY_GM_OFFLINE_TIME;
+
+double MonotonicNow() {
+    return engine::Clock::Current().MonotonicSeconds();
+}
 
 }  // namespace
 
@@ -63,8 +70,28 @@ engine::Routine WorldTimeManager::Tick() {
             std::lock_guard lock(mShared->mutex);
             idle = idle && mShared->getingNetTimeCount <= 0 && !mShared->worldTimeValid;
         }
-        if (idle) GetWorldTime();
+        if (idle && !ServersToAsk().empty()) GetWorldTime();
     }
+}
+
+std::vector<std::string> WorldTimeManager::ServersToAsk() {
+    std::vector<std::string> servers = NTP_SERVER_URL_LIST();
+    const double now = MonotonicNow();
+    std::lock_guard lock(mShared->mutex);
+    std::erase_if(servers, [&](const std::string& server) {
+        const auto it = mShared->backOff.find(server);
+        return it != mShared->backOff.end() && it->second.until > now;
+    });
+    return servers;
+}
+
+void WorldTimeManager::NoteKissOfDeath(Shared& shared, const std::string& server) {
+    BackOff& backOff = shared.backOff[server];
+    backOff.seconds =
+        backOff.seconds == 0 ? kKissOfDeathBackOffSeconds : std::min(backOff.seconds * 2, kMaxBackOffSeconds);
+    backOff.until = MonotonicNow() + backOff.seconds;
+    engine::Log::Warning("NTP " + server + " asked to be left alone for " +
+                         std::to_string(int(backOff.seconds)) + " s");
 }
 
 int64_t WorldTimeManager::TimestampNow() {
@@ -104,7 +131,12 @@ engine::RoutineHandle WorldTimeManager::GetWorldTime(std::function<void(int64_t)
 }
 
 engine::Routine WorldTimeManager::QueryRoutine(std::function<void(int64_t)> callback) {
-    const std::vector<std::string> servers = NTP_SERVER_URL_LIST();
+    const std::vector<std::string> servers = ServersToAsk();
+    if (servers.empty()) {
+        engine::Log::Info("获取时间失败");
+        if (callback) callback(0);
+        co_return;
+    }
     uint64_t query = 0;
     {
         std::lock_guard lock(mShared->mutex);
@@ -182,9 +214,12 @@ void WorldTimeManager::GetRemoteTime(std::shared_ptr<Shared> shared, uint64_t qu
         shared->worldTimeValid = shared->isGetNetworkSuccess = true;
         return;
     }
-    const engine::NtpClient::Result answer = engine::NtpClient::Query(server, receiveTimeoutMs);
+    const engine::NtpClient::Result answer =
+        engine::NtpClient::Query(server, receiveTimeoutMs, &engine::WorkerGroup::Shared().StopFlag());
     if (!answer.ok) engine::Log::Warning("NTP " + answer.error);
     std::lock_guard lock(shared->mutex);
+    if (answer.kissOfDeath) NoteKissOfDeath(*shared, server);
+    if (answer.ok) shared->backOff.erase(server);
     if (shared->query != query) return;
     if (!answer.ok) {
         --shared->getingNetTimeCount;

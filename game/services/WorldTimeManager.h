@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +22,10 @@ class WorldTimeManager final : public SceneSingleton<WorldTimeManager>,
     static constexpr float kQueryTimeoutSeconds = 10.0f;
     // An answer replaces the offset only when it moves it by at least this much.
     static constexpr int64_t kOffsetChangeMs = 30001;
+    // A server that answers with a kiss-of-death is not asked for this long, doubling with each
+    // further one up to the ceiling, until it answers properly again.
+    static constexpr double kKissOfDeathBackOffSeconds = 60.0;
+    static constexpr double kMaxBackOffSeconds = 1800.0;
 
     static std::vector<std::string> NTP_SERVER_URL_LIST();
 
@@ -44,6 +49,10 @@ class WorldTimeManager final : public SceneSingleton<WorldTimeManager>,
     int PendingCount();
 
   private:
+    struct BackOff {
+        double seconds = 0;  // length of the last back-off
+        double until = 0;    // monotonic seconds
+    };
     // The only state shared with the workers, always read and written under its lock.
     struct Shared {
         std::mutex mutex;
@@ -52,9 +61,13 @@ class WorldTimeManager final : public SceneSingleton<WorldTimeManager>,
         bool isGetNetworkSuccess = false;
         int getingNetTimeCount = 0;
         uint64_t query = 0;  // serial of the running query; workers of another change nothing
+        std::map<std::string, BackOff> backOff;  // servers that sent a kiss-of-death
     };
 
     engine::Routine Tick();
+    // The configured servers that are not backing off.
+    std::vector<std::string> ServersToAsk();
+    static void NoteKissOfDeath(Shared& shared, const std::string& server);
     engine::Routine QueryRoutine(std::function<void(int64_t)> callback);
     engine::Routine QueryTimeout(uint64_t query);
     void StartWorkers(uint64_t query, const std::vector<std::string>& servers);

@@ -51,6 +51,44 @@ std::vector<std::string> SplitCells(const std::string& line) {
 
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
+// Length of the UTF-8 sequence starting at text[i], or 0 when it is malformed (stray continuation
+// byte, overlong form, surrogate, beyond U+10FFFF, cut short).
+size_t Utf8SequenceLength(const std::string& text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;  // the range of the second byte, narrower for some leads
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (size_t k = 2; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+bool IsValidUtf8(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = Utf8SequenceLength(text, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool CSVReader::LoadCSVFile(const std::string& text) {
@@ -59,6 +97,8 @@ bool CSVReader::LoadCSVFile(const std::string& text) {
     mNameStr.clear();
     mCloumn = 0;
     mHeaderLine = 0;
+    mSkippedRows = 0;
+    mHadText = !text.empty();
     if (text.empty()) return false;
     const bool hasBom = text.compare(0, 3, kByteOrderMark) == 0;
     const std::vector<Line> lines = SplitLines(hasBom ? text.substr(3) : text);
@@ -66,7 +106,18 @@ bool CSVReader::LoadCSVFile(const std::string& text) {
     mHeaderLine = lines[1].number;
     ParseColumnName(lines[1].text);
     for (size_t i = 3; i < lines.size(); ++i) ParseRowData(lines[i].text, lines[i].number);
+    if (mSkippedRows > kMaxSkipLines)
+        engine::Log::Error("load csv file error: " + mFileName + ": " + std::to_string(mSkippedRows) +
+                           " rows skipped in all, the first " + std::to_string(kMaxSkipLines) + " shown");
     return true;
+}
+
+std::string CSVReader::WhyNoRows() const {
+    if (!mHadText) return "the file is missing or empty";
+    if (mHeaderLine == 0) return "the file has no header line";
+    if (mSkippedRows > 0)
+        return "every data row was skipped (" + std::to_string(mSkippedRows) + " of the wrong cell count)";
+    return "the file has no data rows";
 }
 
 void CSVReader::ParseColumnName(const std::string& line) {
@@ -83,15 +134,22 @@ void CSVReader::ParseColumnName(const std::string& line) {
 void CSVReader::ParseRowData(const std::string& line, int lineNumber) {
     std::vector<std::string> cells = SplitCells(line);
     if (static_cast<int>(cells.size()) != mCloumn) {
-        engine::Log::Error("load csv file error: " + mFileName + " line " + std::to_string(lineNumber) +
-                           " has " + std::to_string(cells.size()) + " cells, the header names " +
-                           std::to_string(mCloumn));
+        SkipRow(cells.size(), lineNumber);
         return;
     }
     Row row;
     for (int i = 0; i < mCloumn; ++i) {
-        if (!mNameStr[i].empty()) row.emplace(mNameStr[i], std::move(cells[i]));
+        if (mNameStr[i].empty()) continue;
+        if (!IsValidUtf8(cells[i]))
+            throw TableDataError(mFileName, lineNumber, mNameStr[i], "not valid UTF-8");
+        row.emplace(mNameStr[i], std::move(cells[i]));
     }
     mDataArr.push_back(std::move(row));
     mRowLines.push_back(lineNumber);
+}
+
+void CSVReader::SkipRow(size_t cellCount, int lineNumber) {
+    if (++mSkippedRows > kMaxSkipLines) return;
+    engine::Log::Error("load csv file error: " + mFileName + " line " + std::to_string(lineNumber) + " has " +
+                       std::to_string(cellCount) + " cells, the header names " + std::to_string(mCloumn));
 }

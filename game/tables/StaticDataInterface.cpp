@@ -103,7 +103,11 @@ CSVReader StaticDataInterface::LoadCSV(const std::string& csvName) {
 void StaticDataInterface::Init() {
     (void)kRegistered;
     try {
-        ForEachTable([](auto& table) { table.Init(); });
+        ForEachTable([](auto& table) {
+            // A guide table without rows holds no start group, which counts as finished.
+            if (table.Init() || static_cast<const void*>(&table) == &Guide) return;
+            throw *table.GetNoRowsError();
+        });
     } catch (...) {
         EmptyAllTables();
         throw;

@@ -81,7 +81,8 @@ class StaticDataInterface {
     static StaticRestrictions Restrictions;
 
     static void PreInit() {}
-    // Loads every table in the fixed order. A broken file throws TableDataError; every table is then
+    // Loads every table in the fixed order. A broken file, or a table without rows (missing or empty
+    // file, every row skipped; the guide table excepted), throws TableDataError; every table is then
     // emptied again, so nothing half-loaded is ever read.
     static void Init();
     static void Deinit() {}

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -11,8 +12,15 @@
 // Locates and parses one table file (the A/B folder first, then "CSV"); see StaticDataInterface.
 CSVReader LoadTableReader(const std::string& csvName);
 
+// The data error of a table that loaded no row; none when it has rows.
+inline std::optional<TableDataError> NoRowsError(const CSVReader& reader, int rowCount) {
+    if (rowCount > 0) return std::nullopt;
+    return TableDataError(reader.GetFileName(), reader.WhyNoRows());
+}
+
 // Base of a design table keyed by one column: rows in file order, found by key. Init replaces the
-// rows only when the whole file loaded, so a broken file never leaves a half-filled table.
+// rows only when the whole file loaded, so a broken file never leaves a half-filled table. Init
+// answers false when the table has no row (the registry decides whether that is an error).
 template <class Record, auto KeyField>
 class StaticTable {
   public:
@@ -34,11 +42,14 @@ class StaticTable {
                                      "key used twice");
         }
         mDatas = std::move(rows);
-        return true;
+        mNoRowsError = NoRowsError(reader, GetCount());
+        return !mNoRowsError;
     }
     void DeInit() { mDatas.clear(); }
     int GetCount() const { return static_cast<int>(mDatas.size()); }
     const std::string& FileName() const { return mFileName; }
+    // Why the last Init found no row.
+    const std::optional<TableDataError>& GetNoRowsError() const { return mNoRowsError; }
     // The row with that key, or null.
     const Record* Find(const KeyType& key) const {
         const auto it = mDatas.find(key);
@@ -61,6 +72,7 @@ class StaticTable {
 
   private:
     std::string mFileName;
+    std::optional<TableDataError> mNoRowsError;
 };
 
 // Base of a table without a key: rows in file order, repeated values allowed.
@@ -77,14 +89,17 @@ class StaticListTable {
         for (int i = 0; i < reader.GetRowCount(); ++i)
             rows.push_back(TableRowReader::Build<Record>(reader, i));
         mDatas = std::move(rows);
-        return true;
+        mNoRowsError = NoRowsError(reader, GetCount());
+        return !mNoRowsError;
     }
     void DeInit() { mDatas.clear(); }
     int GetCount() const { return static_cast<int>(mDatas.size()); }
     const std::string& FileName() const { return mFileName; }
+    const std::optional<TableDataError>& GetNoRowsError() const { return mNoRowsError; }
 
     std::vector<Record> mDatas;
 
   private:
     std::string mFileName;
+    std::optional<TableDataError> mNoRowsError;
 };

@@ -12,6 +12,9 @@ class TableDataError : public std::runtime_error {
           mFile(file),
           mLine(line),
           mColumn(column) {}
+    // A problem of the whole file (line 0, no column).
+    TableDataError(const std::string& file, const std::string& problem)
+        : std::runtime_error(file + ": " + problem), mFile(file), mLine(0) {}
 
     const std::string& File() const { return mFile; }
     int Line() const { return mLine; }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/net/WorkerGroup.h"
@@ -89,6 +94,28 @@ TEST_F(HttpClientTest, TheTransportCanBeReplaced) {
     engine::Task<engine::HttpResponse> task = engine::HttpClient::Send(request);
     StepUntil(task);
     EXPECT_EQ(task.Result().body, "https://service.invalid/a");
+}
+
+// Quitting aborts a transfer whose server never answers instead of waiting out its time-out
+// (libcurl asks about once a second). The bound is generous; the figure is printed.
+TEST_F(HttpClientTest, StoppingTheWorkersAbortsATransferToASilentServer) {
+    std::atomic<bool> asked{false};
+    LocalTcpServer server([&](int fd) {
+        LocalTcpServer::ReadUntil(fd, "\r\n\r\n");
+        asked = true;
+        LocalTcpServer::ReadUntil(fd, "the client hangs up first");
+    });
+    engine::HttpRequest request;
+    request.url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/services/loadConfig";
+    request.timeoutSeconds = 30;
+    engine::Task<engine::HttpResponse> task = engine::HttpClient::Send(request);
+    for (int i = 0; i < 10000 && !asked; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(asked);
+    const auto start = std::chrono::steady_clock::now();
+    engine::WorkerGroup::Shared().StopAll();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("stopping a waiting HTTP transfer took %.3f s\n", seconds);
+    EXPECT_LT(seconds, 5.0);
 }
 
 }  // namespace

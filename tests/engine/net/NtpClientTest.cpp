@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "support/EngineTest.h"
@@ -12,15 +13,29 @@ namespace {
 using engine::NtpClient;
 using testing_support::FakeNtpServer;
 
-class NtpClientTest : public testing_support::EngineTest {};
+constexpr int64_t kDayMs = 86400000;
+
+// The engine clock a week after the build, so the fake server's answers are believable.
+class NtpClientTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        mClock->SetNowMs(NtpClient::EarliestTrustedUnixMs() + 8 * kDayMs);
+    }
+};
+
+void PutTransmitTime(NtpClient::Packet& r, int64_t unixMs) {
+    const uint32_t seconds = uint32_t(unixMs / 1000 + 2208988800LL);
+    for (int i = 0; i < 4; ++i) r[40 + i] = uint8_t(seconds >> (24 - 8 * i));
+    r[44] = 0x80;  // half a second
+}
 
 NtpClient::Packet ValidReply(const NtpClient::Packet& request) {
     NtpClient::Packet r{};
     r[0] = 0x24;  // leap 0, version 4, mode 4
     r[1] = 2;
     std::memcpy(r.data() + 24, request.data() + 40, 8);
-    r[40] = 0xE9;  // some seconds in 2024
-    r[44] = 0x80;  // half a second
+    PutTransmitTime(r, NtpClient::EarliestTrustedUnixMs() + 400 * kDayMs);
     return r;
 }
 
@@ -50,10 +65,15 @@ TEST_F(NtpClientTest, RepliesFailingAnyCheckAreRefused) {
         {"not a server reply", [](NtpClient::Packet& r) { r[0] = 0x23; }},
         {"unexpected version", [](NtpClient::Packet& r) { r[0] = 0x14; }},
         {"server not synchronised", [](NtpClient::Packet& r) { r[0] = 0xE4; }},
-        {"bad stratum", [](NtpClient::Packet& r) { r[1] = 0; }},
+        {"kiss of death", [](NtpClient::Packet& r) { r[1] = 0; }},
+        {"kiss of death", [](NtpClient::Packet& r) { r[0] = 0xE4, r[1] = 0; }},  // leap alarm as sent
         {"bad stratum", [](NtpClient::Packet& r) { r[1] = 16; }},
         {"origin time does not match the request", [](NtpClient::Packet& r) { r[30] ^= 1; }},
+        {"origin time does not match the request", [](NtpClient::Packet& r) { r[1] = 0, r[30] ^= 1; }},
         {"zero transmit time", [](NtpClient::Packet& r) { std::memset(r.data() + 40, 0, 8); }},
+        {"time before the program was built", [](NtpClient::Packet& r) { std::memset(r.data() + 40, 0, 4); }},
+        {"time before the program was built",
+         [](NtpClient::Packet& r) { PutTransmitTime(r, NtpClient::EarliestTrustedUnixMs() - 1000); }},
     };
     for (const Case& c : cases) {
         NtpClient::Packet reply = ValidReply(request);
@@ -80,6 +100,25 @@ TEST_F(NtpClientTest, ASpoofedOrSilentServerFails) {
     const NtpClient::Result result = NtpClient::Query(server.Address(), 100);
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("no reply"), std::string::npos);
+}
+
+TEST_F(NtpClientTest, AKissOfDeathIsReportedAsSuch) {
+    FakeNtpServer server;
+    server.stratum = 0;
+    const NtpClient::Result result = NtpClient::Query(server.Address(), 2000);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.kissOfDeath);
+    server.stratum = 16;
+    EXPECT_FALSE(NtpClient::Query(server.Address(), 2000).kissOfDeath);
+}
+
+TEST_F(NtpClientTest, TheBuildDayLiesInThePastAndAfterTheCompilerWasWritten) {
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    EXPECT_LE(NtpClient::EarliestTrustedUnixMs(), now);
+    EXPECT_GT(NtpClient::EarliestTrustedUnixMs(), 1672531200000LL);  // 2023-01-01
+    EXPECT_EQ(NtpClient::EarliestTrustedUnixMs() % kDayMs, 0);
 }
 
 }  // namespace

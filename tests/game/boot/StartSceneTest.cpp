@@ -62,6 +62,12 @@ class StartSceneTest : public testing_support::EngineTest {
         for (const char* key : {"Sprite/a.png", "Sprite/b.png", "Sound/c.wav"})
             engine::AssetCatalogue::Instance().Add({key, key, {"preload"}});
         engine::AssetCatalogue::Instance().Add({"Sound/late.wav", "Sound/late.wav", {}});
+        // The shipped tables, since a table without rows stops the start (this catalogue's root is
+        // empty, so an entry's file is its absolute path).
+        for (const auto& table : std::filesystem::directory_iterator(MANTIS_ASSET_DIR "/Resources/CSV")) {
+            const std::string name = table.path().filename().string();
+            engine::AssetCatalogue::Instance().Add({"Resources/CSV/" + name, table.path().string(), {}});
+        }
     }
     // Boots the start scene with a recording loading screen.
     void Boot() {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 
+#include "engine/net/NtpClient.h"
 #include "engine/net/WorkerGroup.h"
 #include "framework/CommonEvent.h"
 #include "framework/CommonEventType.h"
@@ -22,6 +25,8 @@ class WorldTimeManagerTest : public testing_support::ServicesTest {
         ServicesTest::SetUp();
         GameSettings::Instance().NTP_CHECK_ENABLE = true;
         Settings().NtpReceiveTimeoutMs = 300;
+        // Answers are only believed after the build day; the fake servers answer from this clock.
+        mClock->SetNowMs(engine::NtpClient::EarliestTrustedUnixMs() + 8 * 86400000LL);
     }
     void UseServers(std::initializer_list<FakeNtpServer*> servers) {
         Settings().NtpServers.clear();
@@ -37,6 +42,22 @@ class WorldTimeManagerTest : public testing_support::ServicesTest {
     void Settle() {
         engine::WorkerGroup::Shared().JoinAll();
         Step();
+    }
+    // Second by second, each second's workers finished before the clock moves on.
+    void AdvanceSettled(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            Advance(1.0f, 0.25f);
+            engine::WorkerGroup::Shared().JoinAll();
+        }
+    }
+    // Seconds (whole, settled) until the server hears from us again; limit + 1 when it does not.
+    int SecondsUntilNextRequest(const FakeNtpServer& server, int limit) {
+        const int before = server.Requests();
+        for (int second = 1; second <= limit; ++second) {
+            AdvanceSettled(1);
+            if (server.Requests() > before) return second;
+        }
+        return limit + 1;
     }
 };
 
@@ -61,9 +82,12 @@ TEST_F(WorldTimeManagerTest, SmallDifferencesKeepTheOffsetLargeOnesReplaceIt) {
     for (const Case& c : {Case{20000, 0}, Case{31000, 31000}, Case{-45000, -45000}}) {
         FakeNtpServer server;
         server.offsetMs = c.aheadMs;
+        server.Hold();
         UseServers({&server});
         WorldTimeManager* m = StartManager();
+        ASSERT_TRUE(server.WaitForRequests(1));
         EXPECT_FALSE(m->IsWorldTimeSafe());
+        server.Release();
         Settle();
         EXPECT_TRUE(m->IsWorldTimeSafe());
         EXPECT_NEAR(double(m->OffsetTime()), double(c.expectedOffset), 1.0) << c.aheadMs;
@@ -85,20 +109,91 @@ TEST_F(WorldTimeManagerTest, OnlyTheFirstAnswerOfAQueryCounts) {
 }
 
 TEST_F(WorldTimeManagerTest, InvalidAnswersFailTheQueryAndANewOneFollows) {
+    const int64_t buildDayFromClock = engine::NtpClient::EarliestTrustedUnixMs() - mClock->NowMs();
+    struct Case {
+        const char* what;
+        int stratum;
+        int64_t offsetMs;
+    };
+    for (const Case& c :
+         {Case{"bad stratum", 16, 0}, Case{"a time before the build", 2, buildDayFromClock - 60000},
+          Case{"a time near 1900", 2, -mClock->NowMs() - 2208988800000LL + 1000}}) {
+        mLog.clear();
+        FakeNtpServer server;
+        server.stratum = c.stratum;
+        server.offsetMs = c.offsetMs;
+        UseServers({&server});
+        WorldTimeManager* m = StartManager();
+        Settle();
+        Step();
+        EXPECT_FALSE(m->IsWorldTimeSafe()) << c.what;
+        EXPECT_TRUE(LogContains("获取时间失败")) << c.what;
+        EXPECT_EQ(m->OffsetTime(), 0) << c.what;
+        server.stratum = 2;
+        server.offsetMs = 0;
+        AdvanceSettled(1);  // the one-second tick starts the next query
+        EXPECT_TRUE(m->IsWorldTimeSafe()) << c.what;
+        EXPECT_EQ(server.Requests(), 2) << c.what;
+    }
+}
+
+TEST_F(WorldTimeManagerTest, AKissOfDeathLeavesThatServerAloneForADoublingBackOff) {
     FakeNtpServer server;
     server.stratum = 0;
     UseServers({&server});
     WorldTimeManager* m = StartManager();
     Settle();
-    Step();
+    // Each back-off, in seconds: doubling from 60 up to 30 minutes (the tick adds up to a second).
+    for (int backOff : {60, 120, 240, 480, 960, 1800, 1800}) {
+        const int gap = SecondsUntilNextRequest(server, backOff + 3);
+        EXPECT_GE(gap, backOff - 1) << "asked again within a back-off of " << backOff << " s";
+        EXPECT_LE(gap, backOff + 2) << "not asked again after a back-off of " << backOff << " s";
+    }
     EXPECT_FALSE(m->IsWorldTimeSafe());
-    EXPECT_TRUE(LogContains("获取时间失败"));
-    EXPECT_EQ(m->OffsetTime(), 0);
+    // A proper answer ends the back-off: the next kiss-of-death starts again at 60 s.
     server.stratum = 2;
-    Advance(1.1f);  // the one-second tick starts the next query
+    SecondsUntilNextRequest(server, 1803);
+    ASSERT_TRUE(m->IsWorldTimeSafe());
+    server.stratum = 0;
+    engine::World::Instance().SendApplicationFocus(true);
+    EXPECT_LE(SecondsUntilNextRequest(server, 3), 2);
+    const int gap = SecondsUntilNextRequest(server, 63);
+    EXPECT_GE(gap, 59);
+    EXPECT_LE(gap, 62);
+}
+
+TEST_F(WorldTimeManagerTest, TheBackOffIsPerServer) {
+    FakeNtpServer kissing;
+    FakeNtpServer failing;
+    kissing.stratum = 0;
+    failing.stratum = 16;
+    UseServers({&kissing, &failing});
+    WorldTimeManager* m = StartManager();
     Settle();
+    AdvanceSettled(30);
+    EXPECT_EQ(kissing.Requests(), 1);
+    EXPECT_GE(failing.Requests(), 10);
+    failing.stratum = 2;
+    AdvanceSettled(2);
     EXPECT_TRUE(m->IsWorldTimeSafe());
-    EXPECT_EQ(server.Requests(), 2);
+    EXPECT_EQ(kissing.Requests(), 1);
+}
+
+// Quitting stops the workers: one waiting for a server that never answers gives up within a
+// receive slice instead of after its 9 s time-out. The bound is generous; the figure is printed.
+TEST_F(WorldTimeManagerTest, QuittingDoesNotWaitForASilentServer) {
+    Settings().NtpReceiveTimeoutMs = 9000;
+    FakeNtpServer server;
+    server.silent = true;
+    UseServers({&server});
+    StartManager();
+    ASSERT_TRUE(server.WaitForRequests(1));
+    const auto start = std::chrono::steady_clock::now();
+    engine::WorkerGroup::Shared().StopAll();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("stopping the time workers took %.3f s\n", seconds);
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_TRUE(LogContains("stopped"));
 }
 
 TEST_F(WorldTimeManagerTest, FocusRegainedDistrustsTheClockUntilTheNextAnswer) {
@@ -118,11 +213,12 @@ TEST_F(WorldTimeManagerTest, FocusRegainedDistrustsTheClockUntilTheNextAnswer) {
 }
 
 TEST_F(WorldTimeManagerTest, ASilentServerEndsTheQueryAtTheTimeOutAndANewQueryFollows) {
-    Settings().NtpReceiveTimeoutMs = 1500;
+    Settings().NtpReceiveTimeoutMs = 60000;  // the game's time-out, not the socket's, ends the query
     FakeNtpServer server;
-    server.silent = true;
+    server.Hold();
     UseServers({&server});
     WorldTimeManager* m = StartManager();
+    ASSERT_TRUE(server.WaitForRequests(1));
     EXPECT_EQ(m->PendingCount(), 1);
     Advance(WorldTimeManager::kQueryTimeoutSeconds - 0.7f, 0.5f);
     EXPECT_EQ(m->PendingCount(), 1);
@@ -131,21 +227,25 @@ TEST_F(WorldTimeManagerTest, ASilentServerEndsTheQueryAtTheTimeOutAndANewQueryFo
     EXPECT_TRUE(LogContains("获取时间失败"));
     EXPECT_FALSE(m->IsWorldTimeSafe());
     Advance(1.0f, 0.5f);
-    engine::WorkerGroup::Shared().JoinAll();
+    EXPECT_TRUE(server.WaitForRequests(2));
+    server.stratum = 16;  // the kept requests now get answers that fail at once
+    server.Release();
+    Settle();
     EXPECT_EQ(server.Requests(), 2);
     EXPECT_FALSE(m->IsWorldTimeSafe());
 }
 
 TEST_F(WorldTimeManagerTest, AQueryWhileOneIsPendingIsRefused) {
-    Settings().NtpReceiveTimeoutMs = 200;
     FakeNtpServer server;
-    server.silent = true;
+    server.Hold();
     UseServers({&server});
     WorldTimeManager* m = StartManager();
     int64_t answer = -1;
     m->GetWorldTime([&](int64_t t) { answer = t; });
     EXPECT_TRUE(LogContains("当前正在更新世界时间，无法重复获取"));
     EXPECT_EQ(answer, -1);
+    server.stratum = 16;
+    server.Release();
     Settle();
     Step();
     int64_t failed = -1;
@@ -173,8 +273,7 @@ TEST_F(WorldTimeManagerTest, UpdateWorldTimeAsksThePlayerAfterAFailure) {
     WorldTimeManager* m = StartManager();
     GameSettings::Instance().NTP_CHECK_ENABLE = true;
     FakeNtpServer server;
-    server.silent = true;
-    Settings().NtpReceiveTimeoutMs = 100;
+    server.stratum = 16;  // every answer fails
     UseServers({&server});
     // The component copied the switch when it started; a second one takes it on.
     auto* checking = Make<WorldTimeManager>("Checking");

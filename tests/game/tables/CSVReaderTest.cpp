@@ -84,4 +84,36 @@ TEST_F(CSVReaderTest, RepeatedColumnNameFailsNamingFileLineAndColumn) {
     }
 }
 
+TEST_F(CSVReaderTest, ACellThatIsNotUtf8FailsNamingFileLineAndColumn) {
+    const std::vector<std::pair<const char*, std::string>> bad = {
+        {"lone continuation byte", "\x80"},
+        {"cut-short sequence", "\xE8\x9E"},
+        {"cut short before the separator", "\xE8"},
+        {"overlong slash", "\xC0\xAF"},
+        {"overlong three-byte form", "\xE0\x80\xAF"},
+        {"surrogate half", "\xED\xA0\x80"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+        {"invalid lead byte", "\xFF"},
+        {"GBK text", "\xF3\xEB\xC0\xC9"},
+    };
+    for (const auto& [what, cell] : bad) {
+        CSVReader reader("CSV/MantisType");
+        try {
+            reader.LoadCSVFile("n\nId,Name\nt\n1,青翠螳螂\n2," + cell + "\n");
+            ADD_FAILURE() << what << ": expected a data error";
+        } catch (const TableDataError& e) {
+            EXPECT_EQ(e.File(), "CSV/MantisType") << what;
+            EXPECT_EQ(e.Line(), 5) << what;
+            EXPECT_EQ(e.Column(), "Name") << what;
+            EXPECT_NE(std::string(e.what()).find("not valid UTF-8"), std::string::npos) << what;
+        }
+    }
+    // Every length of sequence, the edges of the ranges, and a comment column's bytes are fine.
+    CSVReader reader("CSV/MantisType");
+    reader.LoadCSVFile(
+        "n\nId,Name,\nt\n1,A\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF,\xFF\n");
+    ASSERT_EQ(reader.GetRowCount(), 1);
+    EXPECT_EQ(reader.GetRow(0).at("Name").size(), 19u);
+}
+
 }  // namespace

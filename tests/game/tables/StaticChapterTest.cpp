@@ -57,7 +57,7 @@ class StaticChapterTest : public table_test::TableTest {
                              {"Name", "duel1"},
                              {"PrefaceLevel", "1003"}},
                         }));
-        StaticDataInterface::Init();
+        InitTables();
     }
     const StaticChapter& mChapter = StaticDataInterface::Chapter;
 };

@@ -31,7 +31,7 @@ class StaticConfigTest : public table_test::TableTest {
                                                                     {"AutoBreedSlot_1", "1", "3", ""},
                                                                     {"AutoBreedSlot_3", "2", "5", ""},
                                                                     {"AutoBreedSlot_4", "1", "9", ""}}));
-        StaticDataInterface::Init();
+        InitTables();
         StaticDataInterface::Unlock.SetChapterProvider(&mProgress);
     }
 

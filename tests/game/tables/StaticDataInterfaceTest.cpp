@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "TableTestSupport.h"
 #include "tables/TableDataError.h"
 
@@ -17,7 +19,7 @@ class StaticDataInterfaceTest : public table_test::TableTest {
     // Expects Init to fail with a data error naming the file, line and column.
     void ExpectDataError(const std::string& file, int line, const std::string& column) {
         try {
-            StaticDataInterface::Init();
+            InitTables();
             FAIL() << "expected a data error";
         } catch (const TableDataError& e) {
             EXPECT_EQ(e.File(), file);
@@ -28,7 +30,7 @@ class StaticDataInterfaceTest : public table_test::TableTest {
 };
 
 TEST_F(StaticDataInterfaceTest, LoadsEveryTableInTheFixedOrder) {
-    StaticDataInterface::Init();
+    InitTables();
     std::vector<std::string> order;
     for (const auto& line : mLog)
         if (line.text.rfind("csvName === ", 0) == 0) order.push_back(line.text.substr(12));
@@ -45,16 +47,72 @@ TEST_F(StaticDataInterfaceTest, GroupFolderFallsBackToTheDefaultFolderPerTable) 
     LoadConfig("CSV_Test_1", "3000");
     Load("SignIn", Csv({"DayIndex", "GoodsType", "GoodsID", "GoodsCount"}, {{"1", "1", "Gold", "100"}}));
     StaticDataInterface::SetFolderSource([] { return std::string("CSV_Test_1"); });
-    StaticDataInterface::Init();
+    InitTables();
     EXPECT_EQ(StaticDataInterface::Configs.GetLongDataById("StartGold"), 3000);
     ASSERT_NE(StaticDataInterface::SignIn.GetSignInData(1), nullptr);
     EXPECT_EQ(StaticDataInterface::SignIn.GetSignInData(1)->GoodsID, "Gold");
 }
 
-TEST_F(StaticDataInterfaceTest, MissingTableLeavesItEmpty) {
-    StaticDataInterface::Init();
-    EXPECT_EQ(StaticDataInterface::Chapter.GetCount(), 0);
-    EXPECT_EQ(StaticDataInterface::Chapter.GetChapter(1), nullptr);
+TEST_F(StaticDataInterfaceTest, ATableWithoutRowsIsADataErrorAndNothingStaysLoaded) {
+    const std::string header = "n\nKey,Value,Description\nt\n";
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;  // none: no file at all
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"missing", std::nullopt, "the file is missing or empty"},
+        {"empty", "", "the file is missing or empty"},
+        {"one line", "n\n", "the file has no header line"},
+        {"header only", header, "the file has no data rows"},
+        // A header ending in "," names one more column than the rows have: every row drops.
+        {"trailing comma", "n\nKey,Value,Description,\nt\nStartGold,1000,x\nMaxMantis,20,y\n",
+         "every data row was skipped (2 of the wrong cell count)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mFiles.clear();
+        if (c.text) mFiles["CSV/Config"] = *c.text;
+        FillOtherTables();
+        if (!c.text) mFiles.erase("CSV/Config");
+        try {
+            StaticDataInterface::Init();
+            FAIL() << "expected a data error";
+        } catch (const TableDataError& e) {
+            EXPECT_EQ(e.File(), "CSV/Config");
+            EXPECT_EQ(e.Line(), 0);
+            EXPECT_EQ(std::string(e.what()), "CSV/Config: " + c.problem);
+        }
+        EXPECT_EQ(StaticDataInterface::Guide.GetCount(), 0);
+    }
+}
+
+TEST_F(StaticDataInterfaceTest, AGuideTableWithoutRowsHoldsNoStartGroupAndTheLoadGoesOn) {
+    const std::string columns =
+        "GuideID,ID,Index,IsBegin,ReleaseOperation,Remark,Tip,RequireStage,OpenMod,RequireGuideGroupID,"
+        "SkipGuideGroupID,SkipStageID,RequireLevel";
+    for (const std::optional<std::string>& text :
+         {std::optional<std::string>(), std::optional<std::string>(""),
+          std::optional<std::string>("n\n" + columns + ",\nt\nG1,1,1,TRUE,,,,,,,,,\n")}) {
+        mFiles.clear();
+        if (text) Load("Guide", *text);
+        InitTables();
+        EXPECT_EQ(StaticDataInterface::Guide.GetCount(), 0);
+        EXPECT_GT(StaticDataInterface::Configs.GetCount(), 0);
+        EXPECT_TRUE(LogContains("Common Static Data Init"));
+    }
+}
+
+TEST_F(StaticDataInterfaceTest, SkippedRowsAreLoggedUpToTwentyLinesAndThenCounted) {
+    std::string text = Csv({"Count"}, {{"3"}});
+    for (int i = 0; i < 10000; ++i) text += "junk,junk\n";
+    Load("AdsCountReward", text);
+    InitTables();
+    EXPECT_EQ(StaticDataInterface::AdsCountReward.GetCount(), 1);
+    EXPECT_EQ(LogCount("load csv file error: CSV/AdsCountReward line "), CSVReader::kMaxSkipLines);
+    EXPECT_EQ(
+        LogCount("load csv file error: CSV/AdsCountReward: 10000 rows skipped in all, the first 20 shown"),
+        1);
 }
 
 TEST_F(StaticDataInterfaceTest, CellsBecomeTypedFields) {
@@ -66,7 +124,7 @@ TEST_F(StaticDataInterfaceTest, CellsBecomeTypedFields) {
               {"G3", "1", "1", "TRUE", "", "", "", "", "", "", "", "", ""}}));
     Load("AdsCountReward", Csv({"Count"}, {{"3.99"}, {"-2.5"}, {"1e3"}, {"(4)"}}));
     Load("IntruderLevel", Csv({"Level", "HPMultiple"}, {{"1", "1.5"}, {"2", "-2e-1"}, {"3", ""}}));
-    StaticDataInterface::Init();
+    InitTables();
     const Static_Guide_t* g1 = StaticDataInterface::Guide.GetGuideData("G1");
     ASSERT_NE(g1, nullptr);
     EXPECT_EQ(g1->ID, 7);
@@ -112,7 +170,7 @@ TEST_F(StaticDataInterfaceTest, DataErrorsNameFileLineAndColumn) {
 TEST_F(StaticDataInterfaceTest, FailedLoadLeavesNoTableFilled) {
     LoadConfig("CSV", "1000");
     Load("Restrictions", Csv({"Key"}, {{"R1"}}));
-    EXPECT_THROW(StaticDataInterface::Init(), TableDataError);
+    EXPECT_THROW(InitTables(), TableDataError);
     EXPECT_EQ(StaticDataInterface::Configs.GetCount(), 0);
     EXPECT_EQ(StaticDataInterface::Configs.GetDataById("StartGold"), "");
 }
@@ -126,7 +184,7 @@ TEST_F(StaticDataInterfaceTest, UpgradeRowsMayRepeatAndKeepFileOrder) {
                        {"13", "金币掉落", "1", "0", "1", "5", "", "1", "", "", "", "", "1", ""},
                        {"13", "金币掉落", "1", "0", "1", "6", "", "1", "", "", "", "", "1", ""},
                        {"13", "金币掉落", "1", "1", "1", "7", "", "1", "", "", "", "", "1", ""}}));
-    StaticDataInterface::Init();
+    InitTables();
     const StaticStrengthenLevel& table = StaticDataInterface::StrengthenLevel;
     EXPECT_EQ(table.GetCount(), 4);
     EXPECT_FLOAT_EQ(table.GetStrength(StrengthType::GoldDrops, 0)->ATRValue, 5.0f);

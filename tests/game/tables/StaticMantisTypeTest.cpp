@@ -48,7 +48,7 @@ class StaticMantisTypeTest : public table_test::TableTest {
                                                                   {{"ID", "20901"}, {"InitialValue", "7200"}},
                                                                   {{"ID", "2090"}, {"InitialValue", "5"}},
                                                                   {{"ID", "21001"}, {"InitialValue", "9"}}}));
-        StaticDataInterface::Init();
+        InitTables();
     }
     static std::vector<std::string> Ids(const std::vector<const Static_MantisType_t*>& types) {
         std::vector<std::string> ids;

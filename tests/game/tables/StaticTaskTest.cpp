@@ -45,8 +45,7 @@ class StaticTaskTest : public table_test::TableTest {
              Csv({"Id", "Name", "Sort", "Level", "Build", "ATRValue", "ATRType", "Condition", "AddString",
                   "ConsumeProp", "ConsumeNum", "ChapterUnlock", "PageType", "Describe"},
                  {{"13", "金币掉落", "1", "1", "1", "5", "", "1", "", "", "", "", "1", ""}}));
-        Load("Chapter", table_test::Csv({"Chapter", "ChapterType", "LevelId", "Name"}, {}));
-        StaticDataInterface::Init();
+        InitTables();
     }
     const StaticTask& mTask = StaticDataInterface::Task;
 };
@@ -85,7 +84,7 @@ TEST_F(RewardTablesTest, SignInWrapsAroundTheCalendar) {
     std::vector<std::vector<std::string>> days;
     for (int d = 1; d <= 7; ++d) days.push_back({std::to_string(d), "1", "Gold", std::to_string(d * 100)});
     Load("SignIn", Csv({"DayIndex", "GoodsType", "GoodsID", "GoodsCount"}, days));
-    StaticDataInterface::Init();
+    InitTables();
     const StaticSignIn& signIn = StaticDataInterface::SignIn;
     for (const auto& [day, row] : std::vector<std::pair<int, int>>{{7, 7}, {8, 1}, {14, 7}, {0, 7}, {3, 3}})
         EXPECT_EQ(signIn.GetSignInData(day)->DayIndex, row) << day;
@@ -99,7 +98,7 @@ TEST_F(RewardTablesTest, AdMilestonesAndRoundRewards) {
              {{"a", "1", "30", "1", "Gold", "1", ""},
               {"b", "1", "60", "1", "Gold", "1", ""},
               {"c", "2", "90", "1", "Gold", "1", ""}}));
-    StaticDataInterface::Init();
+    InitTables();
     const StaticAdsCountReward& ads = StaticDataInterface::AdsCountReward;
     EXPECT_EQ(ads.GetNextTimes(10), 20);
     EXPECT_EQ(ads.GetNextTimes(20), -1);
@@ -118,7 +117,7 @@ TEST_F(RewardTablesTest, WeightedRoundPickSkipsZeroWeights) {
                                 {{"1", "", "", "", "", "4", "0.5", "0", "", ""},
                                  {"2", "", "", "", "", "6", "0.4", "3", "", ""},
                                  {"3", "", "", "", "", "8", "0.3", "1", "", ""}}));
-    StaticDataInterface::Init();
+    InitTables();
     const StaticMiniGameSanXian& game = StaticDataInterface::MiniGameSanXian;
     // The draw a runs from 0 to the weight sum 4, both included.
     for (const auto& [draw, count] : std::vector<std::pair<double, int>>{{0, 2}, {3, 2}, {4, 3}}) {
@@ -141,7 +140,7 @@ TEST_F(RewardTablesTest, GuideGroupsAndTheStartGroup) {
             id, std::to_string(group), std::to_string(index), "", "", "", "", "", "", "", "", "", ""};
     };
     Load("Guide", Csv(columns, {step("g3", 3, 1), step("g2a", 2, 1), step("g2b", 2, 2)}));
-    StaticDataInterface::Init();
+    InitTables();
     const StaticGuide& guide = StaticDataInterface::Guide;
     EXPECT_EQ(guide.GetStartGuideGroupID(), 2);
     EXPECT_FALSE(guide.IsFinishGuide(2, 1));

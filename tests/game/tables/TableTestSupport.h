@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "support/EngineTest.h"
@@ -47,6 +48,26 @@ class TableTest : public testing_support::EngineTest {
         });
     }
     void Load(const std::string& table, const std::string& text) { mFiles["CSV/" + table] = text; }
+    // Every table must have a row, so each table the test gives no file gets one row that names
+    // only its first column ("0"); the guide table may stay empty and does.
+    void FillOtherTables() {
+        StaticDataInterface::ForEachTable([this](auto& table) {
+            using Record = typename std::remove_cvref_t<decltype(table)>::RecordType;
+            const std::string path = "CSV/" + table.FileName();
+            if (mFiles.count(path) || static_cast<const void*>(&table) == &StaticDataInterface::Guide) return;
+            std::string first;
+            Record probe{};
+            probe.VisitColumns([&](const char* column, auto&) {
+                if (first.empty()) first = column;
+            });
+            mFiles[path] = CsvFor<Record>({{{first, "0"}}});
+        });
+    }
+    // Loads what the test gave, the other tables as FillOtherTables makes them.
+    void InitTables() {
+        FillOtherTables();
+        StaticDataInterface::Init();
+    }
 
     std::map<std::string, std::string> mFiles;
 };

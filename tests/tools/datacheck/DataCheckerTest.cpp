@@ -102,4 +102,18 @@ TEST_F(DataCheckerTest, AFolderWithoutTablesIsOneProblem) {
     EXPECT_TRUE(DataChecker::HasTables(MANTIS_ASSET_DIR "/Resources"));
 }
 
+TEST_F(DataCheckerTest, ACellThatIsNotUtf8IsReportedWithFileLineAndColumn) {
+    const std::filesystem::path root = std::filesystem::path(mDataDir) / "Game";
+    std::filesystem::copy(MANTIS_ASSET_DIR "/Resources", root, std::filesystem::copy_options::recursive);
+    std::ofstream(root / "CSV" / "TalentGroup.csv", std::ios::app) << "TG_Bad,\xC0\xAF\n";
+    std::ifstream file(root / "CSV" / "TalentGroup.csv");
+    int lines = 0;
+    for (std::string line; std::getline(file, line);) ++lines;
+    const std::vector<std::string> problems = DataChecker::CheckFolder(root.string(), "CSV");
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("CSV/TalentGroup line " + std::to_string(lines)), std::string::npos)
+        << problems[0];
+    EXPECT_NE(problems[0].find("column \"TalentGroup\": not valid UTF-8"), std::string::npos) << problems[0];
+}
+
 }  // namespace
