@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/Graphic.h"
@@ -238,7 +239,12 @@ void EventSystem::Move(const PointerEvent& e) {
     Send<IDragHandler>(p.drag.Get(), [&](auto& x) { x.OnDrag(p.data); });
 }
 
+bool EventSystem::PrimaryReleasedThisFrame() const {
+    return mPrimaryReleaseFrame == Time::frameCount;
+}
+
 void EventSystem::Up(const PointerEvent& e) {
+    if (e.pointerId == 0) mPrimaryReleaseFrame = Time::frameCount;
     Pointer& p = mPointers[e.pointerId];
     Locate(p, e.position);
     Release(p, true);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -32,6 +33,9 @@ class EventSystem {
     // itself would; false when none does.
     static bool Execute(GameObject* target, PointerEventType type, PointerEventData& data);
 
+    // The first finger (or the mouse) was lifted in this frame's input phase.
+    bool PrimaryReleasedThisFrame() const;
+
     float dragThreshold = 10;  // canvas units from the press before a drag begins
 
   private:
@@ -52,6 +56,7 @@ class EventSystem {
     bool Accepts(const PointerEvent& e) const;
 
     std::map<int, Pointer> mPointers;
+    int64_t mPrimaryReleaseFrame = -1;
 };
 
 }  // namespace engine

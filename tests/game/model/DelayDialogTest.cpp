@@ -78,7 +78,7 @@ TEST_F(DelayDialogTest, NothingOpensOutsideTheMainSceneDuringAGuideStepOrOverADi
     const std::vector<Case> cases = {
         {"battle scene", [] { Running().CurScene = Constant::BattleScene; }},
         {"scene loading", [] { Running().CurScene = ""; }},
-        {"guide step", [] { GuideManager::Instance().mCurGuide = std::make_shared<GuideItem>(); }},
+        {"guide step", [] { GuideManager::Instance()->mCurGuide = std::make_shared<GuideItem>(); }},
         {"open dialog", [] { Dialogs().CreateDialog(Path("DDialog")); }},
         {"queued dialog", [] { Dialogs().CreateDialog(Path("DDialog")); }},
     };
@@ -91,7 +91,7 @@ TEST_F(DelayDialogTest, NothingOpensOutsideTheMainSceneDuringAGuideStepOrOverADi
         EXPECT_EQ(Dialog("ADialog"), nullptr) << c.what;
         EXPECT_EQ(Running().mDelayDialog[1].size(), 1u) << c.what;
         Running().CurScene = Constant::MainScene;
-        GuideManager::Instance().mCurGuide.reset();
+        GuideManager::Instance()->mCurGuide.reset();
         CloseAll();
         Running().mDelayDialog.clear();
     }

@@ -1,0 +1,25 @@
+#include "screens/main/GuideComponents.h"
+
+#include "engine/ui/ComponentRegistry.h"
+#include "screens/main/GuidanceCut.h"
+#include "screens/main/GuidanceEventPenetrate.h"
+#include "screens/main/GuideCtrl.h"
+#include "screens/main/GuideDialogue.h"
+#include "screens/main/GuideHand.h"
+#include "screens/main/GuideManager.h"
+#include "screens/main/GuideUnforceNode.h"
+#include "screens/main/TipCtrl.h"
+#include "screens/main/UnforceGuideCtrl.h"
+
+void GuideComponents::Register() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<GuideManager>("GuideManager");
+    ComponentRegistry::Register<GuideCtrl>("GuideCtrl");
+    ComponentRegistry::Register<GuidanceCut>("GuidanceCut");
+    ComponentRegistry::Register<GuidanceEventPenetrate>("GuidanceEventPenetrate");
+    ComponentRegistry::Register<GuideHand>("GuideHand");
+    ComponentRegistry::Register<TipCtrl>("TipCtrl");
+    ComponentRegistry::Register<GuideDialogue>("GuideDialogue");
+    ComponentRegistry::Register<GuideUnforceNode>("GuideUnforceNode");
+    ComponentRegistry::Register<UnforceGuideCtrl>("UnforceGuideCtrl");
+}
