@@ -222,6 +222,8 @@ void GuideManager::ShowDraw(GuideItem& item) {
     if (mGuideHand) mGuideHand->StartDrawGuide(item);
     EventTriggerListener* listener = EventTriggerListener::GetListener(target->GetGameObject());
     listener->onEndDrag.Add(this, [this](GameObject* go, engine::PointerEventData& d) { EndDragEvent(go, d); });
+    // The drag also reaches the unit below the target (a battle unit moved on its grid).
+    listener->enablePass = item.mEnablePass;
 }
 
 void GuideManager::ShowClick(GuideItem& item) {
