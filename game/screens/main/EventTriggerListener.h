@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ui/PointerEvents.h"
 #include "engine/core/Component.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 class GameObject;

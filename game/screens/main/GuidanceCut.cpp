@@ -37,7 +37,9 @@ std::vector<Vector2> Outline(GuideShape shape, Vector2 centre, Vector2 size) {
         return points;
     }
     const float r = std::min({kCornerRadius, half.x, half.y});
-    const Vector2 inner[4] = {{half.x - r, half.y - r}, {-half.x + r, half.y - r}, {-half.x + r, -half.y + r},
+    const Vector2 inner[4] = {{half.x - r, half.y - r},
+                              {-half.x + r, half.y - r},
+                              {-half.x + r, -half.y + r},
                               {half.x - r, -half.y + r}};
     for (int corner = 0; corner < 4; ++corner)
         for (int i = 0; i <= kCornerSegments; ++i) {
@@ -68,14 +70,23 @@ const engine::FieldTable& GuidanceCut::Fields() {
     return t;
 }
 
+Vector2 GuidanceCut::CanvasCentre(engine::GameObject* object) {
+    engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
+    if (!rect) return {};
+    rect->ForceUpdate();
+    return rect->GetCanvasCenter();
+}
+
 Vector2 GuidanceCut::WorldToCanvasPos(const engine::RectTransform& rect, Vector2 canvasPoint) {
     const engine::GameObject* parent = rect.GetGameObject()->GetParent();
-    const engine::RectTransform* parentRect = parent ? engine::RectTransform::Of(parent) : nullptr;
+    engine::RectTransform* parentRect = parent ? engine::RectTransform::Of(parent) : nullptr;
     if (!parentRect) return canvasPoint;
+    parentRect->ForceUpdate();
     const Vector2 local = parentRect->CanvasToLocal(canvasPoint);
     const engine::RectF& area = parentRect->GetRect();
-    const Vector2 anchor{area.x + area.w * (rect.anchorMin.x + (rect.anchorMax.x - rect.anchorMin.x) * rect.pivot.x),
-                         area.y + area.h * (rect.anchorMin.y + (rect.anchorMax.y - rect.anchorMin.y) * rect.pivot.y)};
+    const Vector2 anchor{
+        area.x + area.w * (rect.anchorMin.x + (rect.anchorMax.x - rect.anchorMin.x) * rect.pivot.x),
+        area.y + area.h * (rect.anchorMin.y + (rect.anchorMax.y - rect.anchorMin.y) * rect.pivot.y)};
     return local - anchor;
 }
 
@@ -93,7 +104,8 @@ void GuidanceCut::Init(engine::Image* target, GuideShape guideShape, bool isShow
     if (auto* filter = GetGameObject()->GetComponentInChildren<GuidanceEventPenetrate>(true))
         filter->SetTargetImage(target);
 
-    const engine::RectTransform* targetRect = engine::RectTransform::Of(target->GetGameObject());
+    engine::RectTransform* targetRect = engine::RectTransform::Of(target->GetGameObject());
+    targetRect->ForceUpdate();
     const auto canvasCorners = targetRect->GetCanvasCorners();  // TL, TR, BR, BL
     const Vector2 bottomLeft = canvasCorners[3], topLeft = canvasCorners[0], bottomRight = canvasCorners[2];
     for (int i = 0; i < 4; ++i) {

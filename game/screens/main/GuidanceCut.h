@@ -32,6 +32,9 @@ class GuidanceCut : public CustomBehaviour {
     void Init(engine::Image* target, GuideShape guideShape, bool isShowMask);
     // The anchored position that puts a UI object's pivot on a canvas point.
     static engine::Vector2 WorldToCanvasPos(const engine::RectTransform& rect, engine::Vector2 canvasPoint);
+    // A UI object's centre on the canvas, its rectangle brought up to date first (a target made this
+    // frame has not been laid out yet); the origin for none.
+    static engine::Vector2 CanvasCentre(engine::GameObject* object);
 
     void Update() override;
 

@@ -81,10 +81,10 @@ const std::vector<MemberReader>& Readers() {
         Member("mIsNotCheckDrawLen", &GuideItem::mIsNotCheckDrawLen),
         Member("mDrawStart", &GuideItem::mDrawStart),
         Member("mDrawEnd", &GuideItem::mDrawEnd),
-        {"mOnGuideStart",
-         [](GuideItem& item, const Json& v, const BindContext& ctx) { return ReadEvents(item.mOnGuideStart, v, ctx); }},
-        {"mOnGuideEnd",
-         [](GuideItem& item, const Json& v, const BindContext& ctx) { return ReadEvents(item.mOnGuideEnd, v, ctx); }},
+        {"mOnGuideStart", [](GuideItem& item, const Json& v,
+                             const BindContext& ctx) { return ReadEvents(item.mOnGuideStart, v, ctx); }},
+        {"mOnGuideEnd", [](GuideItem& item, const Json& v,
+                           const BindContext& ctx) { return ReadEvents(item.mOnGuideEnd, v, ctx); }},
     };
     return readers;
 }
@@ -101,8 +101,8 @@ std::string ReadItem(GuideItem& item, const Json& v, const BindContext& ctx) {
     if (!v.is_object()) return "expects a step object";
     for (const auto& [key, value] : v.items()) {
         const auto& readers = Readers();
-        const auto reader =
-            std::find_if(readers.begin(), readers.end(), [&](const MemberReader& r) { return key == r.name; });
+        const auto reader = std::find_if(readers.begin(), readers.end(),
+                                         [&](const MemberReader& r) { return key == r.name; });
         if (reader == readers.end()) return "has no member " + key;
         if (std::string error = reader->read(item, value, ctx); !error.empty()) return key + " " + error;
     }
@@ -125,12 +125,12 @@ std::string ReadList(GuideCtrl& ctrl, const Json& v, const BindContext& ctx) {
 }  // namespace
 
 const engine::FieldTable& GuideCtrl::Fields() {
-    static const engine::FieldTable t = {engine::FieldBinder{
-        "mGuideList",
-        [](engine::Component& c, const Json& v, const BindContext& ctx) {
-            return ReadList(static_cast<GuideCtrl&>(c), v, ctx);
-        },
-        nullptr}};
+    static const engine::FieldTable t = {
+        engine::FieldBinder{"mGuideList",
+                            [](engine::Component& c, const Json& v, const BindContext& ctx) {
+                                return ReadList(static_cast<GuideCtrl&>(c), v, ctx);
+                            },
+                            nullptr}};
     return t;
 }
 

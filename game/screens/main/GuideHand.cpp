@@ -22,11 +22,6 @@ constexpr const char* kHandController = R"({
 })";
 constexpr float kPressDepth = 0.15f;
 
-Vector2 CanvasCentre(const engine::GameObject* object) {
-    const engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
-    return rect ? rect->GetCanvasCenter() : Vector2{};
-}
-
 }  // namespace
 
 const engine::FieldTable& GuideHand::Fields() {
@@ -75,7 +70,8 @@ void GuideHand::StartClickGuide(GuideItem& guideItem) {
     EndGuide();
     if (!guideItem.mIsShowHand) return;
     engine::Image* target = guideItem.mClickImage.Get();
-    ShowAt(CanvasCentre(target ? target->GetGameObject() : nullptr), static_cast<float>(guideItem.mHandAngle));
+    ShowAt(GuidanceCut::CanvasCentre(target ? target->GetGameObject() : nullptr),
+           static_cast<float>(guideItem.mHandAngle));
     Play("ClickLoop");
 }
 
@@ -87,8 +83,8 @@ void GuideHand::StartClickGuideByPos(Vector2 canvasPoint) {
 
 void GuideHand::StartDrawGuide(GuideItem& guideItem) {
     EndGuide();
-    const Vector2 start = CanvasCentre(guideItem.mDrawStart.Get());
-    const Vector2 end = CanvasCentre(guideItem.mDrawEnd.Get());
+    const Vector2 start = GuidanceCut::CanvasCentre(guideItem.mDrawStart.Get());
+    const Vector2 end = GuidanceCut::CanvasCentre(guideItem.mDrawEnd.Get());
     ShowAt(start, 0);
     const Vector2 delta{end.x - start.x, start.y - end.y};  // y up
     const float distance = delta.Length();

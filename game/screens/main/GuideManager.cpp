@@ -59,11 +59,6 @@ Vector2 CanvasSizeOf(const GameObject* object) {
     return {engine::Canvas::kWidth, engine::Canvas::kHeight};
 }
 
-Vector2 CanvasCentre(const GameObject* object) {
-    const engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
-    return rect ? rect->GetCanvasCenter() : Vector2{};
-}
-
 // Places a movable click area over a world sprite: at the sprite's point on the canvas, as large
 // as the sprite looks through the main camera.
 void PlaceOverSprite(engine::Image& area, const engine::SpriteRenderer& sprite) {
@@ -221,7 +216,8 @@ void GuideManager::ShowDraw(GuideItem& item) {
     if (GuidanceCut* cut = ShowCut(item.mGuideShape)) cut->Init(target, item.mGuideShape, item.mIsMaskBlack);
     if (mGuideHand) mGuideHand->StartDrawGuide(item);
     EventTriggerListener* listener = EventTriggerListener::GetListener(target->GetGameObject());
-    listener->onEndDrag.Add(this, [this](GameObject* go, engine::PointerEventData& d) { EndDragEvent(go, d); });
+    listener->onEndDrag.Add(this,
+                            [this](GameObject* go, engine::PointerEventData& d) { EndDragEvent(go, d); });
     // The drag also reaches the unit below the target (a battle unit moved on its grid).
     listener->enablePass = item.mEnablePass;
 }
@@ -229,7 +225,8 @@ void GuideManager::ShowDraw(GuideItem& item) {
 void GuideManager::ShowClick(GuideItem& item) {
     if (TargetsGone(item)) return;
     engine::Image* target = item.mClickImage.Get();
-    if (item.mIsTempArea && item.mSceneFixSpriteRenderer) PlaceOverSprite(*target, *item.mSceneFixSpriteRenderer);
+    if (item.mIsTempArea && item.mSceneFixSpriteRenderer)
+        PlaceOverSprite(*target, *item.mSceneFixSpriteRenderer);
     if (GuidanceCut* cut = ShowCut(item.mGuideShape))
         cut->Init(target, item.mGuideShape, !item.mIsShowHand || item.mIsMaskBlack);
     if (mGuideHand) mGuideHand->StartClickGuide(item);
@@ -270,9 +267,11 @@ void GuideManager::EndDragEvent(GameObject*, engine::PointerEventData& eventData
         return;
     }
     GameObject* end = mCurGuide->mDrawEnd.Get();
-    Vector2 expected = CanvasCentre(end) - CanvasCentre(mCurGuide->mDrawStart.Get());
+    Vector2 expected =
+        GuidanceCut::CanvasCentre(end) - GuidanceCut::CanvasCentre(mCurGuide->mDrawStart.Get());
     const Vector2 canvas = CanvasSizeOf(end);
-    if (engine::Approximately(canvas.x, engine::Canvas::kWidth)) expected = expected * (canvas.y / engine::Canvas::kHeight);
+    if (engine::Approximately(canvas.x, engine::Canvas::kWidth))
+        expected = expected * (canvas.y / engine::Canvas::kHeight);
     const Vector2 dragged = eventData.position - eventData.pressPosition;
     const float miss = (expected - dragged).Length();
     Log::Debug("引导拖动偏差:" + std::to_string(miss));

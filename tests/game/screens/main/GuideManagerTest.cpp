@@ -35,7 +35,8 @@ TEST_F(GuideManagerTest, CheckGuideAppliesItsTestsInOrder) {
     const CheckCase cases[] = {
         {"a first step with nothing saved", "T10_1", [](auto&, auto&) {}, true},
         {"a later step with nothing saved", "T10_2", [](auto&, auto&) {}, false},
-        {"a begin step with nothing saved", "T10_3", [](auto&, auto&) { RowOf("T10_3").IsBegin = true; }, true},
+        {"a begin step with nothing saved", "T10_3", [](auto&, auto&) { RowOf("T10_3").IsBegin = true; },
+         true},
         {"a finished group", "T10_1", [](auto& t, auto&) { t.SetFinished({10}); }, false},
         {"a finished group that is the saved one", "T10_2",
          [](auto& t, auto&) {
@@ -45,7 +46,8 @@ TEST_F(GuideManagerTest, CheckGuideAppliesItsTestsInOrder) {
          true},
         {"the saved group at another index", "T10_3", [](auto& t, auto&) { t.Saved(10, 2); }, false},
         {"another group than the saved one", "T11_1", [](auto& t, auto&) { t.Saved(10, 2); }, false},
-        {"a chapter not past RequireStage", "T10_1", [](auto&, auto&) { RowOf("T10_1").RequireStage = 1; }, false},
+        {"a chapter not past RequireStage", "T10_1", [](auto&, auto&) { RowOf("T10_1").RequireStage = 1; },
+         false},
         {"a chapter past RequireStage", "T10_1",
          [](auto& t, auto&) {
              RowOf("T10_1").RequireStage = 1;
@@ -65,7 +67,8 @@ TEST_F(GuideManagerTest, CheckGuideAppliesItsTestsInOrder) {
              t.Model().mChapterID = 2;
          },
          true},
-        {"an unfinished required group", "T10_1", [](auto&, auto&) { RowOf("T10_1").RequireGuideGroupID = 11; }, false},
+        {"an unfinished required group", "T10_1",
+         [](auto&, auto&) { RowOf("T10_1").RequireGuideGroupID = 11; }, false},
         {"a finished required group", "T10_1",
          [](auto& t, auto&) {
              RowOf("T10_1").RequireGuideGroupID = 11;
@@ -188,7 +191,8 @@ TEST_F(GuideManagerTest, ATriggerWhileAStepRunsIsDroppedExceptFromThatStepsOwnEn
         if (call == "end T10_1") Guide().TriggerCommand(GuideCommand::OpenEgg);
     };
     auto first = Item("T10_1");
-    first->mOnGuideEnd.push_back({engine::Handle<engine::GameObject>(farm), "GuideEventProbe", "EndGuideEvent", "T10_1"});
+    first->mOnGuideEnd.push_back(
+        {engine::Handle<engine::GameObject>(farm), "GuideEventProbe", "EndGuideEvent", "T10_1"});
     auto next = Item("T10_2");
     next->mTriggerCommand = GuideCommand::OpenEgg;
     Offer({first, next});

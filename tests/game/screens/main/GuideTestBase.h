@@ -33,8 +33,9 @@ namespace guide_test {
 class GuideEventProbe : public engine::Component {
   public:
     static const engine::FieldTable& Fields() {
-        static const engine::FieldTable t = {engine::Handler("StartGuideEvent", &GuideEventProbe::StartGuideEvent),
-                                             engine::Handler("EndGuideEvent", &GuideEventProbe::EndGuideEvent)};
+        static const engine::FieldTable t = {
+            engine::Handler("StartGuideEvent", &GuideEventProbe::StartGuideEvent),
+            engine::Handler("EndGuideEvent", &GuideEventProbe::EndGuideEvent)};
         return t;
     }
     void StartGuideEvent(const std::string& id) { Record("start " + id); }
@@ -112,7 +113,8 @@ class GuideTestBase : public ModelTestBase {
     }
     // A controller in the scene offering the steps every frame.
     GuideCtrl* Offer(std::vector<std::shared_ptr<GuideItem>> items) {
-        GuideCtrl* ctrl = engine::World::Instance().GetActiveScene().CreateObject("Steps")->AddComponent<GuideCtrl>();
+        GuideCtrl* ctrl =
+            engine::World::Instance().GetActiveScene().CreateObject("Steps")->AddComponent<GuideCtrl>();
         ctrl->mGuideList = std::move(items);
         return ctrl;
     }
@@ -126,10 +128,13 @@ class GuideTestBase : public ModelTestBase {
     }
     int ClickSounds() const {
         int n = 0;
-        for (const std::string& sound : mAudio->SoundsPlayed()) n += sound == AudioManager::kDefaultClickSound;
+        for (const std::string& sound : mAudio->SoundsPlayed())
+            n += sound == AudioManager::kDefaultClickSound;
         return n;
     }
-    static engine::Vector2 CentreOf(engine::GameObject* o) { return engine::RectTransform::Of(o)->GetCanvasCenter(); }
+    static engine::Vector2 CentreOf(engine::GameObject* o) {
+        return engine::RectTransform::Of(o)->GetCanvasCenter();
+    }
 
     engine::RecordingAudio* mAudio = nullptr;
     engine::GameObject* mCanvas = nullptr;

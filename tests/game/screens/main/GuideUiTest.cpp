@@ -127,20 +127,27 @@ TEST_F(GuideUiTest, ADragEndsTheStepOnlyWhenItMissesByLessThan200) {
 
 TEST_F(GuideUiTest, AStepTemplateBindsItsStepsAndEventsAndRunsThem) {
     engine::World::Instance().GetActiveScene().CreateObject("Farm");
-    AddAsset("Test/Steps.prefab",
-             {{"rect", {{"size", {0, 0}}}},
-              {"components",
-               {{{"class", "GuideCtrl"},
-                 {"mGuideList",
-                  {{{"mGuideID", "T10_1"}, {"mGuideType", 0}, {"mClickImage", "Button"}, {"mEnablePass", true},
-                    {"mOnGuideEnd", {{{"target", "Probe"}, {"component", "GuideEventProbe"}, {"method", "EndGuideEvent"},
-                                      {"arg", "T10_1"}}}}},
-                   {{"mGuideID", "T10_2"}, {"mGuideType", 2}}}}}}},
-              {"children",
-               {{{"name", "Probe"}, {"rect", {{"size", {0, 0}}}}, {"components", {{{"class", "GuideEventProbe"}}}}},
-                {{"name", "Button"},
-                 {"rect", {{"position", {0, -300}}, {"size", {200, 80}}}},
-                 {"components", {{{"class", "Image"}}}}}}}});
+    AddAsset("Test/Steps.prefab", {{"rect", {{"size", {0, 0}}}},
+                                   {"components",
+                                    {{{"class", "GuideCtrl"},
+                                      {"mGuideList",
+                                       {{{"mGuideID", "T10_1"},
+                                         {"mGuideType", 0},
+                                         {"mClickImage", "Button"},
+                                         {"mEnablePass", true},
+                                         {"mOnGuideEnd",
+                                          {{{"target", "Probe"},
+                                            {"component", "GuideEventProbe"},
+                                            {"method", "EndGuideEvent"},
+                                            {"arg", "T10_1"}}}}},
+                                        {{"mGuideID", "T10_2"}, {"mGuideType", 2}}}}}}},
+                                   {"children",
+                                    {{{"name", "Probe"},
+                                      {"rect", {{"size", {0, 0}}}},
+                                      {"components", {{{"class", "GuideEventProbe"}}}}},
+                                     {{"name", "Button"},
+                                      {"rect", {{"position", {0, -300}}, {"size", {200, 80}}}},
+                                      {"components", {{{"class", "Image"}}}}}}}});
     const engine::Template::Result steps = engine::Template::Instantiate("Test/Steps.prefab", mCanvas);
     ASSERT_TRUE(steps.errors.empty()) << ::testing::PrintToString(steps.errors);
     steps.root->SetSiblingIndex(0);
@@ -167,11 +174,14 @@ TEST_F(GuideUiTest, BindingRefusesAStepWhoseRowTargetsOrEventsDoNotResolve) {
         {"a drag without its end",
          {{"mGuideID", "T10_1"}, {"mGuideType", 1}, {"mClickImage", "Button"}, {"mDrawStart", "Button"}},
          "without its start and end"},
-        {"a click image that is not there", {{"mGuideID", "T10_1"}, {"mGuideType", 0}, {"mClickImage", "Gone"}}, "Gone"},
+        {"a click image that is not there",
+         {{"mGuideID", "T10_1"}, {"mGuideType", 0}, {"mClickImage", "Gone"}},
+         "Gone"},
         {"an event without its component",
          {{"mGuideID", "T10_1"},
           {"mGuideType", 2},
-          {"mOnGuideStart", {{{"target", "Button"}, {"component", "GuideEventProbe"}, {"method", "StartGuideEvent"}}}}},
+          {"mOnGuideStart",
+           {{{"target", "Button"}, {"component", "GuideEventProbe"}, {"method", "StartGuideEvent"}}}}},
          "has no GuideEventProbe"},
         {"an event method that is not there",
          {{"mGuideID", "T10_1"},
@@ -186,7 +196,9 @@ TEST_F(GuideUiTest, BindingRefusesAStepWhoseRowTargetsOrEventsDoNotResolve) {
         AddAsset(key, {{"rect", {{"size", {0, 0}}}},
                        {"components", {{{"class", "GuideCtrl"}, {"mGuideList", {c.step}}}}},
                        {"children",
-                        {{{"name", "Button"}, {"rect", {{"size", {10, 10}}}}, {"components", {{{"class", "Image"}}}}}}}});
+                        {{{"name", "Button"},
+                          {"rect", {{"size", {10, 10}}}},
+                          {"components", {{{"class", "Image"}}}}}}}});
         const engine::Template::Result result = engine::Template::Instantiate(key, mCanvas);
         ASSERT_EQ(result.errors.size(), 1u);
         EXPECT_NE(result.errors[0].find(c.error), std::string::npos) << result.errors[0];

@@ -67,7 +67,8 @@ TEST_F(GuideViewsTest, TheHoleFramesItsTargetAndShrinksFrom1500WithCriticalDampi
         const char* cut;
         Vector2 target;
     };
-    for (const Case& c : {Case{GuideShape::Circle, "CircleCut", {200, 200}}, Case{GuideShape::Rect, "RectCut", {200, 80}}}) {
+    for (const Case& c :
+         {Case{GuideShape::Circle, "CircleCut", {200, 200}}, Case{GuideShape::Rect, "RectCut", {200, 80}}}) {
         SCOPED_TRACE(c.cut);
         Guide().AddGuide(ClickItem("T10_1", c.shape));
         auto* cut = View(c.cut)->GetComponent<GuidanceCut>();
