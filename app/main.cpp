@@ -10,11 +10,11 @@
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
+#include "boot/GameScenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
-#include "framework/GameScenes.h"
 #include "framework/LoadingComponent.h"
 
 namespace {

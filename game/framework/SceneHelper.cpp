@@ -1,19 +1,28 @@
 #include "framework/SceneHelper.h"
 
+#include "engine/core/Resettable.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "framework/LoadingCricleComponent.h"
 #include "framework/Log.h"
 #include "framework/TransitionScene.h"
-#include "model/RunningManager.h"
 
 namespace {
 
 // Scenes are built in code, so their key carries no file extension.
 const std::string kSceneRoot = "Assets/Game/Scene/";
 
+SceneHelper::CurSceneListener& Listener() {
+    static SceneHelper::CurSceneListener* listener = [] {
+        auto* l = new SceneHelper::CurSceneListener();
+        engine::RegisterReset([l] { *l = nullptr; });
+        return l;
+    }();
+    return *listener;
+}
+
 void SetCurScene(const std::string& name) {
-    if (RunningManager* running = RunningManager::Instance()) running->CurScene = name;
+    if (const SceneHelper::CurSceneListener& listener = Listener()) listener(name);
 }
 
 void SpinnerOff() {
@@ -22,6 +31,10 @@ void SpinnerOff() {
 }
 
 }  // namespace
+
+void SceneHelper::SetCurSceneListener(CurSceneListener listener) {
+    Listener() = std::move(listener);
+}
 
 void SceneHelper::Awake() {
     SceneSingleton::Awake();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
@@ -18,10 +19,10 @@
 #include "framework/AudioManager.h"
 #include "framework/BaseDialog.h"
 #include "framework/DialogManager.h"
-#include "framework/GameComponents.h"
-#include "framework/GameScenes.h"
+#include "framework/FrameworkRegistration.h"
 #include "framework/SceneHelper.h"
 #include "model/RunningManager.h"
+#include "services/ServicesRegistration.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
 
@@ -51,7 +52,8 @@ class UiRootFixture : public EngineTest {
         mAudio = new engine::RecordingAudio();
         engine::Audio::Install(std::unique_ptr<engine::Audio>(mAudio));
         WriteAssets();
-        GameComponents::Register();
+        FrameworkRegistration::Register();
+        ServicesRegistration::Register();
         for (const char* name : {"ADialog", "BDialog", "CDialog", "DDialog", "FullDialog", "Full2Dialog",
                                  "StickyDialog", "AnimDialog"})
             engine::ComponentRegistry::Register<PlainDialog>(name);

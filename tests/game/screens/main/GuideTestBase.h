@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
 #include "framework/AudioManager.h"
-#include "framework/GameComponents.h"
+#include "framework/FrameworkRegistration.h"
 #include "screens/main/GuideComponents.h"
 #include "screens/main/GuideCtrl.h"
 #include "screens/main/GuideManager.h"
@@ -60,7 +60,7 @@ class GuideTestBase : public ModelTestBase {
         ModelTestBase::SetUp();
         mAudio = new engine::RecordingAudio();
         engine::Audio::Install(std::unique_ptr<engine::Audio>(mAudio));
-        GameComponents::Register();
+        FrameworkRegistration::Register();
         GuideComponents::Register();
         engine::ComponentRegistry::Register<GuideEventProbe>("GuideEventProbe");
         for (int index = 1; index <= 3; ++index) Row("T10_" + std::to_string(index), 10, index);

@@ -1,5 +1,6 @@
-#include "framework/GameScenes.h"
+#include "boot/GameScenes.h"
 
+#include "boot/StartScene.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -8,21 +9,22 @@
 #include "framework/AudioManager.h"
 #include "framework/CommonEvent.h"
 #include "framework/Constant.h"
-#include "framework/GameComponents.h"
+#include "framework/FrameworkRegistration.h"
 #include "framework/ReflashDataManager.h"
 #include "framework/ResourceManager.h"
 #include "framework/SaveDataManager.h"
 #include "framework/SceneHelper.h"
-#include "framework/StartScene.h"
-#include "framework/widgets/WidgetComponents.h"
 #include "framework/widgets/WidgetDemo.h"
 #include "model/RunningManager.h"
+#include "screens/main/GuideComponents.h"
 #include "services/AdManager.h"
 #include "services/LocalNotificationManager.h"
 #include "services/NetConfigManager.h"
 #include "services/NetManager.h"
 #include "services/SDKManager.h"
+#include "services/ServicesRegistration.h"
 #include "services/WorldTimeManager.h"
+#include "tables/TablesRegistration.h"
 
 namespace {
 
@@ -54,16 +56,24 @@ void GameScenes::BuildStartScene(engine::Scene& scene) {
     AddKept<AudioManager>(scene, "AudioManager");
     engine::GameObject* ui = engine::Template::Instantiate(kUiRoot, nullptr).root;
     if (ui) engine::World::Instance().DontDestroyOnLoad(ui);
+    // Above the dialogs, below the pop-up and the tips.
+    GuideComponents::InstantiateRoot(ui, "DialogLayer");
     scene.CreateObject("StartScene")->AddComponent<StartScene>();
 }
 
 void GameScenes::Register() {
-    GameComponents::Register();
-    WidgetComponents::Register();
+    FrameworkRegistration::Register();
+    ServicesRegistration::Register();
+    TablesRegistration::Register();
+    GuideComponents::Register();
     engine::World& world = engine::World::Instance();
     world.RegisterScene(Constant::StartScene, BuildStartScene);
-    world.RegisterScene(WidgetDemo::kSceneName, WidgetDemo::Build);
-    for (const char* empty : {Constant::MainScene, Constant::BattleScene, Constant::PkScene})
+    // A demonstration scene skips the start scene, so it carries its own guide root.
+    world.RegisterScene(WidgetDemo::kSceneName, [](engine::Scene& scene) {
+        WidgetDemo::Build(scene);
+        GuideComponents::InstantiateRoot(scene.Find("Canvas"));
+    });
+    for (const char* empty : {Constant::BattleScene, Constant::PkScene})
         world.RegisterScene(empty, [](engine::Scene&) {});
 }
 

@@ -1,5 +1,6 @@
-#include "framework/GameComponents.h"
+#include "framework/FrameworkRegistration.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "framework/BaseDialog.h"
 #include "framework/DialogActionComponent.h"
@@ -12,9 +13,10 @@
 #include "framework/TipComponent.h"
 #include "framework/TransitionScene.h"
 #include "framework/TranslationTextComponent.h"
-#include "services/StandInAdDialog.h"
+#include "framework/widgets/WidgetComponents.h"
+#include "framework/widgets/WidgetDemo.h"
 
-void GameComponents::Register() {
+void FrameworkRegistration::Register() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<BaseDialog>("BaseDialog");
     ComponentRegistry::Register<DialogManager>("DialogManager");
@@ -27,5 +29,6 @@ void GameComponents::Register() {
     ComponentRegistry::Register<TransitionScene>("TransitionScene");
     ComponentRegistry::Register<HideRender>("HideRender");
     ComponentRegistry::Register<TranslationTextComponent>("TranslationTextComponent");
-    ComponentRegistry::Register<StandInAdDialog>("StandInAdDialog");
+    WidgetComponents::Register();
+    engine::World::Instance().RegisterScene(WidgetDemo::kSceneName, WidgetDemo::Build);
 }

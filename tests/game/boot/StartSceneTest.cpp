@@ -1,4 +1,4 @@
-#include "framework/StartScene.h"
+#include "boot/StartScene.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "framework/Constant.h"
-#include "framework/GameScenes.h"
 #include "framework/GameSettings.h"
 #include "framework/LoadingComponent.h"
 #include "framework/SaveDataManager.h"

@@ -1,4 +1,4 @@
-#include "framework/StartScene.h"
+#include "boot/StartScene.h"
 
 #include <cstdlib>
 #include <string>

@@ -6,7 +6,8 @@ class Scene;
 }
 
 // The game's scenes: the start scene with the long-lived managers and the interface root, and the main,
-// battle and duel scenes (still empty).
+// battle and duel scenes (still empty). Registering them first has each subsystem register its own
+// components and scenes.
 class GameScenes {
   public:
     // The interface root with the dialog layer, the loading screen and the overlays.

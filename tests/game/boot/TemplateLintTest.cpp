@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/ui/Template.h"
-#include "framework/GameComponents.h"
-#include "screens/main/GuideComponents.h"
-#include "tables/StaticDataInterface.h"
 #include "support/EngineTest.h"
+#include "tables/StaticDataInterface.h"
 
 namespace {
 
@@ -18,8 +17,7 @@ class TemplateLintTest : public testing_support::EngineTest {};
 
 TEST_F(TemplateLintTest, EveryShippedTemplateBindsWithTheGamesComponents) {
     ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
-    GameComponents::Register();
-    GuideComponents::Register();
+    GameScenes::Register();
     // Guide step lists name rows of the shipped Guide table.
     StaticDataInterface::SetTextSource([](const std::string& path) {
         std::ifstream file(std::string(MANTIS_ASSET_DIR) + "/Resources/" + path + ".csv");

@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the online services' component classes that templates name.
+class ServicesRegistration {
+  public:
+    static void Register();
+};
