@@ -9,6 +9,7 @@
 #include "framework/DialogManager.h"
 #include "game/framework/UiRootFixture.h"
 #include "model/RunningManager.h"
+#include "screens/main/GuideComponents.h"
 #include "screens/main/GuideManager.h"
 
 namespace {
@@ -18,6 +19,8 @@ class DelayDialogTest : public testing_support::UiRootFixture {
   protected:
     void SetUp() override {
         UiRootFixture::SetUp();
+        GuideComponents::Register();
+        ASSERT_TRUE(GuideComponents::InstantiateRoot(UiRoot(), "DialogLayer"));
         Running().CurScene = Constant::MainScene;
     }
     static RunningManager& Running() { return *RunningManager::Instance(); }
