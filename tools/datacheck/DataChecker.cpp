@@ -238,8 +238,10 @@ void CheckGuide(Checks& c) {
                   at + ": RequireGuideGroupID names no group");
         c.Require(step.SkipGuideGroupID == 0 || groups.contains(step.SkipGuideGroupID),
                   at + ": SkipGuideGroupID names no group");
-        c.Require(step.RequireStage == 0 || chapters.contains(step.RequireStage), at + ": RequireStage names no chapter");
-        c.Require(step.SkipStageID == 0 || chapters.contains(step.SkipStageID), at + ": SkipStageID names no chapter");
+        c.Require(step.RequireStage == 0 || chapters.contains(step.RequireStage),
+                  at + ": RequireStage names no chapter");
+        c.Require(step.SkipStageID == 0 || chapters.contains(step.SkipStageID),
+                  at + ": SkipStageID names no chapter");
     }
 }
 

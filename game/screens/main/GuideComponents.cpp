@@ -32,7 +32,8 @@ void GuideComponents::Register() {
 engine::GameObject* GuideComponents::InstantiateRoot(engine::GameObject* parent, const std::string& above) {
     engine::GameObject* root = engine::Template::Instantiate(kGuideRoot, parent).root;
     if (!root || !parent || above.empty()) return root;
-    if (const engine::GameObject* below = parent->Find(above)) root->SetSiblingIndex(below->GetSiblingIndex() + 1);
+    if (const engine::GameObject* below = parent->Find(above))
+        root->SetSiblingIndex(below->GetSiblingIndex() + 1);
     return root;
 }
 

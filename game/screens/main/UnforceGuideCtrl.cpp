@@ -5,7 +5,5 @@ void UnforceGuideCtrl::Start() {
     StartScheduler([this] { Look(); }, kLookInterval, -1);
 }
 
-void UnforceGuideCtrl::Look() {
-    if (mList.empty()) return;
-    (void)mList.front();
-}
+// Soft hints are shown only through GuideManager::AddUnforceGuide; the look starts none.
+void UnforceGuideCtrl::Look() {}

@@ -14,7 +14,8 @@ class DataCheckerTest : public testing_support::EngineTest {};
 
 TEST_F(DataCheckerTest, ShippedTablesLoadAndCheckInEveryFolder) {
     for (const std::string folder : {"CSV", "CSV_Test_1"}) {
-        EXPECT_EQ(DataChecker::CheckFolder(MANTIS_ASSET_DIR "/Resources", folder), std::vector<std::string>()) << folder;
+        EXPECT_EQ(DataChecker::CheckFolder(MANTIS_ASSET_DIR "/Resources", folder), std::vector<std::string>())
+            << folder;
         EXPECT_EQ(StaticDataInterface::Chapter.GetChapter(1)->LevelId, 1);
         EXPECT_FALSE(StaticDataInterface::MantisType
                          .GetMantisTypeByQuality(107, MantisKind::None, MantisReleaseType::Breed)

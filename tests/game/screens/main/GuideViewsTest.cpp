@@ -177,6 +177,26 @@ TEST_F(GuideViewsTest, TheTipFadesInAndClosesAfterItsDelay) {
     EXPECT_FALSE(View("Tip/Box")->IsActiveSelf());
 }
 
+TEST_F(GuideViewsTest, ASoftHintShowsItsHandUntilTheFingerLifts) {
+    UnforceGuideItem item;
+    Guide().AddUnforceGuide(item);
+    EXPECT_TRUE(LogContains("软引导未设置显示位置"));
+    EXPECT_FALSE(View("UnforceNode")->IsActiveSelf());
+    item.mPositionObj = engine::Handle<GameObject>(mTarget);
+    EXPECT_TRUE(Guide().CheckUnforceGuide(item));
+    Guide().AddUnforceGuide(item);
+    Step();
+    EXPECT_TRUE(View("UnforceNode/Hand/Finger")->IsActiveSelf());
+    EXPECT_NEAR(CentreOf(View("UnforceNode/Hand")).y, CentreOf(mTarget).y, 0.01f);
+    ui.Tap({100, 100});
+    EXPECT_FALSE(View("UnforceNode")->IsActiveSelf());
+    Guide().StartClickHandByPos({0, -3, 0});
+    Step();
+    EXPECT_NEAR(CentreOf(View("Hand")).y, 960 + 300, 0.01f);
+    Guide().EndClickHand();
+    EXPECT_FALSE(View("Hand/Finger")->IsActiveSelf());
+}
+
 TEST_F(GuideViewsTest, GetListenerActivatesTheObjectAndReusesALiveForwarder) {
     mDragEnd->SetActive(false);
     EventTriggerListener* first = EventTriggerListener::GetListener(mDragEnd);
