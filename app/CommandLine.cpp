@@ -18,6 +18,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.mHeadless = true;
         else if (a == "--auto-enter")
             cl.mAutoEnter = true;
+        else if (a == "--fixed-dt")
+            cl.mFixedDt = true;
         else if (a == "--version")
             cl.mVersion = true;
         else if (a == "--help" || a == "-h")
@@ -73,6 +75,7 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --scene NAME       launch in scene NAME (the game redirects to the start scene)\n"
            "  --seed N           seed the random source\n"
            "  --auto-enter       press the enter button as soon as it shows\n"
+           "  --fixed-dt         every window frame is 1/60 s of game time (repeatable screenshots)\n"
            "  --screenshot FILE  write the last drawn frame to FILE as PNG\n"
            "  --version          print the version and exit\n"
            "  --help             print this help and exit\n";

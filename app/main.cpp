@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
+#include "battle/manager/BattleManager.h"
 #include "boot/GameScenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,8 +32,10 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
     const bool wantsWindow = !cl.mHeadless && HasDisplay();
 #ifdef MANTIS_HAVE_SDL
     if (wantsWindow) {
+        engine::SdlOptions options;
+        if (cl.mFixedDt) options.fixedFrameSeconds = 1.0f / 60.0f;
         try {
-            if (auto window = engine::SdlBackend::TryCreate()) {
+            if (auto window = engine::SdlBackend::TryCreate(options)) {
                 if (auto audio = engine::SdlAudio::TryCreate()) engine::Audio::Install(std::move(audio));
                 return window;
             }
@@ -85,7 +88,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!PrepareDataDir(cl.mDataDir)) return 1;
-    if (cl.mSeed) engine::Random::Instance().Seed(*cl.mSeed);
+    if (cl.mSeed) {
+        engine::Random::Instance().Seed(*cl.mSeed);
+        BattleManager::Instance().mBattleSeed = *cl.mSeed;  // every battle's own source starts from it
+    }
 
     if (!GameScenes::Launch(cl.mScene)) {
         std::cerr << "mantis-farm: no scene named '" << cl.mScene << "'\n"

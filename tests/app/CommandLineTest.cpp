@@ -17,12 +17,13 @@ TEST(CommandLineTest, NoArgumentsRunsTheDefaults) {
     EXPECT_EQ(cl.mFrames, 0);
     EXPECT_TRUE(cl.mScene.empty());
     EXPECT_FALSE(cl.mSeed.has_value());
+    EXPECT_FALSE(cl.mFixedDt);
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
     const CommandLine cl = CommandLine::Parse(Args{"--headless", "--frames", "600", "--data-dir", "/tmp/d",
                                                    "--scene", "MainScene", "--seed", "42", "--auto-enter",
-                                                   "--screenshot", "shot.png", "--version", "--help"});
+                                                   "--fixed-dt", "--screenshot", "shot.png", "--version", "--help"});
     ASSERT_TRUE(cl.Ok()) << cl.mError;
     EXPECT_TRUE(cl.mHeadless);
     EXPECT_EQ(cl.mFrames, 600);
@@ -30,6 +31,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(cl.mScene, "MainScene");
     EXPECT_EQ(cl.mSeed, 42u);
     EXPECT_TRUE(cl.mAutoEnter);
+    EXPECT_TRUE(cl.mFixedDt);
     EXPECT_EQ(cl.mScreenshot, "shot.png");
     EXPECT_TRUE(cl.mVersion);
     EXPECT_TRUE(cl.mHelp);
@@ -64,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineTest, UsageListsTheOptions) {
     const std::string usage = CommandLine::Usage("mantis-farm");
     for (const char* option : {"--headless", "--frames", "--data-dir", "--scene", "--seed", "--auto-enter",
-                               "--screenshot", "--version", "--help"})
+                               "--fixed-dt", "--screenshot", "--version", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
