@@ -44,4 +44,10 @@ inline float SmoothDamp(float current, float target, float& speed, float smoothT
     return result;
 }
 
+// Equal within the engine's float tolerance: a millionth of the larger magnitude, at least a few
+// float epsilons.
+inline bool Approximately(float a, float b) {
+    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1.1920929e-7f * 8);
+}
+
 }  // namespace engine

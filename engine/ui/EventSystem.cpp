@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/Graphic.h"
@@ -42,28 +43,54 @@ void Send(GameObject* object, F&& f) {
     }
 }
 
+// A graphic's touch at the point passes every live raycast filter of its object and its ancestors.
+bool PassesFilters(GameObject* node, Vector2 point) {
+    for (GameObject* o = node; o; o = o->GetParent())
+        for (const auto& c : o->RawComponents())
+            if (auto* filter = dynamic_cast<const IRaycastFilter*>(c.get());
+                filter && c->IsActiveAndEnabled() && !filter->IsRaycastLocationValid(point))
+                return false;
+    return true;
+}
+
+// Collects the UI objects that take a touch at the point, in draw order (the topmost last).
 struct RaycastVisit {
     Vector2 point;
-    GameObject* hit = nullptr;
+    std::vector<GameObject*> hits;
     void operator()(GameObject* node, RectTransform& rt, const UiState& state, const Mask*) {
         if (!state.blocksRaycasts || (state.clipped && !state.clip.Contains(point))) return;
         for (Graphic* g : node->GetComponents<Graphic>())
             if (g->IsEnabled() && g->raycastTarget && g->HitTest(rt, point)) {
-                hit = node;
+                if (PassesFilters(node, point)) hits.push_back(node);
                 return;
             }
     }
 };
 
-GameObject* RaycastWorld(Vector2 canvasPoint) {
+// The world colliders under the point, in hit order: higher sorting order first, and among equal
+// orders the later one first.
+std::vector<GameObject*> RaycastWorld(Vector2 canvasPoint) {
     const Camera* camera = Camera::Main();
-    if (!camera) return nullptr;
+    if (!camera) return {};
     const Vector3 w = camera->CanvasToWorld(canvasPoint);
-    const Collider2D* best = nullptr;
+    std::vector<const Collider2D*> found;
     for (const Collider2D* c : UiSystem::Colliders().Items())
-        if (c->ContainsWorldPoint({w.x, w.y}) && (!best || c->SortingOrder() >= best->SortingOrder()))
-            best = c;
-    return best ? best->GetGameObject() : nullptr;
+        if (c->ContainsWorldPoint({w.x, w.y})) found.push_back(c);
+    std::reverse(found.begin(), found.end());
+    std::stable_sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {
+        return a->SortingOrder() > b->SortingOrder();
+    });
+    std::vector<GameObject*> objects;
+    for (const Collider2D* c : found) objects.push_back(c->GetGameObject());
+    return objects;
+}
+
+template <typename I, typename F>
+bool Run(GameObject* target, F&& f) {
+    GameObject* handler = FindHandler<I>(target);
+    if (!handler) return false;
+    Send<I>(handler, std::forward<F>(f));
+    return true;
 }
 
 }  // namespace
@@ -80,8 +107,43 @@ EventSystem& EventSystem::Instance() {
 EventSystem::Hit EventSystem::Raycast(Vector2 canvasPoint) const {
     RaycastVisit visit{canvasPoint};
     ui_tree::WalkCanvases(false, visit);
-    if (visit.hit) return {visit.hit, true};
-    return {RaycastWorld(canvasPoint), false};
+    if (!visit.hits.empty()) return {visit.hits.back(), true};
+    const std::vector<GameObject*> world = RaycastWorld(canvasPoint);
+    return {world.empty() ? nullptr : world.front(), false};
+}
+
+std::vector<EventSystem::Hit> EventSystem::RaycastAll(Vector2 canvasPoint) const {
+    RaycastVisit visit{canvasPoint};
+    ui_tree::WalkCanvases(false, visit);
+    std::vector<Hit> hits;
+    for (auto it = visit.hits.rbegin(); it != visit.hits.rend(); ++it) hits.push_back({*it, true});
+    for (GameObject* o : RaycastWorld(canvasPoint)) hits.push_back({o, false});
+    return hits;
+}
+
+bool EventSystem::Execute(GameObject* target, PointerEventType type, PointerEventData& data) {
+    if (!target || target->IsDestroyed()) return false;
+    switch (type) {
+        case PointerEventType::Enter:
+            return Run<IPointerEnterHandler>(target, [&](auto& x) { x.OnPointerEnter(data); });
+        case PointerEventType::Exit:
+            return Run<IPointerExitHandler>(target, [&](auto& x) { x.OnPointerExit(data); });
+        case PointerEventType::Down:
+            return Run<IPointerDownHandler>(target, [&](auto& x) { x.OnPointerDown(data); });
+        case PointerEventType::Up:
+            return Run<IPointerUpHandler>(target, [&](auto& x) { x.OnPointerUp(data); });
+        case PointerEventType::Click:
+            return Run<IPointerClickHandler>(target, [&](auto& x) { x.OnPointerClick(data); });
+        case PointerEventType::BeginDrag:
+            return Run<IBeginDragHandler>(target, [&](auto& x) { x.OnBeginDrag(data); });
+        case PointerEventType::Drag:
+            return Run<IDragHandler>(target, [&](auto& x) { x.OnDrag(data); });
+        case PointerEventType::EndDrag:
+            return Run<IEndDragHandler>(target, [&](auto& x) { x.OnEndDrag(data); });
+        case PointerEventType::Drop:
+            return Run<IDropHandler>(target, [&](auto& x) { x.OnDrop(data); });
+    }
+    return false;
 }
 
 void EventSystem::Process() {
@@ -177,7 +239,12 @@ void EventSystem::Move(const PointerEvent& e) {
     Send<IDragHandler>(p.drag.Get(), [&](auto& x) { x.OnDrag(p.data); });
 }
 
+bool EventSystem::PrimaryReleasedThisFrame() const {
+    return mPrimaryReleaseFrame == Time::frameCount;
+}
+
 void EventSystem::Up(const PointerEvent& e) {
+    if (e.pointerId == 0) mPrimaryReleaseFrame = Time::frameCount;
     Pointer& p = mPointers[e.pointerId];
     Locate(p, e.position);
     Release(p, true);
@@ -191,7 +258,10 @@ void EventSystem::Release(Pointer& p, bool mayClick) {
     GameObject* clickHere = FindHandler<IPointerClickHandler>(hit);
     if (mayClick && p.eligibleForClick && clickHere && clickHere == p.press.Get())
         Send<IPointerClickHandler>(clickHere, [&](auto& x) { x.OnPointerClick(p.data); });
-    if (p.data.dragging) Send<IEndDragHandler>(p.drag.Get(), [&](auto& x) { x.OnEndDrag(p.data); });
+    if (p.data.dragging) {
+        if (mayClick) Send<IDropHandler>(FindHandler<IDropHandler>(hit), [&](auto& x) { x.OnDrop(p.data); });
+        Send<IEndDragHandler>(p.drag.Get(), [&](auto& x) { x.OnEndDrag(p.data); });
+    }
     UpdateHover(p, nullptr);
     mPointers.erase(id);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -11,9 +12,9 @@ namespace engine {
 class GameObject;
 
 // Turns the raw pointer input into pointer events: down, up, click, drag begin/drag/end, enter and
-// exit. Hit-testing takes the topmost UI graphic that is a raycast target (canvas groups that block
-// no raycasts let touches through, masks clip them), then world colliders through the main camera.
-// A pointer hovers only while it is down (the mouse acts as a finger).
+// exit, and drop at the end of a drag. Hit-testing takes the topmost UI graphic that is a raycast target
+// (canvas groups that block no raycasts let touches through, masks clip them), then world colliders through
+// the main camera. A pointer hovers only while it is down (the mouse acts as a finger).
 class EventSystem {
   public:
     struct Hit {
@@ -25,6 +26,15 @@ class EventSystem {
     // Drains engine::Input; the frame's input phase calls it.
     void Process();
     Hit Raycast(Vector2 canvasPoint) const;
+    // Everything under the point that takes touches: the UI objects topmost first, then the world
+    // colliders through the main camera in their hit order.
+    std::vector<Hit> RaycastAll(Vector2 canvasPoint) const;
+    // Runs one pointer event on the first object from target up that handles it, as the pointer
+    // itself would; false when none does.
+    static bool Execute(GameObject* target, PointerEventType type, PointerEventData& data);
+
+    // The first finger (or the mouse) was lifted in this frame's input phase.
+    bool PrimaryReleasedThisFrame() const;
 
     float dragThreshold = 10;  // canvas units from the press before a drag begins
 
@@ -46,6 +56,7 @@ class EventSystem {
     bool Accepts(const PointerEvent& e) const;
 
     std::map<int, Pointer> mPointers;
+    int64_t mPrimaryReleaseFrame = -1;
 };
 
 }  // namespace engine

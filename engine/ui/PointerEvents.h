@@ -66,5 +66,23 @@ class IEndDragHandler {
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
 };
+// The end of a drag over this object (the object under the pointer at release, not the dragged one);
+// it comes before the drag end.
+class IDropHandler {
+  public:
+    virtual ~IDropHandler() = default;
+    virtual void OnDrop(PointerEventData& data) = 0;
+};
+
+// The pointer events that EventSystem::Execute can run on a chosen object.
+enum class PointerEventType { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Drop };
+
+// A component that narrows where the graphics of its object and of the objects below it take
+// touches: the hit test asks every live filter from the graphic's object up to its canvas.
+class IRaycastFilter {
+  public:
+    virtual ~IRaycastFilter() = default;
+    virtual bool IsRaycastLocationValid(Vector2 canvasPoint) const = 0;
+};
 
 }  // namespace engine

@@ -17,7 +17,9 @@
 #include "framework/ResourceManager.h"
 #include "framework/SaveDataManager.h"
 #include "framework/SceneHelper.h"
+#include "framework/widgets/WidgetDemo.h"
 #include "model/RunningManager.h"
+#include "screens/main/GuideComponents.h"
 #include "services/AdManager.h"
 #include "services/LocalNotificationManager.h"
 #include "services/NetConfigManager.h"
@@ -62,6 +64,8 @@ void GameScenes::BuildKeptManagers(engine::Scene& scene) {
     AddKept<AudioManager>(scene, "AudioManager");
     engine::GameObject* ui = engine::Template::Instantiate(kUiRoot, nullptr).root;
     if (ui) engine::World::Instance().DontDestroyOnLoad(ui);
+    // Above the dialogs, below the pop-up and the tips.
+    GuideComponents::InstantiateRoot(ui, "DialogLayer");
 }
 
 void GameScenes::Register() {
@@ -70,9 +74,15 @@ void GameScenes::Register() {
     TablesRegistration::Register();
     FarmRegistration::Register();
     BattleRegistration::Register();
+    GuideComponents::Register();
     engine::World& world = engine::World::Instance();
     world.RegisterScene(Constant::StartScene, BuildStartScene);
-    for (const char* empty : {Constant::MainScene, Constant::BattleScene, Constant::PkScene})
+    // A demonstration scene skips the start scene, so it carries its own guide root.
+    world.RegisterScene(WidgetDemo::kSceneName, [](engine::Scene& scene) {
+        WidgetDemo::Build(scene);
+        GuideComponents::InstantiateRoot(scene.Find("Canvas"));
+    });
+    for (const char* empty : {Constant::BattleScene, Constant::PkScene})
         world.RegisterScene(empty, [](engine::Scene&) {});
 }
 

@@ -94,7 +94,7 @@ void RunningManager::AddDelayDialog(const std::string& dialogRes, DialogParamete
 
 void RunningManager::OpenDelayDialog() {
     if (mDelayDialog.empty() || CurScene != Constant::MainScene) return;
-    if (GuideManager::Instance().mCurGuide) return;
+    if (GuideManager::Instance()->mCurGuide) return;
     DialogManager* dialogs = DialogManager::Instance();
     if (!dialogs || dialogs->IsDialogExist()) return;
     auto highest = std::prev(mDelayDialog.end());

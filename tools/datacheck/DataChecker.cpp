@@ -252,6 +252,27 @@ void FormulaTextNamesOnlyItsParents(Checks& c, const std::string& formula, const
     }
 }
 
+// Each group's steps count 1, 2, 3 ... without gaps; the groups and chapters a step names exist.
+void CheckGuide(Checks& c) {
+    std::map<int, std::set<int>> groups;
+    for (const auto& [id, step] : SDI::Guide.mDatas) groups[step.ID].insert(step.Index);
+    for (const auto& [group, indexes] : groups)
+        c.Require(*indexes.begin() == 1 && *indexes.rbegin() == static_cast<int>(indexes.size()),
+                  "Guide: group " + std::to_string(group) + " is not numbered from 1 without gaps");
+    const auto& chapters = SDI::Chapter.GetAllDatas();
+    for (const auto& [id, step] : SDI::Guide.mDatas) {
+        const std::string at = Where("Guide", id);
+        c.Require(step.RequireGuideGroupID == 0 || groups.contains(step.RequireGuideGroupID),
+                  at + ": RequireGuideGroupID names no group");
+        c.Require(step.SkipGuideGroupID == 0 || groups.contains(step.SkipGuideGroupID),
+                  at + ": SkipGuideGroupID names no group");
+        c.Require(step.RequireStage == 0 || chapters.contains(step.RequireStage),
+                  at + ": RequireStage names no chapter");
+        c.Require(step.SkipStageID == 0 || chapters.contains(step.SkipStageID),
+                  at + ": SkipStageID names no chapter");
+    }
+}
+
 void CheckMantises(Checks& c) {
     const size_t kinds = SDI::Configs.GetFloatArrayDataById("MantisUnitsAddition").size();
     c.Species("Mantis1", "MantisType");
@@ -603,6 +624,7 @@ std::vector<std::string> DataChecker::CheckLoaded() {
     CheckConfig(c);
     if (!c.problems.empty()) return c.problems;
     CheckUnlock(c);
+    CheckGuide(c);
     CheckMantises(c);
     CheckQualityAndBreeding(c);
     CheckHeroes(c);

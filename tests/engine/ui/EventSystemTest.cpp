@@ -24,7 +24,8 @@ class Recorder : public Component,
                  public IPointerExitHandler,
                  public IBeginDragHandler,
                  public IDragHandler,
-                 public IEndDragHandler {
+                 public IEndDragHandler,
+                 public IDropHandler {
   public:
     void OnPointerDown(PointerEventData&) override { Record("down"); }
     void OnPointerUp(PointerEventData&) override { Record("up"); }
@@ -36,6 +37,7 @@ class Recorder : public Component,
         Record("drag " + std::to_string(static_cast<int>(d.delta.x)));
     }
     void OnEndDrag(PointerEventData&) override { Record("end"); }
+    void OnDrop(PointerEventData&) override { Record("drop"); }
 
   private:
     void Record(const std::string& what) { gEvents.push_back(GetGameObject()->GetName() + "." + what); }
@@ -63,6 +65,12 @@ class DragOnly : public Component, public IBeginDragHandler, public IDragHandler
     void OnBeginDrag(PointerEventData&) override { gEvents.push_back("List.begin"); }
     void OnDrag(PointerEventData&) override { gEvents.push_back("List.drag"); }
     void OnEndDrag(PointerEventData&) override { gEvents.push_back("List.end"); }
+};
+
+// Lets touches through a square in the middle of the screen.
+class HoleFilter : public Component, public IRaycastFilter {
+  public:
+    bool IsRaycastLocationValid(Vector2 p) const override { return !RectF{490, 910, 100, 100}.Contains(p); }
 };
 
 class EventSystemTest : public UiTestBase {
@@ -114,7 +122,81 @@ TEST_F(EventSystemTest, DraggingPastTheThresholdBeginsDragsAndEnds) {
     Step();
     EXPECT_EQ(gEvents,
               (std::vector<std::string>{"Box.enter", "Box.down", "Box.begin", "Box.drag 15", "Box.drag 30",
-                                        "Box.up", "Box.click", "Box.end", "Box.exit"}));
+                                        "Box.up", "Box.click", "Box.drop", "Box.end", "Box.exit"}));
+}
+
+TEST_F(EventSystemTest, ADragEndingOverAnotherObjectDropsOnIt) {
+    GameObject* from = Target(mCanvas, "From", {-200, 0}, {100, 100});
+    Target(mCanvas, "Slot", {200, 0}, {100, 100});
+    Step();
+    const Vector2 start = RectTransform::Of(from)->GetCanvasCenter();
+    Send(PointerEvent::Type::Down, start);
+    Send(PointerEvent::Type::Move, start + Vector2{200, 0});
+    Send(PointerEvent::Type::Move, start + Vector2{400, 0});
+    Send(PointerEvent::Type::Up, start + Vector2{400, 0});
+    Step();
+    const auto at = [](const char* e) {
+        return std::find(gEvents.begin(), gEvents.end(), e) - gEvents.begin();
+    };
+    EXPECT_LT(at("Slot.drop"), at("From.end"));
+    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "From.drop"), 0);
+    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "Slot.click"), 0);
+}
+
+TEST_F(EventSystemTest, RaycastAllListsTheUiTopmostFirstThenTheWorld) {
+    Scene& scene = World::Instance().GetActiveScene();
+    scene.CreateObject("Camera")->AddComponent<Camera>()->orthographicSize = 10;
+    GameObject* low = scene.CreateObject("Low");
+    low->AddComponent<BoxCollider2D>()->size = {4, 4};
+    GameObject* high = scene.CreateObject("High");
+    high->AddComponent<CircleCollider2D>()->radius = 1;
+    high->AddComponent<SpriteRenderer>()->sortingOrder = 1;
+    Target(mCanvas, "Under", {0, 0}, {300, 300});
+    Target(mCanvas, "Over", {0, 0}, {100, 100})->GetComponent<Image>()->raycastTarget = true;
+    Place(mCanvas, "Ghost", {0, 0}, {100, 100})->AddComponent<Image>()->raycastTarget = false;
+    Step();
+    std::vector<std::string> names;
+    for (const EventSystem::Hit& h : EventSystem::Instance().RaycastAll(kCentre))
+        names.push_back(h.object->GetName() + (h.ui ? " ui" : " world"));
+    EXPECT_EQ(names, (std::vector<std::string>{"Over ui", "Under ui", "High world", "Low world"}));
+    EXPECT_TRUE(EventSystem::Instance().RaycastAll({5, 5}).empty());
+}
+
+TEST_F(EventSystemTest, ExecuteRunsOneEventOnTheFirstHandlerUpFromTheTarget) {
+    GameObject* box = Target(mCanvas, "Box", {0, 0}, {100, 100});
+    GameObject* label = Place(box, "Label", {0, 0}, {50, 50});
+    PointerEventData data;
+    const std::pair<PointerEventType, const char*> cases[] = {
+        {PointerEventType::Enter, "Box.enter"}, {PointerEventType::Exit, "Box.exit"},
+        {PointerEventType::Down, "Box.down"},   {PointerEventType::Up, "Box.up"},
+        {PointerEventType::Click, "Box.click"}, {PointerEventType::BeginDrag, "Box.begin"},
+        {PointerEventType::Drag, "Box.drag 0"}, {PointerEventType::EndDrag, "Box.end"},
+        {PointerEventType::Drop, "Box.drop"},
+    };
+    for (const auto& [type, expected] : cases) {
+        gEvents.clear();
+        EXPECT_TRUE(EventSystem::Execute(label, type, data));
+        EXPECT_EQ(gEvents, std::vector<std::string>{expected});
+    }
+    EXPECT_FALSE(EventSystem::Execute(Place(mCanvas, "Plain", {}, {10, 10}), PointerEventType::Click, data));
+    EXPECT_FALSE(EventSystem::Execute(nullptr, PointerEventType::Click, data));
+}
+
+TEST_F(EventSystemTest, ARaycastFilterLetsTouchesThroughItsGraphicsAndTheirChildren) {
+    Target(mCanvas, "Under", {0, 0}, {100, 100});
+    GameObject* mask = Target(mCanvas, "Mask", {0, 0}, {1080, 1920});
+    mask->AddComponent<HoleFilter>();
+    Target(mask, "Shade", {0, 0}, {1080, 1920});
+    Step();
+    Tap(kCentre);
+    Tap({100, 100});
+    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "Under.click"), 1);
+    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "Shade.click"), 1);
+    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "Mask.click"), 0);
+    mask->GetComponent<HoleFilter>()->SetEnabled(false);
+    Step();
+    Tap(kCentre);
+    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "Shade.click"), 2);
 }
 
 TEST_F(EventSystemTest, DraggingTheParentCancelsTheChildsPress) {

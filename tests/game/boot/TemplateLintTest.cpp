@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/ui/Template.h"
 #include "support/EngineTest.h"
+#include "tables/StaticDataInterface.h"
 
 namespace {
 
@@ -15,6 +18,14 @@ class TemplateLintTest : public testing_support::EngineTest {};
 TEST_F(TemplateLintTest, EveryShippedTemplateBindsWithTheGamesComponents) {
     ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
     GameScenes::Register();
+    // Guide step lists name rows of the shipped Guide table.
+    StaticDataInterface::SetTextSource([](const std::string& path) {
+        std::ifstream file(std::string(MANTIS_ASSET_DIR) + "/Resources/" + path + ".csv");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    });
+    ASSERT_TRUE(StaticDataInterface::Guide.Init());
     size_t templates = 0;
     for (const auto& [key, entry] : engine::AssetCatalogue::Instance().Entries())
         templates += key.ends_with(".prefab");

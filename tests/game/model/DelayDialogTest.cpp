@@ -9,6 +9,7 @@
 #include "framework/DialogManager.h"
 #include "game/framework/UiRootFixture.h"
 #include "model/RunningManager.h"
+#include "screens/main/GuideComponents.h"
 #include "screens/main/GuideManager.h"
 
 namespace {
@@ -18,6 +19,8 @@ class DelayDialogTest : public testing_support::UiRootFixture {
   protected:
     void SetUp() override {
         UiRootFixture::SetUp();
+        GuideComponents::Register();
+        ASSERT_TRUE(GuideComponents::InstantiateRoot(UiRoot(), "DialogLayer"));
         Running().CurScene = Constant::MainScene;
     }
     static RunningManager& Running() { return *RunningManager::Instance(); }
@@ -78,7 +81,7 @@ TEST_F(DelayDialogTest, NothingOpensOutsideTheMainSceneDuringAGuideStepOrOverADi
     const std::vector<Case> cases = {
         {"battle scene", [] { Running().CurScene = Constant::BattleScene; }},
         {"scene loading", [] { Running().CurScene = ""; }},
-        {"guide step", [] { GuideManager::Instance().mCurGuide = std::make_shared<GuideItem>(); }},
+        {"guide step", [] { GuideManager::Instance()->mCurGuide = std::make_shared<GuideItem>(); }},
         {"open dialog", [] { Dialogs().CreateDialog(Path("DDialog")); }},
         {"queued dialog", [] { Dialogs().CreateDialog(Path("DDialog")); }},
     };
@@ -91,7 +94,7 @@ TEST_F(DelayDialogTest, NothingOpensOutsideTheMainSceneDuringAGuideStepOrOverADi
         EXPECT_EQ(Dialog("ADialog"), nullptr) << c.what;
         EXPECT_EQ(Running().mDelayDialog[1].size(), 1u) << c.what;
         Running().CurScene = Constant::MainScene;
-        GuideManager::Instance().mCurGuide.reset();
+        GuideManager::Instance()->mCurGuide.reset();
         CloseAll();
         Running().mDelayDialog.clear();
     }

@@ -116,4 +116,29 @@ TEST_F(DataCheckerTest, ACellThatIsNotUtf8IsReportedWithFileLineAndColumn) {
     EXPECT_NE(problems[0].find("column \"TalentGroup\": not valid UTF-8"), std::string::npos) << problems[0];
 }
 
+TEST_F(DataCheckerTest, GuideStepsNumberedWithoutGapsNamingGroupsAndChaptersThatExist) {
+    struct Case {
+        const char* row;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"G7_2,7,2,FALSE,0,r,t,0,,0,0,0,0", "group 7 is not numbered from 1"},
+        {"G7_1,7,1,TRUE,0,r,t,0,,0,0,0,0\nG7_3,7,3,FALSE,0,r,t,0,,0,0,0,0", "group 7 is not numbered from 1"},
+        {"G7_1,7,1,TRUE,0,r,t,0,,55,0,0,0", "RequireGuideGroupID names no group"},
+        {"G7_1,7,1,TRUE,0,r,t,0,,0,55,0,0", "SkipGuideGroupID names no group"},
+        {"G7_1,7,1,TRUE,0,r,t,99999,,0,0,0,0", "RequireStage names no chapter"},
+        {"G7_1,7,1,TRUE,0,r,t,0,,0,0,99999,0", "SkipStageID names no chapter"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.row);
+        const std::filesystem::path root = std::filesystem::path(mDataDir) / "Guide";
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(MANTIS_ASSET_DIR "/Resources", root, std::filesystem::copy_options::recursive);
+        std::ofstream(root / "CSV" / "Guide.csv", std::ios::app) << test.row << "\n";
+        const std::vector<std::string> problems = DataChecker::CheckFolder(root.string(), "CSV");
+        ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+        EXPECT_NE(problems[0].find(test.problem), std::string::npos) << problems[0];
+    }
+}
+
 }  // namespace

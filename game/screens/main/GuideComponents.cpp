@@ -1,0 +1,42 @@
+#include "screens/main/GuideComponents.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Template.h"
+#include "framework/Constant.h"
+#include "screens/main/GuidanceCut.h"
+#include "screens/main/GuidanceEventPenetrate.h"
+#include "screens/main/GuideCtrl.h"
+#include "screens/main/GuideDialogue.h"
+#include "screens/main/GuideHand.h"
+#include "screens/main/GuideManager.h"
+#include "screens/main/GuideUnforceNode.h"
+#include "screens/main/TipCtrl.h"
+#include "screens/main/UnforceGuideCtrl.h"
+
+void GuideComponents::Register() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<GuideManager>("GuideManager");
+    ComponentRegistry::Register<GuideCtrl>("GuideCtrl");
+    ComponentRegistry::Register<GuidanceCut>("GuidanceCut");
+    ComponentRegistry::Register<GuidanceEventPenetrate>("GuidanceEventPenetrate");
+    ComponentRegistry::Register<GuideHand>("GuideHand");
+    ComponentRegistry::Register<TipCtrl>("TipCtrl");
+    ComponentRegistry::Register<GuideDialogue>("GuideDialogue");
+    ComponentRegistry::Register<GuideUnforceNode>("GuideUnforceNode");
+    ComponentRegistry::Register<UnforceGuideCtrl>("UnforceGuideCtrl");
+    engine::World::Instance().RegisterScene(Constant::MainScene, BuildMainScene);
+}
+
+engine::GameObject* GuideComponents::InstantiateRoot(engine::GameObject* parent, const std::string& above) {
+    engine::GameObject* root = engine::Template::Instantiate(kGuideRoot, parent).root;
+    if (!root || !parent || above.empty()) return root;
+    if (const engine::GameObject* below = parent->Find(above))
+        root->SetSiblingIndex(below->GetSiblingIndex() + 1);
+    return root;
+}
+
+void GuideComponents::BuildMainScene(engine::Scene&) {
+    engine::Template::Instantiate(kMainSceneGuide, nullptr);
+}
