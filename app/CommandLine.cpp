@@ -18,6 +18,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.mHeadless = true;
         else if (a == "--auto-enter")
             cl.mAutoEnter = true;
+        else if (a == "--fixed-dt")
+            cl.mFixedDt = true;
         else if (a == "--version")
             cl.mVersion = true;
         else if (a == "--help" || a == "-h")
@@ -67,13 +69,16 @@ bool CommandLine::TakeNumber(const std::vector<std::string>& args, size_t& i, ui
 std::string CommandLine::Usage(const std::string& program) {
     return "usage: " + program +
            " [options]\n"
-           "  --headless         run without a window (also when there is no display)\n"
-           "  --frames N         stop after N frames (0: run until closed)\n"
-           "  --data-dir DIR     keep saves, settings and logs in DIR\n"
-           "  --scene NAME       launch in scene NAME (the game redirects to the start scene)\n"
-           "  --seed N           seed the random source\n"
-           "  --auto-enter       press the enter button as soon as it shows\n"
-           "  --screenshot FILE  write the last drawn frame to FILE as PNG\n"
-           "  --version          print the version and exit\n"
-           "  --help             print this help and exit\n";
+           "  --headless          run without a window (also chosen when there is no display)\n"
+           "  --frames N          stop after N frames (0: run until the window is closed)\n"
+           "  --data-dir DIR      keep saves, settings and logs in DIR\n"
+           "  --scene NAME        launch in scene NAME; every scene but a demonstration scene redirects to\n"
+           "                      the start scene\n"
+           "  --seed N            seed the random source\n"
+           "  --auto-enter        press the enter button as soon as it shows\n"
+           "  --fixed-dt          every window frame is 1/60 s of game time, as in headless runs, so a\n"
+           "                      screenshot at frame N shows the same moment on any machine (tests); real\n"
+           "                      time otherwise\n"
+           "  --screenshot FILE   write the last drawn frame to FILE as PNG (window only)\n"
+           "  --version, --help   print the version or this list and exit\n";
 }

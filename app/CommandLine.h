@@ -13,6 +13,7 @@ class CommandLine {
     std::string mScene;  // the first scene; the start scene when empty
     std::optional<uint64_t> mSeed;
     bool mAutoEnter = false;
+    bool mFixedDt = false;  // window frames last 1/60 s of game time each, as headless ones do
     std::string mScreenshot;
     bool mVersion = false;
     bool mHelp = false;

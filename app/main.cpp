@@ -3,18 +3,21 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AppPlatform.h"
 #include "app/CommandLine.h"
+#include "boot/StartScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #ifdef MANTIS_HAVE_SDL
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
+#include "battle/manager/BattleManager.h"
+#include "boot/GameScenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
-#include "framework/GameScenes.h"
 #include "framework/LoadingComponent.h"
 
 namespace {
@@ -31,8 +34,10 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
     const bool wantsWindow = !cl.mHeadless && HasDisplay();
 #ifdef MANTIS_HAVE_SDL
     if (wantsWindow) {
+        engine::SdlOptions options;
+        if (cl.mFixedDt) options.fixedFrameSeconds = 1.0f / 60.0f;
         try {
-            if (auto window = engine::SdlBackend::TryCreate()) {
+            if (auto window = engine::SdlBackend::TryCreate(options)) {
                 if (auto audio = engine::SdlAudio::TryCreate()) engine::Audio::Install(std::move(audio));
                 return window;
             }
@@ -47,18 +52,30 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
     return std::make_unique<engine::HeadlessBackend>();
 }
 
-bool PrepareDataDir(const std::string& dir) {
-    if (dir.empty()) return true;
+// A folder that cannot be made is still used: the start sequence then says on screen that nothing
+// can be saved there.
+void PrepareDataDir(const std::string& dir) {
+    if (dir.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        std::cerr << "cannot use data folder '" << dir << "': " << ec.message() << "\n";
-        return false;
-    }
+    if (ec) std::cerr << "mantis-farm: cannot make data folder '" << dir << "': " << ec.message() << "\n";
     engine::DataFolder::SetOverride(dir);
-    engine::Log::SetFileFolder(dir);
-    return true;
+    if (!ec) engine::Log::SetFileFolder(dir);
 }
+
+// Ends the frame loop once the game has asked to quit.
+class QuitOnRequest final : public engine::Backend {
+  public:
+    QuitOnRequest(engine::Backend& inner, const AppPlatform& platform) : mInner(inner), mPlatform(platform) {}
+    bool BeginFrame() override { return !mPlatform.QuitRequested() && mInner.BeginFrame(); }
+    float FrameDelta() override { return mInner.FrameDelta(); }
+    void EndFrame() override { mInner.EndFrame(); }
+    bool SaveScreenshot(const std::string& path) override { return mInner.SaveScreenshot(path); }
+
+  private:
+    engine::Backend& mInner;
+    const AppPlatform& mPlatform;
+};
 
 // Presses the enter button in the first frame in which it shows.
 void PressEnterWhenShown() {
@@ -84,8 +101,13 @@ int main(int argc, char** argv) {
         std::cout << "mantis-farm " << MANTIS_VERSION << "\n";
         return 0;
     }
-    if (!PrepareDataDir(cl.mDataDir)) return 1;
-    if (cl.mSeed) engine::Random::Instance().Seed(*cl.mSeed);
+    PrepareDataDir(cl.mDataDir);
+    auto platform = std::make_shared<AppPlatform>();
+    engine::Platform::Install(platform);
+    if (cl.mSeed) {
+        engine::Random::Instance().Seed(*cl.mSeed);
+        BattleManager::Instance().mBattleSeed = *cl.mSeed;  // every battle's own source starts from it
+    }
 
     if (!GameScenes::Launch(cl.mScene)) {
         std::cerr << "mantis-farm: no scene named '" << cl.mScene << "'\n"
@@ -96,13 +118,15 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Backend> backend = MakeBackend(cl);
     if (!backend) return 1;
-    const int result = engine::RunFrames(*backend, cl.mFrames);
+    QuitOnRequest loop(*backend, *platform);
+    const int result = engine::RunFrames(loop, cl.mFrames);
     if (!cl.mScreenshot.empty() && !backend->SaveScreenshot(cl.mScreenshot)) {
         std::cerr << "mantis-farm: no screenshot written to '" << cl.mScreenshot
                   << "': this back end draws nothing\n";
         return 1;
     }
+    const bool startFailed = StartScene::HasFailed();
     engine::World::ResetInstance();
     engine::Audio::Install(nullptr);  // closes the sound device before the window goes
-    return result;
+    return startFailed ? 1 : result;
 }

@@ -1,6 +1,10 @@
 // What a save costs the player: encoding a 1 MiB record, storing it in the preference store and
-// flushing it to disk, and writing it as the backup file, each against writing and fsyncing the
-// same number of bytes to a plain file. The "ratio" counters are save time / plain-write time.
+// flushing it to disk, and writing it as the backup file. Each is compared with the crash-safe
+// replace of the same number of raw bytes (temporary file, fsync, rename, folder fsync), the least a
+// save that survives a crash must do, and with a plain overwrite and fsync. Counters: "ratio" is
+// save time / crash-safe replace time, "ratio_plain" save time / plain overwrite time. The parts
+// (encoding, Base64, the store's flush of the text) are timed alone below, to show where the rest
+// of the time goes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +14,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/storage/Base64.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 #include "framework/PlayerPrefsEx.h"
 
 namespace {
@@ -41,35 +47,55 @@ void PlainWrite(const std::string& path, const std::vector<uint8_t>& bytes) {
     ::close(fd);
 }
 
+void CrashSafeReplace(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (!engine::WriteFileAtomically(path, bytes)) std::abort();
+}
+
 double Seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Times `save` and a plain write of `plainBytes` bytes in every iteration and reports their ratio.
-void CompareWithPlainWrite(benchmark::State& state, const std::function<void(const BenchRecord&)>& save,
-                           size_t plainBytes) {
-    const std::string folder = TempFolder();
-    engine::DataFolder::SetOverride(folder);
+// A fresh data folder for one benchmark, removed again at its end.
+class BenchFolder {
+  public:
+    BenchFolder() : mPath(TempFolder()) { engine::DataFolder::SetOverride(mPath); }
+    ~BenchFolder() {
+        engine::PreferenceStore::Instance().Discard();
+        engine::DataFolder::SetOverride("");
+        std::filesystem::remove_all(mPath);
+    }
+    const std::string& Path() const { return mPath; }
+
+  private:
+    std::string mPath;
+};
+
+// Times `save` and both baselines on `rawBytes` bytes in every iteration and reports the ratios.
+void CompareWithBaselines(benchmark::State& state, const std::function<void(const BenchRecord&)>& save,
+                          size_t rawBytes) {
+    const BenchFolder folder;
     const BenchRecord record = MegabyteRecord();
-    const std::vector<uint8_t> bytes(plainBytes, 0x5A);
-    double saveSeconds = 0, plainSeconds = 0;
+    const std::vector<uint8_t> bytes(rawBytes, 0x5A);
+    double saveSeconds = 0, safeSeconds = 0, plainSeconds = 0;
     for (auto _ : state) {
         saveSeconds += Seconds([&] { save(record); });
-        plainSeconds += Seconds([&] { PlainWrite(folder + "/plain.bin", bytes); });
+        safeSeconds += Seconds([&] { CrashSafeReplace(folder.Path() + "/safe.bin", bytes); });
+        plainSeconds += Seconds([&] { PlainWrite(folder.Path() + "/plain.bin", bytes); });
     }
-    state.counters["ratio"] = saveSeconds / plainSeconds;
-    state.counters["bytes"] = static_cast<double>(plainBytes);
-    state.counters["save_ms"] = 1000.0 * saveSeconds / static_cast<double>(state.iterations());
-    engine::PreferenceStore::Instance().Discard();
-    engine::DataFolder::SetOverride("");
-    std::filesystem::remove_all(folder);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ratio"] = saveSeconds / safeSeconds;
+    state.counters["ratio_plain"] = saveSeconds / plainSeconds;
+    state.counters["bytes"] = static_cast<double>(rawBytes);
+    state.counters["save_ms"] = 1000.0 * saveSeconds / n;
+    state.counters["safe_ms"] = 1000.0 * safeSeconds / n;
+    state.counters["plain_ms"] = 1000.0 * plainSeconds / n;
 }
 
 void BM_SaveToPreferenceStore(benchmark::State& state) {
     const size_t stored = SerializeHelper::BinarySerilizeToString(MegabyteRecord()).size();
-    CompareWithPlainWrite(
+    CompareWithBaselines(
         state,
         [](const BenchRecord& r) {
             PlayerPrefsEx::SetObject("KEY_BENCH", r);
@@ -81,9 +107,32 @@ BENCHMARK(BM_SaveToPreferenceStore)->Unit(benchmark::kMillisecond)->Iterations(3
 
 void BM_SaveToBackupFile(benchmark::State& state) {
     const size_t stored = SerializeHelper::PackageSerilizeToBytes(MegabyteRecord())->size();
-    CompareWithPlainWrite(
+    CompareWithBaselines(
         state, [](const BenchRecord& r) { PlayerPrefsEx::SetObjectToFile("KEY_BENCH", r).wait(); }, stored);
 }
 BENCHMARK(BM_SaveToBackupFile)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The parts of a save, alone.
+void BM_EncodeRecord(benchmark::State& state) {
+    const BenchRecord record = MegabyteRecord();
+    for (auto _ : state) benchmark::DoNotOptimize(SerializeHelper::PackageSerilizeToBytes(record));
+}
+BENCHMARK(BM_EncodeRecord)->Unit(benchmark::kMillisecond);
+
+void BM_Base64OfEncodedRecord(benchmark::State& state) {
+    const std::vector<uint8_t> bytes = *SerializeHelper::PackageSerilizeToBytes(MegabyteRecord());
+    for (auto _ : state) benchmark::DoNotOptimize(engine::Base64::Encode(bytes));
+}
+BENCHMARK(BM_Base64OfEncodedRecord)->Unit(benchmark::kMillisecond);
+
+void BM_PreferenceStoreFlushOfText(benchmark::State& state) {
+    const BenchFolder folder;
+    const std::string text = SerializeHelper::BinarySerilizeToString(MegabyteRecord());
+    for (auto _ : state) {
+        PlayerPrefsEx::SetString("KEY_BENCH", text);
+        PlayerPrefsEx::Save();
+    }
+}
+BENCHMARK(BM_PreferenceStoreFlushOfText)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace

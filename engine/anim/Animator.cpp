@@ -85,9 +85,19 @@ const Data::State* Data::FindState(const std::string& name) const {
 
 // ---- animator -------------------------------------------------------------------------------------
 
-Animator::Animator(std::shared_ptr<const Data> controller) : mController(std::move(controller)) {
+Animator::Animator() : Animator(std::make_shared<const Data>()) {}
+
+Animator::Animator(std::shared_ptr<const Data> controller) {
+    SetController(std::move(controller));
+}
+
+void Animator::SetController(std::shared_ptr<const Data> controller) {
+    mController = std::move(controller);
+    mValues.clear();
     for (auto& [name, type] : mController->parameters) mValues[name] = 0;
     mState = mController->FindState(mController->defaultState);
+    mTime = 0;
+    mSkeletonDriven = false;
 }
 
 bool Animator::Known(const std::string& name, Data::ParameterType type) const {
@@ -97,7 +107,20 @@ bool Animator::Known(const std::string& name, Data::ParameterType type) const {
     return false;
 }
 
+void Animator::Remember(Call call) {
+    mRecord.push_back(std::move(call));
+    if (mRecord.size() > kRecordLength) mRecord.pop_front();
+}
+
+std::vector<std::string> Animator::FiredTriggers() const {
+    std::vector<std::string> names;
+    for (const Call& c : mRecord)
+        if (c.isTrigger) names.push_back(c.name);
+    return names;
+}
+
 void Animator::SetBool(const std::string& name, bool value) {
+    Remember({name, false, value});
     if (Known(name, Data::ParameterType::Bool)) mValues[name] = value ? 1.0f : 0.0f;
 }
 
@@ -107,6 +130,7 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 void Animator::SetTrigger(const std::string& name) {
+    Remember({name, true, true});
     if (Known(name, Data::ParameterType::Trigger)) mValues[name] = 1;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,7 +56,11 @@ struct AnimatorControllerData {
 // Plays one state at a time of its controller, following transitions on its parameters.
 class Animator : public AnimatedComponent {
   public:
+    // Without a controller (templates) it has no state and does nothing until it gets one.
+    Animator();
     explicit Animator(std::shared_ptr<const AnimatorControllerData> controller);
+    // Replaces the controller: parameters cleared, its default state entered.
+    void SetController(std::shared_ptr<const AnimatorControllerData> controller);
 
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
@@ -74,6 +79,20 @@ class Animator : public AnimatedComponent {
     void StepAnimation(float dt) override;
     Order StepOrder() const override { return Order::Controller; }
 
+    // The latest SetTrigger and SetBool calls, oldest first (names the controller lacks too), so
+    // tests can see what code asked of the animator; the oldest calls drop out past kRecordLength.
+    struct Call {
+        std::string name;
+        bool isTrigger = false;
+        bool value = true;  // the bool set; true for a trigger
+        bool operator==(const Call&) const = default;
+    };
+    static constexpr size_t kRecordLength = 256;
+    const std::deque<Call>& Record() const { return mRecord; }
+    // Names of the triggers fired, oldest first.
+    std::vector<std::string> FiredTriggers() const;
+    void ClearRecord() { mRecord.clear(); }
+
     float speed = 1;
 
   private:
@@ -83,12 +102,14 @@ class Animator : public AnimatedComponent {
     const Data::Transition* NextTransition() const;
     void Enter(const Data::State& state, float normalizedTime);
     void DriveSkeleton();
+    void Remember(Call call);
 
     std::shared_ptr<const Data> mController;
     std::map<std::string, float> mValues;  // bools and triggers as 0 or 1
     const Data::State* mState = nullptr;
     float mTime = 0;
     bool mSkeletonDriven = false;
+    std::deque<Call> mRecord;
 };
 
 // Animator calls on any object: without an animator they do nothing.

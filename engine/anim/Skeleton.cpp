@@ -69,15 +69,34 @@ const std::string& Skeleton::GetAttachment(const std::string& slot) const {
     return index < 0 ? kNone : mAttachments[static_cast<size_t>(index)];
 }
 
-Skeleton::WorldTransform Skeleton::WorldOf(int bone) const {
-    const Bone& local = GetBone(bone);
-    const int parent = mData->bones[static_cast<size_t>(bone)].parent;
-    if (parent < 0) return {local.position, local.rotation, local.scale};
-    const WorldTransform p = WorldOf(parent);
+namespace {
+
+Skeleton::WorldTransform Compose(const Skeleton::WorldTransform& p, const Skeleton::Bone& local) {
     const Vector2 offset = Rotated({local.position.x * p.scale.x, local.position.y * p.scale.y}, p.rotation);
     return {p.position + offset,
             p.rotation + local.rotation,
             {p.scale.x * local.scale.x, p.scale.y * local.scale.y}};
+}
+
+}  // namespace
+
+Skeleton::WorldTransform Skeleton::WorldOf(int bone) const {
+    const Bone& local = GetBone(bone);
+    const int parent = mData->bones[static_cast<size_t>(bone)].parent;
+    if (parent < 0) return {local.position, local.rotation, local.scale};
+    return Compose(WorldOf(parent), local);
+}
+
+std::vector<Skeleton::WorldTransform> Skeleton::WorldTransforms() const {
+    std::vector<WorldTransform> out;
+    out.reserve(mBones.size());
+    for (size_t i = 0; i < mBones.size(); ++i) {
+        const Bone& local = mBones[i];
+        const int parent = mData->bones[i].parent;  // parents come first
+        out.push_back(parent < 0 ? WorldTransform{local.position, local.rotation, local.scale}
+                                 : Compose(out[static_cast<size_t>(parent)], local));
+    }
+    return out;
 }
 
 // ---- tracks ---------------------------------------------------------------------------------------
@@ -197,8 +216,20 @@ void AnimationState::Apply(Skeleton& skeleton) const {
 
 // ---- component ------------------------------------------------------------------------------------
 
+SkeletonAnimation::SkeletonAnimation() : SkeletonAnimation(std::make_shared<const SkeletonData>()) {}
+
 SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data)
     : mSkeleton(data), mState(data) {}
+
+void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    mSkeleton = Skeleton(data);
+    mState = AnimationState(std::move(data));
+}
+
+void SkeletonAnimation::Awake() {
+    AnimatedComponent::Awake();
+    if (!animationName.empty()) mState.SetAnimation(0, animationName, loop);
+}
 
 void SkeletonAnimation::StepAnimation(float dt) {
     mState.Update(dt * timeScale);

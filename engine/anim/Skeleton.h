@@ -37,8 +37,11 @@ class Skeleton {
     }
     // Empty for an unknown slot or one showing nothing.
     const std::string& GetAttachment(const std::string& slot) const;
+    const std::string& GetSlotAttachment(int slot) const { return mAttachments[static_cast<size_t>(slot)]; }
     // The bone's transform in the skeleton's space, through its parents.
     WorldTransform WorldOf(int bone) const;
+    // Every bone's, in bone order (one pass, for drawing).
+    std::vector<WorldTransform> WorldTransforms() const;
 
   private:
     std::shared_ptr<const SkeletonData> mData;
@@ -92,16 +95,24 @@ class AnimationState {
     std::vector<Track> mTracks;
 };
 
-// A skeleton in the scene, stepped in the animation phase.
+// A skeleton in the scene, stepped in the animation phase. A SkeletonRenderer on the same object
+// draws it. Made empty (templates), it shows nothing until it gets its data.
 class SkeletonAnimation : public AnimatedComponent {
   public:
+    SkeletonAnimation();
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
+    // Replaces the skeleton: set-up pose, no animation playing.
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
     Skeleton& GetSkeleton() { return mSkeleton; }
     AnimationState& GetState() { return mState; }
     const SkeletonData& Data() const { return mSkeleton.Data(); }
     void StepAnimation(float dt) override;
+    // Starts animationName (when set) on track 0.
+    void Awake() override;
 
     float timeScale = 1;
+    std::string animationName;  // played from Awake, looping when loop is set
+    bool loop = true;
 
   private:
     Skeleton mSkeleton;

@@ -68,6 +68,15 @@ AnimationData ReadAnimation(const SkeletonData& data, const json& j) {
     return a;
 }
 
+RegionData ReadRegion(const json& r) {
+    RegionData region;
+    region.sprite = r.at("sprite").get<std::string>();
+    region.offset = {r.value("x", 0.0f), r.value("y", 0.0f)};
+    region.rotation = r.value("rotation", 0.0f);
+    region.size = {r.value("width", 0.0f), r.value("height", 0.0f)};
+    return region;
+}
+
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& text) {
@@ -96,6 +105,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& text)
                 slot.attachments.push_back(slot.attachment);
             data->slots.push_back(std::move(slot));
         }
+        for (auto& [name, region] : Member(j, "regions", kNoObject).items())
+            data->regions[name] = ReadRegion(region);
         for (const json& a : Member(j, "animations", kNoArray))
             data->animations.push_back(ReadAnimation(*data, a));
     } catch (const json::exception& e) {
@@ -132,6 +143,11 @@ const AnimationData* SkeletonData::FindAnimation(const std::string& name) const 
     for (const AnimationData& a : animations)
         if (a.name == name) return &a;
     return nullptr;
+}
+
+const RegionData* SkeletonData::FindRegion(const std::string& attachment) const {
+    auto it = regions.find(attachment);
+    return it == regions.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> SkeletonData::AnimationNames() const {

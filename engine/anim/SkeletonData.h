@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,13 @@ namespace engine {
 //                  "bones": {"head": {"translate": [{"time": 0, "x": 0, "y": 0}],
 //                                     "rotate": [{"time": 0, "angle": 0}],
 //                                     "scale": [{"time": 0, "x": 1, "y": 1}]}},
-//                  "attachments": {"head": [{"time": 0.5, "name": "Mantis/HeadHurt"}]}}]}
+//                  "attachments": {"head": [{"time": 0.5, "name": "Mantis/HeadHurt"}]}}],
+//  "regions": {"Mantis/HeadHurt": {"sprite": "Mantis/Head.png", "x": 0, "y": 4, "rotation": 0,
+//                                  "width": 60, "height": 40}}}
 //
+// A region places an attachment's sprite on its slot's bone (offset, rotation, size in skeleton
+// units; no size: the sprite's pixel size). An attachment without a region shows the sprite of its
+// own name, centred on the bone, at its pixel size.
 // Translation and rotation keys are offsets from the setup pose, scale keys multiply it; values
 // between keys are interpolated linearly. An attachment key with a null name hides the slot.
 struct BoneData {
@@ -55,6 +61,13 @@ struct AttachmentTimeline {
     std::vector<Key<std::string>> keys;
 };
 
+struct RegionData {
+    std::string sprite;
+    Vector2 offset;
+    float rotation = 0;  // degrees
+    Vector2 size;        // zero: the sprite's pixel size
+};
+
 struct AnimationData {
     std::string name;
     float duration = 0;
@@ -71,12 +84,15 @@ class SkeletonData {
     int FindBone(const std::string& name) const;
     int FindSlot(const std::string& name) const;
     const AnimationData* FindAnimation(const std::string& name) const;
+    // Null for an attachment without a region.
+    const RegionData* FindRegion(const std::string& attachment) const;
     // In file order.
     std::vector<std::string> AnimationNames() const;
 
     std::vector<BoneData> bones;  // parents before children
     std::vector<SlotData> slots;  // draw order
     std::vector<AnimationData> animations;
+    std::map<std::string, RegionData> regions;  // by attachment name
 };
 
 }  // namespace engine

@@ -15,14 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using Labels = std::map<std::string, std::vector<std::string>>;  // label -> keys and folder prefixes
+using Keys = std::map<std::string, std::string>;                 // key -> the file that serves it
 
-Labels ReadLabels(const std::string& root) {
-    std::ifstream in(root + "/" + kLabelsFile);
+// The member of a JSON file of the folder; empty when the file is absent.
+template <typename T>
+T ReadMember(const std::string& root, const char* file, const char* member) {
+    std::ifstream in(root + "/" + file);
     if (!in) return {};
     try {
-        return nlohmann::json::parse(in).at("labels").get<Labels>();
+        return nlohmann::json::parse(in).at(member).get<T>();
     } catch (const std::exception& e) {
-        throw std::runtime_error(std::string(kLabelsFile) + " is broken: " + e.what());
+        throw std::runtime_error(std::string(file) + " is broken: " + e.what());
     }
 }
 
@@ -33,31 +36,41 @@ bool Matches(const std::string& key, const std::string& pattern) {
 
 bool IsIndexed(const fs::path& relative) {
     const std::string name = relative.filename().string();
-    if (relative == kIndexFile || relative == kLabelsFile) return false;
+    if (relative == kIndexFile || relative == kLabelsFile || relative == kKeysFile) return false;
     return std::none_of(relative.begin(), relative.end(),
                         [](const fs::path& part) { return !part.empty() && part.string()[0] == '.'; }) &&
            !name.empty();
 }
 
-}  // namespace
-
-nlohmann::json Build(const std::string& root) {
-    const Labels labels = ReadLabels(root);
-    std::vector<std::string> keys;
+// Every indexed file as its own key, then the keys of the keys file with the files serving them.
+Keys AllKeys(const std::string& root) {
+    Keys keys;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file()) continue;
         const fs::path relative = fs::relative(entry.path(), root);
-        if (IsIndexed(relative)) keys.push_back(relative.generic_string());
+        if (IsIndexed(relative)) keys.emplace(relative.generic_string(), relative.generic_string());
     }
-    std::sort(keys.begin(), keys.end());
+    for (const auto& [key, file] : ReadMember<Keys>(root, kKeysFile, "keys")) {
+        if (!keys.contains(file) || keys.at(file) != file)
+            throw std::runtime_error(std::string(kKeysFile) + ": key " + key + " has no file " + file);
+        if (!keys.emplace(key, file).second)
+            throw std::runtime_error(std::string(kKeysFile) + ": key " + key + " is a file of its own");
+    }
+    return keys;
+}
+
+}  // namespace
+
+nlohmann::json Build(const std::string& root) {
+    const Labels labels = ReadMember<Labels>(root, kLabelsFile, "labels");
     nlohmann::json assets = nlohmann::json::array();
-    for (const auto& key : keys) {
+    for (const auto& [key, file] : AllKeys(root)) {
         std::vector<std::string> keyLabels;
         for (const auto& [label, patterns] : labels)
             if (std::any_of(patterns.begin(), patterns.end(),
                             [&](const std::string& p) { return Matches(key, p); }))
                 keyLabels.push_back(label);
-        assets.push_back({{"key", key}, {"file", key}, {"labels", keyLabels}});
+        assets.push_back({{"key", key}, {"file", file}, {"labels", keyLabels}});
     }
     return {{"assets", assets}};
 }

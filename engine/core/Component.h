@@ -8,7 +8,8 @@ class GameObject;
 
 // Behaviour attached to a GameObject. The world calls the lifecycle hooks: Awake when the object
 // is first active, OnEnable/OnDisable when the component becomes live or stops being live, Start
-// once before its first Update, Update each frame while live, OnDestroy when destroyed.
+// once before its first Update (or FixedUpdate), FixedUpdate at each fixed-rate step while live,
+// Update each frame while live, OnDestroy when destroyed.
 class Component : public Object {
 public:
     ~Component() override = default;
@@ -22,6 +23,7 @@ public:
     virtual void Awake() {}
     virtual void Start() {}
     virtual void Update() {}
+    virtual void FixedUpdate() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

@@ -47,6 +47,12 @@ struct DrawCommand {
     // Mesh
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    // Material effects of world renderers, 0 for none: fade 1 is faded out; hitBlend mixes the
+    // colours towards hitColor, negative towards their inverse (the alpha stays).
+    float fade = 0;
+    float hitBlend = 0;
+    Color hitColor;
+    float negative = 0;
     // Clipping (masks and scroll views)
     bool clipped = false;
     RectF clip;

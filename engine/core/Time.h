@@ -12,12 +12,17 @@ struct Time {
     static inline float unscaledTime = 0;
     static inline int64_t frameCount = 0;
     static inline double realtimeSinceStartup = 0;
+    // The fixed-rate step: seconds of scaled time per step, and the most steps one frame runs.
+    static inline float fixedDeltaTime = 0.02f;
+    static inline int maximumFixedSteps = 5;
 
     static void Reset() {
         deltaTime = unscaledDeltaTime = time = unscaledTime = 0;
         timeScale = 1;
         frameCount = 0;
         realtimeSinceStartup = 0;
+        fixedDeltaTime = 0.02f;
+        maximumFixedSteps = 5;
     }
 };
 

@@ -249,7 +249,8 @@ void World::Step(float dt) {
     ++Time::frameCount;
 
     RunHooks(Phase::Input);
-    UpdateComponents();
+    RunFixedSteps();
+    RunLive(&Component::Update);
     ResumeRoutines();
     RunHooks(Phase::Animation);
     FreeDestroyed();
@@ -257,18 +258,36 @@ void World::Step(float dt) {
     RunHooks(Phase::Draw);
 }
 
-void World::UpdateComponents() {
+void World::RunFixedSteps() {
+    const double step = Time::fixedDeltaTime;
+    if (step <= 0) return;
+    mFixedTime += Time::deltaTime;
+    // A step is due when a whole step has gathered, within float rounding of the frame times.
+    constexpr double kRounding = 1e-6;
+    int steps = 0;
+    for (; mFixedTime + kRounding >= step && steps < Time::maximumFixedSteps; ++steps) {
+        mFixedTime -= step;
+        const float frameDelta = Time::deltaTime;
+        Time::deltaTime = Time::fixedDeltaTime;  // what a FixedUpdate reads as its time step
+        RunLive(&Component::FixedUpdate);
+        Time::deltaTime = frameDelta;
+    }
+    if (mFixedTime + kRounding >= step) mFixedTime = 0;
+    mFixedTime = std::max(mFixedTime, 0.0);
+}
+
+void World::RunLive(void (Component::*step)()) {
     const size_t n = mComponents.size();  // components added during the pass start next frame
     for (size_t i = 0; i < n; ++i) {
         Component* c = mComponents[i];
         if (!c->IsActiveAndEnabled()) continue;
-        Guarded([c] {
+        Guarded([c, step] {
             if (!c->mStarted) {
                 c->mStarted = true;
                 c->Start();
                 if (!c->IsActiveAndEnabled()) return;
             }
-            c->Update();
+            (c->*step)();
         });
     }
 }

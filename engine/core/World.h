@@ -19,12 +19,15 @@ class GameObject;
 //
 // One frame, in this order:
 //   1. input hooks (the back end's events become pointer events)
-//   2. Update of every live component, in creation order (Start first, once)
-//   3. routines and detached waits due this frame
-//   4. animation hooks (tweens, sprite and skeleton animations)
-//   5. objects destroyed during the frame are freed
-//   6. a pending scene switch
-//   7. draw hooks
+//   2. fixed steps: scaled frame time fills an accumulator; each whole Time::fixedDeltaTime in it is
+//      one step (FixedUpdate of every live component, in the Update order), at most
+//      Time::maximumFixedSteps a frame; time left over past that limit is dropped
+//   3. Update of every live component, in creation order (Start first, once)
+//   4. routines and detached waits due this frame
+//   5. animation hooks (tweens, sprite and skeleton animations)
+//   6. objects destroyed during the frame are freed
+//   7. a pending scene switch
+//   8. draw hooks
 // Exceptions thrown by a hook, an Update or a routine are logged and never leave the frame.
 class World {
   public:
@@ -85,7 +88,9 @@ class World {
     struct RoutineEntry;
     void Teardown();
     void RunHooks(Phase phase);
-    void UpdateComponents();
+    void RunFixedSteps();
+    // Calls a lifecycle step on every component live at the start of the pass, Start first.
+    void RunLive(void (Component::*step)());
     void ResumeRoutines();
     bool IsDue(detail::WaitSpec& condition);
     void FreeDestroyed();
@@ -100,6 +105,7 @@ class World {
     std::vector<std::pair<int, SceneLoaded>> mSceneLoaded;
 
     std::vector<Component*> mComponents;
+    double mFixedTime = 0;  // scaled time not yet run as fixed steps
     std::vector<GameObject*> mToFree;
     std::vector<Component*> mComponentsToFree;
 

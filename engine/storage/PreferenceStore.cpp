@@ -105,32 +105,53 @@ std::string PreferenceStore::DatabasePath() {
 void PreferenceStore::EnsureOpen() {
     if (mOpened) return;
     mOpened = true;
+    mReport = {};
     const std::string path = DatabasePath();
-    if (OpenDatabase(path) && LoadAll()) return;
-    Log::Error("preference store " + path + " is damaged (" + LastError(mDb) +
-               "); it is kept aside and a fresh store is used");
+    const OpenResult opened = OpenDatabase(path);
+    if (opened == OpenResult::Opened && LoadAll()) return;
+    if (opened == OpenResult::Unwritable)
+        return UseMemoryOnly(path + " cannot be written (" + LastError(mDb) + ")");
+    mReport.damaged = true;
+    mReport.problem = LastError(mDb);
+    Log::Error("preference store " + path + " is damaged (" + mReport.problem + "); a fresh store is used");
     CloseDatabase();
     mValues.clear();
-    MoveAside(path);
-    if (OpenDatabase(path) && LoadAll()) return;
-    Log::Error("preference store cannot be created at " + path + " (" + LastError(mDb) +
-               "); preferences are kept in memory only");
+    mReport.keptAside = MoveAside(path);
+    if (OpenDatabase(path) == OpenResult::Opened && LoadAll()) return;
+    UseMemoryOnly("cannot be created at " + path + " (" + LastError(mDb) + ")");
+}
+
+void PreferenceStore::UseMemoryOnly(const std::string& problem) {
+    Log::Error("preference store " + problem + "; preferences are kept in memory only");
+    mReport.writable = false;
+    if (!mReport.damaged) mReport.problem = problem;
     CloseDatabase();
     mValues.clear();
 }
 
-bool PreferenceStore::OpenDatabase(const std::string& path) {
+// A database whose content SQLite refuses is damaged; one that cannot be opened, written or grown
+// (permissions, a read-only file or folder, a full disk) is only unwritable and is left as it is.
+PreferenceStore::OpenResult PreferenceStore::Failed() const {
+    const int code = mDb ? sqlite3_errcode(mDb) & 0xFF : SQLITE_CANTOPEN;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? OpenResult::Damaged : OpenResult::Unwritable;
+}
+
+PreferenceStore::OpenResult PreferenceStore::OpenDatabase(const std::string& path) {
     if (sqlite3_open_v2(path.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return false;
+        return OpenResult::Unwritable;
+    if (sqlite3_db_readonly(mDb, "main") == 1) return OpenResult::Unwritable;
     sqlite3_busy_timeout(mDb, 2000);
     // WAL with full syncs: a committed save survives a crash or power loss.
-    if (!Exec(mDb, "PRAGMA journal_mode=WAL") || !Exec(mDb, "PRAGMA synchronous=FULL")) return false;
+    if (!Exec(mDb, "PRAGMA journal_mode=WAL") || !Exec(mDb, "PRAGMA synchronous=FULL")) return Failed();
     Statement check(mDb, "PRAGMA quick_check");
-    if (!check.Ok() || sqlite3_step(check.Get()) != SQLITE_ROW) return false;
+    if (!check.Ok() || sqlite3_step(check.Get()) != SQLITE_ROW) return Failed();
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
-    if (!verdict || std::string(verdict) != "ok") return false;
-    return Exec(
-        mDb, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+    if (!verdict || std::string(verdict) != "ok") return OpenResult::Damaged;
+    if (!Exec(
+            mDb,
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
+        return Failed();
+    return OpenResult::Opened;
 }
 
 bool PreferenceStore::LoadAll() {
@@ -149,15 +170,21 @@ bool PreferenceStore::LoadAll() {
     return rc == SQLITE_DONE;
 }
 
-void PreferenceStore::MoveAside(const std::string& path) {
+bool PreferenceStore::MoveAside(const std::string& path) {
     const std::string aside = path + ".damaged-" + std::to_string(Clock::Current().NowMs());
+    bool moved = true;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::error_code ec;
         if (!std::filesystem::exists(path + suffix, ec)) continue;
         std::filesystem::rename(path + suffix, aside + suffix, ec);
-        if (ec) Log::Error("preference store: cannot move " + path + suffix + " aside: " + ec.message());
+        if (!ec) continue;
+        Log::Error("preference store: cannot move " + path + suffix + " aside: " + ec.message());
+        moved = false;
     }
-    Log::Error("preference store: the damaged database is kept as " + aside);
+    if (!moved) return false;
+    mReport.asidePath = aside;
+    Log::Error("preference store: the damaged database is kept aside as " + aside);
+    return true;
 }
 
 void PreferenceStore::CloseDatabase() {
@@ -257,6 +284,7 @@ void PreferenceStore::Discard() {
     mDirty.clear();
     mDeleteAll = false;
     mOpened = false;
+    mReport = {};
 }
 
 }  // namespace engine

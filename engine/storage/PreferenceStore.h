@@ -13,10 +13,21 @@ namespace engine {
 // in the data folder. Every value is read into memory when the store opens; values set or deleted
 // are held in memory and written on Save(), in one transaction, durable once Save() returns.
 // A database that cannot be opened or read is moved aside (kept, never deleted), the fault is
-// logged and a fresh store is used.
+// logged and a fresh store is used. A database that cannot be written (a read-only file or folder,
+// a full disk) is left alone and not read: the store then lives in memory only, as when no database
+// can be created.
 class PreferenceStore {
   public:
     using Value = std::variant<std::string, int, float>;
+
+    // What opening the database found, for the game to tell the player.
+    struct OpenReport {
+        bool damaged = false;    // the database could not be read and a fresh one was started
+        bool keptAside = false;  // the damaged database was moved to `asidePath`
+        std::string asidePath;
+        bool writable = true;  // false: no database can be written; values live in memory only
+        std::string problem;   // why it is damaged or not writable
+    };
 
     static PreferenceStore& Instance();
 
@@ -43,15 +54,20 @@ class PreferenceStore {
     void Discard();
     // The database file in the data folder.
     static std::string DatabasePath();
+    const OpenReport& GetOpenReport() const { return mReport; }
 
     ~PreferenceStore();
 
   private:
     PreferenceStore() = default;
     void EnsureOpen();
-    bool OpenDatabase(const std::string& path);
+    enum class OpenResult { Opened, Damaged, Unwritable };
+    OpenResult OpenDatabase(const std::string& path);
+    OpenResult Failed() const;
     bool LoadAll();
-    void MoveAside(const std::string& path);
+    // True when the database and its journal files were all moved aside.
+    bool MoveAside(const std::string& path);
+    void UseMemoryOnly(const std::string& problem);
     void CloseDatabase();
     void Put(const std::string& key, Value value);
     bool WritePending();
@@ -61,6 +77,7 @@ class PreferenceStore {
     std::map<std::string, Value> mValues;
     std::set<std::string> mDirty;  // keys set or deleted since the last save
     bool mDeleteAll = false;
+    OpenReport mReport;
 };
 
 }  // namespace engine

@@ -22,6 +22,13 @@ Vector2 Camera::WorldToCanvas(Vector3 world) const {
             Canvas::kHeight * 0.5f - (world.y - eye.y) * zoom};
 }
 
+Affine Camera::WorldToCanvasMap() const {
+    const Vector3 eye = GetGameObject()->GetWorldPosition();
+    const float zoom = Zoom();
+    return Affine::Translate({Canvas::kWidth * 0.5f - eye.x * zoom, Canvas::kHeight * 0.5f + eye.y * zoom}) *
+           Affine::Scale(zoom, -zoom);
+}
+
 Vector3 Camera::CanvasToWorld(Vector2 canvas) const {
     const Vector3 eye = GetGameObject()->GetWorldPosition();
     const float zoom = Zoom();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Affine.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ class Camera : public Component {
     // Canvas units per world unit.
     float Zoom() const;
     Vector2 WorldToCanvas(Vector3 world) const;
+    // The same map as an affine map of world x, y.
+    Affine WorldToCanvasMap() const;
     // The world point (z 0) seen at a canvas point.
     Vector3 CanvasToWorld(Vector2 canvas) const;
 

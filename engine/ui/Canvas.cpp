@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resettable.h"
 #include "engine/core/World.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
 
@@ -42,6 +44,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    mLiveSerial = UiSystem::NextLiveSerial();
     UiSystem::Canvases().Add(this);
 }
 
@@ -52,6 +55,13 @@ void Canvas::OnDisable() {
 void Canvas::ComputeRoot() {
     RectTransform* rt = RectTransform::Of(GetGameObject());
     if (!rt) return;
+    if (worldSpace) {
+        const Vector2 size = rt->sizeDelta;
+        const Camera* camera = Camera::Main();
+        rt->ComputeAsRoot({-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y},
+                          (camera ? camera->WorldToCanvasMap() : Affine{}) * WorldMatrixOf(*GetGameObject()));
+        return;
+    }
     const Vector2 ref = referenceResolution;
     const float scale = (ref.x > 0 && ref.y > 0) ? std::min(kWidth / ref.x, kHeight / ref.y) : 1.0f;
     rt->ComputeAsRoot({-ref.x * 0.5f, -ref.y * 0.5f, ref.x, ref.y},
@@ -87,7 +97,7 @@ std::vector<Canvas*> Canvas::AllInDrawOrder() {
     std::vector<Canvas*> out;
     Scene* kept = &World::Instance().GetKeptScene();
     for (Canvas* c : UiSystem::Canvases().Items())
-        if (!HasCanvasAncestor(c->GetGameObject())) out.push_back(c);
+        if (!c->worldSpace && !HasCanvasAncestor(c->GetGameObject())) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [kept](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->GetGameObject()->GetScene() != kept && b->GetGameObject()->GetScene() == kept;
@@ -95,9 +105,20 @@ std::vector<Canvas*> Canvas::AllInDrawOrder() {
     return out;
 }
 
+std::vector<Canvas*> Canvas::AllWorldSpace() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : UiSystem::Canvases().Items())
+        if (c->worldSpace && !HasCanvasAncestor(c->GetGameObject())) out.push_back(c);
+    return out;
+}
+
 void Canvas::ForceUpdateCanvases() {
     NoVisit visit;
     ui_tree::WalkCanvases(true, visit);
+    for (Canvas* canvas : AllWorldSpace()) {
+        canvas->ComputeRoot();
+        ui_tree::Walk(canvas->GetGameObject(), nullptr, {}, true, visit);
+    }
 }
 
 void Canvas::LayoutSubtree(GameObject* object) {

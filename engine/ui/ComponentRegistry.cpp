@@ -1,5 +1,7 @@
 #include "engine/ui/ComponentRegistry.h"
 
+#include "engine/anim/AnimationAssets.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -10,7 +12,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshGraphic.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SkeletonRenderer.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
@@ -57,6 +61,56 @@ std::string ReadPadding(T& group, const json& v) {
     return field_detail::ReadFloats(&group.padding.left, 4, v);
 }
 
+// A renderer's material: {"_FadeAmount": 0, "_HitEffectColor": "#FFFFFF"}; numbers set float
+// properties, colours (text or four numbers) colour properties.
+std::string ReadMaterial(Renderer& r, const json& v) {
+    if (!v.is_object()) return "expects {\"property\": value}";
+    for (auto& [name, value] : v.items()) {
+        if (value.is_number()) {
+            r.GetMaterial().SetFloat(name, value.get<float>());
+            continue;
+        }
+        Color colour;
+        if (std::string error = field_detail::Read(colour, value, {}); !error.empty())
+            return "property " + name + " " + error;
+        r.GetMaterial().SetColor(name, colour);
+    }
+    return {};
+}
+
+template <typename T>
+FieldBinder MaterialField() {
+    return Setter<T>("material", [](T& r, const json& v) { return ReadMaterial(r, v); });
+}
+
+// {"enabled": true, "rateOverTime": 10, "rateOverDistance": 0}, each member optional.
+std::string ReadEmission(ParticleSystem& p, const json& v) {
+    if (!v.is_object()) return "expects {\"enabled\", \"rateOverTime\", \"rateOverDistance\"}";
+    ParticleSystem::Emission e = p.emission;
+    for (auto [name, member] :
+         {std::pair{"rateOverTime", &e.rateOverTime}, {"rateOverDistance", &e.rateOverDistance}})
+        if (v.contains(name))
+            if (std::string error = field_detail::Read(*member, v[name], {}); !error.empty())
+                return name + (" " + error);
+    if (v.contains("enabled"))
+        if (std::string error = field_detail::Read(e.enabled, v["enabled"], {}); !error.empty())
+            return "enabled " + error;
+    p.emission = e;
+    return {};
+}
+
+// An asset key whose data `load` reads and `use` takes.
+template <typename T, typename Load, typename Use>
+FieldBinder AssetField(std::string name, Load load, Use use) {
+    return Setter<T>(std::move(name), [load, use](T& component, const json& v) -> std::string {
+        if (!v.is_string()) return "expects an asset key";
+        auto data = load(v.get<std::string>());
+        if (!data) return "cannot load " + v.get<std::string>();
+        (component.*use)(std::move(data));
+        return {};
+    });
+}
+
 void RegisterEngineWidgets() {
     static const FieldTable image{Field("sprite", &Image::sprite),
                                   Field("color", &Image::color),
@@ -94,7 +148,8 @@ void RegisterEngineWidgets() {
                                   Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)};
     static const FieldTable mask{Field("showMaskGraphic", &Mask::showMaskGraphic)};
     static const FieldTable canvas{Field("referenceResolution", &Canvas::referenceResolution),
-                                   Field("sortingOrder", &Canvas::sortingOrder)};
+                                   Field("sortingOrder", &Canvas::sortingOrder),
+                                   Field("worldSpace", &Canvas::worldSpace)};
     static const FieldTable linear{
         Setter<LinearLayoutGroup>("padding", ReadPadding<LinearLayoutGroup>),
         Field("childAlignment", &LinearLayoutGroup::childAlignment),
@@ -116,7 +171,11 @@ void RegisterEngineWidgets() {
                                    Field("sortingOrder", &SpriteRenderer::sortingOrder),
                                    Field("size", &SpriteRenderer::size),
                                    Field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit),
-                                   Field("pivot", &SpriteRenderer::pivot)};
+                                   Field("pivot", &SpriteRenderer::pivot),
+                                   MaterialField<SpriteRenderer>()};
+    static const FieldTable skeleton{
+        Field("color", &SkeletonRenderer::color), Field("sortingOrder", &SkeletonRenderer::sortingOrder),
+        Field("pixelsPerUnit", &SkeletonRenderer::pixelsPerUnit), MaterialField<SkeletonRenderer>()};
     static const FieldTable scroll{Field("content", &ScrollRect::content),
                                    Field("viewport", &ScrollRect::viewport),
                                    Field("horizontal", &ScrollRect::horizontal),
@@ -147,6 +206,19 @@ void RegisterEngineWidgets() {
     ComponentRegistry::Register<ScrollRect>("ScrollRect", scroll);
     ComponentRegistry::Register<InputField>("InputField", input);
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer", sprite);
+    ComponentRegistry::Register<SkeletonRenderer>("SkeletonRenderer", skeleton);
+    static const FieldTable skeletonAnimation{
+        AssetField<SkeletonAnimation>("skeleton", AnimationAssets::Skeleton,
+                                      &SkeletonAnimation::SetSkeletonData),
+        Field("animationName", &SkeletonAnimation::animationName), Field("loop", &SkeletonAnimation::loop),
+        Field("timeScale", &SkeletonAnimation::timeScale)};
+    static const FieldTable animator{
+        AssetField<Animator>("controller", AnimationAssets::Controller, &Animator::SetController),
+        Field("speed", &Animator::speed)};
+    ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation", skeletonAnimation);
+    ComponentRegistry::Register<Animator>("Animator", animator);
+    static const FieldTable particles{Setter<ParticleSystem>("emission", ReadEmission)};
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem", particles);
     ComponentRegistry::Register<Camera>("Camera", camera);
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D", box);
     ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D", circle);

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/SpriteResolver.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -13,41 +12,37 @@ Affine WorldMatrixOf(const GameObject& object) {
            Affine::Scale(s.x, s.y);
 }
 
-Vector2 SpriteRenderer::WorldSize() const {
-    if (size.x != 0 || size.y != 0 || sprite.empty()) return size;
+Vector2 SpriteNativeWorldSize(const std::string& sprite, float pixelsPerUnit) {
     const std::optional<Vector2> native = SpriteResolver::NativeSize(sprite);
     if (!native || pixelsPerUnit <= 0) return {1, 1};
     return {native->x / pixelsPerUnit, native->y / pixelsPerUnit};
 }
 
-void SpriteRenderer::Draw(const Camera& camera, DrawList& out) const {
-    const Vector2 s = WorldSize();
-    const Affine world = WorldMatrixOf(*GetGameObject());
-    const float x0 = -pivot.x * s.x, y0 = -pivot.y * s.y;
-    const Vector2 local[4] = {{x0, y0 + s.y}, {x0 + s.x, y0 + s.y}, {x0 + s.x, y0}, {x0, y0}};
+DrawCommand SpriteQuad(const Affine& toCanvas, const std::string& sprite, Vector2 size, Vector2 pivot) {
+    const float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
+    const Vector2 local[4] = {{x0, y0 + size.y}, {x0 + size.x, y0 + size.y}, {x0 + size.x, y0}, {x0, y0}};
     DrawCommand c;
-    c.source = GetGameObject()->GetPath();
-    for (int i = 0; i < 4; ++i) {
-        const Vector2 w = world.Apply(local[i]);
-        c.corners[i] = camera.WorldToCanvas({w.x, w.y, 0});
-    }
-    c.color = color;
-    c.uv = {flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
+    for (int i = 0; i < 4; ++i) c.corners[i] = toCanvas.Apply(local[i]);
     if (!sprite.empty()) {
         c.spriteKey = sprite;
         c.spriteFile = SpriteResolver::Resolve(sprite).value_or("");
     }
-    out.Add(std::move(c));
+    return c;
 }
 
-void SpriteRenderer::Awake() {
-    UiSystem::EnsureInstalled();
+Vector2 SpriteRenderer::WorldSize() const {
+    if (size.x != 0 || size.y != 0 || sprite.empty()) return size;
+    return SpriteNativeWorldSize(sprite, pixelsPerUnit);
 }
-void SpriteRenderer::OnEnable() {
-    UiSystem::Sprites().Add(this);
-}
-void SpriteRenderer::OnDisable() {
-    UiSystem::Sprites().Remove(this);
+
+void SpriteRenderer::Draw(const Camera& camera, DrawList& out) const {
+    DrawCommand c =
+        SpriteQuad(camera.WorldToCanvasMap() * WorldMatrixOf(*GetGameObject()), sprite, WorldSize(), pivot);
+    c.source = GetGameObject()->GetPath();
+    c.color = color;
+    c.uv = {flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
+    ApplyMaterial(c);
+    out.Add(std::move(c));
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ void Text::Draw(const RectTransform& rect, const UiState& state, DrawList& out) 
     } else {
         c.runs.push_back({text, c.color});
     }
-    c.fontSize = fontSize;
+    c.fontSize = fontSize * state.fontScale;
     c.align = alignment;
     c.hasOutline = outline;
     c.outlineColor = Faded(outlineColor, state.alpha);

@@ -10,6 +10,9 @@ struct UiState {
     bool blocksRaycasts = true;
     bool clipped = false;
     RectF clip;
+    // Canvas units per unit of the canvas's own space: 1 on screen; a world-space canvas's font sizes
+    // are in its local units like its rectangles.
+    float fontScale = 1;
 };
 
 }  // namespace engine

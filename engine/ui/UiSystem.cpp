@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/DrawList.h"
 #include "engine/core/Resettable.h"
@@ -9,7 +10,7 @@
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Renderer.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ struct Registries {
     bool installed = false;
     LiveSet<Canvas> canvases;
     LiveSet<Camera> cameras;
-    LiveSet<SpriteRenderer> sprites;
+    LiveSet<Renderer> renderers;
+    uint64_t liveSerial = 0;
     LiveSet<Collider2D> colliders;
 };
 
@@ -35,16 +37,6 @@ Registries& State() {
     return *state;
 }
 
-void DrawWorld(DrawList& out) {
-    const Camera* camera = Camera::Main();
-    if (!camera) return;
-    std::vector<SpriteRenderer*> sprites = State().sprites.Items();
-    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-    for (const SpriteRenderer* s : sprites) s->Draw(*camera, out);
-}
-
 struct DrawVisit {
     DrawList& out;
     void operator()(GameObject* node, RectTransform& rt, const UiState& state, const Mask* mask) {
@@ -53,6 +45,47 @@ struct DrawVisit {
             if (g->IsEnabled()) g->Draw(rt, state, out);
     }
 };
+
+// One thing the world pass draws: a renderer or a world-space canvas, with its keys in the world
+// order.
+struct WorldItem {
+    const Renderer* renderer = nullptr;
+    Canvas* canvas = nullptr;
+    int sortingOrder = 0;
+    float z = 0;
+    uint64_t serial = 0;
+
+    void Draw(const Camera& camera, DrawList& out) const {
+        if (renderer) {
+            renderer->Draw(camera, out);
+            return;
+        }
+        canvas->ComputeRoot();
+        const Affine& map = RectTransform::Of(canvas->GetGameObject())->LocalToCanvas();
+        UiState state;
+        state.fontScale = std::sqrt(std::fabs(map.Determinant()));
+        DrawVisit visit{out};
+        ui_tree::Walk(canvas->GetGameObject(), nullptr, state, true, visit);
+    }
+};
+
+void DrawWorld(DrawList& out) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    std::vector<WorldItem> items;
+    for (const Renderer* r : State().renderers.Items())
+        items.push_back(
+            {r, nullptr, r->sortingOrder, r->GetGameObject()->GetWorldPosition().z, r->LiveSerial()});
+    for (Canvas* c : Canvas::AllWorldSpace())
+        items.push_back(
+            {nullptr, c, c->sortingOrder, c->GetGameObject()->GetWorldPosition().z, c->LiveSerial()});
+    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    });
+    for (const WorldItem& item : items) item.Draw(*camera, out);
+}
 
 }  // namespace
 
@@ -78,8 +111,11 @@ LiveSet<Canvas>& UiSystem::Canvases() {
 LiveSet<Camera>& UiSystem::Cameras() {
     return State().cameras;
 }
-LiveSet<SpriteRenderer>& UiSystem::Sprites() {
-    return State().sprites;
+LiveSet<Renderer>& UiSystem::Renderers() {
+    return State().renderers;
+}
+uint64_t UiSystem::NextLiveSerial() {
+    return ++State().liveSerial;
 }
 LiveSet<Collider2D>& UiSystem::Colliders() {
     return State().colliders;

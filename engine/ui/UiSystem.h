@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/ui/LiveSet.h"
 
 namespace engine {
@@ -6,11 +8,11 @@ namespace engine {
 class Camera;
 class Canvas;
 class Collider2D;
-class SpriteRenderer;
+class Renderer;
 
 // Hooks the UI into the frame loop: pointer events in the input phase, and in the draw phase the
-// layout pass and the frame's draw list (world sprites through the main camera, then the canvases).
-// Installed on first use by any canvas, camera, sprite renderer or collider.
+// layout pass and the frame's draw list (world renderers through the main camera, then the
+// canvases). Installed on first use by any canvas, camera, renderer or collider.
 class UiSystem {
   public:
     static void EnsureInstalled();
@@ -19,7 +21,9 @@ class UiSystem {
 
     static LiveSet<Canvas>& Canvases();
     static LiveSet<Camera>& Cameras();
-    static LiveSet<SpriteRenderer>& Sprites();
+    static LiveSet<Renderer>& Renderers();
+    // Rises each time a world renderer or canvas becomes live: the tie-break of the world order.
+    static uint64_t NextLiveSerial();
     static LiveSet<Collider2D>& Colliders();
 };
 

@@ -13,7 +13,7 @@ class AudioManager : public SceneSingleton<AudioManager> {
   public:
     static inline const std::string SAVE_KEY_GAME_BGM = "SAVE_KEY_GAME_BGM";
     static inline const std::string SAVE_KEY_GAME_SOUND = "SAVE_KEY_GAME_SOUND";
-    static inline const std::string kDefaultClickSound = "Sound/Click.wav";
+    static inline const std::string kDefaultClickSound = "Sound/defaultButton.mp3";
 
     void Start() override;
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/LoadingCricleComponent.h"
-#include "services/PlatformHelper.h"
+#include "framework/widgets/SafeAreaFitter.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ const engine::FieldTable& DialogActionComponent::Fields() {
 }
 
 void DialogActionComponent::Start() {
-    if (mMaskImage && PlatformHelper::IsNotch()) WidenMaskForNotch();
+    if (mMaskImage && SafeAreaFitter::IsNotch()) WidenMaskForNotch();
     DialogIn();
 }
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resettable.h"
 #include "engine/core/World.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Template.h"
@@ -14,6 +13,7 @@
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
 #include "framework/PopComponent.h"
+#include "framework/ResourceManager.h"
 #include "framework/TipComponent.h"
 
 namespace {
@@ -22,17 +22,12 @@ constexpr int kWaitWarningFrames = 11;
 constexpr float kCreateSpinnerDelay = 0.5f;
 constexpr float kLowerHideDelay = 0.5f;
 
-engine::Task<bool> LoadFromCatalogue(const std::string& path) {
-    return engine::CompletedTask(engine::AssetCatalogue::Instance().Contains(path));
-}
-
-DialogManager::TemplateLoader& Loader() {
-    static DialogManager::TemplateLoader* loader = [] {
-        auto* l = new DialogManager::TemplateLoader(LoadFromCatalogue);
-        engine::RegisterReset([l] { *l = LoadFromCatalogue; });
-        return l;
-    }();
-    return *loader;
+// Loads the template into the asset cache; true when it came. A cached template answers at once.
+engine::Task<bool> LoadTemplate(const std::string& path) {
+    engine::Completion<bool> done;
+    ResourceManager::LoadResourceAsync<engine::TextAsset>(
+        path, [done](std::shared_ptr<engine::TextAsset> asset) mutable { done.SetResult(asset != nullptr); });
+    return done.GetTask();
 }
 
 // "Dialog/SettingDialog/SettingDialog.prefab" -> "SettingDialog".
@@ -60,10 +55,6 @@ void Answer(const DialogManager::CompleteCallback& callback, bool created) {
 }
 
 }  // namespace
-
-void DialogManager::SetTemplateLoader(TemplateLoader loader) {
-    Loader() = loader ? std::move(loader) : TemplateLoader(LoadFromCatalogue);
-}
 
 void DialogManager::Awake() {
     SceneSingleton::Awake();
@@ -107,7 +98,7 @@ engine::Routine DialogManager::CreateWhenFirst(int64_t ticket, std::string path,
     if (!IsTicketQueued(ticket)) co_return;
 
     AddLoadingCricle(kCreateSpinnerDelay);
-    const engine::Task<bool> load = Loader()(path);
+    const engine::Task<bool> load = LoadTemplate(path);
     const bool loaded = co_await load;
     if (!IsTicketQueued(ticket)) {
         Log::Warning("界面已被删除，取消创建:" + path);

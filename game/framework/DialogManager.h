@@ -22,12 +22,6 @@ class GameObject;
 class DialogManager : public SceneSingleton<DialogManager> {
   public:
     using CompleteCallback = std::function<void(bool)>;
-    // Loads a dialog template by path; true when it is there. A cached template completes at once.
-    using TemplateLoader = std::function<engine::Task<bool>(const std::string& path)>;
-
-    // Replaces the template loader (tests script load times); an empty function restores the
-    // default, which answers from the asset catalogue at once.
-    static void SetTemplateLoader(TemplateLoader loader);
 
     void Awake() override;
 

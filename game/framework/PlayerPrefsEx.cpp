@@ -2,22 +2,36 @@
 
 #include <filesystem>
 
-#include "engine/core/Resettable.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
+#include "framework/IssueReport.h"
+#include "framework/ResettableSlot.h"
 
 namespace {
 
-// Set when the main save and its backup were both unreadable: neither is written again this run.
+struct SavesProtectedTag;
+struct FromBackupTag;
+
+// Set when no copy of the save could be read, or the start stopped: neither is written again this run.
 bool& SavesProtected() {
-    static bool protectedSaves = [] {
-        engine::RegisterReset([] { SavesProtected() = false; });
-        return false;
-    }();
-    return protectedSaves;
+    return ResettableSlot<SavesProtectedTag, bool>::Get();
 }
 
 }  // namespace
+
+bool& PlayerPrefsEx::MainSaveFromBackup() {
+    return ResettableSlot<FromBackupTag, bool>::Get();
+}
+
+bool PlayerPrefsEx::HasFile(const std::string& key) {
+    if (!IsFileKey(key)) return false;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(FilePathOf(key), ec);
+    if (status.type() == std::filesystem::file_type::not_found) return false;
+    if (ec || !std::filesystem::is_regular_file(status)) return true;
+    const auto size = std::filesystem::file_size(FilePathOf(key), ec);
+    return ec || size > 0;
+}
 
 std::string PlayerPrefsEx::FilePathOf(const std::string& key) {
     return engine::DataFolder::FilePath(key + ".bat");
@@ -56,6 +70,10 @@ std::shared_future<bool> PlayerPrefsEx::Ready(bool value) {
     std::promise<bool> p;
     p.set_value(value);
     return p.get_future().share();
+}
+
+void PlayerPrefsEx::ReportSaveReadFailure(int errorCode) {
+    IssueReport::Commit("存档读取失败", "错误code:" + std::to_string(errorCode));
 }
 
 void PlayerPrefsEx::ProtectSaves() {

@@ -21,9 +21,11 @@ struct ObjectLoadResult {
 // The game's access to the preference store, and where whole records become stored text (Base64
 // of their saved form under a key) or files (the saved form in "<key>.bat" in the data folder).
 //
-// Reading the main save keeps the recovery rule: an undecodable main value falls back to the backup
-// file; when both are unreadable loading stops with "存档反序列化失败", and from then on neither the
-// main value nor the backup file is written again in this run, so the damaged copies stay for repair.
+// Reading the main save keeps the recovery rule: a main value that is absent, empty, of another type
+// or undecodable falls back to the backup file; only when neither a main value nor a backup file
+// is there does reading give nothing (a new game). When no copy can be read loading stops with
+// "存档反序列化失败", and from then on neither the main value nor the backup file is written again in
+// this run, so the damaged copies stay for repair.
 class PlayerPrefsEx {
   public:
     static constexpr const char* kSaveLoadFailure = "存档反序列化失败";
@@ -64,15 +66,25 @@ class PlayerPrefsEx {
     template <Saveable T>
     static ObjectLoadResult<T> GetObject(const std::string& key) {
         const std::string text = GetString(key);
-        if (text.empty()) return {};
-        if (auto obj = SerializeHelper::BinaryDeSerilalizeByString<T>(text)) return {std::move(obj), {}};
+        if (!text.empty())
+            if (auto obj = SerializeHelper::BinaryDeSerilalizeByString<T>(text)) return {std::move(obj), {}};
         if (key != Constant::KEY_USER_SAVE_DATA) return {};
+        if (text.empty() && !HasFile(Constant::KEY_USER_SAVE_DATA_BACKUP)) return {};
+        if (text.empty()) engine::Log::Error("存档主值缺失或无效，读取备份存档：" + key);
         auto backup = GetObjectFromFile<T>(Constant::KEY_USER_SAVE_DATA_BACKUP);
         engine::Log::Error(backup ? "读取备份存档成功" : "读取备份存档失败");
+        ReportSaveReadFailure(backup ? 1 : 2);
+        MainSaveFromBackup() = backup.has_value();
         if (backup) return {std::move(backup), {}};
         ProtectSaves();
         return {std::nullopt, kSaveLoadFailure};
     }
+
+    // The last read of the main save gave the backup file's record.
+    static bool WasMainSaveReadFromBackup() { return MainSaveFromBackup(); }
+    // Neither the main value nor the backup file is written again in this run (a start that cannot
+    // go on keeps both copies as they are).
+    static void ProtectSaves();
 
     // Without recovery: none when nothing is stored, the default when the stored text is undecodable.
     template <Saveable T>
@@ -96,6 +108,9 @@ class PlayerPrefsEx {
         return StartFileWrite(key, std::move(*bytes));
     }
 
+    // "<key>.bat" is there and not empty (a zero-length file counts as missing); also true when it
+    // cannot be looked at.
+    static bool HasFile(const std::string& key);
     // Reads "<key>.bat"; none when it is missing, empty or undecodable.
     template <Saveable T>
     static std::optional<T> GetObjectFromFile(const std::string& key) {
@@ -115,7 +130,9 @@ class PlayerPrefsEx {
     static std::optional<std::vector<uint8_t>> ReadFile(const std::string& key);
     static std::shared_future<bool> StartFileWrite(const std::string& key, std::vector<uint8_t> bytes);
     static std::shared_future<bool> Ready(bool value);
-    static void ProtectSaves();
+    // "存档读取失败" with its error code: 1 the backup was read instead, 2 it could not be.
+    static void ReportSaveReadFailure(int errorCode);
+    static bool& MainSaveFromBackup();
     // True (logged) for the main save and its backup after both were found unreadable.
     static bool IsProtectedSave(const std::string& key);
 };

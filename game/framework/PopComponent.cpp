@@ -1,5 +1,7 @@
 #include "framework/PopComponent.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "framework/AudioManager.h"
 
@@ -32,6 +34,9 @@ void PopComponent::ButtonEvent(const std::string& name) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayDefaultClickSound();
     if (name != "ok" && name != "cancel") return;
     if (rootNode) rootNode->SetActive(false);
-    const std::function<void()>& callback = name == "ok" ? cbOK : cbCancel;
+    // Taken out first: a callback that opens the next pop-up replaces both while it runs.
+    std::function<void()> ok = std::exchange(cbOK, nullptr);
+    std::function<void()> cancel = std::exchange(cbCancel, nullptr);
+    const std::function<void()>& callback = name == "ok" ? ok : cancel;
     if (callback) callback();
 }

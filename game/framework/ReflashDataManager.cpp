@@ -6,21 +6,10 @@
 #include "framework/CommonEventType.h"
 #include "framework/MessageManager.h"
 #include "framework/PlayerPrefsEx.h"
+#include "framework/TrustedClock.h"
 #include "framework/Utils.h"
-#include "services/WorldTimeManager.h"
 
 namespace {
-
-// Without the network-time manager nothing is trusted.
-bool TimeIsSafe() {
-    WorldTimeManager* time = WorldTimeManager::Instance();
-    return time && time->IsWorldTimeSafe();
-}
-
-int64_t TrustedNow() {
-    WorldTimeManager* time = WorldTimeManager::Instance();
-    return time ? time->TimestampNow() : Utils::TimestampNow();
-}
 
 std::optional<int64_t> ParseDecimal(const std::string& text) {
     int64_t value = 0;
@@ -39,8 +28,8 @@ void ReflashDataManager::Init() {
 }
 
 void ReflashDataManager::CkeckReflash() {
-    if (!TimeIsSafe()) return;
-    const int64_t now = TrustedNow();
+    if (!TrustedClock::IsWorldTimeSafe()) return;
+    const int64_t now = TrustedClock::TimestampNow();
     const auto last = ParseDecimal(PlayerPrefsEx::GetString(LASH_LOGIN_TIME_KYE));
     if (last && Utils::GetDaysInterval(now, *last, 8) >= 1) ResetData();
     PlayerPrefsEx::SetString(LASH_LOGIN_TIME_KYE, std::to_string(now));

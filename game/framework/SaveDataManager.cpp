@@ -26,5 +26,7 @@ void SaveDataManager::MessageCallbackHandler(const std::string& /*route*/, const
     FlushPreferenceStore();
 }
 
-// The only place the preference store is flushed.
-void SaveDataManager::FlushPreferenceStore() { PlayerPrefsEx::Save(); }
+// Focus loss and quit flush the store here; the model's own save flushes it after each write too.
+void SaveDataManager::FlushPreferenceStore() {
+    PlayerPrefsEx::Save();
+}

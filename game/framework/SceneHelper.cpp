@@ -4,16 +4,20 @@
 #include "engine/core/World.h"
 #include "framework/LoadingCricleComponent.h"
 #include "framework/Log.h"
+#include "framework/ResettableSlot.h"
 #include "framework/TransitionScene.h"
-#include "model/RunningManager.h"
 
 namespace {
 
 // Scenes are built in code, so their key carries no file extension.
 const std::string kSceneRoot = "Assets/Game/Scene/";
 
+SceneHelper::CurSceneListener& Listener() {
+    return ResettableSlot<SceneHelper, SceneHelper::CurSceneListener>::Get();
+}
+
 void SetCurScene(const std::string& name) {
-    if (RunningManager* running = RunningManager::Instance()) running->CurScene = name;
+    if (const SceneHelper::CurSceneListener& listener = Listener()) listener(name);
 }
 
 void SpinnerOff() {
@@ -22,6 +26,10 @@ void SpinnerOff() {
 }
 
 }  // namespace
+
+void SceneHelper::SetCurSceneListener(CurSceneListener listener) {
+    Listener() = std::move(listener);
+}
 
 void SceneHelper::Awake() {
     SceneSingleton::Awake();

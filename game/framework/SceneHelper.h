@@ -15,7 +15,11 @@
 class SceneHelper : public SceneSingleton<SceneHelper> {
   public:
     using Parameters = std::map<std::string, std::any>;
+    // Told the name of the scene that is up, empty while a switch runs; the game clock keeps it.
+    using CurSceneListener = std::function<void(const std::string&)>;
     static constexpr float kSpinnerDelay = 2.0f;
+
+    static void SetCurSceneListener(CurSceneListener listener);
 
     void Awake() override;
     void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include "framework/DialogManager.h"
 #include "framework/Log.h"
 #include "framework/RandomHelper.h"
+#include "framework/SceneHelper.h"
 #include "model/ModelHooks.h"
 #include "model/TrustedTime.h"
 #include "model/UserModel.h"
@@ -17,6 +18,13 @@
 namespace {
 constexpr int kReplacementEggCandidates = 4;
 }  // namespace
+
+void RunningManager::Awake() {
+    SceneSingleton::Awake();
+    SceneHelper::SetCurSceneListener([](const std::string& name) {
+        if (RunningManager* running = RunningManager::Instance()) running->CurScene = name;
+    });
+}
 
 void RunningManager::Start() {
     CurScene = engine::World::Instance().GetActiveScene().GetName();

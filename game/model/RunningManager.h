@@ -23,6 +23,8 @@ class RunningManager : public SceneSingleton<RunningManager> {
     // Gaps since the model's last settlement longer than this are paid at once as offline time.
     static constexpr int64_t kOfflineGapMs = 5000;
 
+    // Keeps CurScene up to date through the scene switcher.
+    void Awake() override;
     void Start() override;
     // A start-up hook with nothing to do.
     void InitStaticData() {}

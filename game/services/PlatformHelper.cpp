@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/platform/Platform.h"
+#include "framework/widgets/SafeAreaFitter.h"
 #include "services/ServiceHost.h"
 
 namespace {
@@ -22,8 +23,7 @@ void DeleteApks(const std::string& folder) {
 }  // namespace
 
 bool PlatformHelper::IsNotch() {
-    const engine::Platform& p = engine::Platform::Current();
-    return p.SafeAreaHeight() != p.ScreenHeight();
+    return SafeAreaFitter::IsNotch();
 }
 
 void PlatformHelper::CopyText(const std::string& text) {

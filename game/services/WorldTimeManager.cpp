@@ -26,11 +26,13 @@ std::vector<std::string> WorldTimeManager::NTP_SERVER_URL_LIST() {
 
 void WorldTimeManager::Awake() {
     SceneSingleton::Awake();
+    TrustedClock::SetSource(this);
     engine::World::Instance().DontDestroyOnLoad(GetGameObject());
 }
 
 void WorldTimeManager::OnDestroy() {
     MessageManager::Instance().RemoveListenerAll(this);
+    TrustedClock::ClearSource(this);
     SceneSingleton::OnDestroy();
 }
 

@@ -9,11 +9,14 @@
 #include "engine/core/Component.h"
 #include "framework/IMessageHandler.h"
 #include "framework/SceneSingleton.h"
+#include "framework/TrustedClock.h"
 
 // The game's trusted clock: asks NTP servers in parallel for the time, keeps the difference to the
 // device clock and says whether the corrected time may be trusted. Regaining focus distrusts it
-// until the next answer.
-class WorldTimeManager final : public SceneSingleton<WorldTimeManager>, public IMessageHandler {
+// until the next answer. While it exists it is the framework's trusted clock.
+class WorldTimeManager final : public SceneSingleton<WorldTimeManager>,
+                               public IMessageHandler,
+                               public TrustedClock::Source {
   public:
     static constexpr float kQueryTimeoutSeconds = 10.0f;
     // An answer replaces the offset only when it moves it by at least this much.
@@ -25,8 +28,8 @@ class WorldTimeManager final : public SceneSingleton<WorldTimeManager>, public I
     void Start() override;
     void OnDestroy() override;
 
-    int64_t TimestampNow();
-    bool IsWorldTimeSafe();
+    int64_t TimestampNow() override;
+    bool IsWorldTimeSafe() override;
     void AddGMOffLineTime(int offLine);
     int GetGMOffLineTime() const { return _addGMOffLineTime; }
     // One query; the callback gets the corrected time, or 0 when it failed.

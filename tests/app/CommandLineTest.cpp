@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,12 +19,13 @@ TEST(CommandLineTest, NoArgumentsRunsTheDefaults) {
     EXPECT_EQ(cl.mFrames, 0);
     EXPECT_TRUE(cl.mScene.empty());
     EXPECT_FALSE(cl.mSeed.has_value());
+    EXPECT_FALSE(cl.mFixedDt);
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const CommandLine cl = CommandLine::Parse(Args{"--headless", "--frames", "600", "--data-dir", "/tmp/d",
-                                                   "--scene", "MainScene", "--seed", "42", "--auto-enter",
-                                                   "--screenshot", "shot.png", "--version", "--help"});
+    const CommandLine cl = CommandLine::Parse(
+        Args{"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--scene", "MainScene", "--seed", "42",
+             "--auto-enter", "--fixed-dt", "--screenshot", "shot.png", "--version", "--help"});
     ASSERT_TRUE(cl.Ok()) << cl.mError;
     EXPECT_TRUE(cl.mHeadless);
     EXPECT_EQ(cl.mFrames, 600);
@@ -30,6 +33,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(cl.mScene, "MainScene");
     EXPECT_EQ(cl.mSeed, 42u);
     EXPECT_TRUE(cl.mAutoEnter);
+    EXPECT_TRUE(cl.mFixedDt);
     EXPECT_EQ(cl.mScreenshot, "shot.png");
     EXPECT_TRUE(cl.mVersion);
     EXPECT_TRUE(cl.mHelp);
@@ -61,11 +65,37 @@ INSTANTIATE_TEST_SUITE_P(
                               "option '--frames' needs a whole number, not '99999999999999999999'"},
                       BadCase{{"--headless", "extra"}, "unknown option 'extra'"}));
 
-TEST(CommandLineTest, UsageListsTheOptions) {
-    const std::string usage = CommandLine::Usage("mantis-farm");
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--scene", "--seed", "--auto-enter",
-                               "--screenshot", "--version", "--help"})
-        EXPECT_NE(usage.find(option), std::string::npos) << option;
+// Runs of spaces and line breaks as one space, so that wrapped help lines compare with table cells.
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const bool space = c == ' ' || c == '\n';
+        if (space && (out.empty() || out.back() == ' ')) continue;
+        out += space ? ' ' : c;
+    }
+    return out;
+}
+
+// Each row of the README's flag table ("| `--frames N` | meaning |"): the flags and their meaning.
+std::vector<std::pair<std::string, std::string>> ReadmeFlags() {
+    std::ifstream in(std::string(MANTIS_TEST_DATA_DIR) + "/../../README.md");
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("| `--", 0) != 0) continue;
+        const size_t split = line.find(" | ", 2);
+        std::string flags = line.substr(2, split - 2);
+        std::erase(flags, '`');
+        rows.emplace_back(flags, line.substr(split + 3, line.size() - split - 5));
+    }
+    return rows;
+}
+
+TEST(CommandLineTest, UsageSaysWhatTheReadmeSays) {
+    const std::string usage = Squeezed(CommandLine::Usage("mantis-farm"));
+    const auto rows = ReadmeFlags();
+    ASSERT_EQ(rows.size(), 9u);
+    for (const auto& [flags, meaning] : rows)
+        EXPECT_NE(usage.find(flags + " " + meaning), std::string::npos) << flags << ": " << meaning;
 }
 
 }  // namespace

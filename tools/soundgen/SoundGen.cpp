@@ -1,5 +1,7 @@
-// Writes the game's sounds, made from plain waves: a short click and a calm looping tune.
-//   soundgen OUTPUT_DIR   writes Click.wav and MainBgm.wav there
+// Writes the game's sounds, made from plain waves: a short click, a tab tick, a coin chime, a catch
+// chirp and a calm looping tune.
+//   soundgen OUTPUT_DIR   writes Click.wav, UI_ClickTab.wav, GetGold.wav, CatchManti.wav and
+//                         MainBgm.wav there
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -55,6 +57,41 @@ double Note(int semitonesFromA4) {
     return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
 }
 
+// A lighter, lower tap than the button click, for switching tabs: 40 ms.
+std::vector<double> TabTick() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.04));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        s[i] = 0.5 * std::sin(2 * kPi * 900 * t) * std::exp(-t * 110);
+    }
+    return s;
+}
+
+// Two bright bell notes a fifth apart, as coins land: 350 ms.
+std::vector<double> CoinChime() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.35));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double second = t - 0.08;
+        double v = std::sin(2 * kPi * Note(27) * t) * std::exp(-t * 18);
+        if (second > 0) v += std::sin(2 * kPi * Note(34) * second) * std::exp(-second * 14);
+        s[i] = 0.35 * v;
+    }
+    return s;
+}
+
+// A quick rising chirp, as a mantis is caught: 250 ms, fading in and out.
+std::vector<double> CatchChirp() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.25));
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        phase += 2 * kPi * (500 + 4000 * t) / kRate;
+        s[i] = 0.45 * std::sin(phase) * std::sin(kPi * t / 0.25);
+    }
+    return s;
+}
+
 // Eight bars of a pentatonic melody over a bass, 4 seconds a loop; every note ends at zero so the
 // loop joins without a click.
 std::vector<double> MainBgm() {
@@ -83,7 +120,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    const bool ok = WriteWav(dir + "/Click.wav", Click()) && WriteWav(dir + "/MainBgm.wav", MainBgm());
+    const bool ok = WriteWav(dir + "/Click.wav", Click()) && WriteWav(dir + "/UI_ClickTab.wav", TabTick()) &&
+                    WriteWav(dir + "/GetGold.wav", CoinChime()) &&
+                    WriteWav(dir + "/CatchManti.wav", CatchChirp()) &&
+                    WriteWav(dir + "/MainBgm.wav", MainBgm());
     if (!ok) std::fprintf(stderr, "soundgen: cannot write to %s\n", dir.c_str());
     return ok ? 0 : 1;
 }

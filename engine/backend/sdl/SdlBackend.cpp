@@ -99,6 +99,7 @@ bool SdlBackend::BeginFrame() {
 }
 
 float SdlBackend::FrameDelta() {
+    if (mOptions.fixedFrameSeconds > 0) return mOptions.fixedFrameSeconds;
     const double now = Clock::Current().MonotonicSeconds();
     const double delta = mLastFrame < 0 ? 1.0 / 60 : now - mLastFrame;
     mLastFrame = now;

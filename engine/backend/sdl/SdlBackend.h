@@ -21,12 +21,15 @@ struct SdlOptions {
     bool hidden = false;    // no window on screen (benchmarks)
     bool software = false;  // the software renderer even where a GPU is there (tests)
     std::string fontFile;   // empty: $MANTIS_FONT, then fontconfig's Chinese font
+    // Above 0: every frame is this much game time whatever the clock says, so frame N shows the
+    // same moment on any machine (screenshot tests); 0: real time.
+    float fixedFrameSeconds = 0;
 };
 
 // The window: shows the 1080 x 1920 canvas letter-boxed in a resizable window, draws each
 // frame's draw list, turns the mouse into touches in canvas units, Alt+Enter toggles full
 // screen, focus changes and quit go to the engine. Frames are timed by the real clock and held
-// to the frame cap (vsync where the renderer has it).
+// to the frame cap (vsync where the renderer has it), or last a fixed time (fixedFrameSeconds).
 class SdlBackend final : public Backend {
   public:
     // Null when there is no display to open a window on (run headless then). Throws

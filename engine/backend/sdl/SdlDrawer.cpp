@@ -75,11 +75,11 @@ void SdlDrawer::Clip(const DrawCommand& c) {
     SDL_RenderSetClipRect(mRenderer, &rect);
 }
 
-SDL_Texture* SdlDrawer::TextureFor(const DrawCommand& c, const RectF& bounds) {
+SDL_Texture* SdlDrawer::TextureFor(const DrawCommand& c, const RectF& bounds, SdlTextures::Look look) {
     if (c.spriteFile.empty()) return nullptr;
     // Rasterise the whole sprite at the size it would have if all of it showed.
     const float uw = std::max(std::fabs(c.uv.w), 0.01f), uh = std::max(std::fabs(c.uv.h), 0.01f);
-    return mTextures.Get(c.spriteFile, bounds.w * mFit.scale / uw, bounds.h * mFit.scale / uh);
+    return mTextures.Get(c.spriteFile, bounds.w * mFit.scale / uw, bounds.h * mFit.scale / uh, look);
 }
 
 void SdlDrawer::DrawQuad(const DrawCommand& c) {
@@ -89,14 +89,31 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
         DrawMissing(c);
         return;
     }
+    // Fade is alpha; the negative look and the hit flash go on top as recoloured copies of the
+    // sprite (inverted, then white tinted by the hit colour), each as opaque as its amount, so an
+    // opaque pixel is mixed exactly towards them.
+    Color colour = c.color;
+    colour.a *= 1 - std::clamp(c.fade, 0.0f, 1.0f);
+    FillQuad(c, texture, colour);
+    if (const float negative = std::clamp(c.negative, 0.0f, 1.0f); negative > 0) {
+        const Color inverse = texture ? c.color : Color{1 - c.color.r, 1 - c.color.g, 1 - c.color.b, 1};
+        FillQuad(c, TextureFor(c, c.Bounds(), SdlTextures::Look::Inverted),
+                 {inverse.r, inverse.g, inverse.b, colour.a * negative});
+    }
+    if (const float hit = std::clamp(c.hitBlend, 0.0f, 1.0f); hit > 0)
+        FillQuad(c, TextureFor(c, c.Bounds(), SdlTextures::Look::White),
+                 {c.hitColor.r, c.hitColor.g, c.hitColor.b, colour.a * hit});
+}
+
+void SdlDrawer::FillQuad(const DrawCommand& c, SDL_Texture* texture, Color colour) {
     // The corners may be rotated, so the quad goes as two triangles, not as a rectangle.
     const float u0 = c.uv.x, v0 = c.uv.y, u1 = c.uv.x + c.uv.w, v1 = c.uv.y + c.uv.h;
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    const SDL_Color colour = ToSdl(c.color);
+    const SDL_Color sdlColour = ToSdl(colour);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         const Vector2 p = mFit.ToPixels(c.corners[i]);
-        v[i] = {{p.x, p.y}, colour, uv[i]};
+        v[i] = {{p.x, p.y}, sdlColour, uv[i]};
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(mRenderer, texture, v, 4, kIndices, 6);

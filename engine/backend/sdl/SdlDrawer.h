@@ -23,10 +23,13 @@ class SdlDrawer {
   private:
     void Clip(const DrawCommand& c);
     void DrawQuad(const DrawCommand& c);
+    // The command's quad with another texture and colour.
+    void FillQuad(const DrawCommand& c, SDL_Texture* texture, Color colour);
     void DrawMesh(const DrawCommand& c);
     void DrawMissing(const DrawCommand& c);
     // The texture of a command's sprite at the size it is drawn; null for none or a failed file.
-    SDL_Texture* TextureFor(const DrawCommand& c, const RectF& bounds);
+    SDL_Texture* TextureFor(const DrawCommand& c, const RectF& bounds,
+                            SdlTextures::Look look = SdlTextures::Look::Normal);
 
     SDL_Renderer* mRenderer;
     SdlTextures mTextures;

@@ -14,13 +14,18 @@ namespace engine {
 // (and logged once) so it is not read again every frame.
 class SdlTextures {
   public:
+    // A sprite as drawn, or recoloured for the material effects that vertex colours cannot show:
+    // every pixel white (the hit flash, tinted by the vertex colour) or with inverted colours
+    // (the negative look). The alpha stays the sprite's.
+    enum class Look { Normal, White, Inverted };
+
     explicit SdlTextures(SDL_Renderer* renderer) : mRenderer(renderer) {}
     ~SdlTextures();
     SdlTextures(const SdlTextures&) = delete;
     SdlTextures& operator=(const SdlTextures&) = delete;
 
     // Null when the file cannot be loaded. pixelWidth/Height: the whole sprite's size on screen.
-    SDL_Texture* Get(const std::string& file, float pixelWidth, float pixelHeight);
+    SDL_Texture* Get(const std::string& file, float pixelWidth, float pixelHeight, Look look = Look::Normal);
     // Frees what has not been drawn in the last `frames` frames.
     void EndFrame(int frames = 300);
     // Rounds a pixel size up to the next quarter octave (at least 8, at most 4096).
@@ -32,7 +37,7 @@ class SdlTextures {
         SDL_Texture* texture = nullptr;
         int64_t lastUsed = 0;
     };
-    SDL_Texture* Load(const std::string& file, int width, int height);
+    SDL_Texture* Load(const std::string& file, int width, int height, Look look);
 
     SDL_Renderer* mRenderer;
     std::unordered_map<std::string, Entry> mTextures;

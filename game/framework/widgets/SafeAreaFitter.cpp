@@ -1,9 +1,9 @@
 #include "framework/widgets/SafeAreaFitter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "services/PlatformHelper.h"
 
 const engine::FieldTable& SafeAreaFitter::Fields() {
     static const engine::FieldTable table{engine::Field("mDelayCheck", &SafeAreaFitter::mDelayCheck)};
@@ -11,7 +11,8 @@ const engine::FieldTable& SafeAreaFitter::Fields() {
 }
 
 bool SafeAreaFitter::IsNotch() {
-    return PlatformHelper::IsNotch();
+    const engine::Platform& p = engine::Platform::Current();
+    return p.SafeAreaHeight() != p.ScreenHeight();
 }
 
 void SafeAreaFitter::Start() {

@@ -6,6 +6,7 @@
 class SafeAreaFitter : public CustomBehaviour {
   public:
     static const engine::FieldTable& Fields();
+    // The safe area is shorter than the screen.
     static bool IsNotch();
 
     void Start() override;

@@ -14,9 +14,9 @@
 #include "framework/AudioManager.h"
 #include "framework/Constant.h"
 #include "framework/RandomHelper.h"
+#include "framework/ResettableSlot.h"
 #include "framework/widgets/SpriteRequests.h"
 #include "framework/widgets/UiPlacement.h"
-#include "tables/StaticDataInterface.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -30,6 +30,10 @@ constexpr float kRiseSpeed = 400;  // canvas units a second
 ShowRewardComponent::NumberFormat& Format() {
     static ShowRewardComponent::NumberFormat format;
     return format;
+}
+
+ShowRewardComponent::PropIcon& PropIconSource() {
+    return ResettableSlot<ShowRewardComponent, ShowRewardComponent::PropIcon>::Get();
 }
 
 void SetLocal(engine::GameObject* object, Vector2 p) {
@@ -64,6 +68,10 @@ int ShowRewardComponent::FlyIconCount(int64_t count) {
 
 void ShowRewardComponent::SetNumberFormat(NumberFormat format) {
     Format() = std::move(format);
+}
+
+void ShowRewardComponent::SetPropIcon(PropIcon icon) {
+    PropIconSource() = std::move(icon);
 }
 
 void ShowRewardComponent::Start() {
@@ -200,8 +208,9 @@ void ShowRewardComponent::ShowRewardPropNumber(const std::string& propId, int64_
 }
 
 void ShowRewardComponent::ShowNumber(const std::string& propId, int64_t count, Vector3 worldPosition) {
-    const Static_Prop_t* prop = StaticDataInterface::Props.GetProps(propId);
-    if (!prop || mRewardNumberPrefab.empty()) return;
+    const PropIcon& iconOf = PropIconSource();
+    const std::optional<std::string> iconName = iconOf ? iconOf(propId) : std::nullopt;
+    if (!iconName || mRewardNumberPrefab.empty()) return;
     engine::GameObject* copy = engine::Template::Instantiate(mRewardNumberPrefab, GetGameObject()).root;
     if (!copy) return;
     copy->SetActive(true);
@@ -210,7 +219,7 @@ void ShowRewardComponent::ShowNumber(const std::string& propId, int64_t count, V
     SetLocal(copy, UiPlacement::AnchoredAt(GetGameObject(), screen));
     copy->GetTransform().localScale = {1, 1, 1};
     if (auto* icon = copy->GetComponentInChildren<engine::Image>(true))
-        SpriteRequests::UpdateSprite("Common/ImageRes/Props/" + prop->Icon + ".png", icon, true);
+        SpriteRequests::UpdateSprite("Common/ImageRes/Props/" + *iconName + ".png", icon, true);
     if (engine::GameObject* label = copy->Find("PropsIcon/Count"))
         if (auto* text = label->GetComponent<engine::Text>())
             text->text = Format() ? Format()(count) : std::to_string(count);

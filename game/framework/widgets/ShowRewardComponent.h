@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class Image;
 class ShowRewardComponent : public CustomBehaviour {
   public:
     using NumberFormat = std::function<std::string(int64_t)>;
+    // The icon name of a prop id; none for an unknown prop.
+    using PropIcon = std::function<std::optional<std::string>(const std::string& propId)>;
 
     static const engine::FieldTable& Fields();
     static ShowRewardComponent* Instance() { return sInstance.Get(); }
@@ -30,6 +33,8 @@ class ShowRewardComponent : public CustomBehaviour {
     static int FlyIconCount(int64_t count);
     // How the rising amount is written (the game's short number format); empty: plain digits.
     static void SetNumberFormat(NumberFormat format);
+    // Where prop icons come from (the prop table); while unset every prop is unknown.
+    static void SetPropIcon(PropIcon icon);
 
     void Start() override;
     void Update() override;

@@ -109,6 +109,29 @@ TEST_F(AnimatorTest, CallsOnAnObjectWithoutAnAnimatorDoNothing) {
     EXPECT_TRUE(mLog.empty());
 }
 
+TEST_F(AnimatorTest, RecordKeepsTriggersAndBoolsInCallOrderIncludingUnknownNames) {
+    AnimatorOn calls(mObject);
+    calls.SetBool("Run", true);
+    calls.SetTrigger("Hit");
+    calls.SetFloat("Speed", 2);
+    calls.SetTrigger("Dead");  // not a parameter of this controller: warned, still recorded
+    calls.SetBool("Run", false);
+    using Call = Animator::Call;
+    EXPECT_EQ(std::vector<Call>(mAnimator->Record().begin(), mAnimator->Record().end()),
+              (std::vector<Call>{
+                  {"Run", false, true}, {"Hit", true, true}, {"Dead", true, true}, {"Run", false, false}}));
+    EXPECT_EQ(mAnimator->FiredTriggers(), (std::vector<std::string>{"Hit", "Dead"}));
+    EXPECT_EQ(LogCount("animator parameter 'Dead' does not exist"), 1);
+    mAnimator->ClearRecord();
+    EXPECT_TRUE(mAnimator->Record().empty());
+}
+
+TEST_F(AnimatorTest, RecordKeepsOnlyTheLatestCalls) {
+    for (size_t i = 0; i < Animator::kRecordLength + 10; ++i) mAnimator->SetBool("Run", i % 2 == 0);
+    EXPECT_EQ(mAnimator->Record().size(), Animator::kRecordLength);
+    EXPECT_EQ(mAnimator->Record().front().value, true);  // call 10, an even one
+}
+
 TEST_F(AnimatorTest, BrokenControllersAreRefused) {
     const char* cases[] = {
         R"({"states": []})",

@@ -79,6 +79,12 @@ TEST_F(SkeletonTest, WorldTransformComposesParents) {
     EXPECT_NEAR(arm.position.y, 30, 1e-4f);
     EXPECT_FLOAT_EQ(arm.rotation, 180);
     EXPECT_FLOAT_EQ(arm.scale.x, 2);
+    const auto all = skeleton.WorldTransforms();
+    ASSERT_EQ(all.size(), 3u);
+    for (int bone = 0; bone < 3; ++bone) {
+        EXPECT_EQ(all[static_cast<size_t>(bone)].position, skeleton.WorldOf(bone).position);
+        EXPECT_EQ(all[static_cast<size_t>(bone)].rotation, skeleton.WorldOf(bone).rotation);
+    }
 }
 
 TEST_F(SkeletonTest, KeysAreInterpolatedOverTheSetupPose) {

@@ -49,6 +49,41 @@ TEST_F(AssetIndexTest, LabelsComeFromKeysAndFolderPrefixes) {
     EXPECT_EQ(catalogue.ReadText("Dialog/B.prefab"), "x");
 }
 
+TEST_F(AssetIndexTest, KeysOfTheGameAreServedByFilesOfAnotherName) {
+    Put("AssetLabels.json", R"({"labels": {"preload": ["Sound/GetGold.mp3"]}})");
+    Put("AssetKeys.json",
+        R"({"keys": {"Sound/GetGold.mp3": "Sound/Coin.wav", "Sound/baozha": "Sound/Coin.wav"}})");
+    Put("Sound/Coin.wav", "RIFF");
+    ASSERT_TRUE(engine::AssetIndexBuilder::Write(mDataDir));
+    auto& catalogue = engine::AssetCatalogue::Instance();
+    ASSERT_TRUE(catalogue.Open(mDataDir));
+    EXPECT_EQ(catalogue.Entries().size(), 3u);
+    EXPECT_EQ(catalogue.PathOf("Sound/GetGold.mp3"), catalogue.PathOf("Sound/Coin.wav"));
+    EXPECT_EQ(catalogue.ReadText("Sound/baozha"), "RIFF");
+    EXPECT_EQ(catalogue.KeysWithLabel("preload"), std::vector<std::string>{"Sound/GetGold.mp3"});
+}
+
+TEST_F(AssetIndexTest, AKeyWithoutItsFileFailsTheIndex) {
+    struct Case {
+        const char* keys;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"keys": {"Sound/GetGold.mp3": "Sound/Missing.wav"}})", "key Sound/GetGold.mp3 has no file"},
+        {R"({"keys": {"Sound/A.mp3": "Sound/B.mp3", "Sound/B.mp3": "Sound/Coin.wav"}})",
+         "key Sound/A.mp3 has no file"},
+        {R"({"keys": {"Sound/Coin.wav": "Sound/Other.wav"}})", "key Sound/Coin.wav is a file of its own"},
+        {R"({"keys": ["Sound/Coin.wav"]})", "AssetKeys.json is broken"},
+    };
+    Put("Sound/Coin.wav");
+    Put("Sound/Other.wav");
+    for (const Case& c : cases) {
+        Put("AssetKeys.json", c.keys);
+        EXPECT_FALSE(engine::AssetIndexBuilder::Write(mDataDir)) << c.keys;
+        EXPECT_TRUE(LogContains(c.error)) << c.keys;
+    }
+}
+
 TEST_F(AssetIndexTest, ABrokenLabelsFileIsReported) {
     Put("AssetLabels.json", "{\"labels\": [1]}");
     EXPECT_FALSE(engine::AssetIndexBuilder::Write(mDataDir));

@@ -120,11 +120,75 @@ TEST_F(WorldTest, FrameRunsPhasesInDocumentedOrder) {
     w.AddPhaseHook(World::Phase::Input, [&] { order.push_back("input"); });
     struct U : Component {
         std::vector<std::string>* o;
+        void FixedUpdate() override { o->push_back("fixed"); }
         void Update() override { o->push_back("update"); }
     };
     S().CreateObject("u")->AddComponent<U>()->o = &order;
-    Step();
-    EXPECT_EQ(order, (std::vector<std::string>{"input", "update", "anim", "draw"}));
+    Step(1, Time::fixedDeltaTime);
+    EXPECT_EQ(order, (std::vector<std::string>{"input", "fixed", "update", "anim", "draw"}));
+}
+
+// Counts fixed steps and the time step each one reads.
+class FixedProbe : public Component {
+  public:
+    explicit FixedProbe(std::string tag = "F") : mTag(std::move(tag)) {}
+    void Start() override { gEvents.push_back(mTag + ".Start"); }
+    void FixedUpdate() override {
+        gEvents.push_back(mTag + ".Fixed");
+        ++steps;
+        lastDelta = Time::deltaTime;
+    }
+    void Update() override { gEvents.push_back(mTag + ".Update"); }
+    std::string mTag;
+    int steps = 0;
+    float lastDelta = 0;
+};
+
+TEST_F(WorldTest, FixedStepsRunFromAccumulatedScaledTime) {
+    struct Case {
+        const char* what;
+        float timeScale;
+        std::vector<float> frames;
+        std::vector<int> stepsPerFrame;
+    };
+    const Case cases[] = {
+        {"60 frames a second: five steps in six frames",
+         1,
+         {1 / 60.f, 1 / 60.f, 1 / 60.f, 1 / 60.f, 1 / 60.f, 1 / 60.f},
+         {0, 1, 1, 1, 1, 1}},
+        {"one step a frame at 50 a second", 1, {0.02f, 0.02f, 0.02f}, {1, 1, 1}},
+        {"several steps in a long frame", 1, {0.07f, 0.01f}, {3, 1}},
+        {"a stall runs the limit and drops the rest", 1, {0.25f, 0.01f, 0.01f}, {5, 0, 1}},
+        {"time scale halves the steps", 0.5f, {0.02f, 0.02f, 0.02f, 0.02f}, {0, 1, 0, 1}},
+        {"paused time runs none", 0, {0.1f, 0.1f}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World::ResetInstance();
+        Time::Reset();
+        Time::timeScale = c.timeScale;
+        auto* probe = World::Instance().GetActiveScene().CreateObject("f")->AddComponent<FixedProbe>();
+        std::vector<int> steps;
+        for (float dt : c.frames) {
+            const int before = probe->steps;
+            Step(1, dt);
+            steps.push_back(probe->steps - before);
+        }
+        EXPECT_EQ(steps, c.stepsPerFrame);
+    }
+}
+
+TEST_F(WorldTest, FixedStepsReadTheFixedDeltaAndCallLiveComponentsInUpdateOrderAfterStart) {
+    auto* a = S().CreateObject("a")->AddComponent<FixedProbe>("A");
+    auto* off = S().CreateObject("off");
+    off->AddComponent<FixedProbe>("Off");
+    off->SetActive(false);
+    S().CreateObject("b")->AddComponent<FixedProbe>("B");
+    Step(1, 0.045f);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"A.Start", "A.Fixed", "B.Start", "B.Fixed", "A.Fixed",
+                                                 "B.Fixed", "A.Update", "B.Update"}));
+    EXPECT_FLOAT_EQ(a->lastDelta, Time::fixedDeltaTime);
+    EXPECT_FLOAT_EQ(Time::deltaTime, 0.045f);  // the frame's own step once the fixed steps ran
 }
 
 TEST_F(WorldTest, TimeScalesDeltaButNotUnscaled) {

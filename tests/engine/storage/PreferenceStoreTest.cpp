@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/storage/DataFolder.h"
 #include "support/EngineTest.h"
 
@@ -97,7 +99,47 @@ TEST_F(PreferenceStoreTest, ADamagedDatabaseIsKeptAsideAndAFreshStoreUsed) {
     const auto aside = FilesStartingWith("prefs.db.damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(std::filesystem::file_size(mDataDir + "/" + aside[0]), 8192u);
-    EXPECT_EQ(Reopen().GetInt("fresh"), 1);
+    const PreferenceStore::OpenReport& report = store.GetOpenReport();
+    EXPECT_TRUE(report.damaged);
+    EXPECT_TRUE(report.keptAside);
+    EXPECT_EQ(report.asidePath, mDataDir + "/" + aside[0]);
+    EXPECT_TRUE(report.writable);
+    EXPECT_TRUE(LogContains("kept aside as " + report.asidePath));
+    EXPECT_FALSE(Reopen().GetOpenReport().damaged);
+    EXPECT_EQ(Store().GetInt("fresh"), 1);
+}
+
+// The damaged database cannot be moved where it is to be kept: the log says so and never that it
+// was kept, and no fresh database replaces the damaged one.
+TEST_F(PreferenceStoreTest, ADamagedDatabaseThatCannotBeMovedAsideIsSaidSo) {
+    Store().Discard();
+    std::ofstream(PreferenceStore::DatabasePath(), std::ios::binary) << std::string(8192, '\x5A');
+    const std::string aside = PreferenceStore::DatabasePath() + ".damaged-" + std::to_string(mClock->NowMs());
+    std::filesystem::create_directories(aside + "/occupied");
+    auto& store = Store();
+    const PreferenceStore::OpenReport& report = store.GetOpenReport();
+    EXPECT_TRUE(report.damaged);
+    EXPECT_FALSE(report.keptAside);
+    EXPECT_FALSE(report.writable);
+    EXPECT_TRUE(LogContains("cannot move " + PreferenceStore::DatabasePath() + " aside"));
+    EXPECT_FALSE(LogContains("kept aside as"));
+    EXPECT_EQ(std::filesystem::file_size(PreferenceStore::DatabasePath()), 8192u);
+}
+
+// A read-only database is not damaged: it stays where it is, untouched, and nothing is read from it.
+TEST_F(PreferenceStoreTest, AReadOnlyDatabaseIsLeftAloneAndTheStoreIsNotWritable) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    Store().SetString("k", "v");
+    ASSERT_TRUE(Store().Save());
+    Store().Discard();
+    std::filesystem::permissions(PreferenceStore::DatabasePath(), std::filesystem::perms::owner_read);
+    auto& store = Store();
+    EXPECT_FALSE(store.GetOpenReport().writable);
+    EXPECT_FALSE(store.GetOpenReport().damaged);
+    EXPECT_TRUE(FilesStartingWith("prefs.db.damaged-").empty());
+    EXPECT_FALSE(store.HasKey("k"));
+    std::filesystem::permissions(PreferenceStore::DatabasePath(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(Reopen().GetString("k"), "v");
 }
 
 TEST_F(PreferenceStoreTest, AnUnwritableFolderKeepsValuesInMemory) {
@@ -109,6 +151,8 @@ TEST_F(PreferenceStoreTest, AnUnwritableFolderKeepsValuesInMemory) {
     EXPECT_EQ(store.GetInt("k"), 4);
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(LogContains("in memory only"));
+    EXPECT_FALSE(store.GetOpenReport().writable);
+    EXPECT_FALSE(store.GetOpenReport().damaged);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "UiRootFixture.h"
 #include "framework/PlayerPrefsEx.h"
@@ -62,6 +63,18 @@ TEST_F(AudioManagerTest, MusicSwitchedOffGoesOnSilently) {
     Audio().mBgmEnable(true);
     EXPECT_TRUE(mAudio->IsMusicAudible());
     EXPECT_EQ(Audio().mCurBgmPath, "Sound/MainBgm.ogg");
+}
+
+// The keys the game asks for name formats of their own; the asset index maps them to our files.
+TEST_F(AudioManagerTest, TheGamesSoundKeysPlayFromOurFiles) {
+    const std::vector<std::string> keys{"Sound/GetGold.mp3", "Sound/UI_ClickTab.mp3", "Sound/CatchManti.mp3",
+                                        AudioManager::kDefaultClickSound};
+    for (const std::string& key : keys) Audio().PlaySound(key, true, 1);
+    EXPECT_EQ(mAudio->SoundsPlayed(), keys);
+    Audio().PlayBgMusic("Sound/MainBgm.mp3", true, 0.5f);
+    EXPECT_TRUE(mAudio->IsMusicPlaying());
+    EXPECT_FALSE(LogContains("Clip not found"));
+    EXPECT_FALSE(LogContains("not in the asset index"));
 }
 
 TEST_F(AudioManagerTest, EffectsPlayOnChildrenThatAreReusedOnceFinished) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,12 +16,6 @@ namespace {
 
 using testing_support::PlainDialog;
 
-// A template that is not cached yet takes three frames to load.
-engine::Task<bool> SlowLoad(std::string path) {
-    for (int i = 0; i < 3; ++i) co_await engine::NextFrame();
-    co_return engine::AssetCatalogue::Instance().Contains(path);
-}
-
 class Changes : public IMessageHandler {
   public:
     void MessageCallbackHandler(const std::string&, const std::any&) override { ++count; }
@@ -31,12 +24,6 @@ class Changes : public IMessageHandler {
 
 class DialogManagerTest : public testing_support::UiRootFixture {
   protected:
-    void UseSlowLoads() {
-        DialogManager::SetTemplateLoader([this](const std::string& path) {
-            if (mCached.insert(path).second) return SlowLoad(path);
-            return engine::CompletedTask(true);
-        });
-    }
     DialogManager& Manager() { return *DialogManager::Instance(); }
     // Requests a dialog and records its answer.
     void Request(const std::string& name, DialogParametersPtr parameters = nullptr) {
@@ -47,9 +34,18 @@ class DialogManagerTest : public testing_support::UiRootFixture {
     }
     bool Active(const std::string& name) { return Dialog(name)->GetGameObject()->IsActiveSelf(); }
 
-    std::set<std::string> mCached;
     std::vector<std::string> mAnswers;
     std::vector<int64_t> mAnswerFrames;
+};
+
+// Templates that are not cached yet go through the asset loader, which takes three frames each.
+class DialogLoadingTest : public DialogManagerTest {
+  protected:
+    DialogLoadingTest() { mCacheTestDialogs = false; }
+    void SetUp() override {
+        DialogManagerTest::SetUp();
+        engine::AssetLoader::Instance().ScriptLatency(2);
+    }
 };
 
 TEST_F(DialogManagerTest, CachedTemplateOpensInsideTheCallAndAnnouncesTheChange) {
@@ -64,8 +60,7 @@ TEST_F(DialogManagerTest, CachedTemplateOpensInsideTheCallAndAnnouncesTheChange)
     MessageManager::Instance().RemoveListenerAll(&changes);
 }
 
-TEST_F(DialogManagerTest, RequestsAreCreatedOneAtATimeInOrder) {
-    UseSlowLoads();
+TEST_F(DialogLoadingTest, RequestsAreCreatedOneAtATimeInOrder) {
     Request("ADialog");
     Request("BDialog");
     Request("CDialog");
@@ -75,9 +70,10 @@ TEST_F(DialogManagerTest, RequestsAreCreatedOneAtATimeInOrder) {
     EXPECT_TRUE(Manager().IsDialogExist(Path("CDialog")));
     Step(20);
     ASSERT_EQ(mAnswers, (std::vector<std::string>{"ADialog-", "ADialog+", "BDialog+", "CDialog+"}));
-    // Each load takes three frames, and the next starts in the frame after the one before ended.
-    EXPECT_EQ(mAnswerFrames[2] - mAnswerFrames[1], 4);
-    EXPECT_EQ(mAnswerFrames[3] - mAnswerFrames[2], 4);
+    // Each load takes three frames; loads complete before the frame's routines run, so the next
+    // request starts its load in the frame the one before ended.
+    EXPECT_EQ(mAnswerFrames[2] - mAnswerFrames[1], 3);
+    EXPECT_EQ(mAnswerFrames[3] - mAnswerFrames[2], 3);
     const std::vector<engine::GameObject*> children = Layer()->GetChildren();
     ASSERT_EQ(children.size(), 3u);
     EXPECT_EQ(children.back(), Dialog("CDialog")->GetGameObject());
@@ -120,8 +116,7 @@ TEST_F(DialogManagerTest, AskingForAnOpenDialogMovesItUpWithTheNewParametersButK
     EXPECT_TRUE(LogContains("界面已存在，请勿重复创建:" + Path("ADialog")));
 }
 
-TEST_F(DialogManagerTest, WithdrawnWaitingRequestNeverOpensWithItsOldParameters) {
-    UseSlowLoads();
+TEST_F(DialogLoadingTest, WithdrawnWaitingRequestNeverOpensWithItsOldParameters) {
     Request("ADialog");
     Request("BDialog", std::make_shared<DialogParameters>(DialogParameters{{"round", 1}}));
     EXPECT_TRUE(Manager().DestroyDialog(Path("BDialog")));
@@ -134,8 +129,7 @@ TEST_F(DialogManagerTest, WithdrawnWaitingRequestNeverOpensWithItsOldParameters)
     EXPECT_EQ(Layer()->GetChildren().size(), 2u);
 }
 
-TEST_F(DialogManagerTest, RequestWithdrawnWhileLoadingAnswersFalse) {
-    UseSlowLoads();
+TEST_F(DialogLoadingTest, RequestWithdrawnWhileLoadingAnswersFalse) {
     Request("ADialog");
     EXPECT_TRUE(LoadingCricleComponent::GetInstance()->IsBlocking());
     Manager().DestroyDialog(Path("ADialog"));
@@ -144,6 +138,42 @@ TEST_F(DialogManagerTest, RequestWithdrawnWhileLoadingAnswersFalse) {
     EXPECT_TRUE(LogContains("界面已被删除，取消创建:" + Path("ADialog")));
     EXPECT_FALSE(LoadingCricleComponent::GetInstance()->IsBlocking());
     EXPECT_FALSE(Manager().IsDialogExist());
+}
+
+TEST_F(DialogLoadingTest, TemplateEntersTheAssetCacheSoTheNextRequestOpensAtOnce) {
+    Request("ADialog");
+    EXPECT_TRUE(mAnswers.empty());
+    Step(3);
+    ASSERT_EQ(mAnswers, std::vector<std::string>{"ADialog+"});
+    ASSERT_TRUE(Manager().DestroyDialog(Path("ADialog")));
+    Step();
+    Request("ADialog");
+    EXPECT_EQ(mAnswers, (std::vector<std::string>{"ADialog+", "ADialog+"}));
+}
+
+TEST_F(DialogLoadingTest, SlowTemplateShowsTheSpinnerAfterHalfASecondUntilItArrives) {
+    engine::AssetLoader::Instance().ScriptLatency(60);
+    Request("ADialog");
+    EXPECT_TRUE(LoadingCricleComponent::GetInstance()->IsBlocking());
+    Advance(0.45f);
+    EXPECT_FALSE(LoadingCricleComponent::GetInstance()->IsSpinnerShown());
+    Advance(0.1f);
+    EXPECT_TRUE(LoadingCricleComponent::GetInstance()->IsSpinnerShown());
+    EXPECT_TRUE(mAnswers.empty());
+    Advance(0.5f);
+    EXPECT_EQ(mAnswers, std::vector<std::string>{"ADialog+"});
+    EXPECT_FALSE(LoadingCricleComponent::GetInstance()->IsBlocking());
+    EXPECT_FALSE(LoadingCricleComponent::GetInstance()->IsSpinnerShown());
+}
+
+TEST_F(DialogLoadingTest, FailedLoadAnswersFalseAndTheNextRequestGoesOn) {
+    engine::AssetLoader::Instance().ScriptFailure(Path("ADialog"));
+    Request("ADialog");
+    Request("BDialog");
+    Step(10);
+    EXPECT_EQ(mAnswers, (std::vector<std::string>{"ADialog-", "BDialog+"}));
+    EXPECT_TRUE(LogContains("界面预制体加载失败:" + Path("ADialog")));
+    EXPECT_FALSE(LoadingCricleComponent::GetInstance()->IsBlocking());
 }
 
 TEST_F(DialogManagerTest, TemplateWithoutItsDialogComponentLeavesNothingBehind) {
@@ -176,14 +206,15 @@ TEST_F(DialogManagerTest, DestroyingByDialogOrPath) {
     EXPECT_TRUE(LogContains("界面不存在"));
 }
 
-TEST_F(DialogManagerTest, DestroyAllKeepsTheExceptedAndTheQueued) {
+TEST_F(DialogLoadingTest, DestroyAllKeepsTheExceptedAndTheQueued) {
     Request("ADialog");
     Request("BDialog");
-    UseSlowLoads();
+    Step(6);
     Request("CDialog");
     Manager().DestroyAllDialog(std::vector<std::string>{Path("BDialog")});
     EXPECT_EQ(Dialog("ADialog"), nullptr);
     EXPECT_NE(Dialog("BDialog"), nullptr);
+    EXPECT_TRUE(Manager().IsDialogExist(Path("CDialog")));
     Step(5);
     EXPECT_NE(Dialog("CDialog"), nullptr);
     Manager().DestroyAllDialog();

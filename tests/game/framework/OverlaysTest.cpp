@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiRootFixture.h"
@@ -115,6 +117,36 @@ TEST_F(OverlaysTest, PopUpWithOnlyACancelActionRunsItOnOk) {
     EXPECT_EQ(cancelled, 1);
     EXPECT_FALSE(pop.IsShown());
     EXPECT_FALSE(mAudio->SoundsPlayed().empty());
+}
+
+// Clears its flag when destroyed: tells whether a running callback was destroyed under itself.
+struct LifeFlag {
+    explicit LifeFlag(bool* alive) : mAlive(alive) { *mAlive = true; }
+    LifeFlag(LifeFlag&& other) noexcept : mAlive(std::exchange(other.mAlive, nullptr)) {}
+    LifeFlag(const LifeFlag& other) = delete;
+    ~LifeFlag() {
+        if (mAlive) *mAlive = false;
+    }
+    bool* mAlive;
+};
+
+TEST_F(OverlaysTest, PopUpCallbackThatOpensTheNextPopUpRunsToItsEnd) {
+    std::vector<std::string> seen;
+    bool firstAlive = false;
+    auto first = std::make_shared<LifeFlag>(&firstAlive);
+    DialogManager::Instance()->AddPopDialog("第一", [&seen, &firstAlive, first] {
+        DialogManager::Instance()->AddPopDialog("第二", [&seen] { seen.push_back("second"); });
+        seen.push_back(firstAlive ? "first" : "first destroyed while running");
+    });
+    first.reset();
+    Advance(0.4f);
+    ASSERT_TRUE(ui.Press(UiRoot(), "Pop/Root/Panel/Ok"));
+    EXPECT_TRUE(PopComponent::GetInstance()->IsShown());
+    EXPECT_EQ(PopComponent::GetInstance()->content->text, "第二");
+    Advance(0.4f);
+    ASSERT_TRUE(ui.Press(UiRoot(), "Pop/Root/Panel/Ok"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(PopComponent::GetInstance()->IsShown());
 }
 
 TEST_F(OverlaysTest, MaskOpensOverPointEightSecondsThenCallsBack) {

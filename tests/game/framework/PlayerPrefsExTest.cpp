@@ -1,3 +1,4 @@
+#include "framework/IssueReport.h"
 #include "framework/PlayerPrefsEx.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,15 @@ const std::string kBackup = Constant::KEY_USER_SAVE_DATA_BACKUP;
 
 class PlayerPrefsExTest : public testing_support::EngineTest {
   protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RecordReports();
+    }
+    void RecordReports() {
+        IssueReport::SetReporter([this](const std::string& title, const std::string& content) {
+            mReports.push_back(title + " " + content);
+        });
+    }
     void WriteBackup(const TestRecord& r) { ASSERT_TRUE(PlayerPrefsEx::SetObjectToFile(kBackup, r).get()); }
     void WriteRaw(const std::string& key, const std::string& bytes) {
         std::ofstream(PlayerPrefsEx::FilePathOf(key), std::ios::binary) << bytes;
@@ -65,6 +75,7 @@ class PlayerPrefsExTest : public testing_support::EngineTest {
         auto bytes = engine::ReadWholeFile(PlayerPrefsEx::FilePathOf(key));
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
     }
+    std::vector<std::string> mReports;
 };
 
 TEST_F(PlayerPrefsExTest, PlainValuesPassThroughAndReachTheDiskOnSave) {
@@ -97,13 +108,100 @@ TEST_F(PlayerPrefsExTest, AnObjectIsStoredAsBase64AndReadBackWhole) {
     EXPECT_EQ(order, (std::vector<std::string>{"z", "a"}));
 }
 
-TEST_F(PlayerPrefsExTest, FirstLaunchGivesNothingWithoutReadingTheBackup) {
-    WriteRaw(kBackup, "garbage");
+TEST_F(PlayerPrefsExTest, FirstLaunchGivesNothingWithoutAWord) {
     auto loaded = PlayerPrefsEx::GetObject<TestRecord>(kMain);
     EXPECT_FALSE(loaded.value.has_value());
     EXPECT_FALSE(loaded.Failed());
     EXPECT_TRUE(mLog.empty());
+    EXPECT_TRUE(mReports.empty());
 }
+
+enum class MainValue { Absent, Empty, IntTyped, Undecodable };
+enum class BackupFile { Intact, Damaged, ZeroLength, Absent };
+enum class Outcome { Backup, NewGame, Stop };
+
+struct DamageCase {
+    const char* name;
+    MainValue main;
+    BackupFile backup;
+    Outcome outcome;
+};
+
+class SaveDamageTest : public PlayerPrefsExTest, public testing::WithParamInterface<DamageCase> {
+  protected:
+    void Arrange() {
+        std::filesystem::remove(PlayerPrefsEx::FilePathOf(kBackup));
+        if (GetParam().backup == BackupFile::Intact) WriteBackup(Record(5));
+        if (GetParam().backup == BackupFile::Damaged) WriteRaw(kBackup, "MFSV broken");
+        if (GetParam().backup == BackupFile::ZeroLength) WriteRaw(kBackup, "");
+        if (GetParam().main == MainValue::Empty) PlayerPrefsEx::SetString(kMain, "");
+        if (GetParam().main == MainValue::IntTyped) PlayerPrefsEx::SetInt(kMain, 7);
+        if (GetParam().main == MainValue::Undecodable) PlayerPrefsEx::SetString(kMain, "not base64!");
+        ASSERT_TRUE(PlayerPrefsEx::Save());
+        engine::PreferenceStore::Instance().Discard();
+        mLog.clear();
+    }
+    std::string MainBytes() {
+        if (!PlayerPrefsEx::HasKey(kMain)) return "(absent)";
+        auto text = engine::PreferenceStore::Instance().GetString(kMain);
+        return text ? "text:" + *text : "int:" + std::to_string(PlayerPrefsEx::GetInt(kMain));
+    }
+};
+
+// Every damaged start: what is read, and that reading and a refused save leave every copy's bytes.
+TEST_P(SaveDamageTest, ANewGameOnlyWhenNoCopyIsThere) {
+    Arrange();
+    const std::string mainBefore = MainBytes(), backupBefore = ReadRaw(kBackup);
+    auto loaded = PlayerPrefsEx::GetObject<TestRecord>(kMain);
+    EXPECT_EQ(MainBytes(), mainBefore);
+    EXPECT_EQ(ReadRaw(kBackup), backupBefore);
+    switch (GetParam().outcome) {
+        case Outcome::Backup:
+            ASSERT_TRUE(loaded.value.has_value());
+            EXPECT_EQ(*loaded.value, Record(5));
+            EXPECT_TRUE(PlayerPrefsEx::WasMainSaveReadFromBackup());
+            EXPECT_TRUE(LogContains("读取备份存档成功"));
+            EXPECT_EQ(mReports, std::vector<std::string>{"存档读取失败 错误code:1"});
+            break;
+        case Outcome::NewGame:
+            EXPECT_FALSE(loaded.value.has_value());
+            EXPECT_FALSE(loaded.Failed());
+            EXPECT_FALSE(PlayerPrefsEx::WasMainSaveReadFromBackup());
+            EXPECT_TRUE(mReports.empty());
+            break;
+        case Outcome::Stop:
+            EXPECT_EQ(loaded.failure, "存档反序列化失败");
+            EXPECT_TRUE(LogContains("读取备份存档失败"));
+            EXPECT_EQ(mReports, std::vector<std::string>{"存档读取失败 错误code:2"});
+            PlayerPrefsEx::SetObject(kMain, Record(1));
+            EXPECT_FALSE(PlayerPrefsEx::SetObjectToFile(kBackup, Record(1)).get());
+            EXPECT_EQ(MainBytes(), mainBefore);
+            EXPECT_EQ(ReadRaw(kBackup), backupBefore);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, SaveDamageTest,
+    testing::Values(
+        DamageCase{"AbsentMainIntactBackup", MainValue::Absent, BackupFile::Intact, Outcome::Backup},
+        DamageCase{"AbsentMainDamagedBackup", MainValue::Absent, BackupFile::Damaged, Outcome::Stop},
+        DamageCase{"AbsentMainEmptyBackup", MainValue::Absent, BackupFile::ZeroLength, Outcome::NewGame},
+        DamageCase{"AbsentMainNoBackup", MainValue::Absent, BackupFile::Absent, Outcome::NewGame},
+        DamageCase{"EmptyMainIntactBackup", MainValue::Empty, BackupFile::Intact, Outcome::Backup},
+        DamageCase{"EmptyMainDamagedBackup", MainValue::Empty, BackupFile::Damaged, Outcome::Stop},
+        DamageCase{"EmptyMainNoBackup", MainValue::Empty, BackupFile::Absent, Outcome::NewGame},
+        DamageCase{"IntMainIntactBackup", MainValue::IntTyped, BackupFile::Intact, Outcome::Backup},
+        DamageCase{"IntMainDamagedBackup", MainValue::IntTyped, BackupFile::Damaged, Outcome::Stop},
+        DamageCase{"IntMainNoBackup", MainValue::IntTyped, BackupFile::Absent, Outcome::NewGame},
+        DamageCase{"UndecodableMainIntactBackup", MainValue::Undecodable, BackupFile::Intact,
+                   Outcome::Backup},
+        DamageCase{"UndecodableMainDamagedBackup", MainValue::Undecodable, BackupFile::Damaged,
+                   Outcome::Stop},
+        DamageCase{"UndecodableMainEmptyBackup", MainValue::Undecodable, BackupFile::ZeroLength,
+                   Outcome::Stop},
+        DamageCase{"UndecodableMainNoBackup", MainValue::Undecodable, BackupFile::Absent, Outcome::Stop}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPrefsExTest, AnUndecodableMainSaveFallsBackToTheBackup) {
     const char* mainTexts[] = {"not base64!", "Zm9vYmFy"};  // not Base64; Base64 of no saved object
@@ -115,6 +213,8 @@ TEST_F(PlayerPrefsExTest, AnUndecodableMainSaveFallsBackToTheBackup) {
         EXPECT_EQ(*loaded.value, Record(5));
         EXPECT_TRUE(LogContains("无法反序列化二级制字符串："));
         EXPECT_TRUE(LogContains("读取备份存档成功"));
+        EXPECT_EQ(mReports, std::vector<std::string>{"存档读取失败 错误code:1"});
+        mReports.clear();
         // The next save may replace the damaged main value.
         PlayerPrefsEx::SetObject(kMain, Record(6));
         EXPECT_EQ(PlayerPrefsEx::GetObject<TestRecord>(kMain).value, Record(6));
@@ -125,6 +225,7 @@ TEST_F(PlayerPrefsExTest, BothCopiesUnreadableStopsLoadingAndProtectsThem) {
     const char* backups[] = {nullptr, "", "MFSV broken"};  // missing, empty, damaged
     for (const char* backup : backups) {
         engine::ResetAll();
+        RecordReports();
         std::filesystem::remove(PlayerPrefsEx::FilePathOf(kBackup));
         if (backup) WriteRaw(kBackup, backup);
         PlayerPrefsEx::SetString(kMain, "damaged");
@@ -132,6 +233,8 @@ TEST_F(PlayerPrefsExTest, BothCopiesUnreadableStopsLoadingAndProtectsThem) {
         EXPECT_TRUE(loaded.Failed());
         EXPECT_EQ(loaded.failure, "存档反序列化失败");
         EXPECT_TRUE(LogContains("读取备份存档失败"));
+        EXPECT_EQ(mReports, std::vector<std::string>{"存档读取失败 错误code:2"});
+        mReports.clear();
         PlayerPrefsEx::SetObject(kMain, Record(1));
         EXPECT_FALSE(PlayerPrefsEx::SetObjectToFile(kBackup, Record(1)).get());
         EXPECT_EQ(PlayerPrefsEx::GetString(kMain), "damaged");
@@ -146,6 +249,7 @@ TEST_F(PlayerPrefsExTest, OtherKeysGiveNothingOrTheDefaultWhenDamaged) {
     EXPECT_FALSE(loaded.value.has_value());
     EXPECT_FALSE(loaded.Failed());
     EXPECT_FALSE(LogContains("读取备份存档"));
+    EXPECT_TRUE(mReports.empty());
     EXPECT_EQ(PlayerPrefsEx::GetObject<TestRecord>("REFLASH_DATA_KEY", Record(3)), Record(3));
     EXPECT_FALSE(PlayerPrefsEx::GetObject<TestRecord>("absent", Record(3)).has_value());
 }

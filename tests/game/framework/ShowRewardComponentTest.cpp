@@ -20,6 +20,7 @@
 #include "framework/widgets/NumberComponent.h"
 #include "framework/widgets/SpriteRequests.h"
 #include "tables/StaticDataInterface.h"
+#include "tables/TablesRegistration.h"
 
 using namespace engine;
 
@@ -49,6 +50,7 @@ class ShowRewardComponentTest : public WidgetTestBase {
                    "soul,,,\n";
         });
         ASSERT_TRUE(StaticDataInterface::Props.Init());
+        TablesRegistration::Register();
 
         GameObject* root = Fill(mCanvas, "UIRoot");
         mReward = root->AddComponent<ShowRewardComponent>();

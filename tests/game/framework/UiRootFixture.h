@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "boot/GameScenes.h"
+#include "engine/assets/Asset.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/GameObject.h"
@@ -18,10 +21,11 @@
 #include "framework/AudioManager.h"
 #include "framework/BaseDialog.h"
 #include "framework/DialogManager.h"
-#include "framework/GameComponents.h"
-#include "framework/GameScenes.h"
+#include "framework/FrameworkRegistration.h"
+#include "framework/ResourceManager.h"
 #include "framework/SceneHelper.h"
 #include "model/RunningManager.h"
+#include "services/ServicesRegistration.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
 
@@ -51,7 +55,8 @@ class UiRootFixture : public EngineTest {
         mAudio = new engine::RecordingAudio();
         engine::Audio::Install(std::unique_ptr<engine::Audio>(mAudio));
         WriteAssets();
-        GameComponents::Register();
+        FrameworkRegistration::Register();
+        ServicesRegistration::Register();
         for (const char* name : {"ADialog", "BDialog", "CDialog", "DDialog", "FullDialog", "Full2Dialog",
                                  "StickyDialog", "AnimDialog"})
             engine::ComponentRegistry::Register<PlainDialog>(name);
@@ -66,6 +71,7 @@ class UiRootFixture : public EngineTest {
                 engine::World::Instance().DontDestroyOnLoad(scene.Find(kept));
         });
         ASSERT_TRUE(world.LoadFirstScene("TestStart"));
+        if (mCacheTestDialogs) CacheTestDialogs();
         Step();
     }
 
@@ -74,6 +80,16 @@ class UiRootFixture : public EngineTest {
     engine::GameObject* Layer() { return DialogManager::Instance()->dialogNode; }
     BaseDialog* Dialog(const std::string& name) { return DialogManager::Instance()->GetDialog(Path(name)); }
 
+    // Loads every test dialog template into the asset cache, so that a request opens it at once.
+    void CacheTestDialogs() {
+        for (const auto& [key, entry] : engine::AssetCatalogue::Instance().Entries())
+            if (key.starts_with("Dialog/Test/"))
+                ResourceManager::LoadResourceAsync<engine::TextAsset>(key, nullptr);
+        engine::AssetLoader::Instance().CompleteAll();
+    }
+
+    // Cleared by fixtures that watch templates load.
+    bool mCacheTestDialogs = true;
     engine::RecordingAudio* mAudio = nullptr;
     UiDriver ui{[this] { Step(); }};
 

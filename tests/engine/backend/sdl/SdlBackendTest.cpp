@@ -6,12 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
+#include "engine/anim/Skeleton.h"
 #include "engine/backend/sdl/CanvasFit.h"
 #include "engine/backend/sdl/SdlTextures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonRenderer.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/SpriteResolver.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -139,6 +148,134 @@ TEST_F(SdlBackendTest, DrawsQuadsSpritesClipsAndTint) {
     EXPECT_THAT(px[2], IsColour(0, 0, 0));
     EXPECT_THAT(px[3], IsColour(0, 0, 255));
     EXPECT_THAT(px[4], IsColour(0, 0, 0));
+}
+
+TEST_F(SdlBackendTest, MaterialEffectsFadeFlashAndInvertSpritesAndSolidQuads) {
+    const std::string svg = mDataDir + "/olive.svg";
+    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                       << R"(<rect width="10" height="10" fill="#806020"/></svg>)";
+    struct Case {
+        const char* what;
+        bool sprite;
+        float fade, hitBlend, negative;
+        Color hitColor;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {"plain sprite", true, 0, 0, 0, {1, 1, 1, 1}, {128, 96, 32}},
+        {"half faded over black", true, 0.5f, 0, 0, {1, 1, 1, 1}, {64, 48, 16}},
+        {"faded out", true, 1, 1, 1, {1, 1, 1, 1}, {0, 0, 0}},
+        {"full white flash", true, 0, 1, 0, {1, 1, 1, 1}, {255, 255, 255}},
+        {"half flash towards red", true, 0, 0.5f, 0, {1, 0, 0, 1}, {191, 48, 16}},
+        {"negative", true, 0, 0, 1, {1, 1, 1, 1}, {127, 159, 223}},
+        {"flash over the negative", true, 0, 1, 1, {1, 1, 1, 1}, {255, 255, 255}},
+        {"solid quad negative", false, 0, 0, 1, {1, 1, 1, 1}, {127, 159, 223}},
+        {"solid quad flash", false, 0, 0.5f, 0, {1, 1, 1, 1}, {191, 175, 143}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList::Instance().Clear();
+        DrawCommand q =
+            Quad({0, 0, 1080, 1920}, c.sprite ? Color{1, 1, 1, 1} : Color{0.5f, 0.375f, 0.125f, 1});
+        if (c.sprite) {
+            q.spriteKey = "Test/Olive";
+            q.spriteFile = svg;
+        }
+        q.fade = c.fade;
+        q.hitBlend = c.hitBlend;
+        q.hitColor = c.hitColor;
+        q.negative = c.negative;
+        DrawList::Instance().Add(q);
+        EXPECT_THAT(Shoot({{540, 960}})[0], IsColour(c.expected.r, c.expected.g, c.expected.b));
+    }
+}
+
+// A battle-like world under the battle camera (z -135): a skeleton (body, then a claw over it), its
+// hp bar on a world-space canvas nearer the camera, a sprite nearer still over the bar's end, and
+// three sprites with material effects. The shot is kept in the build folder to be looked at.
+TEST_F(SdlBackendTest, WorldPassScreenshotDrawsSkeletonsBarsAndEffectsInWorldOrder) {
+    const std::map<std::string, std::string> fills{{"ground", "#404040"}, {"body", "#20C040"},
+                                                   {"claw", "#2040E0"},   {"cover", "#F0E020"},
+                                                   {"olive", "#806020"},  {"bar", "#E02020"}};
+    for (const auto& [name, fill] : fills)
+        std::ofstream(mDataDir + "/" + name + ".svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill=")"
+            << fill << R"("/></svg>)";
+    SpriteResolver::Set([dir = mDataDir](const std::string& key) -> std::optional<std::string> {
+        return dir + "/" + key + ".svg";
+    });
+    Scene& scene = World::Instance().GetActiveScene();
+    GameObject* camera = scene.CreateObject("Camera");
+    camera->GetTransform().localPosition = {0, 0, -135};
+    camera->AddComponent<Camera>()->orthographicSize = 5;  // 192 canvas units per world unit
+    const auto sprite = [&](const std::string& name, const std::string& key, Vector3 at, Vector2 size) {
+        GameObject* o = scene.CreateObject(name);
+        o->GetTransform().localPosition = at;
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->sprite = key;
+        r->size = size;
+        return r;
+    };
+    sprite("Ground", "ground", {0, 0, 10}, {6, 10});
+    GameObject* mantis = scene.CreateObject("Mantis");
+    mantis->GetTransform().localPosition = {-1, 1, 0};
+    mantis->AddComponent<SkeletonAnimation>(SkeletonData::Parse(R"({
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"},
+                  {"name": "claw", "parent": "body", "x": 60}],
+        "slots": [{"name": "shenti", "bone": "body", "attachment": "shenti_1"},
+                  {"name": "dao1", "bone": "claw", "attachment": "dao1_1"}],
+        "regions": {"shenti_1": {"sprite": "body", "width": 200, "height": 100},
+                    "dao1_1": {"sprite": "claw", "width": 40, "height": 160}}})"));
+    mantis->AddComponent<SkeletonRenderer>();
+    GameObject* bar = mantis->CreateChild("HpBar");
+    bar->GetTransform().localPosition = {0, 0, -1};
+    bar->AddComponent<RectTransform>()->sizeDelta = {2.4f, 0.3f};
+    bar->AddComponent<Canvas>()->worldSpace = true;
+    GameObject* fill = CreateUiObject(bar, "Fill");
+    RectTransform::Of(fill)->SetAnchors({0, 0}, {1, 1});
+    RectTransform::Of(fill)->sizeDelta = {0, 0};
+    fill->AddComponent<Image>()->sprite = "bar";
+    sprite("Cover", "cover", {0.1f, 1, -2}, {0.2f, 0.6f});
+    sprite("Hurt", "olive", {1.2f, -1.5f, 0}, {1.5f, 1.5f})
+        ->GetMaterial()
+        .SetFloat(Material::kHitEffectBlend, 0.5f);
+    sprite("Faded", "olive", {-1.2f, -1.5f, 0}, {1.5f, 1.5f})
+        ->GetMaterial()
+        .SetFloat(Material::kFadeAmount, 0.5f);
+    sprite("Frozen", "olive", {0, -3.5f, 0}, {1, 1})->GetMaterial().SetFloat(Material::kNegativeAmount, 1);
+    Step(3);
+
+    const auto at = [](float x, float y) { return Vector2{540 + x * 192, 960 - y * 192}; };
+    const auto px = Shoot({at(2.5f, 3), at(-1.5f, 1.3f), at(-0.4f, 1.6f), at(-0.4f, 1), at(-1.5f, 1),
+                           at(0.15f, 1), at(1.2f, -1.5f), at(-1.2f, -1.5f), at(0, -3.5f)});
+    const std::string kept = std::string(MANTIS_BINARY_DIR) + "/test-shots";
+    std::filesystem::create_directories(kept);
+    std::filesystem::copy_file(mDataDir + "/shot.png", kept + "/world-pass.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_THAT(px[0], IsColour(64, 64, 64));     // the far ground behind everything
+    EXPECT_THAT(px[1], IsColour(32, 192, 64));    // the skeleton's body
+    EXPECT_THAT(px[2], IsColour(32, 64, 224));    // its claw, the later slot, over the body
+    EXPECT_THAT(px[3], IsColour(224, 32, 32));    // the bar, nearer, over the claw
+    EXPECT_THAT(px[4], IsColour(224, 32, 32));    // and over the body
+    EXPECT_THAT(px[5], IsColour(240, 224, 32));   // the nearest sprite over the bar's end
+    EXPECT_THAT(px[6], IsColour(191, 175, 143));  // half a white flash
+    EXPECT_THAT(px[7], IsColour(96, 80, 48));     // half faded over the ground
+    EXPECT_THAT(px[8], IsColour(127, 159, 223));  // negative
+    EXPECT_EQ(LogCount("missing sprite"), 0);
+}
+
+TEST_F(SdlBackendTest, FixedFrameTimeIgnoresTheClock) {
+    mBackend.reset();
+    SdlOptions options;
+    options.hidden = true;
+    options.software = true;
+    options.fixedFrameSeconds = 1.0f / 60;
+    mBackend = SdlBackend::TryCreate(options);
+    ASSERT_NE(mBackend, nullptr);
+    for (int ms : {0, 5000, 1}) {
+        mClock->AdvanceMs(ms);
+        EXPECT_FLOAT_EQ(mBackend->FrameDelta(), 1.0f / 60);
+    }
 }
 
 TEST_F(SdlBackendTest, MissingSpriteIsATintedBoxLoggedOnce) {

@@ -1,0 +1,45 @@
+#include "engine/ui/SkeletonRenderer.h"
+
+#include "engine/anim/Skeleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+Affine BoneMatrix(const Skeleton::WorldTransform& t) {
+    return Affine::Translate(t.position) * Affine::Rotate(t.rotation) * Affine::Scale(t.scale.x, t.scale.y);
+}
+
+}  // namespace
+
+void SkeletonRenderer::Draw(const Camera& camera, DrawList& out) const {
+    SkeletonAnimation* animation = GetGameObject()->GetComponent<SkeletonAnimation>();
+    if (!animation || pixelsPerUnit <= 0) return;
+    const Skeleton& skeleton = animation->GetSkeleton();
+    const SkeletonData& data = skeleton.Data();
+    const Affine toCanvas = camera.WorldToCanvasMap() * WorldMatrixOf(*GetGameObject()) *
+                            Affine::Scale(1 / pixelsPerUnit, 1 / pixelsPerUnit);
+    const std::string path = GetGameObject()->GetPath();
+    const std::vector<Skeleton::WorldTransform> bones = skeleton.WorldTransforms();
+    for (size_t i = 0; i < data.slots.size(); ++i) {
+        const std::string& attachment = skeleton.GetSlotAttachment(static_cast<int>(i));
+        if (attachment.empty()) continue;
+        const RegionData* region = data.FindRegion(attachment);
+        const std::string& sprite = region ? region->sprite : attachment;
+        Affine place = toCanvas * BoneMatrix(bones[static_cast<size_t>(data.slots[i].bone)]);
+        Vector2 size = SpriteNativeWorldSize(sprite, 1);
+        if (region) {
+            place = place * Affine::Translate(region->offset) * Affine::Rotate(region->rotation);
+            if (region->size.x > 0 && region->size.y > 0) size = region->size;
+        }
+        DrawCommand c = SpriteQuad(place, sprite, size, {0.5f, 0.5f});
+        c.source = path + ":" + data.slots[i].name;
+        c.color = color;
+        ApplyMaterial(c);
+        out.Add(std::move(c));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "boot/GameScenes.h"
+
+#include "battle/BattleRegistration.h"
+#include "boot/StartScene.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/ui/Template.h"
+#include "farm/FarmRegistration.h"
+#include "framework/AudioManager.h"
+#include "framework/CommonEvent.h"
+#include "framework/Constant.h"
+#include "framework/FrameworkRegistration.h"
+#include "framework/ReflashDataManager.h"
+#include "framework/ResourceManager.h"
+#include "framework/SaveDataManager.h"
+#include "framework/SceneHelper.h"
+#include "model/RunningManager.h"
+#include "services/AdManager.h"
+#include "services/LocalNotificationManager.h"
+#include "services/NetConfigManager.h"
+#include "services/NetManager.h"
+#include "services/SDKManager.h"
+#include "services/ServicesRegistration.h"
+#include "services/WorldTimeManager.h"
+#include "tables/TablesRegistration.h"
+
+namespace {
+
+template <typename T>
+void AddKept(engine::Scene& scene, const char* name) {
+    engine::GameObject* object = scene.CreateObject(name);
+    object->AddComponent<T>();
+    engine::World::Instance().DontDestroyOnLoad(object);
+}
+
+}  // namespace
+
+const char* const GameScenes::kUiRoot = "UI/UIRoot.prefab";
+
+// Every manager registers its instance when created; StartScene starts last, after all have.
+void GameScenes::BuildStartScene(engine::Scene& scene) {
+    BuildKeptManagers(scene);
+    scene.CreateObject("StartScene")->AddComponent<StartScene>();
+}
+
+void GameScenes::BuildKeptManagers(engine::Scene& scene) {
+    AddKept<ResourceManager>(scene, "ResourceManager");
+    AddKept<SceneHelper>(scene, "SceneHelper");
+    AddKept<ReflashDataManager>(scene, "ReflashDataManager");
+    AddKept<SaveDataManager>(scene, "SaveDataManager");
+    AddKept<CommonEvent>(scene, "CommonEvent");
+    AddKept<NetManager>(scene, "NetManager");
+    AddKept<NetConfigManager>(scene, "NetConfigManager");
+    AddKept<WorldTimeManager>(scene, "WorldTimeManager");
+    AddKept<AdManager>(scene, "AdManager");
+    AddKept<SDKManager>(scene, "SDKManager");
+    AddKept<LocalNotificationManager>(scene, "LocalNotificationManager");
+    AddKept<RunningManager>(scene, "RunningManager");
+    AddKept<AudioManager>(scene, "AudioManager");
+    engine::GameObject* ui = engine::Template::Instantiate(kUiRoot, nullptr).root;
+    if (ui) engine::World::Instance().DontDestroyOnLoad(ui);
+}
+
+void GameScenes::Register() {
+    FrameworkRegistration::Register();
+    ServicesRegistration::Register();
+    TablesRegistration::Register();
+    FarmRegistration::Register();
+    BattleRegistration::Register();
+    engine::World& world = engine::World::Instance();
+    world.RegisterScene(Constant::StartScene, BuildStartScene);
+    for (const char* empty : {Constant::MainScene, Constant::BattleScene, Constant::PkScene})
+        world.RegisterScene(empty, [](engine::Scene&) {});
+}
+
+bool GameScenes::Launch(const std::string& firstScene) {
+    engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR);
+    Register();
+    if (!engine::World::Instance().LoadFirstScene(firstScene.empty() ? Constant::StartScene : firstScene))
+        return false;
+    StartScene::Initialize();
+    return true;
+}

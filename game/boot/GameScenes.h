@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+// The game's scenes: the start scene with the long-lived managers and the interface root, and the main,
+// battle and duel scenes (still empty). Registering them first has each subsystem register its own
+// components and scenes.
+class GameScenes {
+  public:
+    // The interface root with the dialog layer, the loading screen and the overlays.
+    static const char* const kUiRoot;
+
+    static void Register();
+    // Opens the asset index, registers the scenes and loads the first one (the start scene when empty), then
+    // runs the load-time hook. False when no scene has that name.
+    static bool Launch(const std::string& firstScene);
+    static void BuildStartScene(engine::Scene& scene);
+    // The long-lived managers and the interface root of the start scene, kept across scene loads
+    // (the demonstration scenes build them too).
+    static void BuildKeptManagers(engine::Scene& scene);
+};
