@@ -19,7 +19,7 @@ struct NewDayListener : IMessageHandler {
     int days = 0;
 };
 
-constexpr int64_t kHourMs = 3600000;
+constexpr int64_t kHourInMs = 3600000;
 
 class ReflashDataManagerTest : public testing_support::EngineTest {
   protected:
@@ -42,7 +42,7 @@ class ReflashDataManagerTest : public testing_support::EngineTest {
         return object->AddComponent<ReflashDataManager>();
     }
     // 2026-01-01 at the given UTC hour and minute.
-    static int64_t At(int hour, int minute = 0) { return 1767225600000 + hour * kHourMs + minute * 60000; }
+    static int64_t At(int hour, int minute = 0) { return 1767225600000 + hour * kHourInMs + minute * 60000; }
     NewDayListener listener;
     WorldTimeManager* time = nullptr;
 };
@@ -61,10 +61,10 @@ TEST_F(ReflashDataManagerTest, TheDayChangesAtSixteenHundredUtc) {
         int resets;
     };
     const std::vector<Case> cases = {
-        {At(15, 59), At(16, 0), 1},          // 23:59 -> 00:00 at UTC+8
-        {At(-1), At(1), 0},                  // 23:00 UTC -> 01:00 UTC: the same UTC+8 date
-        {At(10), At(10) + 72 * kHourMs, 1},  // three days later: one reset
-        {At(20), At(10), 0},                 // the clock went back
+        {At(15, 59), At(16, 0), 1},            // 23:59 -> 00:00 at UTC+8
+        {At(-1), At(1), 0},                    // 23:00 UTC -> 01:00 UTC: the same UTC+8 date
+        {At(10), At(10) + 72 * kHourInMs, 1},  // three days later: one reset
+        {At(20), At(10), 0},                   // the clock went back
     };
     for (const Case& c : cases) {
         listener.days = 0;

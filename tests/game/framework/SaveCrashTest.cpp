@@ -36,16 +36,16 @@ bool IsWrittenState(const CrashRecord& r) {
     return r.step >= 0 && r.values == expected.values && r.text == expected.text;
 }
 
-const std::string kMain = Constant::KEY_USER_SAVE_DATA;
-const std::string kBackup = Constant::KEY_USER_SAVE_DATA_BACKUP;
+const std::string kMainKey = Constant::KEY_USER_SAVE_DATA;
+const std::string kBackupKey = Constant::KEY_USER_SAVE_DATA_BACKUP;
 
 // Saves ever-changing states the way the game does (main value, flush, backup file) until killed;
 // tells the parent through the pipe once the first round is on disk.
 [[noreturn]] void SaveForever(int64_t firstStep, int readyPipe) {
     for (int64_t step = firstStep;; ++step) {
-        PlayerPrefsEx::SetObject(kMain, State(step));
+        PlayerPrefsEx::SetObject(kMainKey, State(step));
         PlayerPrefsEx::Save();
-        PlayerPrefsEx::SetObjectToFile(kBackup, State(step)).wait();
+        PlayerPrefsEx::SetObjectToFile(kBackupKey, State(step)).wait();
         if (step == firstStep && ::write(readyPipe, "r", 1) != 1) ::_exit(1);
     }
 }
@@ -56,8 +56,8 @@ class SaveCrashTest : public testing_support::EngineTest {};
 // was written. The parent never starts the background writer, so each child forks a clean process.
 TEST_F(SaveCrashTest, KillingTheSaverNeverLeavesADamagedCopy) {
     const auto bytes = SerializeHelper::PackageSerilizeToBytes(State(0));
-    ASSERT_TRUE(engine::WriteFileAtomically(PlayerPrefsEx::FilePathOf(kBackup), *bytes));
-    PlayerPrefsEx::SetObject(kMain, State(0));
+    ASSERT_TRUE(engine::WriteFileAtomically(PlayerPrefsEx::FilePathOf(kBackupKey), *bytes));
+    PlayerPrefsEx::SetObject(kMainKey, State(0));
     ASSERT_TRUE(PlayerPrefsEx::Save());
     engine::PreferenceStore::Instance().Discard();
 
@@ -80,8 +80,8 @@ TEST_F(SaveCrashTest, KillingTheSaverNeverLeavesADamagedCopy) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
 
-        auto main = PlayerPrefsEx::GetObject<CrashRecord>(kMain);
-        auto backup = PlayerPrefsEx::GetObjectFromFile<CrashRecord>(kBackup);
+        auto main = PlayerPrefsEx::GetObject<CrashRecord>(kMainKey);
+        auto backup = PlayerPrefsEx::GetObjectFromFile<CrashRecord>(kBackupKey);
         ASSERT_TRUE(main.value.has_value()) << "kill " << kills;
         ASSERT_TRUE(backup.has_value()) << "kill " << kills;
         EXPECT_TRUE(IsWrittenState(*main.value)) << "kill " << kills;

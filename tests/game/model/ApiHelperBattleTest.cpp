@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Answer {
+struct BattleAnswer {
     int code = -1;
     bool hasData = false;
     std::optional<GoodsList> goods;
@@ -28,57 +28,57 @@ class ApiHelperBattleTest : public BattleTestBase {
         Level(20002, BattleType::OneByOne, 1);
     }
 
-    static ApiHelper::BattleCallback Into(Answer& answer) {
+    static ApiHelper::BattleCallback Into(BattleAnswer& answer) {
         return [&answer](int code, const BattleChapterData* data) {
             answer.code = code;
             answer.hasData = data != nullptr;
         };
     }
-    static ApiHelper::GoodsCallback GoodsInto(Answer& answer) {
+    static ApiHelper::GoodsCallback GoodsInto(BattleAnswer& answer) {
         return [&answer](int code, const GoodsList* goods) {
             answer.code = code;
             if (goods) answer.goods = *goods;
         };
     }
-    static Answer Start(int chapterID) {
-        Answer answer;
+    static BattleAnswer Start(int chapterID) {
+        BattleAnswer answer;
         ApiHelper::StartBattle(chapterID, Into(answer));
         return answer;
     }
-    static Answer End(bool isWin, int multiple) {
-        Answer answer;
+    static BattleAnswer End(bool isWin, int multiple) {
+        BattleAnswer answer;
         ApiHelper::EndBattle(isWin, multiple, GoodsInto(answer));
         return answer;
     }
-    static Answer StartLand(int landID) {
-        Answer answer;
+    static BattleAnswer StartLand(int landID) {
+        BattleAnswer answer;
         ApiHelper::StartOccupyLand(landID, Into(answer));
         return answer;
     }
-    static Answer EndLand(int landID, bool isWin, int multiple) {
-        Answer answer;
+    static BattleAnswer EndLand(int landID, bool isWin, int multiple) {
+        BattleAnswer answer;
         ApiHelper::EndOccupyLand(landID, isWin, multiple, GoodsInto(answer));
         return answer;
     }
-    static Answer StartDuel(int levelID, int64_t uid) {
-        Answer answer;
+    static BattleAnswer StartDuel(int levelID, int64_t uid) {
+        BattleAnswer answer;
         ApiHelper::StartOneByOne(levelID, uid, Into(answer));
         return answer;
     }
-    static Answer EndDuel(int levelID, bool isWin, int multiple) {
-        Answer answer;
+    static BattleAnswer EndDuel(int levelID, bool isWin, int multiple) {
+        BattleAnswer answer;
         ApiHelper::EndOneByOne(levelID, isWin, multiple, GoodsInto(answer));
         return answer;
     }
 };
 
 TEST_F(ApiHelperBattleTest, OnlyTheNextChapterStartsAndTheFinishedLineDoesNot) {
-    const Answer ahead = Start(2);
+    const BattleAnswer ahead = Start(2);
     EXPECT_EQ(ahead.code, ApiHelper::kRefused);
     EXPECT_FALSE(ahead.hasData);
     EXPECT_TRUE(Tipped("请先通关前面关卡"));
 
-    const Answer next = Start(1);
+    const BattleAnswer next = Start(1);
     EXPECT_EQ(next.code, ApiHelper::kDone);
     EXPECT_TRUE(next.hasData);
 
@@ -90,7 +90,7 @@ TEST_F(ApiHelperBattleTest, OnlyTheNextChapterStartsAndTheFinishedLineDoesNot) {
 TEST_F(ApiHelperBattleTest, WinGrantsTheMultipleOfTheWonChapterAndMovesOn) {
     Listen(Constant::MSG_NOTIFY_REFRESH_CHAPTER);
     const int64_t gold = Held("Gold");
-    const Answer won = End(true, 2);
+    const BattleAnswer won = End(true, 2);
     EXPECT_EQ(won.code, ApiHelper::kDone);
     ASSERT_EQ(won.goods->size(), 2u);
     EXPECT_EQ(won.goods->at(0).count, 200);
@@ -105,20 +105,20 @@ TEST_F(ApiHelperBattleTest, WinGrantsTheMultipleOfTheWonChapterAndMovesOn) {
 TEST_F(ApiHelperBattleTest, MultipleBelowOneNeverTurnsTheRewardIntoACost) {
     for (int multiple : {0, -3}) {
         const int64_t gold = Held("Gold");
-        const Answer won = End(true, multiple);
+        const BattleAnswer won = End(true, multiple);
         EXPECT_EQ(won.code, ApiHelper::kDone);
         EXPECT_EQ(Held("Gold"), gold + 100) << multiple;
     }
 }
 
 TEST_F(ApiHelperBattleTest, LossOrBrokenRewardChangesNothing) {
-    const Answer lost = End(false, 2);
+    const BattleAnswer lost = End(false, 2);
     EXPECT_EQ(lost.code, ApiHelper::kDone);
     EXPECT_TRUE(lost.goods->empty());
     EXPECT_EQ(Model().mChapterID, 1);
 
     Level(1, BattleType::Level).RewardPropNum = "100";
-    const Answer broken = End(true, 1);
+    const BattleAnswer broken = End(true, 1);
     EXPECT_EQ(broken.code, ApiHelper::kRefused);
     EXPECT_TRUE(broken.goods->empty());
     EXPECT_TRUE(Tipped("关卡奖励数据配置错误:1"));
@@ -155,7 +155,7 @@ TEST_P(LandRefusalTest, StartIsRefusedWithItsTip) {
     const LandRefusal& c = GetParam();
     Model().mUnlcokLandID = c.unlocked;
     Model().mChapterID = c.chapter;
-    const Answer answer = StartLand(c.landID);
+    const BattleAnswer answer = StartLand(c.landID);
     EXPECT_EQ(answer.code, ApiHelper::kRefused);
     EXPECT_FALSE(answer.hasData);
     EXPECT_TRUE(Tipped(c.tip));
@@ -182,7 +182,7 @@ TEST_F(ApiHelperBattleTest, LandOpensOnceItsChapterIsWonAndItsWinPaysTheMultiple
     End(true, 1);
     EXPECT_EQ(StartLand(10001).code, ApiHelper::kDone);
     const int64_t gold = Held("Gold");
-    const Answer won = EndLand(10001, true, 3);
+    const BattleAnswer won = EndLand(10001, true, 3);
     EXPECT_EQ(won.code, ApiHelper::kDone);
     EXPECT_EQ(Held("Gold"), gold + 300);
     ASSERT_EQ(won.goods->size(), 2u);
@@ -195,7 +195,7 @@ TEST_F(ApiHelperBattleTest, LandOpensOnceItsChapterIsWonAndItsWinPaysTheMultiple
 
 TEST_F(ApiHelperBattleTest, LandLossAnswersNothingAndBrokenRewardNeverAdvances) {
     Model().mChapterID = 3;
-    const Answer lost = EndLand(10001, false, 2);
+    const BattleAnswer lost = EndLand(10001, false, 2);
     EXPECT_EQ(lost.code, ApiHelper::kDone);
     EXPECT_TRUE(lost.goods->empty());
     Model().mUnlcokLandID = 10002;
@@ -214,7 +214,7 @@ TEST_F(ApiHelperBattleTest, DuelNeedsTheNextLevelAnOwnedMantisAndItsChapter) {
     EXPECT_EQ(StartDuel(20001, 999).code, ApiHelper::kRefused);
     EXPECT_TRUE(Tipped("请选择出战螳螂"));
 
-    const Answer started = StartDuel(20001, m1);
+    const BattleAnswer started = StartDuel(20001, m1);
     EXPECT_EQ(started.code, ApiHelper::kDone);
     EXPECT_TRUE(started.hasData);
     EXPECT_EQ(Model().mOneByOneOnWarMantisUID, m1);
@@ -236,7 +236,7 @@ TEST_F(ApiHelperBattleTest, DuelLadderEndsAfterItsLastLevel) {
 
 TEST_F(ApiHelperBattleTest, DuelLossKeepsTheLevelAndAWinPaysTheMultiple) {
     Model().mChapterID = 2;
-    const Answer lost = EndDuel(20001, false, 2);
+    const BattleAnswer lost = EndDuel(20001, false, 2);
     EXPECT_EQ(lost.code, ApiHelper::kDone);
     EXPECT_TRUE(lost.goods->empty());
     EXPECT_EQ(Model().mOneByOneLevelID, 20001);

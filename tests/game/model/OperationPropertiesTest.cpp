@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "framework/SerializeHelper.h"
@@ -19,13 +20,6 @@
 #include "tables/StaticDataInterface.h"
 
 namespace {
-
-std::string ReadShipped(const std::string& path) {
-    std::ifstream file(std::string(MANTIS_ASSET_DIR) + "/Resources/" + path + ".csv", std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Random operation sequences on the shipped tables, from a new game.
 class OperationPropertiesTest : public testing_support::EngineTest {

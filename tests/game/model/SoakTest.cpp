@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resettable.h"
 #include "engine/core/World.h"
@@ -43,13 +44,6 @@ constexpr int kDays = 90;
 
 constexpr int64_t kDayMs = 86'400'000;
 constexpr int64_t kUtc8Ms = 8 * 3'600'000;
-
-std::string ReadShipped(const std::string& path) {
-    std::ifstream file(std::string(MANTIS_ASSET_DIR) + "/Resources/" + path + ".csv", std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 int64_t DayAtUtc8(int64_t ms) {
     return (ms + kUtc8Ms) / kDayMs;
