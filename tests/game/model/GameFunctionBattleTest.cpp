@@ -1,11 +1,10 @@
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "BattleTestBase.h"
+#include "support/ShippedTables.h"
 #include "model/GameFunction.h"
 #include "model/MantisAttributes.h"
 
@@ -236,13 +235,7 @@ class ShippedBattleDataTest : public BattleTestBase {
   protected:
     void SetUp() override {
         BattleTestBase::SetUp();
-        StaticDataInterface::SetTextSource([](const std::string& path) {
-            std::ifstream file(std::string(MANTIS_ASSET_DIR) + "/Resources/" + path + ".csv");
-            std::stringstream text;
-            text << file.rdbuf();
-            return text.str();
-        });
-        StaticDataInterface::Init();
+        testing_support::UseShippedTables();
     }
 };
 
