@@ -1,5 +1,6 @@
 // The derived views and fight power of 1,000 owned mantises on the shipped tables, rebuilt from
-// scratch (as after an environment upgrade). Reported as a share of the 16.7 ms frame budget.
+// scratch: after an environment upgrade drops them, and for the first time after the save loaded
+// (no view storage to reuse yet). Reported as a share of the 16.7 ms frame budget.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -46,7 +47,9 @@ UserModel& BuildCollection() {
     return model;
 }
 
-void BM_FightPowerOfCollection(benchmark::State& state) {
+// Runs `rebuild` on a collection of 1,000 mantises once per iteration.
+template <class Rebuild>
+void MeasureRebuild(benchmark::State& state, Rebuild&& rebuild) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mantis_fight_power_bench";
     std::filesystem::create_directories(folder);
     engine::World::ResetInstance();
@@ -55,7 +58,7 @@ void BM_FightPowerOfCollection(benchmark::State& state) {
     UserModel& model = BuildCollection();
     float total = 0;
     for (auto _ : state) {
-        model.ClearMyMantisCacheData();
+        rebuild(model);
         for (auto& [uid, mantis] : model.mMyMantisInfos) total += mantis.GetRealData().fightPower;
         benchmark::DoNotOptimize(total);
     }
@@ -68,6 +71,19 @@ void BM_FightPowerOfCollection(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+void BM_FightPowerOfCollection(benchmark::State& state) {
+    MeasureRebuild(state, [](UserModel& model) { model.ClearMyMantisCacheData(); });
+}
+
+// As right after loading: the records hold neither views nor their storage.
+void BM_FightPowerOfLoadedCollection(benchmark::State& state) {
+    MeasureRebuild(state, [](UserModel& model) {
+        model.ClearMyMantisCacheData();
+        for (auto& [uid, mantis] : model.mMyMantisInfos) mantis.spareView.view.reset();
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_FightPowerOfCollection)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightPowerOfLoadedCollection)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Resettable.h"
 #include "framework/Constant.h"
 #include "framework/RandomHelper.h"
 #include "framework/Utils.h"
@@ -23,16 +22,6 @@ constexpr int kPropsWithHero = 2;
 constexpr int kPropsWithoutHero = 3;
 
 using TalentList = std::vector<TalentInfo>;
-
-// The talents each hero was last offered and paid for; one of them may be applied, once.
-engine::OrderedMap<int64_t, TalentList>& PaidOffers() {
-    static auto* offers = [] {
-        auto* map = new engine::OrderedMap<int64_t, TalentList>();
-        engine::RegisterReset([map] { map->clear(); });
-        return map;
-    }();
-    return *offers;
-}
 
 MyHeroMantisInfo* FindHero(int64_t uid) {
     auto& heroes = UserModel::Instance().mMyHeroMantisInfos;
@@ -97,17 +86,6 @@ TalentList DrawCandidates(const MyHeroMantisInfo& hero, bool isAds) {
             candidates.push_back({talent->ID, *level});
     }
     return candidates;
-}
-
-// Takes the candidate out of the hero's paid offer; false when it was not offered.
-bool TakePaidCandidate(int64_t uid, const TalentInfo& candidate) {
-    auto& offers = PaidOffers();
-    const auto offer = offers.find(uid);
-    if (offer == offers.end() ||
-        std::find(offer->second.begin(), offer->second.end(), candidate) == offer->second.end())
-        return false;
-    offers.erase(uid);
-    return true;
 }
 
 void AppendAll(GoodsList& into, const GoodsList& goods) {
@@ -203,8 +181,8 @@ void ApiHelper::HeroMantisStartUpTalent(int64_t myHeroMantisUID, bool isAds, Tal
         if (!PropsIsEnough(row->SkillUpMaterial, -row->SkillUpMaterialValue, true)) return refuse();
         UpdateProps(row->SkillUpMaterial, -row->SkillUpMaterialValue, ShowRewardEffectType::Fly);
     }
-    const TalentList& offer =
-        PaidOffers().insert_or_assign(myHeroMantisUID, DrawCandidates(*hero, isAds)).first->second;
+    const TalentList offer = DrawCandidates(*hero, isAds);
+    UserModel::Instance().SetHeroTalentOffer(myHeroMantisUID, offer);
     if (callBack) callBack(kDone, &offer);
     GameFunction::ExecTaskEvent(TaskType::StrengthMantisTalentCount, 1, -1);
 }
@@ -213,7 +191,7 @@ void ApiHelper::HeroMantisReplaceTalent(int64_t myHeroMantisUID, const TalentInf
                                         const std::string& removeTalentID, CodeCallback callBack) {
     MyHeroMantisInfo* hero = FindHero(myHeroMantisUID);
     if (!hero) return RefuseUnknownHero(callBack);
-    if (!TakePaidCandidate(myHeroMantisUID, AddTalentInfo)) {
+    if (!UserModel::Instance().TakeHeroTalentOffer(myHeroMantisUID, AddTalentInfo)) {
         GameUi::AddTipDialog("请先选择天赋");
         return Answer(callBack, kRefused);
     }

@@ -40,7 +40,8 @@ bool HasFreeBench() {
     return false;
 }
 
-// The refusal tip of collecting from the bench; empty when the specimen is ready.
+// The refusal tip of collecting from the bench; empty when the specimen is ready. A bench in use
+// without a species makes nothing, so it counts as idle.
 std::string CollectRefusal(const SpecimenSlotInfo& bench) {
     switch (bench.statue) {
         case SpecimenSlotStatue::Lock:
@@ -48,6 +49,7 @@ std::string CollectRefusal(const SpecimenSlotInfo& bench) {
         case SpecimenSlotStatue::Free:
             return "制作台空闲中";
         default:
+            if (bench.mantisID.empty()) return "制作台空闲中";
             return bench.downTime >= 1 ? "请等到制作结束" : "";
     }
 }
@@ -143,6 +145,8 @@ void ApiHelper::UpdateSpeimentSlotInfo(int slotIndex, SpecimenSlotStatue slotSta
     const SpecimenSlotInfo* bench = FindBench(slotIndex);
     if (!bench) return Refuse(callBack, "制作台槽位不存在");
     if (!bench->mantisID.empty()) return Refuse(callBack, "制作台不需要解锁");
+    // A bench takes a species, and with it the state Use, only when a specimen is started.
+    if (slotStatue == SpecimenSlotStatue::Use) return Refuse(callBack, "请选择要制作的螳螂");
     UserModel::Instance().UpdateSpeimentSlotInfo(slotIndex, slotStatue);
     Answer(callBack, kDone);
 }

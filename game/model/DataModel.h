@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/MyMantisInfo.h"
 #include "model/SavedFields.h"
 #include "model/SpecimenSlotInfo.h"
+#include "model/TalentInfo.h"
 #include "model/TaskInfo.h"
 #include "model/TrainEventInfo.h"
 #include "tables/TableTypes.h"
@@ -86,6 +88,9 @@ struct DataModel {
     int64_t mTrainEventTriggerDownTime = 0;
     engine::OrderedMap<std::string, TaskInfo> mAchievementInfos;
     engine::OrderedMap<int64_t, MyHeroMantisInfo> mMyHeroMantisInfos;
+    // The talents each hero was offered and paid for, one of which may still be applied; absent
+    // while no offer is open (and in saves of builds that kept offers in memory only).
+    std::optional<engine::OrderedMap<int64_t, std::vector<TalentInfo>>> mHeroTalentOffers;
     engine::OrderedMap<std::string, std::vector<MantisPartType>> mSpecimenInfos;
     engine::OrderedMap<int, SpecimenSlotInfo> mSpecimentSlotInfos;
     int mADSpecimenCount = 0;
@@ -173,6 +178,7 @@ void DataModel::Fields(Self& self, Visit&& visit) {
     visit("mTrainEventTriggerDownTime", self.mTrainEventTriggerDownTime);
     visit("mAchievementInfos", self.mAchievementInfos);
     visit("mMyHeroMantisInfos", self.mMyHeroMantisInfos);
+    visit("mHeroTalentOffers", self.mHeroTalentOffers);
     visit("mSpecimenInfos", self.mSpecimenInfos);
     visit("mSpecimentSlotInfos", self.mSpecimentSlotInfos);
     visit("mADSpecimenCount", self.mADSpecimenCount);

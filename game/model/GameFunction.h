@@ -23,8 +23,9 @@
 using GoodsList = std::vector<GoodsInfo>;
 using TalentMap = engine::OrderedMap<std::string, TalentInfo>;
 
-// Formulas, queries and feature gates over the design tables and the player model. Stateless; it
-// changes nothing itself except through the reward display, the ad request and task progress.
+// Formulas, queries and feature gates over the design tables and the player model. It changes
+// nothing itself except through the reward display, the ad request and task progress; the inputs
+// that all statistics share are kept in StatInputs until the model changes.
 class GameFunction {
   public:
     // ---- mantis statistics ------------------------------------------------------------------------
@@ -159,6 +160,9 @@ class GameFunction {
 
     // ---- task progress and task jump --------------------------------------------------------------
     static void ExecTaskEvent(TaskType taskType, int times, int condition);
+    // Task types whose reports add a count (their reporters pass the condition -1); the others set
+    // an absolute value from the model.
+    static bool IsAddTaskType(TaskType type);
     static int GetFinishSevenTaskPoint();
     static void TaskJump(const std::string& taskID, std::function<void(int code)> callBack = nullptr);
 

@@ -5,20 +5,13 @@
 #include "model/GameFunction.h"
 #include "model/ParsedListCache.h"
 #include "model/SafeMath.h"
+#include "model/StatInputs.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
 constexpr int kTopQuality = 107;
 constexpr int kMoltMaxCount = 10;
-
-const StaticConfig& Config() {
-    return StaticDataInterface::Configs;
-}
-
-float AttackRatio() {
-    return Config().GetFloatDataById("ATKAptitudeRatio");
-}
 
 // The list entry at an index; 0 outside the list.
 template <class T>
@@ -45,9 +38,7 @@ float UpgradeValue(StrengthType type) {
     return GameFunction::GetStrengthValue(type).value_or(0.0f);
 }
 
-float CareerAttribute(int career, AttributeType attribute) {
-    const Static_CareerAttrTemplate_t* row =
-        StaticDataInterface::CareerAttrTemplate.GetCareerAttrTemplate(career);
+float CareerAttribute(const Static_CareerAttrTemplate_t* row, AttributeType attribute) {
     if (!row) return 0;
     if (attribute == MantisAttributes::AttackSpeed) return row->BAT;
     if (attribute == MantisAttributes::CurHunger) return static_cast<float>(row->FOF);
@@ -55,24 +46,56 @@ float CareerAttribute(int career, AttributeType attribute) {
     return 0;
 }
 
+const Static_CareerAttrTemplate_t* CareerRow(int career) {
+    return StaticDataInterface::CareerAttrTemplate.GetCareerAttrTemplate(career);
+}
+
 bool IsCareerAttribute(AttributeType attribute) {
     return attribute == MantisAttributes::AttackSpeed || attribute == MantisAttributes::CurHunger ||
            attribute == MantisAttributes::MoveSpeed;
 }
 
-// The factors shared by mantises and heroes: upgrades with the handbook, then the specimens.
-float GrowthFactor(AttributeType attribute, int career) {
-    const bool attack = attribute == MantisAttributes::Attack;
-    const float upgrade = UpgradeValue(attack ? StrengthType::Attack : StrengthType::Hp);
-    return (1 + upgrade + GameFunction::GetMantisAttributeBySample(attribute)) *
-           (1 + GameFunction::GetMantisAttributeBySpecimen(attribute, career));
+float TalentBonus(const TalentMap& talents, const StatInputs& in) {
+    float sum = 0;
+    for (const auto& [id, talent] : talents) sum += At(in.talentPowerBonus, talent.level - 1);
+    return 1 + sum;
 }
 
-float TalentBonus(const TalentMap& talents) {
-    const std::vector<float>& bonus = ParsedListCache::ConfigFloats("TalentPowerBonus");
-    float sum = 0;
-    for (const auto& [id, talent] : talents) sum += At(bonus, talent.level - 1);
-    return 1 + sum;
+float BaseZiZhi(const Static_MantisType_t& type, const StatInputs& in) {
+    return in.attackRatio * static_cast<float>(type.ATK) + static_cast<float>(type.HP);
+}
+
+float ExtraZiZhi(const MantisBaseInfo& mantis, const Static_MantisType_t& type) {
+    const Static_Quality_t* quality = QualityOf(mantis, type);
+    return mantis.extraZiZhi + (quality ? static_cast<float>(quality->QualityAptitude) : 0.0f);
+}
+
+float AllZiZhi(const MantisBaseInfo& mantis, const Static_MantisType_t& type, const StatInputs& in) {
+    const float sum = BaseZiZhi(type, in) + ExtraZiZhi(mantis, type);
+    const int exponent = kTopQuality - (type.Quality + mantis.starQuality);
+    return static_cast<float>(std::pow(in.qualityAddition, exponent) * static_cast<double>(sum));
+}
+
+// An attribute of a mantis of the species whose total aptitude is allZiZhi.
+float MantisAttribute(const MantisBaseInfo& mantis, const Static_MantisType_t& type, AttributeType attribute,
+                      float allZiZhi, const StatInputs& in) {
+    if (IsCareerAttribute(attribute)) return CareerAttribute(CareerRow(type.CareerTendency), attribute);
+    const bool attack = attribute == MantisAttributes::Attack;
+    if (!attack && attribute != MantisAttributes::MaxHp) return 0;
+    const float units = At(in.unitsAddition, type.SpecialUnits);
+    const float r = in.attackRatio;
+    const float atk = r * static_cast<float>(type.ATK);
+    const float hp = static_cast<float>(type.HP);
+    const float share = SafeMath::Div(attack ? atk : hp, atk + hp);
+    float v = allZiZhi * share;
+    if (attack) v = SafeMath::Div(v, r);
+    v *= in.GrowthFactor(attack, type.CareerTendency);
+    if (mantis.moltTimes >= 1) v *= 1 + At(in.growsPowerBonus, attack ? 0 : 1);
+    return units * v;
+}
+
+float FightPower(float attack, float hp, const TalentMap& talents, const StatInputs& in) {
+    return (in.attackRatio * attack + hp) * TalentBonus(talents, in);
 }
 
 bool HasPart(const std::vector<MantisPartType>& parts, MantisPartType part) {
@@ -95,25 +118,35 @@ int CountAt(MantisPlace place) {
 
 // ---- derived views --------------------------------------------------------------------------------
 
+// Every field is written, so a view built in the storage of a dropped one equals a new one.
 const MantisProperty& MantisBaseInfo::GetRealData() {
     if (mantisProperty) return *mantisProperty;
-    auto view = std::make_shared<MantisProperty>();
-    if (const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(ID)) {
+    std::shared_ptr<MantisProperty> view = std::move(spareView.view);
+    if (!view) view = std::make_shared<MantisProperty>();
+    const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(ID);
+    if (!type) {
+        *view = MantisProperty{};
+    } else {
+        const StatInputs& in = StatInputs::Current();
+        const Static_CareerAttrTemplate_t* career = CareerRow(type->CareerTendency);
+        const float allZiZhi = AllZiZhi(*this, *type, in);
         view->name = type->Name;
         view->quality = type->Quality;
         view->career = type->CareerTendency;
         view->parts[MantisPartType::Head] = type->AccessoryHead;
         view->parts[MantisPartType::Body] = type->AccessoryBody;
         view->parts[MantisPartType::Claw] = type->AccessoryClaw;
-        for (AttributeType attribute : {MantisAttributes::MaxHp, MantisAttributes::AttackSpeed,
-                                        MantisAttributes::Attack, MantisAttributes::MoveSpeed})
-            view->attributes[attribute] = GameFunction::GetMantisAttribute(*this, attribute);
-        view->finialZiZhi = GameFunction::GetMantisAllZiZhi(*this);
+        const float hp = MantisAttribute(*this, *type, MantisAttributes::MaxHp, allZiZhi, in);
+        const float attack = MantisAttribute(*this, *type, MantisAttributes::Attack, allZiZhi, in);
+        view->attributes[MantisAttributes::MaxHp] = hp;
+        view->attributes[MantisAttributes::AttackSpeed] =
+            CareerAttribute(career, MantisAttributes::AttackSpeed);
+        view->attributes[MantisAttributes::Attack] = attack;
+        view->attributes[MantisAttributes::MoveSpeed] = CareerAttribute(career, MantisAttributes::MoveSpeed);
+        view->finialZiZhi = allZiZhi;
         view->ziZhiScore = GameFunction::GetMantisZiZhiScore(this);
         view->specialUnits = type->SpecialUnits;
-        view->fightPower =
-            GameFunction::GetMantisFightPower(view->attributes[MantisAttributes::Attack],
-                                              view->attributes[MantisAttributes::MaxHp], talentInfos);
+        view->fightPower = FightPower(attack, hp, talentInfos, in);
     }
     mantisProperty = std::move(view);
     return *mantisProperty;
@@ -144,25 +177,18 @@ const HeroMantisProperty& HeroMantisBaseInfo::GetRealData() {
 
 float GameFunction::GetMantisBaseZiZhi(const std::string& mantisTypeID) {
     const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(mantisTypeID);
-    if (!type) return 0;
-    return AttackRatio() * static_cast<float>(type->ATK) + static_cast<float>(type->HP);
+    return type ? BaseZiZhi(*type, StatInputs::Current()) : 0;
 }
 
 float GameFunction::GetMantisExtraZiZhi(const MantisBaseInfo* mantis) {
     if (!mantis) return 0;
     const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(mantis->ID);
-    if (!type) return 0;
-    const Static_Quality_t* quality = QualityOf(*mantis, *type);
-    return mantis->extraZiZhi + (quality ? static_cast<float>(quality->QualityAptitude) : 0.0f);
+    return type ? ExtraZiZhi(*mantis, *type) : 0;
 }
 
 float GameFunction::GetMantisAllZiZhi(const MantisBaseInfo& mantis) {
     const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(mantis.ID);
-    if (!type) return 0;
-    const float sum = GetMantisBaseZiZhi(mantis.ID) + GetMantisExtraZiZhi(&mantis);
-    const double addition = static_cast<double>(Config().GetFloatDataById("QualityAddition"));
-    const int exponent = kTopQuality - (type->Quality + mantis.starQuality);
-    return static_cast<float>(std::pow(addition, exponent) * static_cast<double>(sum));
+    return type ? AllZiZhi(mantis, *type, StatInputs::Current()) : 0;
 }
 
 int GameFunction::GetMantisZiZhiScore(const MantisBaseInfo* mantis) {
@@ -264,26 +290,14 @@ float GameFunction::GetMantisAttributeBySpecimen(AttributeType attribute, int ca
 float GameFunction::GetMantisAttribute(const MantisBaseInfo& mantis, AttributeType attribute) {
     const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(mantis.ID);
     if (!type) return 0;
-    const float units = At(ParsedListCache::ConfigFloats("MantisUnitsAddition"), type->SpecialUnits);
-    if (IsCareerAttribute(attribute)) return CareerAttribute(type->CareerTendency, attribute);
-    const bool attack = attribute == MantisAttributes::Attack;
-    if (!attack && attribute != MantisAttributes::MaxHp) return 0;
-
-    const float r = AttackRatio();
-    const float atk = r * static_cast<float>(type->ATK);
-    const float hp = static_cast<float>(type->HP);
-    const float share = SafeMath::Div(attack ? atk : hp, atk + hp);
-    float v = GetMantisAllZiZhi(mantis) * share;
-    if (attack) v = SafeMath::Div(v, r);
-    v *= GrowthFactor(attribute, type->CareerTendency);
-    if (mantis.moltTimes >= 1) v *= 1 + At(ParsedListCache::ConfigFloats("GrowsPowerBonus"), attack ? 0 : 1);
-    return units * v;
+    const StatInputs& in = StatInputs::Current();
+    return MantisAttribute(mantis, *type, attribute, AllZiZhi(mantis, *type, in), in);
 }
 
 float GameFunction::GetHeroMantisAttribute(const HeroMantisBaseInfo& hero, AttributeType attribute) {
     const Static_MantisHero_t* row = StaticDataInterface::MantisHero.GetMantisHero(hero.ID);
     if (!row) return 0;
-    if (IsCareerAttribute(attribute)) return CareerAttribute(row->CareerTendency, attribute);
+    if (IsCareerAttribute(attribute)) return CareerAttribute(CareerRow(row->CareerTendency), attribute);
     const bool attack = attribute == MantisAttributes::Attack;
     if (!attack && attribute != MantisAttributes::MaxHp) return 0;
     const Static_MantisHeroLevel_t* level =
@@ -291,15 +305,17 @@ float GameFunction::GetHeroMantisAttribute(const HeroMantisBaseInfo& hero, Attri
     const Static_MantisHeroStar_t* star = StaticDataInterface::MantisHeroStar.GetMantisHeroStar(hero.star);
     if (!level || !star) return 0;
     const float base = static_cast<float>(attack ? row->ATK : row->HP);
-    return level->AttributeBonus * base * star->AttributeBonus * GrowthFactor(attribute, row->CareerTendency);
+    return level->AttributeBonus * base * star->AttributeBonus *
+           StatInputs::Current().GrowthFactor(attack, row->CareerTendency);
 }
 
 float GameFunction::GetMantisFightPower(float attack, float hp, const TalentMap& talents) {
-    return (AttackRatio() * attack + hp) * TalentBonus(talents);
+    return FightPower(attack, hp, talents, StatInputs::Current());
 }
 
 float GameFunction::GetHeroMantisFightPower(float attack, float hp, const TalentMap& talents) {
-    return GetMantisFightPower(attack, hp, talents) * Config().GetFloatDataById("ADHeroLookPower");
+    const StatInputs& in = StatInputs::Current();
+    return FightPower(attack, hp, talents, in) * in.heroLookPower;
 }
 
 std::string GameFunction::GetStrengthTypeName(StrengthType type) {

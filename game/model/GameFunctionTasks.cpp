@@ -17,29 +17,6 @@
 namespace {
 using JumpCallback = std::function<void(int)>;
 
-bool IsAddType(TaskType type) {
-    switch (type) {
-        case TaskType::BreedOnce:
-        case TaskType::SellOnce:
-        case TaskType::GamelevelOnce:
-        case TaskType::FeedOnce:
-        case TaskType::PickUpOnce:
-        case TaskType::DefeatOnce:
-        case TaskType::StrengthUpLevelOnce:
-        case TaskType::AdsOnce:
-        case TaskType::OnHookOnce:
-        case TaskType::StrengthMantisTalentCount:
-        case TaskType::OpenDardCardCount:
-        case TaskType::DoingSpecimentCount:
-        case TaskType::FinishedSanYuanCount:
-        case TaskType::GetButterflyExpCount:
-        case TaskType::TalentInheritCount:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void ReportLadder(UserModel& model, TaskType type, int level) {
     model.UpdateMainTaskByGamelevel(type, level);
     model.UpdateAchievementInfo(type, level, false);
@@ -66,7 +43,7 @@ void ReportHeroLevels(UserModel& model) {
 
 void Progress(TaskType type, int times, int condition) {
     UserModel& model = UserModel::Instance();
-    if (IsAddType(type)) {
+    if (GameFunction::IsAddTaskType(type)) {
         model.UpdateMainTaskByTimes(type, condition, times);
         model.UpdateChallengeTaskByTimes(type, times);
         model.UpdateAchievementInfo(type, times, true);
@@ -136,6 +113,29 @@ void JumpToUpgradePage(int upgradeType, const JumpCallback& callBack) {
     Open(Constant::EnvironmentalUPDialog, callBack, {{"page", page}});
 }
 }  // namespace
+
+bool GameFunction::IsAddTaskType(TaskType type) {
+    switch (type) {
+        case TaskType::BreedOnce:
+        case TaskType::SellOnce:
+        case TaskType::GamelevelOnce:
+        case TaskType::FeedOnce:
+        case TaskType::PickUpOnce:
+        case TaskType::DefeatOnce:
+        case TaskType::StrengthUpLevelOnce:
+        case TaskType::AdsOnce:
+        case TaskType::OnHookOnce:
+        case TaskType::StrengthMantisTalentCount:
+        case TaskType::OpenDardCardCount:
+        case TaskType::DoingSpecimentCount:
+        case TaskType::FinishedSanYuanCount:
+        case TaskType::GetButterflyExpCount:
+        case TaskType::TalentInheritCount:
+            return true;
+        default:
+            return false;
+    }
+}
 
 void GameFunction::ExecTaskEvent(TaskType taskType, int times, int condition) {
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_EXEC_TASK);

@@ -8,6 +8,19 @@
 #include "model/SavedFields.h"
 #include "model/TalentInfo.h"
 
+// Storage of a dropped derived view, reused by the next build so that rebuilding the views of a
+// whole collection allocates nothing. A copy of a record starts without one, so records never
+// share it.
+struct SpareMantisView {
+    std::shared_ptr<MantisProperty> view;
+
+    SpareMantisView() = default;
+    SpareMantisView(const SpareMantisView&) {}
+    SpareMantisView& operator=(const SpareMantisView&) { return *this; }
+    SpareMantisView(SpareMantisView&&) noexcept = default;
+    SpareMantisView& operator=(SpareMantisView&&) noexcept = default;
+};
+
 // A mantis: its species, hunger, extra aptitude, talents, molts and star offset.
 struct MantisBaseInfo {
     int64_t uid = 0;
@@ -20,8 +33,13 @@ struct MantisBaseInfo {
     bool isLock = false;
     // Derived view; empty until built, dropped whenever what it depends on changes.
     std::shared_ptr<MantisProperty> mantisProperty;
+    SpareMantisView spareView;
 
-    void ClearCacheData() { mantisProperty.reset(); }
+    // Drops the view; its storage is kept for the next build unless something else still holds it.
+    void ClearCacheData() {
+        if (mantisProperty.use_count() == 1) spareView.view = std::move(mantisProperty);
+        mantisProperty.reset();
+    }
     // The cached derived view, built first when there is none.
     const MantisProperty& GetRealData();
 

@@ -21,6 +21,7 @@
 #include "model/ModelHooks.h"
 #include "model/RunningManager.h"
 #include "model/SafeMath.h"
+#include "model/StatInputs.h"
 #include "model/TrustedTime.h"
 #include "services/DataAnalyticsManager.h"
 #include "tables/StaticDataInterface.h"
@@ -97,7 +98,31 @@ void CountDown(int64_t& value, int64_t t) {
     value = std::max<int64_t>(0, value - t);
 }
 
+// Saves of builds that numbered hero qualities 103 to 106 keep the draw counters under those keys;
+// they move to the qualities 1 to 4 (order kept). Answers whether anything moved.
+bool MoveOldHeroQualityCounters(engine::OrderedMap<int, int64_t>& times) {
+    constexpr int kOldFirst = 103;
+    constexpr int kOldLast = 106;
+    constexpr int kShift = kOldFirst - 1;
+    engine::OrderedMap<int, int64_t> moved;
+    bool any = false;
+    for (const auto& [quality, count] : times) {
+        const bool old = quality >= kOldFirst && quality <= kOldLast;
+        any = any || old;
+        int64_t& into = moved[old ? quality - kShift : quality];
+        into = std::max(into, count);
+    }
+    if (any) times = std::move(moved);
+    return any;
+}
+
 }  // namespace
+
+// Whatever changed may be an input of the statistics.
+void UserModel::MarkChanged() {
+    mDataIsChanged = true;
+    StatInputs::Drop();
+}
 
 void UserModel::SetDayFlag(const std::string& key) {
     if (ReflashDataManager* store = ReflashDataManager::Instance()) store->SetBool(key, true);
@@ -116,7 +141,12 @@ std::unique_ptr<UserModel> UserModel::Load() {
         engine::Log::Error(saved.failure);
         throw SaveDataLoadError(saved.failure);
     }
-    if (saved.value) return std::make_unique<UserModel>(std::move(*saved.value));
+    if (saved.value) {
+        const bool moved = MoveOldHeroQualityCounters(saved.value->mDrawCardHeroMantisTimes);
+        auto model = std::make_unique<UserModel>(std::move(*saved.value));
+        if (moved) model->MarkChanged();
+        return model;
+    }
     auto model = std::make_unique<UserModel>();
     model->LoadInitData();
     return model;
@@ -187,10 +217,14 @@ void UserModel::MessageCallbackHandler(const std::string& route, const std::any&
     }
 }
 
-// Saving waits for the start guide group unless guides are switched off.
+// Saving waits for the start guide group unless guides are switched off. A start group without
+// steps (a guide table without rows, or without a group below 999) can never be played, so it
+// counts as finished.
 bool UserModel::IsSaveAllowed() const {
     if (GameSettings::Instance().GAME_GUIDE_OFF) return true;
-    return Contains(mFinishedGuideGroupList, StaticDataInterface::Guide.GetStartGuideGroupID());
+    const StaticGuide& guide = StaticDataInterface::Guide;
+    const int startGroup = guide.GetStartGuideGroupID();
+    return guide.GetGuideGroup(startGroup).empty() || Contains(mFinishedGuideGroupList, startGroup);
 }
 
 // The model is written and the store flushed at once, so a written save is on disk; a flush that
@@ -314,7 +348,7 @@ int64_t UserModel::AddMyMantis(const MantisBaseInfo& mantisInfo, MantisPlace pla
     ++mMyMantisIndex;
 
     MyMantisInfo mantis;
-    mantis.uid = IdGenerater::GenerateId();
+    mantis.uid = FreshUid();
     mantis.ID = mantisInfo.ID;
     mantis.hunger = mantisInfo.hunger;
     mantis.starQuality = mantisInfo.starQuality;
@@ -338,6 +372,13 @@ int64_t UserModel::AddMyMantis(const MantisBaseInfo& mantisInfo, MantisPlace pla
     return uid;
 }
 
+int64_t UserModel::FreshUid() const {
+    int64_t uid = IdGenerater::GenerateId();
+    while (mMyMantisInfos.contains(uid) || mMyHeroMantisInfos.contains(uid) || mTrainEventInfos.contains(uid))
+        uid = IdGenerater::GenerateId();
+    return uid;
+}
+
 void UserModel::AddSampleMantisShow(const std::string& mantisTypeID) {
     if (!Contains(mSampleMantisTypeShows, mantisTypeID)) mSampleMantisTypeShows.push_back(mantisTypeID);
     MarkChanged();
@@ -348,8 +389,8 @@ void UserModel::UpdateSampleByMantisTypeID(const std::string& mantisTypeID) {
     if (mantisTypeID.empty() || Contains(mSampleMantisTypeIDs, mantisTypeID)) return;
     mSampleMantisTypeIDs.push_back(mantisTypeID);
     if (mIsLoadFinish) ExecTaskEvent(TaskType::SampleCount, 1, -1);
-    for (auto& [uid, mantis] : mMyMantisInfos) mantis.ClearCacheData();
-    for (auto& [uid, hero] : mMyHeroMantisInfos) hero.ClearCacheData();
+    ClearMyMantisCacheData();
+    ClearMyHeroMantisCacheData();
     DataAnalyticsManager::SampleCollectionFinished(mantisTypeID,
                                                    static_cast<int>(mSampleMantisTypeIDs.size()));
     MarkChanged();

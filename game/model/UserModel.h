@@ -90,6 +90,11 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     // Removes removeTalentID when held, then raises the talent or adds it while there is room.
     void HeroMantisReplaceTalent(int64_t uid, const TalentInfo& AddTalentInfo,
                                  const std::string& removeTalentID);
+    // Keeps the paid talent offer of the hero, replacing an earlier one.
+    void SetHeroTalentOffer(int64_t uid, std::vector<TalentInfo> offer);
+    // Takes the candidate out of the hero's open offer, which then closes; false when it was not
+    // offered.
+    bool TakeHeroTalentOffer(int64_t uid, const TalentInfo& candidate);
     void DrawCardHeroMantisAddTimes();
     void DrawCardHeroMantisAdsOnce();
     void DrawCardHeroMantisOnce(int quality);
@@ -250,8 +255,12 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     void ReceiveMainTaskReward();
 
   private:
-    void MarkChanged() { mDataIsChanged = true; }
+    void MarkChanged();
     // Sets a day flag in the daily store.
     static void SetDayFlag(const std::string& key);
     bool IsSaveAllowed() const;
+    // A new id of an owned mantis, hero or training event that is not yet a key of any of them: the
+    // id generator starts afresh each run, so a restart within the same second or a clock set back
+    // could give a saved uid again.
+    int64_t FreshUid() const;
 };

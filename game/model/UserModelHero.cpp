@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "framework/Constant.h"
 #include "model/UserModel.h"
@@ -38,6 +39,24 @@ void UserModel::HeroMantisReplaceTalent(int64_t uid, const TalentInfo& AddTalent
     }
     it->second.ClearCacheData();
     MarkChanged();
+}
+
+void UserModel::SetHeroTalentOffer(int64_t uid, std::vector<TalentInfo> offer) {
+    if (!mHeroTalentOffers) mHeroTalentOffers.emplace();
+    mHeroTalentOffers->insert_or_assign(uid, std::move(offer));
+    MarkChanged();
+}
+
+bool UserModel::TakeHeroTalentOffer(int64_t uid, const TalentInfo& candidate) {
+    if (!mHeroTalentOffers) return false;
+    const auto offer = mHeroTalentOffers->find(uid);
+    if (offer == mHeroTalentOffers->end() ||
+        std::find(offer->second.begin(), offer->second.end(), candidate) == offer->second.end())
+        return false;
+    mHeroTalentOffers->erase(uid);
+    if (mHeroTalentOffers->empty()) mHeroTalentOffers.reset();
+    MarkChanged();
+    return true;
 }
 
 void UserModel::DrawCardHeroMantisAddTimes() {

@@ -3,9 +3,9 @@
 #include "farm/BreedManager.h"
 #include "farm/BreedScene.h"
 #include "framework/Constant.h"
-#include "framework/IdGenerater.h"
 #include "framework/MessageManager.h"
 #include "model/GameFunction.h"
+#include "model/StatInputs.h"
 #include "model/UserModel.h"
 #include "services/DataAnalyticsManager.h"
 #include "tables/StaticDataInterface.h"
@@ -177,17 +177,20 @@ void UserModel::ClearMyMantisCacheData(int64_t mantisUID) {
     if (MyMantisInfo* mantis = FindMyMantis(mantisUID)) mantis->ClearCacheData();
 }
 
+// The shared inputs of the statistics go with the views, so the next views read them afresh.
 void UserModel::ClearMyMantisCacheData() {
+    StatInputs::Drop();
     for (auto& [uid, mantis] : mMyMantisInfos) mantis.ClearCacheData();
 }
 
 void UserModel::ClearMyHeroMantisCacheData() {
+    StatInputs::Drop();
     for (auto& [uid, hero] : mMyHeroMantisInfos) hero.ClearCacheData();
 }
 
 int64_t UserModel::AddHeroMantis(const std::string& heroMantisID) {
     MyHeroMantisInfo hero;
-    hero.uid = IdGenerater::GenerateId();
+    hero.uid = FreshUid();
     hero.ID = heroMantisID;
     hero.level = 1;
     hero.star = 1;

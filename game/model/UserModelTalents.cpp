@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/IdGenerater.h"
 #include "framework/RandomHelper.h"
 #include "model/GameFunction.h"
 #include "model/RunningManager.h"
@@ -139,7 +138,7 @@ void UserModel::AddTrainEvent() {
     const Static_MantisEvent_t& row = *rows[static_cast<size_t>(RandomHelper::RandomWeightsIndex(weights))];
 
     TrainEventInfo event;
-    event.eventUID = IdGenerater::GenerateId();
+    event.eventUID = FreshUid();
     event.eventID = row.BubbleId;
     event.rewardType = row.RewardType;
     event.selectRewardCount = row.RewardValue1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -9,6 +10,7 @@
 #include "TableFileSource.h"
 #include "engine/core/Log.h"
 #include "framework/Utils.h"
+#include "model/GameFunction.h"
 #include "tables/CellParser.h"
 #include "tables/StaticDataInterface.h"
 #include "tables/TableTypes.h"
@@ -182,7 +184,10 @@ void CheckConfig(Checks& c) {
 }
 
 void CheckUnlock(Checks& c) {
-    for (const char* key : {"AutoBreed",
+    for (const char* key : {"ADDiamondInsufficient",
+                            "ADExpInsufficient",
+                            "ADGoldInsufficient",
+                            "AutoBreed",
                             "BreedAssistantUnlock",
                             "BreedSoftBoot",
                             "ButterflyUnlock",
@@ -209,6 +214,7 @@ void CheckUnlock(Checks& c) {
                             "QuickSale",
                             "SanXianUnlock",
                             "SignInUnlock",
+                            "SkipBreedEggAds",
                             "SnailUnlock",
                             "SoftBoot",
                             "ToadUnlock",
@@ -217,11 +223,33 @@ void CheckUnlock(Checks& c) {
                             "UnicornFairyUnlock"})
         c.Require(SDI::Unlock.GetUnlockValue(key) != nullptr,
                   std::string("Unlock: key \"") + key + "\" missing");
+    std::set<int> pages;
+    for (const Static_StrengthenLevel_t& row : SDI::StrengthenLevel.GetAllStrengthData())
+        pages.insert(row.PageType);
+    for (int page : pages) {
+        const std::string key = "StrengthenLevelTab_" + std::to_string(page);
+        c.Require(SDI::Unlock.GetUnlockValue(key) != nullptr, "Unlock: key \"" + key + "\" missing");
+    }
     for (const auto& [key, row] : SDI::Unlock.mDatas)
         c.Require(Utils::IsNumeric(row.Parameter), Where("Unlock", key) + ": Parameter is not a chapter id");
+    const int startGroup = SDI::Guide.GetStartGuideGroupID();
+    c.Require(!SDI::Guide.GetGuideGroup(startGroup).empty(),
+              "Guide: the start guide group " + std::to_string(startGroup) + " has no steps");
     for (const auto& [id, step] : SDI::Guide.mDatas)
         c.Require(step.OpenMod.empty() || SDI::Unlock.GetUnlockValue(step.OpenMod),
                   Where("Guide", id) + ": OpenMod names no unlock key");
+}
+
+// A formula is matched by text (a parent id found anywhere in the list), so no other species id may
+// occur inside the list, as "Mantis1" does inside "Mantis17".
+void FormulaTextNamesOnlyItsParents(Checks& c, const std::string& formula, const std::string& at) {
+    const std::vector<std::string> parents = List(formula);
+    for (const auto& [id, type] : SDI::MantisType.mDatas) {
+        const bool inText = formula.find(id) != std::string::npos;
+        const bool isParent = std::find(parents.begin(), parents.end(), id) != parents.end();
+        c.Require(!inText || isParent, at + ": formula text \"" + formula + "\" contains the id \"" + id +
+                                           "\" of a species that is not a parent");
+    }
 }
 
 void CheckMantises(Checks& c) {
@@ -256,6 +284,7 @@ void CheckMantises(Checks& c) {
         if (type.EvolveSourceMantis.empty()) continue;
         c.Require(List(type.EvolveSourceMantis).size() == 2, at + ": a formula names exactly two parents");
         for (const std::string& parent : List(type.EvolveSourceMantis)) c.Species(parent, at + " formula");
+        FormulaTextNamesOnlyItsParents(c, type.EvolveSourceMantis, at);
     }
     for (const auto& [id, part] : SDI::MantisBodyParts.mDatas)
         c.Goods(part.SellProp, part.PropValue, Where("MantisBodyParts", id));
@@ -275,6 +304,8 @@ void CheckQualityAndBreeding(Checks& c) {
         c.Require(!appraise.empty() && std::is_sorted(appraise.begin(), appraise.end()),
                   at + ": QualityAppraise must rise");
         c.Require(row->LastAptitudeMax > row->QualityAptitude, at + ": no aptitude room");
+        c.Require(row->LastAptitudeMin < row->LastAptitudeMax - row->QualityAptitude,
+                  at + ": LastAptitudeMin must lie below LastAptitudeMax - QualityAptitude");
         for (int grade = 0; grade < static_cast<int>(appraise.size()); ++grade) {
             const Static_MantisBreed_t* breed = SDI::MantisBreed.GetBreed(q, grade);
             c.Require(breed && breed->QualityLevel == q && breed->FlairInterval == grade,
@@ -306,6 +337,13 @@ void CheckHeroes(Checks& c) {
         c.Prop(hero.SkillUpMaterial, at);
         c.Prop(hero.StarUpMaterial, at);
         c.Talent(hero.SuperSkill, at);
+        c.Require(hero.Quality >= 1 && hero.Quality <= 4, at + ": hero quality must lie in 1 to 4");
+        // Hero qualities run the other way from goods qualities: a hero's frame is 104 - its quality,
+        // and its shards show the same frame.
+        const Static_Prop_t* shard = SDI::Props.GetProps(hero.StarUpMaterial);
+        c.Require(!shard || shard->Quality == 104 - hero.Quality,
+                  at + ": star material \"" + hero.StarUpMaterial + "\" needs goods quality " +
+                      std::to_string(104 - hero.Quality) + ", the frame of its hero");
         c.Require(SDI::CareerAttrTemplate.GetCareerAttrTemplate(hero.CareerTendency) != nullptr,
                   at + ": career");
     }
@@ -458,6 +496,9 @@ void CheckTasksAndRewards(Checks& c) {
         if (type == TaskType::GameLevelID || type == TaskType::OccupyChapter ||
             type == TaskType::OneByOnePassChapter)
             c.Require(SDI::Chapter.GetAllDatas().contains(task.FinishCondition), at + ": level missing");
+        if (task.TaskKind == static_cast<int>(TaskKind::MainGuide) && GameFunction::IsAddTaskType(type))
+            c.Require(task.FinishCondition == -1,
+                      at + ": FinishCondition must be -1, the condition every report of its type carries");
         if (task.TaskKind == static_cast<int>(TaskKind::Challenge))
             c.Require(List(id).size() == 1 && Utils::ParseStrings(id, '_').size() >= 3,
                       at + ": id must be C_<round>_<day*100+n>");
@@ -501,6 +542,9 @@ void CheckUpgrades(Checks& c) {
             "StrengthenLevel " + std::to_string(row.Id) + " level " + std::to_string(row.Level);
         c.Require(row.Level == nextLevel[row.Id]++, at + ": levels of an upgrade must run 0, 1, 2, ...");
         c.Goods(row.ConsumeProp, row.ConsumeNum, at);
+        for (const std::string& amount : List(row.ConsumeNum))
+            c.Require(CellParser::Long(amount).value_or(0) < 0,
+                      at + ": cost \"" + amount + "\" must be negative (amounts are applied as given)");
         c.Require(row.ChapterUnlock == 0 || SDI::Chapter.GetAllDatas().contains(row.ChapterUnlock),
                   at + ": level missing");
     }
@@ -518,6 +562,8 @@ void CheckUpgrades(Checks& c) {
 }  // namespace
 
 std::vector<std::string> DataChecker::CheckFolder(const std::string& assetRoot, const std::string& folder) {
+    // Without the default folder every table is missing; one line says so instead of one per table.
+    if (!HasTables(assetRoot)) return {NoTablesProblem(assetRoot)};
     Problems problems;
     // A group folder holds only the tables that differ; its misses fall back to "CSV".
     const std::string expectedMiss = "资源加载失败 key：" + folder + "/";
@@ -538,6 +584,18 @@ std::vector<std::string> DataChecker::CheckFolder(const std::string& assetRoot, 
     engine::Log::SetSink(nullptr);
     if (!problems.empty()) return problems;
     return CheckLoaded();
+}
+
+bool DataChecker::HasTables(const std::string& assetRoot) {
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(assetRoot) / "CSV", error))
+        if (entry.path().extension() == ".csv") return true;
+    return false;
+}
+
+std::string DataChecker::NoTablesProblem(const std::string& assetRoot) {
+    return "no design tables in " + (std::filesystem::path(assetRoot) / "CSV").string();
 }
 
 std::vector<std::string> DataChecker::CheckLoaded() {

@@ -6,6 +6,10 @@
 
 int main(int argc, char** argv) {
     const std::string root = argc > 1 ? argv[1] : MANTIS_ASSET_DIR "/Resources";
+    if (!DataChecker::HasTables(root)) {
+        std::cerr << "datacheck: " << DataChecker::NoTablesProblem(root) << "\n";
+        return 1;
+    }
     std::vector<std::string> folders{"CSV"};
     for (const auto& entry : std::filesystem::directory_iterator(root)) {
         const std::string name = entry.path().filename().string();

@@ -17,9 +17,9 @@ class ApiHelperHeroTest : public BattleTestBase {
   protected:
     void SetUp() override {
         BattleTestBase::SetUp();
-        Hero("H1", 103);
-        Hero("H2", 104);
-        Hero("H3", 103);
+        Hero("H1", 1);
+        Hero("H2", 2);
+        Hero("H3", 1);
         for (const char* id : {"Star_H1", "Skill_H1", "Star_H2", "Skill_H2"}) Prop(id);
         HeroLevel(1, 10, 0);
         HeroLevel(2, 20, 3);
@@ -84,7 +84,7 @@ class ApiHelperHeroTest : public BattleTestBase {
         Static_DrawCard_t pool;
         pool.Id = 1;
         pool.HeroProbability = 0.5f;
-        pool.HeroQuality = "103;104";
+        pool.HeroQuality = "1;2";
         pool.HeroQualityProbability = "0.6;0.3";
         pool.IncrementalPrefaceNum = "0;5";
         pool.IncrementalProbability = "0;0.1";
@@ -182,6 +182,23 @@ TEST_F(ApiHelperHeroTest, OnlyOneCandidateOfThePaidOfferIsApplied) {
     EXPECT_FALSE(TheHero().talentInfos.contains(offer[1].Id));
 }
 
+// The material is paid when the offer is made, so the offer is saved with the model and a restart
+// before choosing keeps it; the choice closes it.
+TEST_F(ApiHelperHeroTest, APaidOfferSurvivesARestart) {
+    const std::vector<TalentInfo> offer = Offer(true);
+    ASSERT_FALSE(offer.empty());
+    Model().mDataIsChanged = true;
+    Model().SaveData();
+    ASSERT_FALSE(Model().mDataIsChanged);
+    Restart();
+    ASSERT_TRUE(Model().mHeroTalentOffers);
+    EXPECT_EQ(Model().mHeroTalentOffers->at(mHero), offer);
+    EXPECT_EQ(Apply(offer.back()), ApiHelper::kDone);
+    EXPECT_EQ(TheHero().talentInfos.at(offer.back().Id), offer.back());
+    EXPECT_FALSE(Model().mHeroTalentOffers) << "no offer is left open";
+    EXPECT_TRUE(Model().mDataIsChanged);
+}
+
 TEST_F(ApiHelperHeroTest, FullHeroOnlyRaisesHeldTalentsUnlessOneIsRemoved) {
     for (const char* id : {"A", "B", "C", "D", "E", "F"})
         TheHero().talentInfos.insert_or_assign(id, TalentInfo{id, 1});
@@ -219,10 +236,10 @@ TEST_F(ApiHelperHeroTest, PaidDrawTestsItsPriceFirstAndAdDrawNeedsACharge) {
 TEST_F(ApiHelperHeroTest, PityFloorGivesAHeroOfItsQualityAndResetsTheLowerCounters) {
     Pool();
     Model().mProps["Diamond"] = 10;
-    Model().mDrawCardHeroMantisTimes[102] = 5;
-    Model().mDrawCardHeroMantisTimes[103] = 9;
-    Model().mDrawCardHeroMantisTimes[104] = 2;
-    engine::Random::Instance().Script({1, 0, 2});  // the second hero of 103, then Gold and Exp
+    Model().mDrawCardHeroMantisTimes[0] = 5;
+    Model().mDrawCardHeroMantisTimes[1] = 9;
+    Model().mDrawCardHeroMantisTimes[2] = 2;
+    engine::Random::Instance().Script({1, 0, 2});  // the second hero of quality 1, then Gold and Exp
     const GoodsList goods = Draw();
     EXPECT_EQ(mCode, ApiHelper::kDone);
     ASSERT_EQ(goods.size(), 3u);
@@ -231,9 +248,9 @@ TEST_F(ApiHelperHeroTest, PityFloorGivesAHeroOfItsQualityAndResetsTheLowerCounte
     EXPECT_EQ(goods[1].ID, "Gold");
     EXPECT_EQ(goods[2].ID, "Exp");
     EXPECT_EQ(Held("Diamond"), 0);
-    EXPECT_EQ(Times(102), 0);
-    EXPECT_EQ(Times(103), 0);
-    EXPECT_EQ(Times(104), 3);
+    EXPECT_EQ(Times(0), 0);
+    EXPECT_EQ(Times(1), 0);
+    EXPECT_EQ(Times(2), 3);
     EXPECT_EQ(Model().mDrawCardListHeroMantisIndex, 1);
 }
 
@@ -244,13 +261,13 @@ TEST_F(ApiHelperHeroTest, DrawWithoutAHeroGivesThreePropsAndCountsEveryQuality) 
     EXPECT_EQ(mCode, ApiHelper::kDone);
     ASSERT_EQ(goods.size(), 3u);
     EXPECT_EQ(goods[2].ID, "Exp");
-    EXPECT_EQ(Times(103), 1);
-    EXPECT_EQ(Times(104), 1);
+    EXPECT_EQ(Times(1), 1);
+    EXPECT_EQ(Times(2), 1);
     EXPECT_EQ(Model().mDrawCardHeroMantisAdsTimes, 9);
 }
 
 struct ChanceCase {
-    int64_t past104;  // draws since the last hero of 104
+    int64_t pastQuality2;  // draws since the last hero of quality 2
     float r2;
     const char* hero;
 };
@@ -259,7 +276,7 @@ class DrawChanceTest : public ApiHelperHeroTest, public testing::WithParamInterf
 
 TEST_P(DrawChanceTest, ChancesAreThresholdsRaisedByDrawsPastTheirPreface) {
     Pool("0;0");
-    Model().mDrawCardHeroMantisTimes[104] = GetParam().past104;
+    Model().mDrawCardHeroMantisTimes[2] = GetParam().pastQuality2;
     engine::Random::Instance().Script({0.1, GetParam().r2, 0});
     EXPECT_EQ(GameFunction::GetDrawCardHeroMantisID(), GetParam().hero);
 }

@@ -6,6 +6,7 @@
 
 #include "BattleTestBase.h"
 #include "engine/core/Random.h"
+#include "framework/Constant.h"
 #include "model/ApiHelper.h"
 #include "model/SanXianGuiDongInfo.h"
 
@@ -118,6 +119,29 @@ TEST_F(ApiHelperSpecimenTest, CollectingFromALockedFreeOrUnknownBenchIsRefused) 
     EXPECT_EQ(Collect(9, MantisPartType::Body), ApiHelper::kRefused);
     EXPECT_EQ(Unlock(9), ApiHelper::kRefused);
     EXPECT_TRUE(Tipped("制作台槽位不存在"));
+}
+
+// A bench holds a species only through a started specimen: it cannot be set in use directly, and a
+// bench left in use without a species (an older save) is idle and yields nothing.
+TEST_F(ApiHelperSpecimenTest, ABenchInUseWithoutASpeciesIsIdleAndCannotBeSetInUse) {
+    int code = -1;
+    ApiHelper::UpdateSpeimentSlotInfo(2, SpecimenSlotStatue::Use, [&](int c) { code = c; });
+    EXPECT_EQ(code, ApiHelper::kRefused);
+    EXPECT_TRUE(Tipped("请选择要制作的螳螂"));
+    EXPECT_EQ(Bench(2).statue, SpecimenSlotStatue::Lock);
+
+    Listen(Constant::MSG_NOTIFY_EXEC_TASK);
+    const int reports = RouteCount(Constant::MSG_NOTIFY_EXEC_TASK);
+    Bench(1) = {1, SpecimenSlotStatue::Use, "", 0};
+    const int64_t gold = Held("Gold");
+    GoodsList goods{GoodsInfo{}};
+    EXPECT_EQ(Collect(1, MantisPartType::Head, &goods), ApiHelper::kRefused);
+    EXPECT_TRUE(Tipped("制作台空闲中"));
+    EXPECT_TRUE(goods.empty());
+    EXPECT_TRUE(Model().mSpecimenInfos.empty());
+    EXPECT_EQ(Held("Gold"), gold);
+    EXPECT_EQ(Bench(1), (SpecimenSlotInfo{1, SpecimenSlotStatue::Use, "", 0}));
+    EXPECT_EQ(RouteCount(Constant::MSG_NOTIFY_EXEC_TASK), reports) << "no specimen task was counted";
 }
 
 TEST_F(ApiHelperSpecimenTest, AdFinishesAreLimitedPerDay) {

@@ -40,6 +40,7 @@ TEST_F(SaveCompatibilityTest, FirstBuildSaveLoadsAsTheMainSave) {
     EXPECT_EQ(m.mTrainEventInfos.at(5).talentInfo.Id, "T1");
     EXPECT_EQ(m.mStrengthInfos.size(), 17u);
     EXPECT_EQ(m.mFinishedGuideGroupList, (std::vector<int>{999}));
+    EXPECT_FALSE(m.mHeroTalentOffers) << "no paid hero-talent offer is open";
     EXPECT_TRUE(m.mIsLoadFinish);
 }
 
@@ -56,6 +57,33 @@ TEST_F(SaveCompatibilityTest, FieldsAddedOrDroppedBetweenBuildsDoNotStopLoading)
     EXPECT_EQ(model->mButterflyCD, 0);
     EXPECT_EQ(model->mProps.at("Diamond"), 42);
     EXPECT_EQ(model->mMyMantisInfos.front().second.ID, "M1");
+}
+
+// Hero qualities were numbered 103 to 106 before; a save's draw counters under those numbers are
+// found under the qualities 1 to 4 once it loads.
+TEST_F(SaveCompatibilityTest, DrawCountersOfTheOldHeroQualitiesMoveToTheNewOnes) {
+    std::string error;
+    auto j = engine::SaveEnvelope::Decode(FirstBuildSave(), UserModelRecord::kSaveTypeTag, &error);
+    ASSERT_TRUE(j) << error;
+    (*j)["mDrawCardHeroMantisTimes"] = {{103, 7}, {104, 0}, {105, 12}, {106, 30}};
+    const auto bytes = engine::SaveEnvelope::Encode(UserModelRecord::kSaveTypeTag, *j);
+    PlayerPrefsEx::SetString(Constant::KEY_USER_SAVE_DATA, engine::Base64::Encode(bytes));
+    UserModel& m = UserModel::Instance();
+
+    engine::OrderedMap<int, int64_t> expected;
+    for (const auto& [quality, count] :
+         std::vector<std::pair<int, int64_t>>{{1, 7}, {2, 0}, {3, 12}, {4, 30}})
+        expected.insert_or_assign(quality, count);
+    EXPECT_EQ(m.mDrawCardHeroMantisTimes, expected);
+    EXPECT_TRUE(m.mDataIsChanged) << "the moved counters are written with the next save";
+}
+
+TEST_F(SaveCompatibilityTest, DrawCountersOfTheNewHeroQualitiesStayAsTheyAre) {
+    UserModel::Instance().mDrawCardHeroMantisTimes.insert_or_assign(2, 5);
+    UserModel::Instance().mDataIsChanged = true;
+    UserModel::Instance().SaveData();
+    Restart();
+    EXPECT_EQ(UserModel::Instance().mDrawCardHeroMantisTimes.at(2), 5);
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ class UserModelTest : public ModelTestBase {
     static bool BackupExists() {
         return std::filesystem::exists(PlayerPrefsEx::FilePathOf(Constant::KEY_USER_SAVE_DATA_BACKUP));
     }
+    static void GuideStep(const std::string& id, int group) {
+        Static_Guide_t row;
+        row.GuideID = id;
+        row.ID = group;
+        row.Index = 1;
+        StaticDataInterface::Guide.mDatas.insert_or_assign(id, row);
+    }
     // Writes the current model as the save and forgets it, so the next access loads it.
     void SaveAndForget() {
         if (Model().mFinishedGuideGroupList.empty()) FinishStartGuide(Model());
@@ -99,6 +106,8 @@ TEST_F(UserModelTest, NewGameFiresNoTaskEventsButLaterMantisesDo) {
 }
 
 TEST_F(UserModelTest, SavingWaitsForTheStartGuideAndAChange) {
+    GuideStep("G1_1", 1);
+    GuideStep("G2_1", 2);
     UserModel& m = Model();
     m.Init();
     MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
@@ -108,7 +117,10 @@ TEST_F(UserModelTest, SavingWaitsForTheStartGuideAndAChange) {
     WaitForFiles();
     EXPECT_FALSE(BackupExists());
 
-    FinishStartGuide(m);
+    m.mFinishedGuideGroupList.push_back(2);
+    MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
+    EXPECT_FALSE(PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA)) << "a later group is not the start";
+    m.mFinishedGuideGroupList.push_back(1);
     MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
     EXPECT_TRUE(PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA));
     EXPECT_TRUE(MainSaveIsOnDisk());
@@ -123,6 +135,39 @@ TEST_F(UserModelTest, SavingWaitsForTheStartGuideAndAChange) {
     WaitForFiles();
     EXPECT_TRUE(BackupExists());
     EXPECT_TRUE(LogContains("用户备份信息保存成功"));
+}
+
+// A start group that has no steps can never be played, so saving does not wait for it.
+TEST_F(UserModelTest, AStartGuideGroupWithoutStepsCountsAsFinished) {
+    struct Case {
+        const char* what;
+        std::vector<int> groups;
+    };
+    const std::vector<Case> cases = {{"no guide rows", {}}, {"only groups above 999", {1000, 1200}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StaticDataInterface::Guide.DeInit();
+        for (int group : c.groups) GuideStep(std::to_string(group), group);
+        UserModel& m = Model();
+        m.mFinishedGuideGroupList.clear();
+        m.mDataIsChanged = true;
+        PlayerPrefsEx::DeleteKey(Constant::KEY_USER_SAVE_DATA);
+        m.SaveData();
+        EXPECT_TRUE(PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA));
+        EXPECT_FALSE(m.mDataIsChanged);
+    }
+}
+
+// The id generator starts afresh each run, so within the same second it gives the saved mantises'
+// uids again; a new mantis draws again instead of replacing one.
+TEST_F(UserModelTest, ARestartWithinTheSameSecondKeepsEverySavedMantis) {
+    SaveAndForget();
+    MantisBaseInfo info;
+    info.ID = "M3";
+    for (int i = 0; i < 4; ++i) Model().AddMyMantis(info, MantisPlace::Breed);
+    std::vector<std::string> species;
+    for (const auto& [key, mantis] : Model().mMyMantisInfos) species.push_back(mantis.ID);
+    EXPECT_EQ(species, (std::vector<std::string>{"M1", "M2", "M3", "M3", "M3", "M3"}));
 }
 
 TEST_F(UserModelTest, ASavedModelComesBackAsItWas) {

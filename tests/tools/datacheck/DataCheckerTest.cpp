@@ -4,17 +4,50 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/EngineTest.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
 
-class DataCheckerTest : public testing_support::EngineTest {};
+class DataCheckerTest : public testing_support::EngineTest {
+  protected:
+    // A copy of the shipped tables to break.
+    std::filesystem::path CopyShipped() {
+        const std::filesystem::path root = std::filesystem::path(mDataDir) / "Game";
+        std::filesystem::copy(MANTIS_ASSET_DIR "/Resources", root, std::filesystem::copy_options::recursive);
+        return root;
+    }
+    // Replaces the first occurrence of from; an empty from keeps only the three header lines.
+    static void Replace(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+        std::stringstream text;
+        text << std::ifstream(file, std::ios::binary).rdbuf();
+        std::string content = text.str();
+        if (from.empty()) {
+            size_t end = 0;
+            for (int line = 0; line < 3; ++line) end = content.find('\n', end) + 1;
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << content.substr(0, end) << to;
+            return;
+        }
+        const size_t at = content.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+        content.replace(at, from.size(), to);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+    }
+    static bool Mentions(const std::vector<std::string>& problems, const std::string& text) {
+        for (const std::string& p : problems)
+            if (p.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
 
 TEST_F(DataCheckerTest, ShippedTablesLoadAndCheckInEveryFolder) {
     for (const std::string folder : {"CSV", "CSV_Test_1"}) {
-        EXPECT_EQ(DataChecker::CheckFolder(MANTIS_ASSET_DIR "/Resources", folder), std::vector<std::string>()) << folder;
+        EXPECT_EQ(DataChecker::CheckFolder(MANTIS_ASSET_DIR "/Resources", folder), std::vector<std::string>())
+            << folder;
         EXPECT_EQ(StaticDataInterface::Chapter.GetChapter(1)->LevelId, 1);
         EXPECT_FALSE(StaticDataInterface::MantisType
                          .GetMantisTypeByQuality(107, MantisKind::None, MantisReleaseType::Breed)
@@ -24,17 +57,49 @@ TEST_F(DataCheckerTest, ShippedTablesLoadAndCheckInEveryFolder) {
     EXPECT_EQ(StaticDataInterface::Task.GetDiscription("MainTask1"), "通关青草坡-1");
 }
 
-TEST_F(DataCheckerTest, BrokenCopyIsReported) {
-    const std::filesystem::path root = std::filesystem::path(mDataDir) / "Game";
-    std::filesystem::copy(MANTIS_ASSET_DIR "/Resources", root, std::filesystem::copy_options::recursive);
-    std::ofstream(root / "CSV" / "TalentGroup.csv", std::ios::app) << "TG_Bad,T9999\n";
-    const std::vector<std::string> problems = DataChecker::CheckFolder(root.string(), "CSV");
-    auto mentions = [&](const std::string& text) {
-        for (const std::string& p : problems)
-            if (p.find(text) != std::string::npos) return true;
-        return false;
+// Each breakage of a copy of the shipped tables is reported with the rule it breaks.
+TEST_F(DataCheckerTest, BrokenCopiesAreReported) {
+    struct Breakage {
+        const char* file;
+        std::string from, to;
+        std::string reported;
     };
-    EXPECT_TRUE(mentions("T9999")) << ::testing::PrintToString(problems);
+    const std::vector<Breakage> cases = {
+        {"TalentGroup.csv", "TG_None,", "TG_Bad,T9999\nTG_None,", "T9999"},
+        {"StrengthenLevel.csv", "1,生命强化,1,1,1,0.05,1,100,%,Gold,-165,",
+         "1,生命强化,1,1,1,0.05,1,100,%,Gold,165,", "cost \"165\" must be negative"},
+        {"Quality.csv", "100,普通,450,0,300,", "100,普通,450,150,300,",
+         "quality 100: LastAptitudeMin must lie below"},
+        {"Task.csv", "MainTask2,MainTask3,0,4,0,5,-1,", "MainTask2,MainTask3,0,4,0,5,0,",
+         "Task \"MainTask2\": FinishCondition must be -1"},
+        {"Unlock.csv", "ADGoldInsufficient,", "ADGoldShortage,",
+         "Unlock: key \"ADGoldInsufficient\" missing"},
+        {"Unlock.csv", "StrengthenLevelTab_4,", "StrengthenLevelTab_9,",
+         "key \"StrengthenLevelTab_4\" missing"},
+        {"MantisType.csv", ",Mantis1;Mantis4,", ",Mantis17;Mantis4,", "contains the id \"Mantis1\""},
+        {"Guide.csv", "", "", "the start guide group 999 has no steps"},
+        {"MantisHero.csv", "刀锋螳螂王,Hero_H1001,1,787,118,1,", "刀锋螳螂王,Hero_H1001,1,787,118,103,",
+         "MantisHero \"H1001\": hero quality must lie in 1 to 4"},
+        {"Prop.csv", "HeroSui_H1006,雷神螳螂王碎片,301,100,", "HeroSui_H1006,雷神螳螂王碎片,301,106,",
+         "\"HeroSui_H1006\" needs goods quality 100"},
+    };
+    for (const Breakage& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.to);
+        const std::filesystem::path root = CopyShipped();
+        Replace(root / "CSV" / c.file, c.from, c.to);
+        if (HasFatalFailure()) return;
+        const std::vector<std::string> problems = DataChecker::CheckFolder(root.string(), "CSV");
+        EXPECT_TRUE(Mentions(problems, c.reported)) << ::testing::PrintToString(problems);
+        std::filesystem::remove_all(root);
+    }
+}
+
+TEST_F(DataCheckerTest, AFolderWithoutTablesIsOneProblem) {
+    const std::vector<std::string> problems = DataChecker::CheckFolder(MANTIS_ASSET_DIR, "CSV");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], "no design tables in " MANTIS_ASSET_DIR "/CSV");
+    EXPECT_FALSE(DataChecker::HasTables(MANTIS_ASSET_DIR));
+    EXPECT_TRUE(DataChecker::HasTables(MANTIS_ASSET_DIR "/Resources"));
 }
 
 }  // namespace
