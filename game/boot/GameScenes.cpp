@@ -15,6 +15,7 @@
 #include "framework/SaveDataManager.h"
 #include "framework/SceneHelper.h"
 #include "model/RunningManager.h"
+#include "screens/mantis/MantisScreensRegistration.h"
 #include "services/AdManager.h"
 #include "services/LocalNotificationManager.h"
 #include "services/NetConfigManager.h"
@@ -61,6 +62,7 @@ void GameScenes::Register() {
     FrameworkRegistration::Register();
     ServicesRegistration::Register();
     TablesRegistration::Register();
+    MantisScreensRegistration::Register();
     engine::World& world = engine::World::Instance();
     world.RegisterScene(Constant::StartScene, BuildStartScene);
     for (const char* empty : {Constant::MainScene, Constant::BattleScene, Constant::PkScene})
