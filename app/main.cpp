@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
+#include "battle/manager/BattleManager.h"
 #include "boot/GameScenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -87,7 +88,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!PrepareDataDir(cl.mDataDir)) return 1;
-    if (cl.mSeed) engine::Random::Instance().Seed(*cl.mSeed);
+    if (cl.mSeed) {
+        engine::Random::Instance().Seed(*cl.mSeed);
+        BattleManager::Instance().mBattleSeed = *cl.mSeed;  // every battle's own source starts from it
+    }
 
     if (!GameScenes::Launch(cl.mScene)) {
         std::cerr << "mantis-farm: no scene named '" << cl.mScene << "'\n"

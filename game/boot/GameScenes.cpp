@@ -1,11 +1,13 @@
 #include "boot/GameScenes.h"
 
+#include "battle/BattleRegistration.h"
 #include "boot/StartScene.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Template.h"
+#include "farm/FarmRegistration.h"
 #include "framework/AudioManager.h"
 #include "framework/CommonEvent.h"
 #include "framework/Constant.h"
@@ -40,6 +42,11 @@ const char* const GameScenes::kUiRoot = "UI/UIRoot.prefab";
 
 // Every manager registers its instance when created; StartScene starts last, after all have.
 void GameScenes::BuildStartScene(engine::Scene& scene) {
+    BuildKeptManagers(scene);
+    scene.CreateObject("StartScene")->AddComponent<StartScene>();
+}
+
+void GameScenes::BuildKeptManagers(engine::Scene& scene) {
     AddKept<ResourceManager>(scene, "ResourceManager");
     AddKept<SceneHelper>(scene, "SceneHelper");
     AddKept<ReflashDataManager>(scene, "ReflashDataManager");
@@ -55,13 +62,14 @@ void GameScenes::BuildStartScene(engine::Scene& scene) {
     AddKept<AudioManager>(scene, "AudioManager");
     engine::GameObject* ui = engine::Template::Instantiate(kUiRoot, nullptr).root;
     if (ui) engine::World::Instance().DontDestroyOnLoad(ui);
-    scene.CreateObject("StartScene")->AddComponent<StartScene>();
 }
 
 void GameScenes::Register() {
     FrameworkRegistration::Register();
     ServicesRegistration::Register();
     TablesRegistration::Register();
+    FarmRegistration::Register();
+    BattleRegistration::Register();
     MantisScreensRegistration::Register();
     engine::World& world = engine::World::Instance();
     world.RegisterScene(Constant::StartScene, BuildStartScene);

@@ -18,4 +18,7 @@ class GameScenes {
     // runs the load-time hook. False when no scene has that name.
     static bool Launch(const std::string& firstScene);
     static void BuildStartScene(engine::Scene& scene);
+    // The long-lived managers and the interface root of the start scene, kept across scene loads
+    // (the demonstration scenes build them too).
+    static void BuildKeptManagers(engine::Scene& scene);
 };

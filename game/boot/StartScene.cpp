@@ -100,7 +100,7 @@ void StartScene::Start() {
 }
 
 // The design tables are text assets of the resources folder, in the player's A/B group folder.
-static void LoadStaticData() {
+void StartScene::LoadStaticData() {
     StaticDataInterface::SetTextSource(
         [](const std::string& path) { return ResourceManager::Instance()->LoadResourceEditText(path); });
     StaticDataInterface::SetFolderSource([] { return ABTestManager::Instance().GetStaticDataPath(); });

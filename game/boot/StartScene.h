@@ -10,6 +10,8 @@ class StartScene : public CustomBehaviour {
   public:
     // Load-time hook: sends any first scene but a demonstration scene to the start scene.
     static void Initialize();
+    // Loads the design tables from the resources folder of the player's A/B group.
+    static void LoadStaticData();
 
     void Start() override;
 

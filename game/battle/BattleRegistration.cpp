@@ -1,0 +1,15 @@
+#include "battle/BattleRegistration.h"
+
+#include "battle/demo/BattleDemo.h"
+#include "battle/scenes/BattlePositionControllComponent.h"
+#include "battle/units/BattleUnitConfig.h"
+#include "battle/units/UnitCanvasComponent.h"
+#include "engine/core/World.h"
+#include "engine/ui/ComponentRegistry.h"
+
+void BattleRegistration::Register() {
+    engine::ComponentRegistry::Register<BattleUnitConfig>("BattleUnitConfig");
+    engine::ComponentRegistry::Register<UnitCanvasComponent>("UnitCanvasComponent");
+    engine::ComponentRegistry::Register<BattlePositionControllComponent>("BattlePositionControllComponent");
+    engine::World::Instance().RegisterScene(BattleDemo::kSceneName, BattleDemo::Build);
+}

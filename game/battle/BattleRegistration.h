@@ -1,0 +1,7 @@
+#pragma once
+
+// The battle's components that templates may name, and its scenes.
+class BattleRegistration {
+  public:
+    static void Register();
+};

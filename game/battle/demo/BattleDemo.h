@@ -1,0 +1,73 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/units/BattleSceneHost.h"
+#include "engine/core/Handle.h"
+#include "model/BattleChapterData.h"
+
+class BattleBaseObjectUnit;
+class BattleObjectPool;
+class BattleUnitObjectData;
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+// A demonstration scene: a shipped level's line-ups standing on two formation grids, one unit of
+// each side hurt so its hp bar shows. It starts the way the start sequence would (kept managers,
+// tables, a new-game model), binds the chapter battle manager to itself and drives it every frame.
+class BattleDemo : public BattleSceneHost {
+  public:
+    static constexpr const char* kSceneName = "BattleDemo";
+    static constexpr int kDemoLevel = 10;
+    static constexpr int kOwnedMantises = 4;
+    // Formation grid: cell spacing and the distance of the first row from the middle line.
+    static constexpr float kCellWidth = 1.6f;
+    static constexpr float kCellHeight = 1.5f;
+    static constexpr float kFirstRowY = 2.2f;
+    static constexpr float kCameraSize = 9;
+
+    static void Build(engine::Scene& scene);
+
+    void Start() override;
+    void Update() override;
+
+    const BattleChapterData* GetCurBattleChapterData() const override;
+    engine::GameObject* GetBattleRootObject() const override { return mBattleRoot.Get(); }
+    BattleObjectPool* GetObjectPool() override { return mPool.get(); }
+    engine::Vector3 GetFormationWorldPos(BattleObjectCampType camp, int px, int py) const override;
+    bool IsPlayerFormationCellOpen(int px, int py) const override;
+    float GetBattleLeftBoundary() const override { return -kCellWidth * 3; }
+    float GetBattleRightBoundary() const override { return kCellWidth * 3; }
+    float GetBattleDownBoundary() const override { return -kCameraSize; }
+    float GetBattleUpBoundary() const override { return kCameraSize; }
+    void AddEnemyUnitByData(BattleUnitObjectData* unit) override;
+    void SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting) override;
+
+    // The views in the order they were made; the scene steps them after the manager.
+    const std::vector<std::unique_ptr<BattleBaseObjectUnit>>& Views() const { return mViewList; }
+
+  private:
+    void PrepareModel();
+    void LoadTemplates();
+    void SetUpBattle();
+    void SpawnSide(std::vector<BattleMantisInfo>& side, BattleObjectCampType camp);
+    BattleUnitObjectData* Spawn(const BattleMantisInfo& info, BattleObjectCampType camp);
+    // A view from the pool for a unit record; null (logged by the pool) when it cannot be made.
+    BattleBaseObjectUnit* MakeView(BattleUnitObjectData* unit, const std::string& key);
+    static std::string TemplateOf(const BattleMantisInfo& info);
+    void HurtOneOfEachSide();
+    void DestroyMarkedViews();
+
+    std::optional<BattleChapterData> mCurBattleChapterData;
+    std::vector<std::unique_ptr<BattleBaseObjectUnit>> mViewList;
+    std::unique_ptr<BattleObjectPool> mPool;
+    engine::Handle<engine::GameObject> mBattleRoot;
+    bool mIsSetUp = false;
+
+    friend class BattleDemoBuilder;
+};

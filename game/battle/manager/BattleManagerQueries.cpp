@@ -1,0 +1,148 @@
+// The battle manager's unit creation, formation cells and camera tables.
+#include <any>
+
+#include "battle/manager/BattleManager.h"
+#include "battle/units/BattleBaseObjectUnit.h"
+#include "battle/units/BattleHeroObjectData.h"
+#include "battle/units/BattleUnitObjectData.h"
+#include "framework/Log.h"
+#include "model/BattleMantisInfo.h"
+#include "model/UserModel.h"
+#include "tables/StaticDataInterface.h"
+
+namespace {
+
+template <typename T>
+const T* Get(const std::map<std::string, std::any>& config, const std::string& key) {
+    const auto it = config.find(key);
+    return it == config.end() ? nullptr : std::any_cast<T>(&it->second);
+}
+
+struct CameraRow {
+    const char* key;
+    float orthographicSize;
+    float movePos;
+};
+constexpr CameraRow kCameraTable[] = {
+    {"2;2", 7, -5}, {"4;2", 7, -5}, {"4;3", 9, -7}, {"4;4", 12, -9}, {"6;4", 12, -9},
+};
+
+const CameraRow* CurrentCameraRow() {
+    const auto* chapter = StaticDataInterface::Chapter.GetChapter(UserModel::Instance().mChapterID);
+    if (!chapter) return nullptr;
+    for (const CameraRow& row : kCameraTable)
+        if (chapter->BattleGrids == row.key) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+BattleUnitObjectData* BattleManager::CreateBlankUnit(BattleObjectCampType camp, float minY, float maxY) {
+    auto unit = std::make_unique<BattleUnitObjectData>();
+    unit->mUnitId = "gou" + std::to_string(RandomRange(1, 3));
+    unit->Init();
+    unit->mBaseType = BattleBaseObjectType::UNIT;
+    unit->mCampType = camp;
+    unit->DealAllBattlefielsEffect();
+    const float x = RandomRange(-4.0f, 4.0f);
+    const float y = RandomRange(minY, maxY);
+    unit->SetPos({x, y, 0});
+    return AddObject(std::move(unit));
+}
+
+BattleUnitObjectData* BattleManager::CreatePlayerData() {
+    return CreateBlankUnit(BattleObjectCampType::PLAYER, -6, -5);
+}
+
+BattleUnitObjectData* BattleManager::CreateEnemyData() {
+    return CreateBlankUnit(BattleObjectCampType::ENEMY, 5, 6);
+}
+
+BattleUnitObjectData* BattleManager::CreateEnemyDataByConfig(const std::map<std::string, std::any>& config) {
+    BattleUnitObjectData* const* creatorSlot = Get<BattleUnitObjectData*>(config, "Creater");
+    const std::string* enemyId = Get<std::string>(config, "EnemyId");
+    const engine::Vector3* position = Get<engine::Vector3>(config, "Position");
+    BattleUnitObjectData* creator = creatorSlot ? *creatorSlot : nullptr;
+    if (!creator || !enemyId || !position) {
+        Log::Error("召唤配置不完整");
+        return nullptr;
+    }
+    auto unit = std::make_unique<BattleUnitObjectData>();
+    unit->mUnitId = *enemyId;
+    unit->Init();
+    unit->mBaseType = BattleBaseObjectType::UNIT;
+    unit->mCampType = creator->mCampType;
+    unit->DealAllBattlefielsEffect();
+    const auto* row = StaticDataInterface::Enemy.GetEnemy(unit->mUnitId);
+    auto info = std::make_shared<BattleMantisInfo>();
+    if (creator->mBattleMantisInfo) {
+        info->px = creator->mBattleMantisInfo->px;
+        info->py = creator->mBattleMantisInfo->py;
+        info->attributes = creator->mBattleMantisInfo->attributes;
+    }
+    info->isBoss = true;
+    info->baseAttack = "NormalAttack";
+    unit->mBattleMantisInfo = std::move(info);
+    if (row) {
+        unit->mUnitMod = row->Mod;
+    } else {
+        Log::Warning("召唤的敌人不存在：" + unit->mUnitId);
+    }
+    unit->SetPos(*position);
+    return AddObject(std::move(unit));
+}
+
+void BattleManager::CreateEnemyUnitByConfig(const std::map<std::string, std::any>& config) {
+    BattleUnitObjectData* unit = CreateEnemyDataByConfig(config);
+    if (!unit) return;
+    if (BattleSceneHost* host = mScene.Get()) host->AddEnemyUnitByData(unit);
+}
+
+void BattleManager::CreateEnemyUnit() {
+    BattleUnitObjectData* unit = CreateEnemyData();
+    if (BattleSceneHost* host = mScene.Get()) host->AddEnemyUnitByData(unit);
+}
+
+BattleUnitObjectData* BattleManager::InitBattleHeroData() {
+    auto hero = std::make_unique<BattleHeroObjectData>();
+    hero->Init();
+    hero->mBaseType = BattleBaseObjectType::UNIT;
+    hero->mCampType = BattleObjectCampType::PLAYER;
+    hero->SetPos({0, 0, 0});
+    return AddObject(std::move(hero));
+}
+
+void BattleManager::ClearAllPlayer() {
+    for (BattleUnitObjectData* unit : GetAppointCampUnitList(BattleObjectCampType::PLAYER)) {
+        unit->mIsActive = false;
+        if (unit->mBattleBaseObjectUnit) unit->mBattleBaseObjectUnit->mNeedDestroy = true;
+    }
+}
+
+bool BattleManager::IsFreeFormationPos(std::pair<int, int> pos) const {
+    Log::Debug("IsFreeFormationPos pos = " + std::to_string(pos.first) + "|" + std::to_string(pos.second));
+    const BattleSceneHost* host = mScene.Get();
+    bool free = host && host->IsPlayerFormationCellOpen(pos.first, pos.second);
+    for (const auto& entry : UserModel::Instance().mBattleMantisPostions) {
+        Log::Debug("IsFreeFormationPos pp = " + std::to_string(entry.px) + "|" + std::to_string(entry.py));
+        if (entry.px == pos.first && entry.py == pos.second) free = false;
+    }
+    return free;
+}
+
+std::pair<int, int> BattleManager::GetFreeFormationPos() const {
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            if (IsFreeFormationPos({x, y})) return {x, y};
+    return {-1, -1};
+}
+
+float BattleManager::GetCurCameraOrthographicSize() const {
+    const CameraRow* row = CurrentCameraRow();
+    return row ? row->orthographicSize : 0;
+}
+
+float BattleManager::GetCurMovePos() const {
+    const CameraRow* row = CurrentCameraRow();
+    return row ? row->movePos : 0;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// An empty record; nothing creates it.
+struct BattlePlayerSaveData {};

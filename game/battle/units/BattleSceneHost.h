@@ -1,0 +1,39 @@
+#pragma once
+#include "battle/units/BattleObjectTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "framework/CustomBehaviour.h"
+
+struct BattleChapterData;
+class BattleObjectPool;
+class BattleUnitObjectData;
+
+namespace engine {
+class GameObject;
+}
+
+// What a battle scene (the chapter scene, the duel scene, a demonstration scene) offers the battle
+// running in it. Effect creation and damage numbers join it with the issues that need them.
+class BattleSceneHost : public CustomBehaviour {
+  public:
+    // The set-up record of the running battle; null when none is bound.
+    virtual const BattleChapterData* GetCurBattleChapterData() const = 0;
+    virtual void PauseScene() {}
+    // Parent of every battle view object.
+    virtual engine::GameObject* GetBattleRootObject() const = 0;
+    virtual BattleObjectPool* GetObjectPool() { return nullptr; }
+    // World position of a formation cell of a camp's grid.
+    virtual engine::Vector3 GetFormationWorldPos(BattleObjectCampType camp, int px, int py) const = 0;
+    // The open flag of a cell of the player's grid.
+    virtual bool IsPlayerFormationCellOpen(int px, int py) const = 0;
+    virtual float GetBattleLeftBoundary() const = 0;
+    virtual float GetBattleRightBoundary() const = 0;
+    virtual float GetBattleDownBoundary() const = 0;
+    virtual float GetBattleUpBoundary() const = 0;
+    // Builds the view of a unit record that a summon or wave created.
+    virtual void AddEnemyUnitByData(BattleUnitObjectData* unit) = 0;
+    virtual void ShakeScene(float /*duration*/, float /*strength*/) {}
+    // Switches a unit's formation drag handler in or out of fight mode.
+    virtual void SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting) = 0;
+};

@@ -1,0 +1,514 @@
+#include "battle/units/BattleUnitObjectData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/units/AttributeComponent.h"
+#include "battle/units/AttributeType.h"
+#include "battle/units/BattleBaseObjectUnit.h"
+#include "battle/units/BattleBuffData.h"
+#include "battle/units/BattleCommonAI.h"
+#include "battle/units/BattleExecution.h"
+#include "battle/units/BattleSceneHost.h"
+#include "battle/units/BattleSkillData.h"
+#include "battle/units/BattleWorld.h"
+#include "battle/units/EventComponent.h"
+#include "battle/units/MapMsg.h"
+#include "framework/Log.h"
+#include "model/BattleMantisInfo.h"
+#include "model/GameFunction.h"
+#include "tables/StaticDataInterface.h"
+
+namespace {
+
+int Ceil(float value) {
+    return static_cast<int>(std::ceil(value));
+}
+
+// The SkillConfig of a talent row, or empty (logged) when the row is missing.
+std::string TalentSkill(const std::string& talentId) {
+    const auto* row = StaticDataInterface::Talent.GetTalentByID(talentId);
+    if (!row) {
+        Log::Warning("战斗单位天赋不存在：" + talentId);
+        return {};
+    }
+    return row->SkillConfig;
+}
+
+}  // namespace
+
+BattleUnitObjectData::BattleUnitObjectData() = default;
+BattleUnitObjectData::~BattleUnitObjectData() = default;
+
+BattleWorld& BattleUnitObjectData::World() {
+    return BattleWorld::Switched();
+}
+
+void BattleUnitObjectData::Init() {
+    BattleBaseObjectData::Init();
+    mCurBattleUnitState = BattleUnitState::IDLE;
+    mAttributeComponent = std::make_unique<AttributeComponent>();
+    mAttributeComponent->Init();
+    mEventComponent = std::make_unique<EventComponent>(this);
+    mBattleSkillDataList.clear();
+    mBattleExecutionList.clear();
+    mBattleBaseAI = std::make_unique<BattleCommonAI>(this);
+    InitAttribute();
+}
+
+float BattleUnitObjectData::Attribute(AttributeType type) const {
+    return mAttributeComponent ? mAttributeComponent->GetAbilityByType(type) : 0.0f;
+}
+
+void BattleUnitObjectData::SetAttribute(AttributeType type, float value) {
+    if (mAttributeComponent) mAttributeComponent->SetAbilityByType(type, value);
+}
+
+void BattleUnitObjectData::InitAttribute() {
+    BattleWorld& world = World();
+    SetAttribute(AttributeType::MaxHp, world.RandomRange(80.0f, 120.0f));
+    SetAttribute(AttributeType::Hp, Attribute(AttributeType::MaxHp));
+    SetAttribute(AttributeType::Attack, world.RandomRange(16.0f, 24.0f));
+    SetAttribute(AttributeType::MagicPower, world.RandomRange(16.0f, 24.0f));
+    SetAttribute(AttributeType::MoveSpeed, world.RandomRange(1.0f, 3.0f));
+    SetAttribute(AttributeType::AttackCoolDownValue, world.RandomRange(1.6f, 2.4f));
+    SetAttribute(AttributeType::AttackCoolDownTimer, 0);
+    SetAttribute(AttributeType::AttackRange, world.RandomRange(0.8f, 1.2f));
+    SetAttribute(AttributeType::AttackSpeed, 1);
+    SetAttribute(AttributeType::Armor, world.RandomRange(16.0f, 24.0f));
+    SetAttribute(AttributeType::MagicResistance, world.RandomRange(16.0f, 24.0f));
+    SetAttribute(AttributeType::CritDamageAddition, 0.5f);
+}
+
+void BattleUnitObjectData::InitUnitByBattleMantisInfo(std::shared_ptr<BattleMantisInfo> info,
+                                                      bool isSunmmon) {
+    mBattleMantisInfo = std::move(info);
+    BattleMantisInfo& record = *mBattleMantisInfo;
+    if (!record.isBoss && !record.isHero) ApplyAttachments(record);
+    AddBaseAttackSkillById(ResolveBaseAttack(record));
+    for (const auto& [attribute, value] : record.attributes) SetAttribute(attribute, value);
+    SetAttribute(AttributeType::Hp, Attribute(AttributeType::MaxHp));
+    SetAttribute(AttributeType::MoveSpeed, World().RandomRange(1.0f, 3.0f));
+    if (BattleWorld::IsDuelRunning()) return;
+    AddTalentSkills(record);
+    Log::Debug("InitUnitByBattleMantisInfo pos = " + std::to_string(record.px) + "|" +
+               std::to_string(record.py));
+    if (isSunmmon) return;
+    if (BattleSceneHost* host = BattleWorld::Chapter().GetSceneHost())
+        SetPos(host->GetFormationWorldPos(mCampType, record.px, record.py));
+}
+
+void BattleUnitObjectData::ApplyAttachments(const BattleMantisInfo& info) {
+    if (!mBattleBaseObjectUnit) return;
+    auto modOf = [&](MantisPartType part) -> std::optional<std::string> {
+        const auto it = info.parts.find(part);
+        const std::string id = it == info.parts.end() ? std::string() : it->second;
+        const auto* row = StaticDataInterface::MantisBodyParts.GetMantisPart(id);
+        if (!row) {
+            Log::Warning("战斗单位部位不存在：" + id);
+            return std::nullopt;
+        }
+        return row->Mod;
+    };
+    for (MantisPartType part : {MantisPartType::Head, MantisPartType::Body, MantisPartType::Claw})
+        if (auto mod = modOf(part)) mBattleBaseObjectUnit->ChangeAttachment(part, *mod);
+    if (info.moltTimes == 0) {
+        mBattleBaseObjectUnit->ChangeAttachment(MantisPartType::Wing, "0");
+    } else if (auto mod = modOf(MantisPartType::Wing)) {
+        mBattleBaseObjectUnit->ChangeAttachment(MantisPartType::Wing, *mod);
+    }
+}
+
+std::string BattleUnitObjectData::ResolveBaseAttack(BattleMantisInfo& info) {
+    if (info.isHero) {
+        const auto* hero = StaticDataInterface::MantisHero.GetMantisHero(info.ID);
+        Log::Debug("mBattleMantisInfo.ID === " + info.ID);
+        if (!hero) {
+            Log::Warning("战斗单位英雄不存在：" + info.ID);
+            return info.baseAttack;
+        }
+        Log::Debug("mantisHeroData.SuperSkill === " + hero->SuperSkill);
+        if (std::string skill = TalentSkill(hero->SuperSkill); !skill.empty()) AddSuperSkillById(skill);
+        return hero->NormalAttack.empty() ? info.baseAttack : hero->NormalAttack;
+    }
+    if (info.baseAttack == "NormalAttack2") {
+        info.baseAttack = "NormalAttack4";
+    } else if (info.baseAttack == "CommonShoot") {
+        info.baseAttack = "CommonShoot" + std::to_string(World().RandomRange(8, 11));
+    }
+    return info.baseAttack;
+}
+
+void BattleUnitObjectData::AddTalentSkills(const BattleMantisInfo& info) {
+    for (const auto& [key, talent] : info.talentInfos) {
+        const std::string skill = TalentSkill(talent.Id);
+        Log::Debug("init talent SkillConfig === " + skill);
+        Log::Debug("init talent tInfo.Value.level === " + std::to_string(talent.level));
+        if (skill.empty()) continue;
+        AddSkillById(skill, talent.level);
+    }
+}
+
+void BattleUnitObjectData::BattleUpdate(float time) {
+    mRetiredActions.clear();
+    BattleBaseObjectData::BattleUpdate(time);
+    if (mIsWaitComing || mIsComing) return;
+    UpdateAI(time);
+    UpdateSkillList(time);
+    UpdateExecutionList(time);
+    UpdateAlwaysSkill();
+    UpdateBuffData(time);
+}
+
+float BattleUnitObjectData::GetMoveSpeed() const {
+    return Attribute(AttributeType::MoveSpeed);
+}
+
+void BattleUnitObjectData::UpdateSkillList(float time) {
+    for (BattleSkillData* skill : mBattleSkillDataList) {
+        if (skill->mCooldownTime > 0) {
+            skill->mCooldownTime = std::max(skill->mCooldownTime - time, 0.0f);
+        } else if (skill->mCooldownTime < 0) {
+            skill->mCooldownTime = 0;
+        }
+    }
+}
+
+void BattleUnitObjectData::UpdateExecutionList(float time) {
+    // An execution may add another while it runs: index loop, size re-read.
+    for (size_t i = 0; i < mBattleExecutionList.size(); ++i) mBattleExecutionList[i]->BattleUpdate(time);
+    // Finished executions do nothing when stepped, so dropping them after the pass changes nothing.
+    std::erase_if(mBattleExecutionList, [](const auto& e) { return e->IsFinished(); });
+}
+
+void BattleUnitObjectData::UpdateAI(float time) {
+    if (mIsStatic || mIsDead || mIsGuide || mIsHide) return;
+    mBattleBaseAI->BattleUpdate(time);
+    if (mCurAction) mCurAction->BattleUpdate(time);
+    if (Attribute(AttributeType::AttackCoolDownTimer) != 0) {
+        mAttributeComponent->ChangeBaseAbilityByType(AttributeType::AttackCoolDownTimer, -time);
+        if (Attribute(AttributeType::AttackCoolDownTimer) <= 0)
+            SetAttribute(AttributeType::AttackCoolDownTimer, 0);
+    }
+    // The ace skill arrives with "Units that fight"; the auto-fight test is the chapter manager's.
+}
+
+void BattleUnitObjectData::UpdateAlwaysSkill() {
+    if (mIsDead || mIsHide) return;
+    for (size_t i = 0; i < mBattleSkillDataList.size(); ++i) {
+        BattleSkillData* skill = mBattleSkillDataList[i];
+        if (skill->mCooldownTime != 0 || skill->mTriggerType != EventTriggerBaseType::Always) continue;
+        Log::Debug("触发技能：" + skill->GetSkillName());
+        ShowTriggerSkill(skill->GetSkillName(), skill->mLevel);
+        if (!mCurLockOnTarget) continue;
+        auto execution = skill->CreateExecution();
+        execution->parameters["MoveDir"] = GetMoveAngle(mPos, mCurLockOnTarget->mPos);
+        execution->parameters["TargetEnemy"] = mCurLockOnTarget;
+        execution->mCreater = this;
+        AddBattleExecution(std::move(execution));
+        skill->CoolDown();
+    }
+}
+
+void BattleUnitObjectData::UpdateBuffData(float time) {
+    for (auto& buff : mBuffDataList) {
+        if (buff->mIsOver || buff->mDuration <= 0) continue;
+        buff->mTimer -= time;
+        if (buff->mTimer <= 0) buff->mIsOver = true;
+    }
+    for (size_t i = mBuffDataList.size(); i-- > 0;) {
+        if (!mBuffDataList[i]->mIsOver) continue;
+        mBuffDataList[i]->RemoveEffect(*this);
+        mBuffDataList.erase(mBuffDataList.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+BattleSkillData* BattleUnitObjectData::MakeSkill(const std::string& id) {
+    auto skill = std::make_unique<BattleSkillData>();
+    skill->Init(id, this);
+    mOwnedSkills.push_back(std::move(skill));
+    return mOwnedSkills.back().get();
+}
+
+BattleSkillData* BattleUnitObjectData::AddBaseAttackSkillById(const std::string& id) {
+    BattleSkillData* skill = MakeSkill(id);
+    mBattleSkillDataList.push_back(skill);
+    mBaseAttackSkill = skill;
+    skill->mIsBaseAttack = true;
+    skill->mCheckRange *= Attribute(AttributeType::AttackRange);
+    return skill;
+}
+
+BattleSkillData* BattleUnitObjectData::AddSuperSkillById(const std::string& id) {
+    BattleSkillData* skill = MakeSkill(id);
+    mBattleSkillDataList.push_back(skill);
+    mAceSkill = skill;
+    return skill;
+}
+
+BattleSkillData* BattleUnitObjectData::AddSkillById(const std::string& id, int level) {
+    BattleSkillData* skill = MakeSkill(id);
+    skill->mLevel = level;
+    if (!(skill->mIsUnique && IsHaveSkillById(id))) mBattleSkillDataList.push_back(skill);
+    PresetSpecialSkill();
+    return skill;
+}
+
+BattleSkillData* BattleUnitObjectData::AddUniqueSkillById(const std::string& id) {
+    return IsHaveSkillById(id) ? nullptr : AddSkillById(id, 1);
+}
+
+bool BattleUnitObjectData::IsHaveSkillById(const std::string& id) const {
+    return GetSkillDataById(id) != nullptr;
+}
+
+BattleSkillData* BattleUnitObjectData::GetSkillDataById(const std::string& id) const {
+    for (size_t i = mBattleSkillDataList.size(); i-- > 0;)
+        if (mBattleSkillDataList[i]->mSkillId == id) return mBattleSkillDataList[i];
+    return nullptr;
+}
+
+void BattleUnitObjectData::RemoveSkillById(const std::string& id, int level) {
+    for (size_t i = mBattleSkillDataList.size(); i-- > 0;) {
+        BattleSkillData* skill = mBattleSkillDataList[i];
+        if (skill->mSkillId != id || skill->mLevel != level) continue;
+        mBattleSkillDataList.erase(mBattleSkillDataList.begin() + static_cast<std::ptrdiff_t>(i));
+        if (skill->mRelationUnitKey != -1) BattleWorld::Chapter().DestroyUnitByKey(skill->mRelationUnitKey);
+        break;
+    }
+    PresetSpecialSkill();
+}
+
+void BattleUnitObjectData::PresetSpecialSkill() {
+    mSpecialSkill = nullptr;
+    for (BattleSkillData* skill : mBattleSkillDataList)
+        if (skill->mTriggerType == EventTriggerBaseType::ActiveUseSkill) mSpecialSkill = skill;
+}
+
+void BattleUnitObjectData::ShowTriggerSkill(const std::string& name, int level) {
+    Log::Debug("ShowTriggerSkill name = " + name);
+    Log::Debug("ShowTriggerSkill level = " + std::to_string(level));
+    Log::Debug("ShowTriggerSkill mCurSkillNamePaintId = " + std::to_string(mCurSkillNamePaintId));
+    if (!mIsActive || !mBattleBaseObjectUnit) return;
+    const int count = mBattleBaseObjectUnit->ShowSkillNameFloat(mCurSkillNamePaintId, name, level);
+    // A template without floats shows nothing (there is no float to index).
+    if (count == 0) return;
+    mCurSkillNamePaintId = (mCurSkillNamePaintId + 1) % count;
+}
+
+bool BattleUnitObjectData::CanBaseAttack() const {
+    return mBaseAttackSkill && mBaseAttackSkill->mCooldownTime == 0;
+}
+
+bool BattleUnitObjectData::CanSuperskill() const {
+    return mAceSkill && mAceSkill->mCooldownTime == 0;
+}
+
+bool BattleUnitObjectData::IsTargetInBaseAttackRange() const {
+    if (!mCurLockOnTarget || !mBaseAttackSkill) return false;
+    return GameFunction::getDistanceByPoint(mPos, mCurLockOnTarget->mPos) <=
+           mBaseAttackSkill->GetSkillCheckRange();
+}
+
+bool BattleUnitObjectData::IsPlayerInBaseAttackRange() const {
+    return mBaseAttackSkill && mBaseAttackSkill->GetSkillCheckRange() >= 2;
+}
+
+bool BattleUnitObjectData::IsHaveLockOnTarget() const {
+    return mCurLockOnTarget && mCurLockOnTarget->IsEnableAttacked();
+}
+
+bool BattleUnitObjectData::IsHaveExecuteAction() const {
+    return mCurAction && !mCurAction->IsFinished();
+}
+
+void BattleUnitObjectData::StartNewAction(std::unique_ptr<BattleExecution> e) {
+    if (IsHaveExecuteAction()) mCurAction->FinishExecution();
+    if (mCurAction) mRetiredActions.push_back(std::move(mCurAction));
+    mCurAction = std::move(e);
+}
+
+void BattleUnitObjectData::AddBattleExecution(std::unique_ptr<BattleExecution> e) {
+    e->StartExecution();
+    mBattleExecutionList.push_back(std::move(e));
+}
+
+void BattleUnitObjectData::StartSkillById(const std::string& id, ExecutionParameters parameters) {
+    BattleSkillData* skill = GetSkillDataById(id);
+    if (!skill) return;
+    skill->CoolDown();
+    auto execution = skill->CreateExecution();
+    execution->mCreater = this;
+    execution->parameters = std::move(parameters);
+    StartNewAction(std::move(execution));
+}
+
+void BattleUnitObjectData::StartBaseAttack(ExecutionParameters parameters) {
+    if (!mBaseAttackSkill) return;
+    mEventComponent->TriggerEvent(EventTriggerBaseType::Attack, {});
+    mBaseAttackSkill->CoolDown();
+    auto execution = mBaseAttackSkill->CreateExecution();
+    execution->mCreater = this;
+    execution->parameters = std::move(parameters);
+    StartNewAction(std::move(execution));
+}
+
+void BattleUnitObjectData::SetViewMoving(bool moving) const {
+    if (mBattleBaseObjectUnit) mBattleBaseObjectUnit->SetMoveStatus(moving);
+}
+
+void BattleUnitObjectData::StepAlong(float time, float angle) {
+    ChangeDirectionByAngle(angle);
+    const float step = GetMoveSpeed() * time;
+    const float radians = angle * 3.14159265358979f / 180.0f;
+    ChangePosWithOutZ({step * std::cos(radians), step * std::sin(radians), 0});
+    SetViewMoving(true);
+}
+
+void BattleUnitObjectData::UpdateMoveToTarget(float time, engine::Vector3 point) {
+    StepAlong(time, GetMoveAngle(mPos, point));
+}
+
+void BattleUnitObjectData::UpdateMoveForward(float time, float angle) {
+    if (angle == -1) angle = mCurDirection == BattleObjectDirectionType::LEFT ? 180.0f : 0.0f;
+    StepAlong(time, angle);
+}
+
+engine::Vector2 BattleUnitObjectData::GetCurMapNodePos() const {
+    return MapMsg::GetMapNodePosByWorldPos({mPos.x, mPos.y});
+}
+
+engine::Vector2 BattleUnitObjectData::GetTarMapNodePos() const {
+    if (mIsFinishRoadMove) return {-1, -1};
+    return MapMsg::GetMapNodePosByWorldPos({mCurRoadMoveTarget.x, mCurRoadMoveTarget.y});
+}
+
+void BattleUnitObjectData::UpdateMoveToLockOnTargetByRoad(float time, BattleUnitObjectData* targetUnit) {
+    BattleWorld& chapter = BattleWorld::Chapter();
+    if (mIsFinishRoadMove) {
+        const BattleUnitObjectData* goalUnit = targetUnit ? targetUnit : mCurLockOnTarget;
+        MapMsg* map = chapter.GetMapMsg();
+        if (!goalUnit || !map) return;
+        const MapRoad road = map->FindRoad(GetCurMapNodePos(), goalUnit->GetCurMapNodePos());
+        if (road.empty()) return;
+        const engine::Vector2 centre = MapMsg::GetWorldPosByMapNodePos(road.front());
+        const engine::Vector2 offset = map->GetOffsetPos(0.2f, chapter.BattleRandom());
+        mCurRoadMoveTarget = {centre.x + offset.x, centre.y + offset.y, 0};
+        mIsFinishRoadMove = false;
+    }
+    const float angle = GetMoveAngle(mPos, mCurRoadMoveTarget);
+    ChangeDirectionByAngle(angle);
+    if (GameFunction::getDistanceByPoint(mPos, mCurRoadMoveTarget) <= GetMoveSpeed() * time) {
+        SetPosWithOutZ(mCurRoadMoveTarget);
+        mIsFinishRoadMove = true;
+        SetViewMoving(true);
+        return;
+    }
+    StepAlong(time, angle);
+}
+
+void BattleUnitObjectData::UpdateRandomMove(float time) {
+    BattleWorld& world = World();
+    if (!mIsMoveToTargetPos) {
+        mCurTargetMovePos.x = world.RandomRange(-9.0f, 9.0f);
+        mCurTargetMovePos.y = world.RandomRange(-9.0f, 9.0f);
+        mIsMoveToTargetPos = true;
+        return;
+    }
+    const float angle = GetMoveAngle(mPos, mCurTargetMovePos);
+    ChangeDirectionByAngle(angle);
+    if (GameFunction::getDistanceByPoint(mPos, mCurTargetMovePos) <= GetMoveSpeed() * time) {
+        SetPosWithOutZ(mCurTargetMovePos);
+        mIsMoveToTargetPos = false;
+        SetViewMoving(true);
+        return;
+    }
+    StepAlong(time, angle);
+}
+
+void BattleUnitObjectData::Dead() {
+    mIsDead = true;
+}
+
+bool BattleUnitObjectData::IsEnableAttacked() const {
+    return !mIsDead && !mIsHide && mIsActive && !mIsInvincible && Attribute(AttributeType::Hp) > 0;
+}
+
+int BattleUnitObjectData::GetCurHp() const {
+    return Ceil(Attribute(AttributeType::Hp));
+}
+int BattleUnitObjectData::GetMaxHp() const {
+    return Ceil(Attribute(AttributeType::MaxHp));
+}
+int BattleUnitObjectData::GetCurMp() const {
+    return Ceil(Attribute(AttributeType::Mp));
+}
+int BattleUnitObjectData::GetMaxMp() const {
+    return Ceil(Attribute(AttributeType::MaxMp));
+}
+int BattleUnitObjectData::GetCurRage() const {
+    return Ceil(Attribute(AttributeType::CurRage));
+}
+int BattleUnitObjectData::GetMaxRage() const {
+    return Ceil(Attribute(AttributeType::MaxRage));
+}
+
+void BattleUnitObjectData::RecoveryHp(float num) {
+    mAttributeComponent->ChangeBaseAbilityByType(AttributeType::Hp, num);
+    if (GetCurHp() > GetMaxHp())
+        mAttributeComponent->SetBaseAbilityByType(AttributeType::Hp, static_cast<float>(GetMaxHp()));
+}
+
+void BattleUnitObjectData::RecoveryRage(float num) {
+    mAttributeComponent->ChangeBaseAbilityByType(AttributeType::CurRage, num);
+    if (GetCurRage() > GetMaxRage())
+        mAttributeComponent->SetBaseAbilityByType(AttributeType::CurRage, static_cast<float>(GetMaxRage()));
+}
+
+void BattleUnitObjectData::RecoveryRageByKill() {
+    RecoveryRage(static_cast<float>(Ceil(Attribute(AttributeType::RageRecoveryKill))));
+}
+
+void BattleUnitObjectData::RecoveryRageByOnhurt() {
+    RecoveryRage(static_cast<float>(Ceil(Attribute(AttributeType::RageRecoveryOnhurt))));
+}
+
+void BattleUnitObjectData::UpdateRageRecovery(float time) {
+    if (isFullRage()) return;
+    RecoveryRage(Attribute(AttributeType::RageRecoveryTime) * time);
+}
+
+void BattleUnitObjectData::UseAllRage() {
+    mAttributeComponent->SetBaseAbilityByType(AttributeType::CurRage, 0);
+}
+
+float BattleUnitObjectData::GetRagePercent() const {
+    return static_cast<float>(GetCurRage()) / static_cast<float>(GetMaxRage());
+}
+
+float BattleUnitObjectData::GetRageRecoveryTime() const {
+    return Attribute(AttributeType::RageRecoveryTime);
+}
+
+void BattleUnitObjectData::ChangeAttributeByType(AttributeType type, float num) {
+    const int code = static_cast<int>(type);
+    Log::Debug("ChangeAttributeByType type === " + std::to_string(code));
+    Log::Debug("ChangeAttributeByType type === " + std::to_string(code));
+    Log::Debug("ChangeAttributeByType num === " + std::to_string(num));
+    if (code == 0) return;
+    if (code >= 20100 && code <= 20199) {
+        mAttributeComponent->ChangeAbilityByType(type, num);
+        mAttributeComponent->ChangeAbilityByType(AttributeType::Hp, Attribute(AttributeType::MaxHp));
+        return;
+    }
+    mAttributeComponent->ChangeAbilityByType(type, num);
+}
+
+float BattleUnitObjectData::GetRandomValue(float value, float range) {
+    if (range == 0) return value;
+    return World().RandomRange((1 - range) * value, (1 + range) * value);
+}
+
+MantisCareerType BattleUnitObjectData::GetMantisCareerType() const {
+    return mBattleMantisInfo ? mBattleMantisInfo->career : MantisCareerType::None;
+}

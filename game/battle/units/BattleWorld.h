@@ -1,0 +1,127 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/units/BattleObjectTypes.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+
+class BattleBaseObjectData;
+class BattleSceneHost;
+class BattleUnitObjectData;
+class MapMsg;
+
+// What units, skills, projectiles and effects may ask of the battle they run in. They never reach
+// a scene or a manager singleton directly; they ask the world bound to their slot. The chapter
+// manager, the duel manager and the farm manager each implement it, and tests use a small fake, so
+// the battle objects and their managers do not depend on each other.
+//
+// Which world: `Switched()` is the duel's while RunningManager::IsPkFight is set, else the
+// chapter's; it serves unit AI, damage and death, the melee attack, effect objects and damage
+// numbers. `Chapter()` serves projectiles, summons, buffs, skill keys and the auto-fight flag in
+// every kind of battle. Farm units ask the farm slot.
+//
+// Decisions that bind every battle object:
+// - Ownership. A manager owns every record it created (a vector of unique_ptr, never moved) until
+//   its next Init. Leaving the object list never frees a record: lock-on targets, the boss record,
+//   hurt records' attackers, "TargetEnemy" parameters and creators keep pointing at it. Scene
+//   objects are reached through engine::Handle (reads null once destroyed), never a raw pointer
+//   kept across frames; the manager's scene is a handle too.
+// - Lists that grow during their own pass (the object list, a unit's execution list, the scene's
+//   view list) are walked by index, re-reading the size; nothing holds a reference or iterator
+//   across a call that may append.
+// - Each battle has its own random source, seeded when the battle starts, reached only through
+//   here with the engine's integer (upper bound excluded) and float (both included) mappings; the
+//   order of draws is part of the behaviour. Interface effects (shakes, wandering widgets, reward
+//   flights) keep the program's global source, so a cosmetic draw never changes a battle.
+// - Fetches from the scene pool and the resource cache complete inside the call when the asset is
+//   preloaded; a fetch that would have to wait logs and gives none, so no battle code needs a
+//   routine.
+// - The two view components that belong to other subsystems (the farm's press handler and the
+//   formation drag handler of the chapter scene) are held by the unit template as plain component
+//   handles and switched only through the scene host (SetFighting), never through their headers.
+// - Views run on the headless back end's scene objects as they do in a window: logic depends on
+//   them (a view's Init marks its record ready, the death fade retires it, a hit starts the flash
+//   and the hp bar), so nothing is skipped without a window.
+class BattleWorld {
+  public:
+    enum class Slot { Chapter, Duel, Farm };
+
+    // Binds a world to a slot (null unbinds).
+    static void Bind(Slot slot, BattleWorld* world);
+    static BattleWorld* Bound(Slot slot);
+    // The chapter world; throws std::logic_error when none is bound.
+    static BattleWorld& Chapter();
+    // The duel world while a duel runs, else the chapter world.
+    static BattleWorld& Switched();
+    // RunningManager::IsPkFight: a duel runs.
+    static bool IsDuelRunning();
+    // Unbinds every slot (test harness).
+    static void UnbindAll();
+
+    virtual ~BattleWorld();
+
+    // Every object of the running battle in order of addition; inactive ones until the next
+    // removal pass.
+    virtual const std::vector<BattleBaseObjectData*>& GetBattleObjectList() const = 0;
+    // Takes the record, stamps the next unique key on it and appends it; returns it.
+    virtual BattleBaseObjectData* AddBattleObjectData(std::unique_ptr<BattleBaseObjectData> data) = 0;
+    template <typename T>
+    T* AddObject(std::unique_ptr<T> data) {
+        return static_cast<T*>(AddBattleObjectData(std::move(data)));
+    }
+    // Retires every object with that key and marks its view for destruction.
+    void DestroyUnitByKey(int key);
+    // The next unique key of a unit skill.
+    virtual int NextSkillKey() = 0;
+
+    // Effective clock factor of the battle.
+    virtual float TimeScale() const = 0;
+    virtual bool IsGameOver() const = 0;
+    virtual bool IsAutoFight() const { return false; }
+    // The path-finding grid (chapter battles only).
+    virtual MapMsg* GetMapMsg() { return nullptr; }
+    // The scene the battle runs in, when there is one; valid within the current call only.
+    virtual BattleSceneHost* GetSceneHost() const = 0;
+
+    // The battle's own random source.
+    void SeedRandom(uint64_t seed) { mRandom.Seed(seed); }
+    engine::Random& BattleRandom() { return mRandom; }
+    int32_t RandomRange(int32_t min, int32_t max) { return mRandom.Range(min, max); }
+    float RandomRange(float min, float max) { return mRandom.Range(min, max); }
+
+    // Queries over the object list: scanned from index 0, ties to the first in list order,
+    // distances in the x-y plane. Results are fresh and must not be kept across frames.
+    BattleBaseObjectData* GetOneNearestEnemyByPos(engine::Vector3 pos, BattleObjectCampType cType) const;
+    float GetNearestEnemyDis(engine::Vector3 selfPos, BattleObjectCampType cType) const;
+    std::vector<BattleUnitObjectData*> GetCanAttackBattleEnemyListInRangeWithoutTarget(
+        engine::Vector3 selfPos, float range, const std::vector<BattleUnitObjectData*>& alreadyAttackList,
+        BattleObjectCampType cType) const;
+    std::vector<BattleUnitObjectData*> GetAppointCampUnitListInRangeWithoutTarget(
+        engine::Vector3 selfPos, float range, const std::vector<BattleUnitObjectData*>& alreadyAttackList,
+        BattleObjectCampType cType) const;
+    static bool IsUnitInList(const BattleBaseObjectData& unit,
+                             const std::vector<BattleUnitObjectData*>& list);
+    BattleUnitObjectData* GetAppointCampHeaviestInjuryUnitWithoutTarget(
+        BattleObjectCampType cType, const BattleBaseObjectData* target) const;
+    // Always empty.
+    std::vector<BattleUnitObjectData*> GetSomePlayerNearestEnemy(int num) const;
+    static BattleObjectCampType GetEnemyCampType(BattleObjectCampType cType);
+    std::vector<BattleUnitObjectData*> GetHostileUnitList(BattleObjectCampType cType) const;
+    std::vector<BattleUnitObjectData*> GetAppointCampUnitList(BattleObjectCampType cType) const;
+    std::vector<BattleUnitObjectData*> GetAppointCampUnitListWithoutTarget(
+        BattleObjectCampType cType, const BattleBaseObjectData* target) const;
+    std::vector<BattleBaseObjectData*> GetHostileBulletList(BattleObjectCampType cType) const;
+    std::vector<BattleBaseObjectData*> GetAppointCampBulletList(BattleObjectCampType cType) const;
+    int GetBattleEnemyNum() const;
+    int GetCanAttackBattleEnemyNum() const;
+    bool IsNotHaveEnemy() const { return GetCanAttackBattleEnemyNum() == 0; }
+    float GetPlayerMantisFightNum() const;
+    BattleUnitObjectData* GetPlayerDataByUid(int64_t uid) const;
+    // Inside the scene's four boundary markers, edges included; false without a scene.
+    bool IsInBoundary(engine::Vector3 pos) const;
+
+  private:
+    engine::Random mRandom;
+};
