@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MantisScreenTest.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Template.h"
 #include "screens/mantis/MantisScreensRegistration.h"
-#include "support/EngineTest.h"
 #include "support/ShippedTables.h"
 #include "tables/StaticDataInterface.h"
 
@@ -24,29 +24,20 @@ namespace {
 
 constexpr const char* kTemplate = "UI/Mantis/MantisSpineRoot.prefab";
 
-// The shipped template on a canvas, the shipped skeleton and tables, and a few rows of our own.
-class MantisSpineRootTest : public testing_support::EngineTest {
+// The shipped view template, and a few rows of our own.
+class MantisSpineRootTest : public MantisScreenTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
-        testing_support::UseShippedTables();
-        MantisScreensRegistration::Register();
+        MantisScreenTest::SetUp();
         AddPart("OddHead", 1, "Mantis2_Head");  // a head row named in a species' claw column
         AddSpecies("HeadInClaw", "Head_1", "OddHead", "Body_1");
         AddSpecies("Gap", "Nope", "Claw_2", "Body_2");
-        GameObject* canvas = engine::World::Instance().GetActiveScene().CreateObject("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        const engine::Template::Result r = engine::Template::Instantiate(kTemplate, canvas);
-        ASSERT_TRUE(r.root);
-        ASSERT_TRUE(r.errors.empty());
-        mView = r.root->GetComponent<MantisSpineRoot>();
+        mView = Instantiate<MantisSpineRoot>(kTemplate);
         ASSERT_TRUE(mView);
         ASSERT_TRUE(mView->mMantisSpine);
         mSpine = mView->mMantisSpine->Animation();
         ASSERT_TRUE(mSpine);
     }
-    using GameObject = engine::GameObject;
 
     static void AddPart(const std::string& id, int position, const std::string& mod) {
         Static_MantisBodyParts_t& row = StaticDataInterface::MantisBodyParts.mDatas[id];
