@@ -138,6 +138,20 @@ TEST_F(MantisArtContentTest, EveryPortraitPieceAndPartIconIsShippedInTheCommonAt
         EXPECT_TRUE(engine::AssetCatalogue::Instance().Contains(files[i])) << paths[i] << " -> " << files[i];
 }
 
+TEST_F(MantisArtContentTest, EveryTalentIconAndLevelFrameIsShippedInTheCommonAtlas) {
+    std::vector<std::string> paths;
+    for (const auto& [id, talent] : StaticDataInterface::Talent.mDatas)
+        if (!talent.Icon.empty()) paths.push_back("Common/ImageRes/Skill/" + talent.Icon + ".png");
+    ASSERT_FALSE(paths.empty());
+    for (int level = 1; level <= 5; ++level)  // Config TalentMaxLevel
+        paths.push_back("Common/ImageRes/SkillQuality/img_liebiao_tianfudi" + std::to_string(level) + ".png");
+    for (const char* slot : {"kong", "suo"})
+        paths.push_back(std::string("Common/ImageRes/SkillQuality/img_liebiao_tianfudi") + slot + ".png");
+    const std::vector<std::string> files = Resolve(paths);
+    for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_TRUE(engine::AssetCatalogue::Instance().Contains(files[i])) << paths[i] << " -> " << files[i];
+}
+
 TEST_F(MantisArtContentTest, RerunningTheGeneratorOnTheShippedTablesChangesNothing) {
     const fs::path assets = MANTIS_ASSET_DIR;
     const fs::path out = fs::path(mDataDir) / "gen";
