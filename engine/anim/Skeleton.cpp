@@ -119,13 +119,25 @@ AnimationState::Track& AnimationState::TrackAt(int track) {
     return mTracks[static_cast<size_t>(track)];
 }
 
-TrackEntryPtr AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
-    auto entry = NewEntry(track, name, loop);
-    if (!entry) return nullptr;
+TrackEntryPtr AnimationState::Play(int track, TrackEntryPtr entry) {
     Track& t = TrackAt(track);
     t.current = entry;
     t.queue.clear();
     return entry;
+}
+
+TrackEntryPtr AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
+    auto entry = NewEntry(track, name, loop);
+    if (!entry) return nullptr;
+    return Play(track, std::move(entry));
+}
+
+TrackEntryPtr AnimationState::SetEmptyAnimation(int track, float /*mixDuration*/) {
+    static const AnimationData kEmpty{"<empty>"};
+    auto entry = std::make_shared<TrackEntry>();
+    entry->animation = &kEmpty;
+    entry->track = track;
+    return Play(track, std::move(entry));
 }
 
 TrackEntryPtr AnimationState::AddAnimation(int track, const std::string& name, bool loop, float delay) {

@@ -71,6 +71,10 @@ class AnimationState {
     // Null (and an error logged) for an unknown animation.
     TrackEntryPtr SetAnimation(int track, const std::string& name, bool loop);
     TrackEntryPtr AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
+    // Ends what the track plays: an entry of no keys and no length takes its place (and completes
+    // on the next step), so the bones it keyed go back to the setup pose. Tracks change at once:
+    // there is no mixing, so mixDuration only keeps the usual call shape.
+    TrackEntryPtr SetEmptyAnimation(int track, float mixDuration);
     void ClearTrack(int track);
     void ClearTracks() { mTracks.clear(); }
     TrackEntryPtr GetCurrent(int track) const;
@@ -87,6 +91,7 @@ class AnimationState {
         std::vector<TrackEntryPtr> queue;
     };
     TrackEntryPtr NewEntry(int track, const std::string& name, bool loop);
+    TrackEntryPtr Play(int track, TrackEntryPtr entry);
     Track& TrackAt(int track);
     void UpdateTrack(Track& track, float dt);
     void Complete(TrackEntry& entry);

@@ -73,7 +73,9 @@ RegionData ReadRegion(const json& r) {
     region.sprite = r.at("sprite").get<std::string>();
     region.offset = {r.value("x", 0.0f), r.value("y", 0.0f)};
     region.rotation = r.value("rotation", 0.0f);
+    region.scale = {r.value("scaleX", 1.0f), r.value("scaleY", 1.0f)};
     region.size = {r.value("width", 0.0f), r.value("height", 0.0f)};
+    region.pivot = {r.value("pivotX", 0.5f), r.value("pivotY", 0.5f)};
     return region;
 }
 

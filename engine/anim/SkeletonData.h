@@ -21,10 +21,12 @@ namespace engine {
 //                                     "scale": [{"time": 0, "x": 1, "y": 1}]}},
 //                  "attachments": {"head": [{"time": 0.5, "name": "Mantis/HeadHurt"}]}}],
 //  "regions": {"Mantis/HeadHurt": {"sprite": "Mantis/Head.png", "x": 0, "y": 4, "rotation": 0,
-//                                  "width": 60, "height": 40}}}
+//                                  "scaleX": 1, "scaleY": 1, "width": 60, "height": 40,
+//                                  "pivotX": 0.5, "pivotY": 0.5}}}
 //
-// A region places an attachment's sprite on its slot's bone (offset, rotation, size in skeleton
-// units; no size: the sprite's pixel size). An attachment without a region shows the sprite of its
+// A region places an attachment's sprite on its slot's bone (offset, rotation, scale, size in
+// skeleton units, the point of the sprite that sits on the offset; no size: the sprite's pixel
+// size), so many attachments can share one sprite file. An attachment without a region shows the sprite of its
 // own name, centred on the bone, at its pixel size.
 // Translation and rotation keys are offsets from the setup pose, scale keys multiply it; values
 // between keys are interpolated linearly. An attachment key with a null name hides the slot.
@@ -65,7 +67,9 @@ struct RegionData {
     std::string sprite;
     Vector2 offset;
     float rotation = 0;  // degrees
-    Vector2 size;        // zero: the sprite's pixel size
+    Vector2 scale{1, 1};
+    Vector2 size;  // zero: the sprite's pixel size
+    Vector2 pivot{0.5f, 0.5f};
 };
 
 struct AnimationData {

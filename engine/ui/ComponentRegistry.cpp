@@ -14,6 +14,7 @@
 #include "engine/ui/MeshGraphic.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/SkeletonRenderer.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -207,6 +208,10 @@ void RegisterEngineWidgets() {
     ComponentRegistry::Register<InputField>("InputField", input);
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer", sprite);
     ComponentRegistry::Register<SkeletonRenderer>("SkeletonRenderer", skeleton);
+    static const FieldTable skeletonGraphic{Field("color", &SkeletonGraphic::color),
+                                            Field("raycastTarget", &SkeletonGraphic::raycastTarget),
+                                            Field("scale", &SkeletonGraphic::scale)};
+    ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic", skeletonGraphic);
     static const FieldTable skeletonAnimation{
         AssetField<SkeletonAnimation>("skeleton", AnimationAssets::Skeleton,
                                       &SkeletonAnimation::SetSkeletonData),

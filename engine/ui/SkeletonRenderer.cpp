@@ -14,14 +14,9 @@ Affine BoneMatrix(const Skeleton::WorldTransform& t) {
 
 }  // namespace
 
-void SkeletonRenderer::Draw(const Camera& camera, DrawList& out) const {
-    SkeletonAnimation* animation = GetGameObject()->GetComponent<SkeletonAnimation>();
-    if (!animation || pixelsPerUnit <= 0) return;
-    const Skeleton& skeleton = animation->GetSkeleton();
+void AppendSkeletonQuads(const Skeleton& skeleton, const Affine& toCanvas, const std::string& source,
+                         const std::function<void(DrawCommand&)>& finish, DrawList& out) {
     const SkeletonData& data = skeleton.Data();
-    const Affine toCanvas = camera.WorldToCanvasMap() * WorldMatrixOf(*GetGameObject()) *
-                            Affine::Scale(1 / pixelsPerUnit, 1 / pixelsPerUnit);
-    const std::string path = GetGameObject()->GetPath();
     const std::vector<Skeleton::WorldTransform> bones = skeleton.WorldTransforms();
     for (size_t i = 0; i < data.slots.size(); ++i) {
         const std::string& attachment = skeleton.GetSlotAttachment(static_cast<int>(i));
@@ -30,16 +25,32 @@ void SkeletonRenderer::Draw(const Camera& camera, DrawList& out) const {
         const std::string& sprite = region ? region->sprite : attachment;
         Affine place = toCanvas * BoneMatrix(bones[static_cast<size_t>(data.slots[i].bone)]);
         Vector2 size = SpriteNativeWorldSize(sprite, 1);
+        Vector2 pivot{0.5f, 0.5f};
         if (region) {
-            place = place * Affine::Translate(region->offset) * Affine::Rotate(region->rotation);
+            place = place * Affine::Translate(region->offset) * Affine::Rotate(region->rotation) *
+                    Affine::Scale(region->scale.x, region->scale.y);
             if (region->size.x > 0 && region->size.y > 0) size = region->size;
+            pivot = region->pivot;
         }
-        DrawCommand c = SpriteQuad(place, sprite, size, {0.5f, 0.5f});
-        c.source = path + ":" + data.slots[i].name;
-        c.color = color;
-        ApplyMaterial(c);
+        DrawCommand c = SpriteQuad(place, sprite, size, pivot);
+        c.source = source + ":" + data.slots[i].name;
+        finish(c);
         out.Add(std::move(c));
     }
+}
+
+void SkeletonRenderer::Draw(const Camera& camera, DrawList& out) const {
+    SkeletonAnimation* animation = GetGameObject()->GetComponent<SkeletonAnimation>();
+    if (!animation || pixelsPerUnit <= 0) return;
+    const Affine toCanvas = camera.WorldToCanvasMap() * WorldMatrixOf(*GetGameObject()) *
+                            Affine::Scale(1 / pixelsPerUnit, 1 / pixelsPerUnit);
+    AppendSkeletonQuads(
+        animation->GetSkeleton(), toCanvas, GetGameObject()->GetPath(),
+        [this](DrawCommand& c) {
+            c.color = color;
+            ApplyMaterial(c);
+        },
+        out);
 }
 
 }  // namespace engine

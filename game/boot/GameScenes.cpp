@@ -20,6 +20,7 @@
 #include "framework/widgets/WidgetDemo.h"
 #include "model/RunningManager.h"
 #include "screens/main/GuideComponents.h"
+#include "screens/mantis/MantisScreensRegistration.h"
 #include "services/AdManager.h"
 #include "services/LocalNotificationManager.h"
 #include "services/NetConfigManager.h"
@@ -75,6 +76,7 @@ void GameScenes::Register() {
     FarmRegistration::Register();
     BattleRegistration::Register();
     GuideComponents::Register();
+    MantisScreensRegistration::Register();
     engine::World& world = engine::World::Instance();
     world.RegisterScene(Constant::StartScene, BuildStartScene);
     // A demonstration scene skips the start scene, so it carries its own guide root.

@@ -1,15 +1,24 @@
-// Writes the mantis battle skeleton "Mantis.json" and the SVG sprites of every body part of
-// MantisBodyParts.csv into a folder (tools/skeletongen/make-skeleton.sh):
-//   skeletongen <MantisBodyParts.csv> <folder>
+// Writes the mantis skeleton "Mantis.json" and the SVG sprites of every body part of
+// MantisBodyParts.csv into a folder, and the portrait pieces and part icons of every part into the
+// common interface atlas (tools/skeletongen/make-skeleton.sh):
+//   skeletongen <MantisBodyParts.csv> <MantisType.csv> <skeleton folder> <atlas folder> <atlas file>
 //
 // Each slot of a part gets one attachment per body-part row of that part, named slot + "_" + Mod.
 // The wing slots get the Mods of the body rows (a molted mantis shows its body's wings) and "0", the
-// wing buds before the first molt. The shadow slot "yingzi" gets "yingzi_2" (player) and "yingzi_3"
-// (enemy). Slots of one kind share a sprite; the n-th row of each part takes the n-th palette.
+// wing buds before the first molt; the front feet take the body's and the claw's models (battle
+// units dress them with the body, the interface view with the claw). The shadow slot "yingzi" gets
+// "yingzi_2" (player) and "yingzi_3" (enemy). Slots of one kind share a sprite. A part takes the
+// palette of the first species that names it (else the n-th row of its part the n-th palette), so the
+// skeleton, the portrait and the icon of a species look alike.
+//
+// Portrait pieces "TL_" + Mod + "_" + n: 1 the head, 2 and 7 the far and near claw, 3 and 8 the far
+// and near legs, 4 and 6 the hind and fore wings, 5 the body and abdomen. Part icons "icon_head_",
+// "n_hand_" and "n_wing_" + Mod by the part's position.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -137,9 +146,10 @@ const Palette kPalettes[] = {
 };
 
 struct BodyPart {
+    std::string id;
     std::string mod;
     Part part;
-    int rank;  // how many rows of the same part come before it
+    int palette;
 };
 
 std::vector<std::string> SplitRow(const std::string& line) {
@@ -155,8 +165,18 @@ int ColumnOf(const std::vector<std::string>& header, const std::string& name) {
     throw std::runtime_error("no column " + name);
 }
 
-// Rows after the title, column-name and type lines.
-std::vector<BodyPart> ReadBodyParts(const std::string& path) {
+// A design table: its column names and the rows after the title, column-name and type lines.
+struct Table {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+    // The cell, empty when the row is short.
+    std::string Cell(const std::vector<std::string>& row, const std::string& column) const {
+        const size_t i = static_cast<size_t>(ColumnOf(header, column));
+        return i < row.size() ? row[i] : std::string();
+    }
+};
+
+Table ReadTable(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
     std::vector<std::string> lines;
@@ -165,16 +185,34 @@ std::vector<BodyPart> ReadBodyParts(const std::string& path) {
         if (!line.empty()) lines.push_back(line);
     }
     if (lines.size() < 3) throw std::runtime_error(path + " has no header");
-    const std::vector<std::string> header = SplitRow(lines[1]);
-    const int mod = ColumnOf(header, "Mod"), position = ColumnOf(header, "Position");
+    Table table{SplitRow(lines[1]), {}};
+    for (size_t i = 3; i < lines.size(); ++i) table.rows.push_back(SplitRow(lines[i]));
+    return table;
+}
+
+// Part id to the index of the first species that names it.
+std::map<std::string, int> SpeciesOfParts(const std::string& path) {
+    const Table species = ReadTable(path);
+    std::map<std::string, int> out;
+    for (size_t i = 0; i < species.rows.size(); ++i)
+        for (const char* column : {"AccessoryHead", "AccessoryClaw", "AccessoryBody"})
+            out.emplace(species.Cell(species.rows[i], column), static_cast<int>(i));
+    return out;
+}
+
+std::vector<BodyPart> ReadBodyParts(const std::string& path, const std::map<std::string, int>& species) {
+    const Table table = ReadTable(path);
     std::vector<BodyPart> parts;
     int counts[5] = {};
-    for (size_t i = 3; i < lines.size(); ++i) {
-        const std::vector<std::string> cells = SplitRow(lines[i]);
-        if (static_cast<int>(cells.size()) <= std::max(mod, position) || cells[mod].empty()) continue;
-        const int p = std::stoi(cells[position]);
+    for (const std::vector<std::string>& row : table.rows) {
+        const std::string mod = table.Cell(row, "Mod"), position = table.Cell(row, "Position");
+        if (mod.empty() || position.empty()) continue;
+        const int p = std::stoi(position);
         if (p < 1 || p > 3) continue;
-        parts.push_back({cells[mod], static_cast<Part>(p), counts[p]++});
+        const std::string id = table.Cell(row, "Id");
+        const auto of = species.find(id);
+        const int rank = counts[p]++;
+        parts.push_back({id, mod, static_cast<Part>(p), of == species.end() ? rank : of->second});
     }
     return parts;
 }
@@ -226,10 +264,13 @@ std::string Shape(const Kind& kind, const Palette& c) {
            " stroke-width=\"2\"/>";
 }
 
-std::string Svg(int width, int height, const std::string& shapes) {
+// An image of the given pixel size showing the viewBox (by default the same size).
+std::string Svg(int width, int height, const std::string& shapes, int viewWidth = 0, int viewHeight = 0) {
     const std::string w = std::to_string(width), h = std::to_string(height);
+    const std::string vw = std::to_string(viewWidth ? viewWidth : width),
+                      vh = std::to_string(viewHeight ? viewHeight : height);
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
-           "\" viewBox=\"0 0 " + w + " " + h + "\">" + shapes + "</svg>\n";
+           "\" viewBox=\"0 0 " + vw + " " + vh + "\">" + shapes + "</svg>\n";
 }
 
 std::string BudSvg() {
@@ -285,9 +326,15 @@ ordered_json Region(const std::string& sprite, const SlotArt& art) {
             {"height", upright ? art.length : art.width}};
 }
 
-// The rows that give a slot its attachments: its own part's, the body's for wings.
-bool Feeds(const BodyPart& row, Part slotPart) {
-    return row.part == slotPart || (slotPart == Part::Wing && row.part == Part::Body);
+bool IsFrontFoot(const SlotArt& art) {
+    return std::string(art.slot).starts_with("qianjiao");
+}
+
+// The rows that give a slot its attachments: its own part's, the body's for wings, the body's and
+// the claw's for the front feet.
+bool Feeds(const BodyPart& row, const SlotArt& art) {
+    return row.part == art.part || (art.part == Part::Wing && row.part == Part::Body) ||
+           (IsFrontFoot(art) && row.part == Part::Claw);
 }
 
 ordered_json Slots(const std::vector<BodyPart>& rows, Writer& out, ordered_json& regions) {
@@ -305,8 +352,8 @@ ordered_json Slots(const std::vector<BodyPart>& rows, Writer& out, ordered_json&
         }
         if (art.part == Part::Wing) add("0", out.Sprite("chibang_0", BudSvg()), kBud);
         for (const BodyPart& row : rows) {
-            if (!Feeds(row, art.part)) continue;
-            const Palette& palette = kPalettes[row.rank % std::size(kPalettes)];
+            if (!Feeds(row, art)) continue;
+            const Palette& palette = kPalettes[row.palette % std::size(kPalettes)];
             const Kind& kind = *art.kind;
             add(row.mod,
                 out.Sprite(row.mod + "_" + kind.name, Svg(kind.width, kind.height, Shape(kind, palette))),
@@ -346,6 +393,12 @@ ordered_json Rotate(std::initializer_list<std::pair<float, float>> keys) {
     return {{"rotate", list}};
 }
 
+ordered_json Keys(std::initializer_list<std::tuple<float, float, float>> keys) {
+    ordered_json list = ordered_json::array();
+    for (const auto& [time, x, y] : keys) list.push_back({{"time", time}, {"x", x}, {"y", y}});
+    return list;
+}
+
 ordered_json Translate(std::initializer_list<std::pair<float, float>> keys) {
     ordered_json list = ordered_json::array();
     for (const auto& [time, y] : keys) list.push_back({{"time", time}, {"x", 0}, {"y", y}});
@@ -356,16 +409,23 @@ ordered_json Animation(const char* name, float duration, ordered_json bones) {
     return {{"name", name}, {"duration", duration}, {"bones", std::move(bones)}};
 }
 
-// Breathing, walking (legs in opposite pairs), a double blade strike and a fall.
+// Breathing, walking (legs in opposite pairs), a double blade strike and a fall for battles; three
+// idles, devouring, being devoured and the three molt steps for the interface views.
 ordered_json Animations() {
     const ordered_json stride = Rotate({{0, 0}, {0.15f, 15}, {0.45f, -15}, {0.6f, 0}});
     const ordered_json counter = Rotate({{0, 0}, {0.15f, -15}, {0.45f, 15}, {0.6f, 0}});
     const ordered_json strike = Rotate({{0, 0}, {0.1f, -35}, {0.2f, 20}, {0.4f, 0}});
     const ordered_json snap = Rotate({{0, 0}, {0.1f, 40}, {0.2f, -20}, {0.4f, 0}});
+    const ordered_json breath = Translate({{0, 0}, {0.6f, 2}, {1.2f, 0}});
+    const ordered_json wave = Rotate({{0, 0}, {0.4f, 14}, {0.8f, -8}, {1.2f, 10}, {1.6f, 0}});
+    const ordered_json raise = Rotate({{0, 0}, {0.5f, -25}, {1.3f, -25}, {1.8f, 0}});
+    const ordered_json fold = Rotate({{0, 0}, {0.5f, 30}, {0.9f, 15}, {1.3f, 30}, {1.8f, 0}});
+    const ordered_json lunge = {{"translate", Keys({{0, 0, 0}, {0.3f, -14, 4}, {0.6f, -14, 4}, {1, 0, 0}})}};
+    const ordered_json bite = Rotate({{0, 0}, {0.3f, -12}, {0.45f, 4}, {0.6f, -12}, {0.75f, 4}, {1, 0}});
+    const ordered_json grab = Rotate({{0, 0}, {0.3f, -45}, {0.6f, -45}, {1, 0}});
+    const ordered_json shake = Rotate({{0, 0}, {0.2f, -6}, {0.4f, 6}, {0.6f, -6}, {0.8f, 6}, {1, 0}});
     return ordered_json::array(
-        {Animation("idle", 1.2f,
-                   {{"shenti", Translate({{0, 0}, {0.6f, 2}, {1.2f, 0}})},
-                    {"chibang", Rotate({{0, 0}, {0.6f, 3}, {1.2f, 0}})}}),
+        {Animation("idle", 1.2f, {{"shenti", breath}, {"chibang", Rotate({{0, 0}, {0.6f, 3}, {1.2f, 0}})}}),
          Animation("move", 0.6f,
                    {{"shenti", Translate({{0, 0}, {0.15f, 2}, {0.3f, 0}, {0.45f, 2}, {0.6f, 0}})},
                     {"qiantui1", stride},
@@ -374,26 +434,179 @@ ordered_json Animations() {
                     {"houtui1", counter}}),
          Animation("attack", 0.4f,
                    {{"qianbi1", strike}, {"qianbi2", snap}, {"qianbi3", strike}, {"qianbi4", snap}}),
-         Animation("dead", 0.5f, {{"root", Rotate({{0, 0}, {0.5f, 80}})}})});
+         Animation("dead", 0.5f, {{"root", Rotate({{0, 0}, {0.5f, 80}})}}),
+         Animation("daiji", 1.2f, {{"shenti", breath}, {"chibang", Rotate({{0, 0}, {0.6f, 3}, {1.2f, 0}})}}),
+         Animation(
+             "daiji2", 1.6f,
+             {{"tou", Rotate({{0, 0}, {0.8f, -8}, {1.6f, 0}})}, {"chujiao1", wave}, {"chujiao2", wave}}),
+         Animation("daiji3", 1.8f,
+                   {{"qianbi1", raise}, {"qianbi2", fold}, {"tou", Rotate({{0, 0}, {0.9f, 6}, {1.8f, 0}})}}),
+         Animation("tunshi", 1, {{"shenti", lunge}, {"tou", bite}, {"qianbi1", grab}, {"qianbi3", grab}}),
+         Animation("beitunshi", 1,
+                   {{"root",
+                     {{"rotate", Rotate({{0, 0}, {0.3f, -10}, {1, -30}})["rotate"]},
+                      {"scale", Keys({{0, 1, 1}, {0.3f, 1, 1}, {1, 0, 0}})}}}}),
+         Animation("tuipi_jump", 0.8f,
+                   {{"root",
+                     {{"translate", Keys({{0, 0, 0}, {0.4f, 0, 60}, {0.8f, 0, 0}})},
+                      {"scale", Keys({{0, 1, 1}, {0.1f, 1.1f, 0.9f}, {0.4f, 1, 1}, {0.8f, 1, 1}})}}}}),
+         Animation("tuipi_old", 1, {{"root", shake}, {"chibang", shake}}),
+         Animation("tuipi_newchu", 1.2f,
+                   {{"root", {{"scale", Keys({{0, 0.6f, 0.6f}, {0.6f, 1.1f, 1.1f}, {1.2f, 1, 1}})}}},
+                    {"chibang", Rotate({{0, 0}, {0.6f, -20}, {1.2f, 0}})}})});
+}
+
+// ---- portraits and icons --------------------------------------------------------------------------
+
+// One part kind drawn at a place in a larger picture.
+std::string Placed(const Kind& kind, const Palette& c, const std::string& transform, float opacity = 1) {
+    std::string g = "<g transform=\"" + transform + "\"";
+    if (opacity < 1) g += " opacity=\"" + std::to_string(opacity).substr(0, 4) + "\"";
+    return g + ">" + Shape(kind, c) + "</g>";
+}
+
+struct Picture {
+    int width, height;
+    std::string shapes;
+};
+
+// The portrait piece n, from the skeleton's part shapes; far pieces are a little faded.
+Picture Piece(int n, const Palette& c) {
+    const float far = (n == 2 || n == 3) ? 0.85f : (n == 4 ? 0.7f : 1.0f);
+    switch (n) {
+        case 1:
+            return {150, 200,
+                    Placed(kChujiao, c, "translate(34 0) rotate(-15 8 144)") +
+                        Placed(kChujiao, c, "translate(66 2) rotate(12 8 144)") +
+                        Placed(kTou, c, "translate(14 92)")};
+        case 2:
+        case 7:
+            return {150, 220,
+                    Placed(kQianbi, c, "translate(84 0) rotate(15 20 60)", far) +
+                        Placed(kQianbi, c, "translate(46 80) rotate(-35 20 60)", far) +
+                        Placed(kDao, c, "translate(12 176)", far)};
+        case 3:
+        case 8: {
+            std::string legs;
+            const int xs[] = {24, 96, 168}, turns[] = {-20, 0, 20};
+            for (int i = 0; i < 3; ++i) {
+                const std::string x = std::to_string(xs[i]), r = std::to_string(turns[i]);
+                legs += Placed(kTui, c, "translate(" + x + " 0) rotate(" + r + " 12 0)", far) +
+                        Placed(kJiao, c, "translate(" + std::to_string(xs[i] - 10) + " 128)", far);
+            }
+            return {220, 150, legs};
+        }
+        case 4:
+        case 6:
+            return {290, 90, Placed(kChibang, c, "translate(5 9)", far)};
+        default:
+            return {500, 130, Placed(kWeiba, c, "translate(214 5)") + Placed(kShenti, c, "translate(0 21)")};
+    }
+}
+
+std::vector<int> PiecesOf(Part part) {
+    switch (part) {
+        case Part::Head:
+            return {1};
+        case Part::Claw:
+            return {2, 7};
+        default:
+            return {3, 4, 5, 6, 8};
+    }
+}
+
+// The icon's name prefix and the piece it shows.
+std::pair<std::string, int> IconOf(Part part) {
+    switch (part) {
+        case Part::Head:
+            return {"icon_head_", 1};
+        case Part::Claw:
+            return {"n_hand_", 7};
+        default:
+            return {"n_wing_", 5};
+    }
+}
+
+// Writes sprites into an atlas's folder and names them in its file: a sprite already listed keeps its
+// place, a new one goes at the end, the other entries stay as they are.
+class AtlasWriter {
+  public:
+    explicit AtlasWriter(std::filesystem::path atlasFile) : mFile(std::move(atlasFile)) {
+        std::ifstream in(mFile);
+        if (!in) throw std::runtime_error("cannot read " + mFile.string());
+        const ordered_json doc = ordered_json::parse(in);
+        for (const auto& entry : doc.at("sprites"))
+            mEntries.emplace_back(entry.at("name").get<std::string>(), entry.at("file").get<std::string>());
+    }
+
+    void Sprite(const std::string& folder, const std::string& name, const std::string& svg) {
+        const std::string stem = mFile.stem().string();
+        const std::filesystem::path dir = mFile.parent_path() / stem / folder;
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / (name + ".svg")) << svg;
+        const std::string file =
+            mFile.parent_path().filename().string() + "/" + stem + "/" + folder + "/" + name + ".svg";
+        for (auto& [known, path] : mEntries)
+            if (known == name) {
+                path = file;
+                return;
+            }
+        mEntries.emplace_back(name, file);
+    }
+
+    void Save() const {
+        std::ofstream out(mFile);
+        out << "{\n  \"sprites\": [\n";
+        for (size_t i = 0; i < mEntries.size(); ++i)
+            out << "    {\"name\": " << ordered_json(mEntries[i].first).dump()
+                << ", \"file\": " << ordered_json(mEntries[i].second).dump() << "}"
+                << (i + 1 < mEntries.size() ? ",\n" : "\n");
+        out << "  ]\n}\n";
+    }
+
+  private:
+    std::filesystem::path mFile;
+    std::vector<std::pair<std::string, std::string>> mEntries;
+};
+
+void WritePortraitsAndIcons(const std::vector<BodyPart>& rows, AtlasWriter& atlas) {
+    constexpr int kIconSize = 120;
+    for (const BodyPart& row : rows) {
+        const Palette& palette = kPalettes[row.palette % std::size(kPalettes)];
+        for (int n : PiecesOf(row.part)) {
+            const Picture p = Piece(n, palette);
+            atlas.Sprite("MantisMinParts", "TL_" + row.mod + "_" + std::to_string(n),
+                         Svg(p.width, p.height, p.shapes));
+        }
+        const auto [prefix, piece] = IconOf(row.part);
+        const Picture p = Piece(piece, palette);
+        atlas.Sprite("MantisParts", prefix + row.mod, Svg(kIconSize, kIconSize, p.shapes, p.width, p.height));
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: skeletongen <MantisBodyParts.csv> <folder>\n");
+    if (argc != 5) {
+        std::fprintf(
+            stderr,
+            "usage: skeletongen <MantisBodyParts.csv> <MantisType.csv> <skeleton folder> <atlas file>\n");
         return 2;
     }
     try {
-        const std::vector<BodyPart> rows = ReadBodyParts(argv[1]);
-        Writer out(argv[2]);
+        const std::vector<BodyPart> rows = ReadBodyParts(argv[1], SpeciesOfParts(argv[2]));
+        Writer out(argv[3]);
         ordered_json regions = ordered_json::object();
         ordered_json doc{{"bones", Bones()}};
         doc["slots"] = Slots(rows, out, regions);
         doc["regions"] = regions;
         doc["animations"] = Animations();
         out.Json("Mantis.json", doc);
-        std::printf("mantis skeleton written in %s (%zu body parts)\n", argv[2], rows.size());
+        AtlasWriter atlas(argv[4]);
+        WritePortraitsAndIcons(rows, atlas);
+        atlas.Save();
+        std::printf("mantis skeleton written in %s, portraits and icons in %s (%zu body parts)\n", argv[3],
+                    argv[4], rows.size());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "skeletongen: %s\n", e.what());
         return 1;

@@ -132,6 +132,34 @@ TEST_F(SkeletonTest, QueuedWithDelayAndTimeScale) {
     EXPECT_TRUE(LogContains("skeleton animation not found: fly"));
 }
 
+TEST_F(SkeletonTest, EmptyAnimationReturnsTheBonesToTheSetupPoseAndDropsTheQueue) {
+    Skeleton skeleton(mData);
+    AnimationState state(mData);
+    std::vector<std::string> completed;
+    state.onComplete = [&](TrackEntry& e) { completed.push_back(e.Name()); };
+    TrackEntryPtr idle = state.SetAnimation(0, "idle", true);
+    idle->onComplete = [&](TrackEntry&) { completed.push_back("idle entry"); };
+    state.AddAnimation(0, "attack", false);
+    state.Update(0.5f);
+    state.Apply(skeleton);
+    EXPECT_FLOAT_EQ(skeleton.GetBone(1).position.y, 10 + 2);
+
+    TrackEntryPtr empty = state.SetEmptyAnimation(0, 0);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(state.GetCurrent(0), empty);
+    state.Update(1);
+    state.Apply(skeleton);
+    EXPECT_FLOAT_EQ(skeleton.GetBone(1).position.y, 10);
+    // The replaced idle never completes and the queued attack never starts.
+    EXPECT_EQ(completed, (std::vector<std::string>{"<empty>"}));
+    EXPECT_EQ(state.GetCurrent(0), empty);
+    // The track plays again after it.
+    state.SetAnimation(0, "idle", true);
+    state.Update(0.5f);
+    state.Apply(skeleton);
+    EXPECT_FLOAT_EQ(skeleton.GetBone(1).position.y, 10 + 2);
+}
+
 TEST_F(SkeletonTest, ComponentStepsInTheAnimationPhase) {
     GameObject* object = World::Instance().GetActiveScene().CreateObject("Mantis");
     auto* anim = object->AddComponent<SkeletonAnimation>(mData);

@@ -10,12 +10,10 @@
 #include "engine/core/World.h"
 #include "framework/ResourceManager.h"
 #include "support/EngineTest.h"
-#include "support/ShippedTables.h"
+#include "support/ShippedMantisSkeleton.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
-
-constexpr const char* kSkeletonKey = "Common/Battle/Spine/Mantis/Mantis.json";
 
 // The skeleton slots of each body part, by MantisBodyParts position; wings take the body rows.
 struct PartSlots {
@@ -37,11 +35,8 @@ class MantisSkeletonContentTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
-        testing_support::UseShippedTables();
-        const auto file = engine::AssetCatalogue::Instance().PathOf(kSkeletonKey);
-        ASSERT_TRUE(file);
-        mData = engine::SkeletonData::LoadFile(*file);
+        mData = testing_support::OpenShippedMantisSkeleton();
+        ASSERT_TRUE(mData);
     }
     std::shared_ptr<const engine::SkeletonData> mData;
 };
