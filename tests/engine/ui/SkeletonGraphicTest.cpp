@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 // Three slots on two bones; the head and the body share one sprite file through their regions.
-const char* kSkeleton = R"({
+const char* kUiSkeleton = R"({
   "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 50},
             {"name": "arm", "parent": "body", "x": 100, "rotation": 90}],
   "slots": [{"name": "shenti", "bone": "body", "attachment": "shenti_1"},
@@ -37,7 +37,7 @@ class SkeletonGraphicTest : public UiTestBase {
     // A skeleton graphic centred on the canvas (540, 960), between two images.
     GameObject* Mantis(GameObject* parent) {
         GameObject* o = Place(parent, "Mantis", {0, 0}, {300, 300});
-        mAnimation = o->AddComponent<SkeletonAnimation>(SkeletonData::Parse(kSkeleton));
+        mAnimation = o->AddComponent<SkeletonAnimation>(SkeletonData::Parse(kUiSkeleton));
         o->AddComponent<SkeletonGraphic>();
         return o;
     }
@@ -110,7 +110,7 @@ TEST_F(SkeletonGraphicTest, NothingDrawsWithoutASkeletonOnTheObject) {
 
 TEST_F(SkeletonGraphicTest, TemplateBuildsAGraphicPlayingItsStartAnimation) {
     const std::string dir = mDataDir;
-    std::ofstream(dir + "/Mantis.skel.json") << kSkeleton;
+    std::ofstream(dir + "/Mantis.skel.json") << kUiSkeleton;
     std::ofstream(dir + "/MantisView.prefab") << R"({"rect": {"size": [300, 300]}, "components": [
         {"class": "SkeletonAnimation", "skeleton": "Mantis.skel.json", "animationName": "lift", "timeScale": 2},
         {"class": "SkeletonGraphic", "scale": 0.5, "color": [1, 1, 1, 0.5], "raycastTarget": false}]})";
