@@ -39,7 +39,9 @@ void ReadTriggerType(SkillAssetReader& reader, EventTriggerBaseType& value) {
                  {"Attack", E::Attack},
                  {"SelfDead", E::SelfDead},
                  {"EnemyDead", E::EnemyDead},
-                 {"CommonDead", E::CommonDead}});
+                 {"CommonDead", E::CommonDead},
+                 {"Crit", E::Crit},
+                 {"NotCrit", E::NotCrit}});
 }
 
 }  // namespace
