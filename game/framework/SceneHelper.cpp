@@ -1,10 +1,12 @@
 #include "framework/SceneHelper.h"
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "framework/LoadingCricleComponent.h"
 #include "framework/Log.h"
 #include "framework/ResettableSlot.h"
+#include "framework/ResourceManager.h"
 #include "framework/TransitionScene.h"
 
 namespace {
@@ -43,13 +45,25 @@ void SceneHelper::OnDestroy() {
 }
 
 void SceneHelper::LoadSceneAsync(const std::string& sceneName, std::optional<Parameters> parameters,
-                                 bool autoHideMask, const std::vector<std::string>& /*preloadResList*/,
+                                 bool autoHideMask, const std::vector<std::string>& preloadResList,
                                  std::function<void()> completed) {
     if (TransitionScene* mask = TransitionScene::Instance()) mask->ShowMask();
     if (LoadingCricleComponent* spinner = LoadingCricleComponent::GetInstance())
         spinner->AddLoadingCricle(kSpinnerDelay);
     mSceneParameters = std::move(parameters);
     SetCurScene("");
+    if (preloadResList.empty()) return SwitchScene(sceneName, autoHideMask, std::move(completed));
+    // The new scene takes its preloaded assets from the cache, so they are in before it is built; a
+    // missing one is logged by the cache and the scene opens without it.
+    ResourceManager::PreloadLoadResourceAsync<engine::TextAsset>(
+        preloadResList, [sceneName, autoHideMask, completed = std::move(completed)](const auto&) {
+            if (SceneHelper* helper = SceneHelper::Instance())
+                helper->SwitchScene(sceneName, autoHideMask, completed);
+        });
+}
+
+void SceneHelper::SwitchScene(const std::string& sceneName, bool autoHideMask,
+                              std::function<void()> completed) {
     if (!engine::World::Instance().LoadScene(sceneName)) return Fail(sceneName);
     mLoading = sceneName;
     mAutoHideMask = autoHideMask;

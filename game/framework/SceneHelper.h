@@ -10,8 +10,8 @@
 #include "framework/SceneSingleton.h"
 
 // Switches scenes behind the transition mask, with the busy spinner pending, and hands the new
-// scene a parameters dictionary. A switch whose scene cannot be loaded uncovers the screen again and
-// stays in the current scene.
+// scene a parameters dictionary; the assets of the preload list are in the cache before the switch. A switch
+// whose scene cannot be loaded uncovers the screen again and stays in the current scene.
 class SceneHelper : public SceneSingleton<SceneHelper> {
   public:
     using Parameters = std::map<std::string, std::any>;
@@ -32,6 +32,7 @@ class SceneHelper : public SceneSingleton<SceneHelper> {
     std::optional<Parameters> mSceneParameters = Parameters{};
 
   private:
+    void SwitchScene(const std::string& sceneName, bool autoHideMask, std::function<void()> completed);
     void OnSceneLoaded(const std::string& sceneName);
     engine::Routine WatchSwitch(std::string sceneName);
     void Fail(const std::string& sceneName);

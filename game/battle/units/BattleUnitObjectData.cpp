@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "battle/units/AttributeComponent.h"
 #include "battle/units/AttributeType.h"
@@ -9,6 +10,7 @@
 #include "battle/units/BattleBuffData.h"
 #include "battle/units/BattleCommonAI.h"
 #include "battle/units/BattleExecution.h"
+#include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleWorld.h"
@@ -21,8 +23,16 @@
 
 namespace {
 
+// Float to int, saturating at the int range (NaN reads 0).
+int Saturate(float value) {
+    if (!(value == value)) return 0;
+    if (value >= 2147483647.0f) return INT32_MAX;
+    if (value <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int>(value);
+}
+
 int Ceil(float value) {
-    return static_cast<int>(std::ceil(value));
+    return Saturate(std::ceil(value));
 }
 
 // The SkillConfig of a talent row, or empty (logged) when the row is missing.
@@ -165,13 +175,7 @@ float BattleUnitObjectData::GetMoveSpeed() const {
 }
 
 void BattleUnitObjectData::UpdateSkillList(float time) {
-    for (BattleSkillData* skill : mBattleSkillDataList) {
-        if (skill->mCooldownTime > 0) {
-            skill->mCooldownTime = std::max(skill->mCooldownTime - time, 0.0f);
-        } else if (skill->mCooldownTime < 0) {
-            skill->mCooldownTime = 0;
-        }
-    }
+    for (BattleSkillData* skill : mBattleSkillDataList) skill->BattleUpdate(time);
 }
 
 void BattleUnitObjectData::UpdateExecutionList(float time) {
@@ -202,6 +206,7 @@ void BattleUnitObjectData::UpdateAlwaysSkill() {
         ShowTriggerSkill(skill->GetSkillName(), skill->mLevel);
         if (!mCurLockOnTarget) continue;
         auto execution = skill->CreateExecution();
+        if (!execution) continue;
         execution->parameters["MoveDir"] = GetMoveAngle(mPos, mCurLockOnTarget->mPos);
         execution->parameters["TargetEnemy"] = mCurLockOnTarget;
         execution->mCreater = this;
@@ -338,6 +343,7 @@ void BattleUnitObjectData::StartSkillById(const std::string& id, ExecutionParame
     if (!skill) return;
     skill->CoolDown();
     auto execution = skill->CreateExecution();
+    if (!execution) return;
     execution->mCreater = this;
     execution->parameters = std::move(parameters);
     StartNewAction(std::move(execution));
@@ -348,6 +354,7 @@ void BattleUnitObjectData::StartBaseAttack(ExecutionParameters parameters) {
     mEventComponent->TriggerEvent(EventTriggerBaseType::Attack, {});
     mBaseAttackSkill->CoolDown();
     auto execution = mBaseAttackSkill->CreateExecution();
+    if (!execution) return;
     execution->mCreater = this;
     execution->parameters = std::move(parameters);
     StartNewAction(std::move(execution));
@@ -427,7 +434,94 @@ void BattleUnitObjectData::UpdateRandomMove(float time) {
 }
 
 void BattleUnitObjectData::Dead() {
+    if (mIsDead) return;
     mIsDead = true;
+    SetViewMoving(false);
+    if (mBattleBaseObjectUnit) mBattleBaseObjectUnit->StartHpBarDisappear();
+    if (mBattleUnitType != BattleUnitType::COMMON) return;
+    FireEvent(EventTriggerBaseType::Dead);
+    TellDeath();
+}
+
+// Every other active unit hears of the death: its own camp as SelfDead, the other camp as EnemyDead,
+// everyone as CommonDead. Death events only start skills, so no unit dies inside this pass.
+void BattleUnitObjectData::TellDeath() {
+    BattleWorld& world = World();
+    const auto tell = [this](const std::vector<BattleUnitObjectData*>& units, EventTriggerBaseType type) {
+        for (BattleUnitObjectData* unit : units)
+            if (unit != this && unit->mIsActive) unit->FireEvent(type);
+    };
+    tell(world.GetAppointCampUnitList(mCampType), EventTriggerBaseType::SelfDead);
+    tell(world.GetAppointCampUnitList(BattleWorld::GetEnemyCampType(mCampType)),
+         EventTriggerBaseType::EnemyDead);
+    std::vector<BattleUnitObjectData*> everyone;
+    for (BattleBaseObjectData* object : world.GetBattleObjectList())
+        if (object->mBaseType == BattleBaseObjectType::UNIT)
+            everyone.push_back(static_cast<BattleUnitObjectData*>(object));
+    tell(everyone, EventTriggerBaseType::CommonDead);
+}
+
+void BattleUnitObjectData::FireEvent(EventTriggerBaseType type, const ExecutionParameters& parameters) {
+    mEventComponent->TriggerEvent(type, parameters);
+}
+
+std::shared_ptr<BattleHurtData> BattleUnitObjectData::GetBattleHurtData(
+    float damageRate, const ExecutionParameters* parameters) {
+    Log::Debug("GetBattleHurtData start");
+    auto data = std::make_shared<BattleHurtData>();
+    data->mAttacker = this;
+    if (parameters) {
+        if (auto it = parameters->find("AttackType"); it != parameters->end())
+            if (const auto* type = std::any_cast<AttackType>(&it->second)) data->mAttackType = *type;
+        if (parameters->contains("Target")) {
+            // Every enemy kind takes the same damage.
+            constexpr float kEnemyTypeDamageBouns = 1;
+            damageRate *= kEnemyTypeDamageBouns;
+            Log::Debug("GetBattleHurtData enemyTypeDamageBouns === " + std::to_string(kEnemyTypeDamageBouns));
+        }
+    }
+    data->mDamage = std::ceil(damageRate * Attribute(AttributeType::Attack));
+    const float critP = Attribute(AttributeType::CritProbability) * 10000;
+    const int critKey = World().RandomRange(0, 10000);
+    Log::Debug("GetBattleHurtData critP === " + std::to_string(critP));
+    Log::Debug("GetBattleHurtData critKey === " + std::to_string(critKey));
+    if (critP >= static_cast<float>(critKey)) {
+        const float addition = Attribute(AttributeType::CritDamageAddition);
+        Log::Debug("GetBattleHurtData IsCrit === " + std::to_string(addition));
+        data->mIsCrit = true;
+        data->mDamage = std::ceil(data->mDamage * (1 + addition));
+    }
+    Log::Debug("GetBattleHurtData data.Damage === " + std::to_string(data->mDamage));
+    Log::Debug("GetBattleHurtData end");
+    return data;
+}
+
+void BattleUnitObjectData::Onhurt(BattleHurtData& hData) {
+    if (Attribute(AttributeType::Hp) <= 0 || !IsEnableAttacked()) return;
+    if (hData.mAttacker)
+        hData.mAttacker->FireEvent(hData.mIsCrit ? EventTriggerBaseType::Crit
+                                                 : EventTriggerBaseType::NotCrit);
+    // A reduction above 1 would otherwise heal.
+    hData.mDamage = std::max(hData.mDamage * (1 - Attribute(AttributeType::CommonDamageReduce)), 0.0f);
+    if (mBattleBaseObjectUnit) {
+        mBattleBaseObjectUnit->StartHurtAnim();
+        mBattleBaseObjectUnit->StartHpBarAppear();
+    }
+    if (hData.mPrintDamage) World().ShowDamage(*this, Saturate(hData.mDamage), hData.mIsCrit);
+    mAttributeComponent->ChangeBaseAbilityByType(AttributeType::Hp, -hData.mDamage);
+    FireEvent(EventTriggerBaseType::OnHurt);
+    if (Attribute(AttributeType::Hp) <= 0) {
+        const ExecutionParameters kill{{"TargetEnemy", this}};
+        if (hData.mAttacker) hData.mAttacker->FireEvent(EventTriggerBaseType::Kill, kill);
+        Dead();
+    }
+    if (BattleWorld::IsDuelRunning())
+        World().StartBranchShake(mCampType == BattleObjectCampType::PLAYER, 0.5f, 0.5f);
+}
+
+void BattleUnitObjectData::CheckTrigger(EventTriggerBaseType type, const ExecutionParameters& /*data*/) {
+    if (type == EventTriggerBaseType::LineAttackHurt) RecoveryRageByLineAttack();
+    if (type == EventTriggerBaseType::Kill) RecoveryRageByKill();
 }
 
 bool BattleUnitObjectData::IsEnableAttacked() const {

@@ -5,6 +5,7 @@
 
 #include "battle/units/BattleBaseObjectData.h"
 #include "battle/units/BattleUnitTypes.h"
+#include "battle/units/EventTriggerBaseType.h"
 #include "battle/units/ExecutionParameters.h"
 #include "tables/TableTypes.h"
 
@@ -12,6 +13,7 @@ class AttributeComponent;
 class BattleBaseAI;
 class BattleBuffData;
 class BattleExecution;
+class BattleHurtData;
 class BattleSkillData;
 class BattleWorld;
 class EventComponent;
@@ -40,11 +42,18 @@ class BattleUnitObjectData : public BattleBaseObjectData {
     virtual void UpdateMoveToLockOnTargetByRoad(float time, BattleUnitObjectData* targetUnit);
     virtual void UpdateMoveToPlayer(float /*time*/) {}
     virtual void UpdateMoveForward(float time, float angle);
-    // Marks the unit dead; "Units that fight" adds the death rules.
+    // Marks the unit dead once and tells the other units through their death events.
     virtual void Dead();
     virtual void Attack() {}
     // Alive, shown, active, not invincible and hit points above 0.
     virtual bool IsEnableAttacked() const;
+    // A blow of this unit at the damage rate, with its crit roll; reads "AttackType" and "Target".
+    virtual std::shared_ptr<BattleHurtData> GetBattleHurtData(float damageRate,
+                                                              const ExecutionParameters* parameters);
+    // Applies a blow: reduced in place by this unit's damage reduction, then hit points, events, death.
+    virtual void Onhurt(BattleHurtData& hData);
+    // The unit's own reaction to an event fired on it: rage.
+    virtual void CheckTrigger(EventTriggerBaseType type, const ExecutionParameters& data);
 
     void InitAttribute();
     void InitUnitByBattleMantisInfo(std::shared_ptr<BattleMantisInfo> info, bool isSunmmon);
@@ -161,6 +170,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
     void SetViewMoving(bool moving) const;
 
   private:
+    void FireEvent(EventTriggerBaseType type, const ExecutionParameters& parameters = {});
+    void TellDeath();
     void ApplyAttachments(const BattleMantisInfo& info);
     std::string ResolveBaseAttack(BattleMantisInfo& info);
     void AddTalentSkills(const BattleMantisInfo& info);

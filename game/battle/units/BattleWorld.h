@@ -82,6 +82,10 @@ class BattleWorld {
     virtual bool IsAutoFight() const { return false; }
     // The path-finding grid (chapter battles only).
     virtual MapMsg* GetMapMsg() { return nullptr; }
+    // Shows a damage number over the unit's view (the battle information display).
+    virtual void ShowDamage(BattleUnitObjectData& /*target*/, int /*damage*/, bool /*isCrit*/) {}
+    // Shakes the duel scene's branch of one side (left: the player's) after a hit in the duel.
+    virtual void StartBranchShake(bool /*left*/, float /*duration*/, float /*strength*/) {}
     // The scene the battle runs in, when there is one; valid within the current call only.
     virtual BattleSceneHost* GetSceneHost() const = 0;
 

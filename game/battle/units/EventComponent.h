@@ -4,12 +4,12 @@
 
 class BattleUnitObjectData;
 
-// A unit's event dispatcher. The unit fires its events through it; "Units that fight" completes
-// it with the event-triggered skills.
+// A unit's event dispatcher: every event fired on a unit goes through it, and the unit then reacts
+// to it itself (rage gain).
 class EventComponent {
   public:
     explicit EventComponent(BattleUnitObjectData* owner) : mOwner(owner) {}
-    void TriggerEvent(EventTriggerBaseType /*type*/, const ExecutionParameters& /*parameters*/) {}
+    void TriggerEvent(EventTriggerBaseType type, const ExecutionParameters& parameters);
 
     BattleUnitObjectData* mOwner;
 };

@@ -19,4 +19,6 @@ enum class EventTriggerBaseType : int {
     SelfDead = 14,
     EnemyDead = 15,
     CommonDead = 16,
+    Crit = 17,
+    NotCrit = 18,
 };

@@ -60,6 +60,12 @@ class FakeBattleWorld : public BattleWorld {
     bool IsGameOver() const override { return false; }
     BattleSceneHost* GetSceneHost() const override { return mHost.Get(); }
     MapMsg* GetMapMsg() override { return &mMap; }
+    void ShowDamage(BattleUnitObjectData& target, int damage, bool isCrit) override {
+        mDamageShown.push_back({&target, damage, isCrit});
+    }
+    void StartBranchShake(bool left, float /*duration*/, float /*strength*/) override {
+        mShakes.push_back(left);
+    }
 
     // A unit of a camp at a point, initialised and listed.
     BattleUnitObjectData* AddUnit(BattleObjectCampType camp, engine::Vector3 pos = {}) {
@@ -71,8 +77,16 @@ class FakeBattleWorld : public BattleWorld {
         return AddObject(std::move(unit));
     }
 
+    struct Shown {
+        BattleUnitObjectData* target;
+        int damage;
+        bool isCrit;
+    };
+
     engine::Handle<BattleSceneHost> mHost;
     MapMsg mMap;
+    std::vector<Shown> mDamageShown;
+    std::vector<bool> mShakes;
     std::vector<BattleBaseObjectData*> mList;
     std::vector<std::unique_ptr<BattleBaseObjectData>> mOwned;
     int mNextKey = 1;

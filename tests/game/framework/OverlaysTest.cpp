@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "UiRootFixture.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/LoadingComponent.h"
 #include "framework/LoadingCricleComponent.h"
 #include "framework/PopComponent.h"
+#include "framework/ResourceManager.h"
 #include "framework/SceneHelper.h"
 #include "framework/TipComponent.h"
 #include "framework/TransitionScene.h"
@@ -216,6 +218,25 @@ TEST_F(SceneSwitchTest, SwitchesBehindTheMaskWithItsParameters) {
     EXPECT_FALSE(SceneHelper::Instance()->GetParameter().has_value());
     Advance(1);
     EXPECT_TRUE(Mask().IsCovering());  // the scene reveals itself
+}
+
+TEST_F(SceneSwitchTest, PreloadsItsListIntoTheCacheBeforeTheSceneOpens) {
+    engine::World::Instance().GetActiveScene().CreateObject("Resources")->AddComponent<ResourceManager>();
+    const std::string missing = "Common/Data/Skill/Skill_Nowhere.asset";
+    bool cachedWhenBuilt = false;
+    engine::World::Instance().RegisterScene("PreloadScene", [&](engine::Scene&) {
+        cachedWhenBuilt =
+            ResourceManager::LoadResourceFromCache<engine::TextAsset>(Path("ADialog")) != nullptr;
+    });
+    SceneHelper::Instance()->LoadSceneAsync("PreloadScene", std::nullopt, true, {Path("ADialog"), missing},
+                                            nullptr);
+    EXPECT_TRUE(Spinner().IsBlocking());
+    Step(3);
+    EXPECT_EQ(engine::World::Instance().GetActiveScene().GetName(), "PreloadScene");
+    EXPECT_TRUE(cachedWhenBuilt);
+    EXPECT_TRUE(LogContains("资源加载失败 key：Assets/Game/" + missing));
+    EXPECT_FALSE(Spinner().IsBlocking());
+    EXPECT_EQ(CurScene(), "PreloadScene");
 }
 
 TEST_F(SceneSwitchTest, FailedSwitchUncoversTheScreenAndStays) {
