@@ -1,18 +1,152 @@
 #include "battle/units/BattleSkillData.h"
 
-#include "battle/units/BattleExecution.h"
-#include "battle/units/BattleWorld.h"
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
-void BattleSkillData::Init(const std::string& id, BattleUnitObjectData* owner) {
+#include "battle/units/AttributeType.h"
+#include "battle/units/BattleExecution.h"
+#include "battle/units/BattleUnitObjectData.h"
+#include "battle/units/BattleWorld.h"
+#include "battle/units/SkillDataObject.h"
+#include "battle/units/SkillTemplateRegistry.h"
+#include "framework/AudioManager.h"
+#include "framework/Log.h"
+#include "framework/ResourceManager.h"
+
+namespace {
+
+// Skills whose move-distance trigger stretches with one of the owner's skill attributes.
+constexpr std::pair<const char*, AttributeType> kMoveDisScaled[] = {
+    {"BianPao", AttributeType::BianPaoInterval},
+    {"DiHuo", AttributeType::DiHuoInterval},
+    {"BladeSystemSuiRenZhan", AttributeType::BladeSystemXuRenZhanInterval},
+    {"FireSystemBianPao", AttributeType::FireSystemBianPaoInterval},
+    {"FireSystemDragon", AttributeType::FireSystemDragonInterval},
+};
+
+// The preloaded asset of the skill. Skills whose assets are not shipped yet (talents of later
+// content) are warned about rather than failed, so a battle with them still runs cleanly.
+std::shared_ptr<Vorn::Combat::SkillDataObject> CachedAsset(const std::string& id) {
+    const std::string path = Vorn::Combat::SkillDataObject::AssetPath(id);
+    ResourceManager* resources = ResourceManager::Instance();
+    if (!resources || !resources->GetResourceItem("Assets/Game/" + path)) {
+        Log::Warning("技能资源不在缓存中：" + path);
+        return nullptr;
+    }
+    return ResourceManager::LoadResourceFromCache<Vorn::Combat::SkillDataObject>(path);
+}
+
+}  // namespace
+
+bool BattleSkillData::Init(const std::string& id, BattleUnitObjectData* owner) {
     mSkillId = id;
     mLevel = 1;
     mOwner = owner;
-    mCheckRange = kStandInCheckRange;
+    mSkillData = CachedAsset(id);
+    if (mSkillData) {
+        CopyRules();
+    } else {
+        mCheckRange = kStandInCheckRange;
+    }
     // Skill keys are the chapter manager's in every kind of battle.
     mUniqueKey = BattleWorld::Chapter().NextSkillKey();
+    return mSkillData != nullptr;
+}
+
+void BattleSkillData::CopyRules() {
+    const Vorn::Combat::SkillDataObject& asset = *mSkillData;
+    mCooldownTime = asset.AwakeColdTime;
+    mCooldownValue = asset.ColdTime;
+    mTriggerType = asset.TriggerType;
+    mTriggerProbability = asset.TriggerProbability;
+    mNeedMoveDis = GetCurTriggerNeedMoveDis();
+    mNeedRage = asset.mNeedRage;
+    mNeedItemId = asset.mNeedItemId;
+    mSkillUsePriority = asset.mSkillUsePriority;
+    mIsUnique = asset.mIsSkillUnique;
+    mCheckRange = asset.SkillCheckRange;
+    mIsNeedCount = asset.mIsNeedTriggerCount;
+    mCountValue = asset.mTriggerCountValue;
+}
+
+void BattleSkillData::CoolDown() {
+    if (mSkillData && !mSkillData->mSkillAudioClip.empty())
+        if (AudioManager* audio = AudioManager::Instance())
+            audio->PlaySound(mSkillData->mSkillAudioClip, true, 1);
+    mCooldownTime = GetCurCooldownValue();
+}
+
+float BattleSkillData::GetCurCooldownValue() const {
+    if (!mIsBaseAttack || !mOwner) return mCooldownValue;
+    const float attackSpeed = mOwner->Attribute(AttributeType::AttackSpeed);
+    if (attackSpeed == 0) return mCooldownValue;
+    return mCooldownValue / (attackSpeed / 50);
+}
+
+void BattleSkillData::BattleUpdate(float time) {
+    if (mCooldownTime > 0) {
+        mCooldownTime = std::max(mCooldownTime - time, 0.0f);
+    } else if (mCooldownTime < 0) {
+        mCooldownTime = 0;
+    }
+}
+
+float BattleSkillData::GetCoolDownPercent() const {
+    const float length = GetCurCooldownValue();
+    if (!(length > 0)) return 0;
+    return std::clamp(1 - mCooldownTime / length, 0.0f, 1.0f);
+}
+
+float BattleSkillData::GetCurTriggerNeedMoveDis() const {
+    const float dis = mSkillData ? mSkillData->mTriggerNeedMoveDis : 0;
+    if (!mOwner) return dis;
+    for (const auto& [id, attribute] : kMoveDisScaled)
+        if (mSkillId == id) return dis * (1 + mOwner->Attribute(attribute));
+    return dis;
+}
+
+bool BattleSkillData::CheckFinishNeedMoveDis(float dis) {
+    mNeedMoveDis -= dis;
+    if (mNeedMoveDis > 0) return false;
+    mNeedMoveDis = GetCurTriggerNeedMoveDis() - std::fabs(mNeedMoveDis);
+    return true;
+}
+
+bool BattleSkillData::IsFinishNeedCount(float num) {
+    mCountValue -= num;
+    if (mCountValue > 0) return false;
+    const float countValue = mSkillData ? mSkillData->mTriggerCountValue : 0;
+    mCountValue = countValue - std::fabs(mCountValue);
+    return true;
+}
+
+void BattleSkillData::ResetCount(float leftDis) {
+    mCountValue = (mSkillData ? mSkillData->mTriggerCountValue : 0) - leftDis;
 }
 
 std::unique_ptr<BattleExecution> BattleSkillData::CreateExecution() {
+    if (!mSkillData) return StandInExecution();
+    Vorn::Combat::SkillConfigBase* config = mSkillData->SkillTemplateConfig.get();
+    if (!config) {
+        Log::Error("技能没有模板配置：" + mSkillId);
+        return nullptr;
+    }
+    const auto* entry = Vorn::Combat::SkillTemplateRegistry::Find(config->ClassName());
+    if (!entry->isBattleTemplate || !entry->attribute.CreateExcution) {
+        Log::Error("技能模板无法在战斗中执行：" + mSkillId + " " + std::string(config->ClassName()));
+        return nullptr;
+    }
+    std::unique_ptr<BattleExecution> execution = entry->attribute.CreateExcution();
+    config->Name = mSkillId;
+    execution->InitByConfig(*config, mLevel);
+    execution->mBattleSkillData = this;
+    return execution;
+}
+
+// A skill without its asset still runs an empty action, so that a unit set up before its skill
+// assets are shipped keeps its turn order.
+std::unique_ptr<BattleExecution> BattleSkillData::StandInExecution() {
     auto execution = std::make_unique<BattleExecution>();
     execution->mBattleSkillData = this;
     return execution;

@@ -165,13 +165,7 @@ float BattleUnitObjectData::GetMoveSpeed() const {
 }
 
 void BattleUnitObjectData::UpdateSkillList(float time) {
-    for (BattleSkillData* skill : mBattleSkillDataList) {
-        if (skill->mCooldownTime > 0) {
-            skill->mCooldownTime = std::max(skill->mCooldownTime - time, 0.0f);
-        } else if (skill->mCooldownTime < 0) {
-            skill->mCooldownTime = 0;
-        }
-    }
+    for (BattleSkillData* skill : mBattleSkillDataList) skill->BattleUpdate(time);
 }
 
 void BattleUnitObjectData::UpdateExecutionList(float time) {
@@ -202,6 +196,7 @@ void BattleUnitObjectData::UpdateAlwaysSkill() {
         ShowTriggerSkill(skill->GetSkillName(), skill->mLevel);
         if (!mCurLockOnTarget) continue;
         auto execution = skill->CreateExecution();
+        if (!execution) continue;
         execution->parameters["MoveDir"] = GetMoveAngle(mPos, mCurLockOnTarget->mPos);
         execution->parameters["TargetEnemy"] = mCurLockOnTarget;
         execution->mCreater = this;
@@ -338,6 +333,7 @@ void BattleUnitObjectData::StartSkillById(const std::string& id, ExecutionParame
     if (!skill) return;
     skill->CoolDown();
     auto execution = skill->CreateExecution();
+    if (!execution) return;
     execution->mCreater = this;
     execution->parameters = std::move(parameters);
     StartNewAction(std::move(execution));
@@ -348,6 +344,7 @@ void BattleUnitObjectData::StartBaseAttack(ExecutionParameters parameters) {
     mEventComponent->TriggerEvent(EventTriggerBaseType::Attack, {});
     mBaseAttackSkill->CoolDown();
     auto execution = mBaseAttackSkill->CreateExecution();
+    if (!execution) return;
     execution->mCreater = this;
     execution->parameters = std::move(parameters);
     StartNewAction(std::move(execution));

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace Vorn::Combat {
+
+// A release effect of the combat framework's own skill execution; the battle runtime only holds it.
+struct EffectConfig {
+    std::string EffectRes;
+    bool IsAttachUnit = false;
+    int ViewPointType = 0;
+    int LayerOrder = 0;
+    float Scale = 1;
+    bool IsAutoDestory = true;
+    float AutoDestoryTime = 2;
+    int EffectDirection = 0;
+};
+
+}  // namespace Vorn::Combat

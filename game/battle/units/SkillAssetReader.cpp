@@ -1,0 +1,136 @@
+#include "battle/units/SkillAssetReader.h"
+
+#include "battle/units/SkillAssetError.h"
+#include "battle/units/SkillConfigBase.h"
+#include "battle/units/SkillTemplateRegistry.h"
+
+namespace Vorn::Combat {
+
+namespace {
+
+// Depth of a JSON value, counted only up to the cap (the walk stops there).
+int DepthOf(const nlohmann::json& value, int cap) {
+    if (cap <= 0 || !value.is_structured()) return 0;
+    int deepest = 0;
+    for (const auto& item : value) deepest = std::max(deepest, DepthOf(item, cap - 1));
+    return deepest + 1;
+}
+
+}  // namespace
+
+SkillAssetReader::SkillAssetReader(const nlohmann::json& object, std::string file, std::string path,
+                                   int depth)
+    : mObject(object), mFile(std::move(file)), mPath(std::move(path)), mDepth(depth) {
+    if (mDepth > kMaxDepth) Fail("", "嵌套层数超过 " + std::to_string(kMaxDepth));
+    if (!mObject.is_object()) Fail("", "应为对象");
+}
+
+std::string SkillAssetReader::PathOf(std::string_view name) const {
+    if (mPath.empty()) return std::string(name);
+    if (name.empty()) return mPath;
+    return mPath + "." + std::string(name);
+}
+
+void SkillAssetReader::Fail(std::string_view name, const std::string& message) const {
+    throw SkillAssetError(mFile, PathOf(name), message);
+}
+
+const nlohmann::json* SkillAssetReader::Take(std::string_view name) {
+    mTaken.emplace(name);
+    auto it = mObject.find(std::string(name));
+    return it == mObject.end() ? nullptr : &*it;
+}
+
+float SkillAssetReader::Number(std::string_view name, const nlohmann::json& item) const {
+    if (!item.is_number()) Fail(name, "应为数值");
+    return item.get<float>();
+}
+
+void SkillAssetReader::Field(std::string_view name, float& value) {
+    if (const nlohmann::json* item = Take(name)) value = Number(name, *item);
+}
+
+void SkillAssetReader::Field(std::string_view name, int& value) {
+    const nlohmann::json* item = Take(name);
+    if (!item) return;
+    if (!item->is_number_integer()) Fail(name, "应为整数");
+    const long long number = item->get<long long>();
+    if (number < INT32_MIN || number > INT32_MAX) Fail(name, "整数超出范围");
+    value = static_cast<int>(number);
+}
+
+void SkillAssetReader::Field(std::string_view name, bool& value) {
+    const nlohmann::json* item = Take(name);
+    if (!item) return;
+    if (!item->is_boolean()) Fail(name, "应为布尔值");
+    value = item->get<bool>();
+}
+
+void SkillAssetReader::Field(std::string_view name, std::string& value) {
+    const nlohmann::json* item = Take(name);
+    if (!item) return;
+    if (!item->is_string()) Fail(name, "应为文本");
+    value = item->get<std::string>();
+}
+
+void SkillAssetReader::Field(std::string_view name, Range& value) {
+    const nlohmann::json* item = Take(name);
+    if (!item) return;
+    if (!item->is_array() || item->size() != 2) Fail(name, "应为 [起, 止]");
+    value = Range(Number(name, (*item)[0]), Number(name, (*item)[1]));
+}
+
+void SkillAssetReader::Field(std::string_view name, engine::Vector2& value) {
+    const nlohmann::json* item = Take(name);
+    if (!item) return;
+    if (!item->is_array() || item->size() != 2) Fail(name, "应为 [x, y]");
+    value = {Number(name, (*item)[0]), Number(name, (*item)[1])};
+}
+
+void SkillAssetReader::Field(std::string_view name, engine::Vector3& value) {
+    const nlohmann::json* item = Take(name);
+    if (!item) return;
+    if (!item->is_array() || item->size() != 3) Fail(name, "应为 [x, y, z]");
+    value = {Number(name, (*item)[0]), Number(name, (*item)[1]), Number(name, (*item)[2])};
+}
+
+void SkillAssetReader::Raw(std::string_view name, nlohmann::json& value) {
+    const nlohmann::json* item = Take(name);
+    if (!item) return;
+    if (mDepth + DepthOf(*item, kMaxDepth + 1) > kMaxDepth)
+        Fail(name, "嵌套层数超过 " + std::to_string(kMaxDepth));
+    value = *item;
+}
+
+SkillAssetReader SkillAssetReader::Child(const nlohmann::json& object, std::string_view name) const {
+    return SkillAssetReader(object, mFile, PathOf(name), mDepth + 1);
+}
+
+void SkillAssetReader::Config(std::string_view name, std::unique_ptr<SkillConfigBase>& value) {
+    const nlohmann::json* item = Take(name);
+    if (!item) return;
+    value = item->is_null() ? nullptr : ReadConfig(*item, mFile, PathOf(name), mDepth + 1);
+}
+
+std::unique_ptr<SkillConfigBase> SkillAssetReader::ReadConfig(const nlohmann::json& object,
+                                                              const std::string& file,
+                                                              const std::string& path, int depth) {
+    SkillAssetReader reader(object, file, path, depth);
+    std::string className;
+    reader.Field("class", className);
+    if (className.empty()) reader.Fail("class", "缺少模板类名");
+    const SkillTemplateRegistry::Entry* entry = SkillTemplateRegistry::Find(className);
+    if (!entry) reader.Fail("class", "未知的模板类 " + className);
+    if (!entry->createConfig) reader.Fail("class", "模板类 " + className + " 尚不可用");
+    std::unique_ptr<SkillConfigBase> config = entry->createConfig();
+    config->ReadFields(reader);
+    reader.Finish();
+    return config;
+}
+
+void SkillAssetReader::Finish() const {
+    for (const auto& [key, item] : mObject.items())
+        if (!mTaken.contains(key)) Fail(key, "未知字段");
+}
+
+}  // namespace Vorn::Combat

@@ -1,0 +1,86 @@
+#pragma once
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/units/Range.h"
+#include "engine/core/Math.h"
+
+namespace Vorn::Combat {
+
+class SkillConfigBase;
+
+// Reads one JSON object of a skill asset into typed fields. Every field is optional and keeps its
+// default when absent; a field of the wrong type, an unknown field (reported by Finish), an unknown
+// template class or nesting beyond kMaxDepth throws SkillAssetError naming the file and the field.
+// Enumerations are written by name or by number, a Range as [start, end], a vector as [x, y],
+// resource fields as the key of the asset index.
+class SkillAssetReader {
+  public:
+    // Objects nested deeper than this (templates inside templates, child lists) are refused.
+    static constexpr int kMaxDepth = 16;
+
+    SkillAssetReader(const nlohmann::json& object, std::string file, std::string path = "", int depth = 0);
+
+    void Field(std::string_view name, float& value);
+    void Field(std::string_view name, int& value);
+    void Field(std::string_view name, bool& value);
+    void Field(std::string_view name, std::string& value);
+    void Field(std::string_view name, Range& value);
+    void Field(std::string_view name, engine::Vector2& value);
+    void Field(std::string_view name, engine::Vector3& value);
+    // Held as it is written (data of the combat framework that the battle never reads).
+    void Raw(std::string_view name, nlohmann::json& value);
+    // An object field read by `read` with a nested reader.
+    template <typename Read>
+    void Object(std::string_view name, Read&& read) {
+        const nlohmann::json* item = Take(name);
+        if (!item) return;
+        SkillAssetReader child = Child(*item, name);
+        read(child);
+        child.Finish();
+    }
+    // A template object tagged with its "class"; none for null.
+    void Config(std::string_view name, std::unique_ptr<SkillConfigBase>& value);
+
+    template <typename E>
+    void Enum(std::string_view name, E& value, std::initializer_list<std::pair<std::string_view, E>> names) {
+        const nlohmann::json* item = Take(name);
+        if (!item) return;
+        for (const auto& [text, e] : names) {
+            if ((item->is_string() && item->get<std::string>() == text) ||
+                (item->is_number_integer() && item->get<long long>() == static_cast<long long>(e))) {
+                value = e;
+                return;
+            }
+        }
+        Fail(name, "未知的枚举值 " + item->dump());
+    }
+
+    // Throws for the first field that no Field call took.
+    void Finish() const;
+    [[noreturn]] void Fail(std::string_view name, const std::string& message) const;
+    const std::string& File() const { return mFile; }
+    // Reads a whole config object (its "class" tag included) at the given path.
+    static std::unique_ptr<SkillConfigBase> ReadConfig(const nlohmann::json& object, const std::string& file,
+                                                       const std::string& path, int depth);
+
+  private:
+    const nlohmann::json* Take(std::string_view name);
+    SkillAssetReader Child(const nlohmann::json& object, std::string_view name) const;
+    std::string PathOf(std::string_view name) const;
+    float Number(std::string_view name, const nlohmann::json& item) const;
+
+    const nlohmann::json& mObject;
+    std::string mFile;
+    std::string mPath;
+    int mDepth;
+    std::set<std::string, std::less<>> mTaken;
+};
+
+}  // namespace Vorn::Combat

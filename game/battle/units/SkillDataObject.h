@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/units/BattleBaseSkillType.h"
+#include "battle/units/BattleSkillLabel.h"
+#include "battle/units/EffectConfig.h"
+#include "battle/units/EventTriggerBaseType.h"
+#include "battle/units/SkillConfigBase.h"
+
+namespace Vorn::Combat {
+
+// One skill asset: the trigger and cool-down rules of a skill and its template. The resource cache
+// holds one instance per asset, shared by every unit that has the skill. Written as JSON under
+// AssetPath(id); resource fields hold asset index keys.
+class SkillDataObject {
+  public:
+    static constexpr const char* kNoTemplateChosen = "(选择技能模板)";
+
+    // "Common/Data/Skill/Skill_" + id + ".asset".
+    static std::string AssetPath(const std::string& skillId);
+    // The asset of a file's text; throws SkillAssetError for a broken one.
+    static std::shared_ptr<SkillDataObject> Load(const std::string& file, const std::string& text);
+    // The cache's maker: a broken asset is logged with its file and field and gives none.
+    static std::shared_ptr<SkillDataObject> FromContent(const std::string& key, const std::string& content);
+
+    // The labels the asset editor offers for SkillTypeName.
+    static std::vector<std::string> SkillTypeSelect();
+    // Replaces the template by a new one of the chosen label's class, unless it already is one.
+    void CreateSkillConfig();
+    bool IsShowSkillConfig() const { return SkillTypeName != kNoTemplateChosen; }
+
+    std::string Id = "Unknow";
+    std::string Name = "未设置";
+    std::string SkillIcon;
+    std::string Description = "技能描述未设置";
+    nlohmann::json ChildBuffs = nlohmann::json::array();
+    float AwakeColdTime = 0;
+    float ColdTime = 0;
+    float SkillCheckRange = 0;
+    EventTriggerBaseType TriggerType = EventTriggerBaseType::None;
+    bool mIsNeedTriggerCount = false;
+    float mTriggerCountValue = 0;
+    float mTriggerNeedMoveDis = 0;
+    int TriggerProbability = 10000;
+    float mNeedRage = 0;
+    std::string mNeedItemId;
+    int mSkillUsePriority = 0;
+    std::string mSkillAudioClip;
+    BattleBaseSkillType mBattleBaseSkillType = BattleBaseSkillType::ACTIVE;
+    BattleSkillLabel mBattleSkillLabel = BattleSkillLabel::COMMON;
+    float mAudioDelay = 0;
+    bool mIsSkillUnique = false;
+    EffectConfig mSkillReleaseEffect;
+    std::string SkillTypeName = kNoTemplateChosen;
+    std::unique_ptr<SkillConfigBase> SkillTemplateConfig;
+    bool IsAICheckAffectTarget = true;
+    bool SpecialAICondition = false;
+    nlohmann::json AIConditionBaseList = nlohmann::json::array();
+
+  private:
+    void ReadFields(SkillAssetReader& reader);
+};
+
+}  // namespace Vorn::Combat

@@ -1,0 +1,89 @@
+#include "battle/units/SkillTemplateRegistry.h"
+
+#include <algorithm>
+
+#include "battle/units/SkillConfig_ActionList.h"
+
+namespace Vorn::Combat {
+
+namespace {
+
+using Entry = SkillTemplateRegistry::Entry;
+
+template <typename Config>
+std::function<std::unique_ptr<SkillConfigBase>()> ConfigOf() {
+    return [] { return std::make_unique<Config>(); };
+}
+
+Entry Battle(std::string_view className, const char* label, const char* execution) {
+    return Entry{className, SkillAttribute{label, 2, execution, nullptr}, true, nullptr};
+}
+
+std::vector<Entry> MakeEntries() {
+    std::vector<Entry> entries = {
+        Battle("SkillConfig_Common", "通用技能", "BattleSkillExecution"),
+        Battle("SkillConfig_NormalAttack", "近战普攻", "BattleCommonActionExecution"),
+        Battle("SkillConfig_CommonBuff", "通用增益", "BattleCommonBuffExecution"),
+        Battle("SkillConfig_CommonSummon", "通用召唤", "BattleCommonSummonExecution"),
+        Battle("SkillConfig_ElementMastery", "元素精通", "BattleElementMasteryExecution"),
+        Battle("SkillConfig_BianPao", "鞭炮", "BattleBianPaoExecution"),
+        Battle("SkillConfig_BladeSystemBurst", "刃系-爆裂", "BattleBladeSystemBurstExecution"),
+        Battle("SkillConfig_BladeSystemScatter", "刃系-散射", "BattleBladeSystemScatterExecution"),
+        Battle("SkillConfig_BladeSystemSuRenZhan", "刃系-碎刃斩", "BattleBladeSystemSuRenZhanExecution"),
+        Battle("SkillConfig_ContagionSystem", "传染系", "BattleContagionSystemExecution"),
+        Battle("SkillConfig_Dihuo", "地火", "BattleDiHuoExecution"),
+        Battle("SkillConfig_FeiShi", "飞石", "BattleFeiShiExecution"),
+        Battle("SkillConfig_FireSystemBianPao", "火系-鞭炮", "BattleFireSystemBianPaoExecution"),
+        Battle("SkillConfig_FireSystemDragon", "火系-火龙", "BattleFireSystemDragonExecution"),
+        Battle("SkillConfig_FireSystemYouTong", "火系-油桶", "BattleFireSystemYouTongExecution"),
+        Battle("SkillConfig_JianQi", "剑气", "BattleJianQiExecution"),
+        Battle("SkillConfig_LeiQiu", "雷球", "BattleLeiQiuExecution"),
+        Battle("SkillConfig_LeiTingWanJun", "雷霆万钧", "BattleLeiTingWanJunExecution"),
+        Battle("SkillConfig_LeiZhan", "雷斩", "BattleLeiZhanExecution"),
+        Battle("SkillConfig_MiJianJueYing", "秘剑绝影", "BattleMiJianJueYingExecution"),
+        Battle("SkillConfig_MiaoMiaoBaoDan", "喵喵爆弹", "BattleMiaoMiaoBaoDanExecution"),
+        Battle("SkillConfig_SanHun", "散魂", "BattleSanHunExecution"),
+        Battle("SkillConfig_ShanowMagic", "影魔法", "BattleShanowMagicExecution"),
+        Battle("SkillConfig_SpiritSystem", "精灵系", "BattleSpiritSystemExecution"),
+        Battle("SkillConfig_SurroundSystem", "环绕系", "BattleSurroundSystemExecution"),
+        Battle("SkillConfig_ThunderSystemBenLeiZhan", "雷系-奔雷斩",
+               "BattleThunderSystemBenLeiZhanExecution"),
+        Battle("SkillConfig_ThunderSystemJingHun", "雷系-惊魂", "BattleThunderSystemJingHunExecution"),
+        Battle("SkillConfig_ThunderSystemLeiTing", "雷系-雷霆", "BattleThunderSystemLeiTingExecution"),
+        Battle("SkillConfig_TurretSystem", "炮台系", "BattleTurretSystemExecution"),
+        Battle("SkillConfig_WindSystemBlade", "风系-风刃", "BattleWindSystemBladeExecution"),
+        Battle("SkillConfig_WindSystemConfusion", "风系-迷乱", "BattleWindSystemConfusionExecution"),
+        Battle("SkillConfig_WindSystemCyclone", "风系-旋风", "BattleWindSystemCycloneExecution"),
+        Battle("SkillConfig_XuanFeng", "旋风", "BattleXuanFengExecution"),
+        Battle("SkillConfig_XuanFengLuanWu", "旋风乱舞", "BattleXuanFengLuanWuExecution"),
+        Battle("SkillConfig_YouTong", "油桶", "BattleYouTongExecution"),
+        Battle("SkillConfig_ZaDi", "砸地", "BattleZaDiExecution"),
+    };
+    entries.push_back(Entry{SkillConfig_ActionList::kClassName,
+                            SkillAttribute{"行为列表", 2, "Vorn.Combat.SkillExecution_ActionList", nullptr},
+                            false, ConfigOf<SkillConfig_ActionList>()});
+    return entries;
+}
+
+}  // namespace
+
+const std::vector<Entry>& SkillTemplateRegistry::All() {
+    static const std::vector<Entry> entries = MakeEntries();
+    return entries;
+}
+
+const Entry* SkillTemplateRegistry::Find(std::string_view className) {
+    for (const Entry& entry : All())
+        if (entry.className == className) return &entry;
+    return nullptr;
+}
+
+std::vector<const Entry*> SkillTemplateRegistry::EditorOrder() {
+    std::vector<const Entry*> order;
+    for (const Entry& entry : All()) order.push_back(&entry);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Entry* a, const Entry* b) { return a->attribute.Order < b->attribute.Order; });
+    return order;
+}
+
+}  // namespace Vorn::Combat
