@@ -1,6 +1,7 @@
 #include "combat_framework/BattleContext.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "combat_framework/GameFunction.h"
 #include "combat_framework/MasterEntity.h"
@@ -8,6 +9,7 @@
 #include "combat_framework/UnitViewComponent.h"
 #include "engine/core/Time.h"
 #include "framework/Log.h"
+#include "framework/MathHelper.h"
 
 namespace Vorn::Combat {
 
@@ -131,6 +133,72 @@ std::vector<UnitEntity*> BattleContext::GetUnitsByCircleRange(engine::Vector3 ce
     }
     if (Contains(targetGroupType, GroupType::EnemyTeam)) {
         CollectInCircle(mEnemyTeamList, centerPosition, minRange, maxRange, units);
+    }
+    return units;
+}
+
+UnitEntity* BattleContext::FindNearTarget(const std::vector<UnitEntity*>& list,
+                                          engine::Vector3 centerPosition, Range range) {
+    UnitEntity* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (UnitEntity* unit : list) {
+        if (unit->mIsImmuneDamage()) continue;
+        const float d = GameFunction::DistancePointToUnitBorder(centerPosition, unit);
+        if (!range.ContainValue(d) || d >= bestDistance) continue;
+        best = unit;
+        bestDistance = d;
+    }
+    return best;
+}
+
+UnitEntity* BattleContext::FindNearUnit(UnitEntity* unit, GroupType groupType, Range range) const {
+    if (groupType == GroupType::EnemyTeam) return FindNearEnemy(unit, range);
+    if (groupType == GroupType::SelfTeam) return FindNearFriend(unit, range);
+    std::vector<UnitEntity*> everyone = mSelfTeamList;
+    everyone.insert(everyone.end(), mEnemyTeamList.begin(), mEnemyTeamList.end());
+    return FindNearTarget(everyone, unit->mPosition(), range);
+}
+
+UnitEntity* BattleContext::FindNearEnemy(const UnitEntity* unit, Range range) const {
+    if (range.End <= 0) return nullptr;
+    const auto& list = unit->mGroupType == GroupType::SelfTeam ? mEnemyTeamList : mSelfTeamList;
+    return FindNearTarget(list, unit->mPosition(), range);
+}
+
+UnitEntity* BattleContext::FindNearFriend(UnitEntity* unit, Range range) const {
+    if (range.End <= 0) return unit;
+    const auto& list = unit->mGroupType == GroupType::SelfTeam ? mSelfTeamList : mEnemyTeamList;
+    return FindNearTarget(list, unit->mPosition(), range);
+}
+
+std::vector<UnitEntity*> BattleContext::GetTargetUnits(const DamageRangeConfig& damageRangeConfig,
+                                                       UnitEntity* targetUnit, engine::Vector3 centerPoint,
+                                                       float rotation, GroupType affectGroupType,
+                                                       GroupType attackerGroupType) const {
+    const GroupType filter = GameFunction::ConverGroup(attackerGroupType, affectGroupType);
+    switch (damageRangeConfig.mDamageRangeType) {
+        case DamageRangeType::Single:
+            if (targetUnit && Contains(filter, targetUnit->mGroupType)) return {targetUnit};
+            return {};
+        case DamageRangeType::Circle:
+            return GetUnitsByCircleRange(centerPoint, damageRangeConfig.mMinRange,
+                                         damageRangeConfig.mMaxRange, filter);
+        case DamageRangeType::Sector:
+            return InSector(centerPoint, rotation, damageRangeConfig, filter);
+    }
+    return {};
+}
+
+// A sector whose ends cross 0 degrees, or whose ends meet, is taken as the two arcs either side of 0.
+std::vector<UnitEntity*> BattleContext::InSector(engine::Vector3 centerPoint, float rotation,
+                                                 const DamageRangeConfig& config, GroupType filter) const {
+    const float a1 = MathHelper::FixAngle(rotation - config.mAngel * 0.5f);
+    const float a2 = MathHelper::FixAngle(config.mAngel * 0.5f + rotation);
+    std::vector<UnitEntity*> units;
+    for (UnitEntity* unit : GetUnitsByCircleRange(centerPoint, config.mMinRange, config.mMaxRange, filter)) {
+        const float r = MathHelper::GetRotationByDirection(unit->mPosition() - centerPoint);
+        const bool inside = a1 < a2 ? (a1 <= r && r <= a2) : ((a1 <= r && r <= 360) || (0 <= r && r <= a2));
+        if (inside) units.push_back(unit);
     }
     return units;
 }

@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/Range.h"
 #include "combat_framework/BattleStatus.h"
+#include "combat_framework/DamageRangeConfig.h"
 #include "combat_framework/GroupType.h"
 #include "combat_framework/MulticastCallback.h"
 #include "engine/core/GameObject.h"
@@ -60,11 +62,27 @@ class BattleContext : public CustomBehaviour {
     void RemoveUnitEntity(UnitEntity* unit);
 
     UnitEntity* FindFirstEnemyUnit(GroupType selfGroupType) const;
+    // Nearest unit whose border distance lies in the range; the group is relative to the unit:
+    // EnemyTeam is the other side, SelfTeam its own, anything else both.
+    UnitEntity* FindNearUnit(UnitEntity* unit, GroupType groupType, Range range) const;
+    UnitEntity* FindNearEnemy(const UnitEntity* unit, Range range) const;
+    // The asking unit itself when the range ends at 0 or below.
+    UnitEntity* FindNearFriend(UnitEntity* unit, Range range) const;
+    // The units a damage range hits, seen from the attacker's side.
+    std::vector<UnitEntity*> GetTargetUnits(const DamageRangeConfig& damageRangeConfig,
+                                            UnitEntity* targetUnit, engine::Vector3 centerPoint,
+                                            float rotation, GroupType affectGroupType,
+                                            GroupType attackerGroupType) const;
     std::vector<UnitEntity*> GetUnitsByCircleRange(engine::Vector3 centerPosition, float minRange,
                                                    float maxRange, GroupType targetGroupType) const;
 
   private:
     static void CallGameStart(const std::vector<UnitEntity*>& team);
+    // Earliest of the nearest units that are not immune; none when no border distance is in range.
+    static UnitEntity* FindNearTarget(const std::vector<UnitEntity*>& list, engine::Vector3 centerPosition,
+                                      Range range);
+    std::vector<UnitEntity*> InSector(engine::Vector3 centerPoint, float rotation,
+                                      const DamageRangeConfig& config, GroupType filter) const;
 };
 
 }  // namespace Vorn::Combat

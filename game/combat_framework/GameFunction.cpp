@@ -1,21 +1,11 @@
 #include "combat_framework/GameFunction.h"
 
-#include <cmath>
 #include <limits>
 
 #include "combat_framework/UnitEntity.h"
+#include "framework/MathHelper.h"
 
 namespace Vorn::Combat {
-
-namespace {
-
-float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz);
-}
-
-}  // namespace
 
 GroupType GameFunction::ConverGroup(GroupType unitGroup, GroupType affectGroup) {
     if (unitGroup == GroupType::EnemyTeam) {
@@ -28,12 +18,12 @@ GroupType GameFunction::ConverGroup(GroupType unitGroup, GroupType affectGroup) 
 
 float GameFunction::UnitDistance(const UnitEntity* a, const UnitEntity* b) {
     if (!a || !b) return std::numeric_limits<float>::max();
-    return FlatDistance(a->mPosition(), b->mPosition()) - (a->GetRaduis() + b->GetRaduis());
+    return MathHelper::Vector3DistanceXZ(a->mPosition(), b->mPosition()) - (a->GetRaduis() + b->GetRaduis());
 }
 
 float GameFunction::DistancePointToUnitBorder(engine::Vector3 position, const UnitEntity* unit) {
     if (!unit) return std::numeric_limits<float>::max();
-    const float d = FlatDistance(position, unit->mPosition()) - unit->GetRaduis();
+    const float d = MathHelper::Vector3DistanceXZ(position, unit->mPosition()) - unit->GetRaduis();
     return d <= 0 ? 0 : d;
 }
 

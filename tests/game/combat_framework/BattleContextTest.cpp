@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "CombatFixture.h"
+#include "battle/units/Range.h"
+#include "combat_framework/DamageRangeConfig.h"
 #include "combat_framework/GameFunction.h"
 #include "combat_framework/MasterEntity.h"
 #include "combat_framework/UnitEntity.h"
@@ -22,10 +25,13 @@ namespace {
 
 using Vorn::Combat::BattleContext;
 using Vorn::Combat::BattleStatus;
+using Vorn::Combat::DamageRangeConfig;
+using Vorn::Combat::DamageRangeType;
 using Vorn::Combat::Entity;
 using Vorn::Combat::GameFunction;
 using Vorn::Combat::GroupType;
 using Vorn::Combat::MasterEntity;
+using Vorn::Combat::Range;
 using Vorn::Combat::StatusType;
 using Vorn::Combat::UnitEntity;
 using Vorn::Combat::UnitViewComponent;
@@ -356,6 +362,120 @@ TEST_F(BattleContextTest, CircleRangeSkipsImmuneUnitsAndListsOwnTeamFirst) {
     EXPECT_EQ(mContext->FindFirstEnemyUnit(GroupType::EnemyTeam), s1);
     mContext->ResetBattle();
     EXPECT_EQ(mContext->FindFirstEnemyUnit(GroupType::SelfTeam), nullptr);
+}
+
+TEST_F(BattleContextTest, NearestUnitSearches) {
+    UnitEntity* self = AddUnit(GroupType::SelfTeam, 0);
+    UnitEntity* friendNear = AddUnit(GroupType::SelfTeam, 2);
+    UnitEntity* enemyA = AddUnit(GroupType::EnemyTeam, 3);
+    UnitEntity* enemyB = AddUnit(GroupType::EnemyTeam, -3);  // the same border distance, registered later
+    UnitEntity* immune = AddUnit(GroupType::EnemyTeam, 1);
+    immune->mBuffStatusCounts[StatusType::ImmuneDamage] = 1;
+    struct Case {
+        const char* name;
+        UnitEntity* asker;
+        GroupType group;
+        Range range;
+        UnitEntity* found;
+    };
+    const std::vector<Case> cases = {
+        {"tie goes to the earliest registered, immune skipped", self, GroupType::EnemyTeam, {0, 10}, enemyA},
+        {"enemy search with End 0 finds none", self, GroupType::EnemyTeam, {0, 0}, nullptr},
+        {"friend search with End 0 is the asker", self, GroupType::SelfTeam, {0, 0}, self},
+        {"friend search from 0 finds the asker itself", self, GroupType::SelfTeam, {0, 10}, self},
+        {"friend search past the asker", self, GroupType::SelfTeam, {0.5f, 10}, friendNear},
+        {"enemy's enemies are the own team", enemyB, GroupType::EnemyTeam, {0, 10}, self},
+        {"nothing in the band", self, GroupType::EnemyTeam, {5, 10}, nullptr},
+        {"any group searches both teams", enemyA, GroupType::NeutralTeam, {0, 10}, enemyA},
+        {"any group past the asker", enemyA, GroupType::NeutralTeam, {0.1f, 10}, friendNear},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mContext->FindNearUnit(c.asker, c.group, c.range), c.found) << c.name;
+    }
+}
+
+TEST_F(BattleContextTest, PointInsideARadiusIsAtBorderDistanceZero) {
+    UnitEntity* enemy = AddUnit(GroupType::EnemyTeam, 4);
+    ViewOf(enemy)->radius = 1;
+    EXPECT_EQ(mContext->GetUnitsByCircleRange({4.5f, 0, 0}, 0, 0, GroupType::EnemyTeam),
+              std::vector<UnitEntity*>{enemy});
+}
+
+TEST_F(BattleContextTest, DamageRanges) {
+    UnitEntity* self = AddUnit(GroupType::SelfTeam, 0);
+    UnitEntity* enemy = AddUnit(GroupType::EnemyTeam, 2);
+    UnitEntity* immune = AddUnit(GroupType::EnemyTeam, 2);
+    immune->mBuffStatusCounts[StatusType::ImmuneDamage] = 1;
+    const GroupType both = GroupType::SelfTeam | GroupType::EnemyTeam;
+    auto config = [](DamageRangeType type) {
+        DamageRangeConfig c;
+        c.mDamageRangeType = type;
+        c.mMaxRange = 10;
+        return c;
+    };
+    struct Case {
+        const char* name;
+        DamageRangeType type;
+        UnitEntity* target;
+        GroupType filter, attacker;
+        std::vector<UnitEntity*> hit;
+    };
+    const std::vector<Case> cases = {
+        {"single takes an immune target",
+         DamageRangeType::Single,
+         immune,
+         GroupType::EnemyTeam,
+         GroupType::SelfTeam,
+         {immune}},
+        {"single outside the filter",
+         DamageRangeType::Single,
+         self,
+         GroupType::EnemyTeam,
+         GroupType::SelfTeam,
+         {}},
+        {"single without a target", DamageRangeType::Single, nullptr, both, GroupType::SelfTeam, {}},
+        {"enemy attacker naming both sides hits its opponents only",
+         DamageRangeType::Circle,
+         nullptr,
+         both,
+         GroupType::EnemyTeam,
+         {self}},
+        {"own attacker naming both sides hits the enemies",
+         DamageRangeType::Circle,
+         nullptr,
+         both,
+         GroupType::SelfTeam,
+         {enemy}},
+        {"unknown range type", static_cast<DamageRangeType>(7), enemy, both, GroupType::SelfTeam, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mContext->GetTargetUnits(config(c.type), c.target, {}, 0, c.filter, c.attacker), c.hit)
+            << c.name;
+    }
+}
+
+TEST_F(BattleContextTest, SectorAcrossZeroDegrees) {
+    // Bearing b lies along (-sin b, cos b); distances between units run along x only.
+    auto at = [this](float bearing, const std::string& name) {
+        const float r = bearing * 3.14159265f / 180.0f;
+        UnitEntity* unit = AddUnit(GroupType::EnemyTeam, 0, name);
+        ViewOf(unit)->GetGameObject()->SetWorldPosition({-std::sin(r) * 5, std::cos(r) * 5, 0});
+        return unit;
+    };
+    UnitEntity* u340 = at(340, "u340");
+    UnitEntity* u10 = at(10, "u10");
+    at(180, "u180");
+    at(300, "u300");
+    DamageRangeConfig sector;
+    sector.mDamageRangeType = DamageRangeType::Sector;
+    sector.mMaxRange = 10;
+    sector.mAngel = 90;
+    EXPECT_EQ(mContext->GetTargetUnits(sector, nullptr, {}, 350, GroupType::EnemyTeam, GroupType::SelfTeam),
+              (std::vector<UnitEntity*>{u340, u10}));
+    sector.mAngel = 360;  // ends meet: the whole circle
+    EXPECT_EQ(
+        mContext->GetTargetUnits(sector, nullptr, {}, 350, GroupType::EnemyTeam, GroupType::SelfTeam).size(),
+        4u);
 }
 
 }  // namespace
