@@ -9,6 +9,7 @@
 namespace Vorn::Combat {
 
 class UnitViewComponent;
+struct UnitDataObject;
 
 // A fighter of the framework: a side, status counters and a body in the scene.
 class UnitEntity : public Entity {
@@ -17,6 +18,7 @@ class UnitEntity : public Entity {
     int mLevel = 0;
     UnitEntity* mParentUnit = nullptr;
     float mLeftTime = -1;
+    const UnitDataObject* mUnitDataObject = nullptr;
     UnitViewComponent* mUnitViewComponent = nullptr;
     std::map<StatusType, int> mBuffStatusCounts;
     bool mIsDead = false;
