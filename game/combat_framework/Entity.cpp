@@ -53,8 +53,8 @@ Entity* Entity::Adopt(std::unique_ptr<Entity> owned, Entity* parent, std::any in
 }
 
 void Entity::Destroy(Entity* entity) {
-    if (!entity || entity->IsDisposed || entity->mIsDestorying) return;
-    entity->mIsDestorying = true;
+    if (!entity || entity->IsDisposed || entity->mIsBeingDestroyed) return;
+    entity->mIsBeingDestroyed = true;
     RunLogged([entity] { entity->OnDestroy(); });
     RunLogged([entity] { entity->Dispose(); });
 }

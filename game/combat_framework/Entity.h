@@ -109,11 +109,10 @@ class Entity {
     engine::Task<bool> WaitAsync(float time);
     engine::Task<bool> WaitAsync(int64_t time) { return WaitAsync(static_cast<float>(time)); }
 
-  protected:
-    // Set while Destroy runs, so a destroy reached again from inside it does nothing.
-    bool mIsDestorying = false;
-
   private:
+    // Set while Destroy runs, so a destroy reached again from inside it does nothing.
+    bool mIsBeingDestroyed = false;
+
     static Entity* Adopt(std::unique_ptr<Entity> entity, Entity* parent, std::any initData);
     Component* AttachComponent(std::type_index type, std::unique_ptr<Component> component, std::any initData);
 

@@ -12,6 +12,8 @@ class UnitViewBase : public CustomBehaviour {
     // The scene object's position with z set to 0.
     virtual engine::Vector3 GetPosition() const;
     virtual float GetRaduis() const { return 1; }
+    virtual void OnDead() {}
+    virtual void OnDelete() {}
 };
 
 }  // namespace Vorn::Combat

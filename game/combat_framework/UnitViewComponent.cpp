@@ -27,6 +27,14 @@ float UnitViewComponent::GetRaduis() const {
     return mUnitView ? mUnitView->GetRaduis() : 0;
 }
 
+void UnitViewComponent::OnDead() {
+    if (mUnitView) mUnitView->OnDead();
+}
+
+void UnitViewComponent::OnDelete() {
+    if (mUnitView) mUnitView->OnDelete();
+}
+
 void UnitViewComponent::OnDestroy() {
     if (!mUnitView || !mUnitView->GetGameObject()) return;
     engine::World::Instance().Destroy(mUnitView->GetGameObject());

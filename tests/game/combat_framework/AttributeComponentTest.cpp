@@ -36,9 +36,7 @@ class AttributeComponentTest : public testing_support::EngineTest {
         });
     }
     AttributeComponent* Make(const UnitDataObject& asset) {
-        auto* unit = Entity::Create<UnitEntity>();
-        unit->mUnitDataObject = &asset;
-        return unit->AddComponent<AttributeComponent>();
+        return Entity::Create<UnitEntity>(&asset)->mAttributeComponent;
     }
     Vorn::Combat::BattleContext* mContext = nullptr;
     std::vector<std::pair<int, int>> mHpChanges;
