@@ -20,6 +20,12 @@ constexpr int kAttackSpeed = static_cast<int>(AttributeType::AttackSpeed);
 int32_t Wrap(int64_t value) {
     return static_cast<int32_t>(static_cast<uint32_t>(value));
 }
+int32_t Add(int32_t a, int32_t b) {
+    return Wrap(int64_t{a} + b);
+}
+int32_t Mul(int32_t a, int32_t b) {
+    return Wrap(int64_t{a} * b);
+}
 
 }  // namespace
 
@@ -59,10 +65,10 @@ void AttributeComponent::Update(int numericType) {
     if (numericType < 10000) return;
     const int finalKey = numericType / 10;
     const int old = Get(finalKey);
-    const int64_t base = Get(finalKey * 10 + 1), add = Get(finalKey * 10 + 2), pct = Get(finalKey * 10 + 3);
-    const int64_t finalAdd = Get(finalKey * 10 + 4), finalPct = Get(finalKey * 10 + 5);
-    const int32_t scaled = Wrap(Wrap(Wrap(base + add) * Wrap(pct + 100)) / 100);
-    const int32_t product = Wrap(Wrap(finalPct + 100) * Wrap(finalAdd + scaled));
+    const int32_t base = Get(finalKey * 10 + 1), add = Get(finalKey * 10 + 2), pct = Get(finalKey * 10 + 3);
+    const int32_t finalAdd = Get(finalKey * 10 + 4), finalPct = Get(finalKey * 10 + 5);
+    const int32_t scaled = Mul(Add(base, add), Add(pct, 100)) / 100;
+    const int32_t product = Mul(Add(finalPct, 100), Add(finalAdd, scaled));
     const int32_t value = product / 100;
     NumericDic[finalKey] = value;
     if (finalKey == kAttackSpeed)

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "CombatFixture.h"
 #include "combat_framework/BattleContext.h"
 #include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -23,14 +23,10 @@ using Vorn::Combat::UnitDataObject;
 using Vorn::Combat::UnitEntity;
 using A = AttributeType;
 
-class AttributeComponentTest : public testing_support::EngineTest {
+class AttributeComponentTest : public combat_test::ContextTest<> {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        mContext = engine::World::Instance()
-                       .GetActiveScene()
-                       .CreateObject("battle")
-                       ->AddComponent<Vorn::Combat::BattleContext>();
+        ContextTest::SetUp();
         mContext->OnHpChanged.Subscribe([this](UnitEntity*, int hp, int max) {
             mHpChanges.push_back({hp, max});
         });
@@ -38,7 +34,6 @@ class AttributeComponentTest : public testing_support::EngineTest {
     AttributeComponent* Make(const UnitDataObject& asset) {
         return Entity::Create<UnitEntity>(&asset)->mAttributeComponent;
     }
-    Vorn::Combat::BattleContext* mContext = nullptr;
     std::vector<std::pair<int, int>> mHpChanges;
 };
 

@@ -56,14 +56,8 @@ class OpenContext : public BattleContext {
     using CustomBehaviour::StartSchedulerOnce;
 };
 
-class BattleContextTest : public testing_support::EngineTest {
+class BattleContextTest : public combat_test::ContextTest<OpenContext> {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        mContext = Scene().CreateObject("battle")->AddComponent<OpenContext>();
-    }
-    static engine::Scene& Scene() { return engine::World::Instance().GetActiveScene(); }
-
     // A registered unit with a view at x.
     UnitEntity* AddUnit(GroupType group, float x, const std::string& name = "unit") {
         auto* unit = Entity::Create<UnitEntity>();
@@ -80,7 +74,6 @@ class BattleContextTest : public testing_support::EngineTest {
         return static_cast<ProbeView*>(unit->mUnitViewComponent->mUnitView.Get());
     }
 
-    OpenContext* mContext = nullptr;
     std::vector<std::string> mOrder;
 };
 

@@ -2,9 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "combat_framework/BattleContext.h"
 #include "combat_framework/Component.h"
 #include "combat_framework/Entity.h"
 #include "combat_framework/MasterEntity.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "support/EngineTest.h"
 
 namespace combat_test {
@@ -28,6 +32,19 @@ class CombatTest : public testing_support::EngineTest {
     static Vorn::Combat::MasterEntity& Master() { return *Vorn::Combat::MasterEntity::Instance; }
 
     std::vector<std::string> mTrace;
+};
+
+// A battle context on a scene object of the active scene; it owns the master entity.
+template <typename Context = Vorn::Combat::BattleContext>
+class ContextTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        mContext = Scene().CreateObject("battle")->template AddComponent<Context>();
+    }
+    static engine::Scene& Scene() { return engine::World::Instance().GetActiveScene(); }
+
+    Context* mContext = nullptr;
 };
 
 // An entity that writes its life steps to a trace.

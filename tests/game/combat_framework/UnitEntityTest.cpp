@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CombatFixture.h"
 #include "combat_framework/AttackComponent.h"
 #include "combat_framework/AttributeComponent.h"
 #include "combat_framework/BattleContext.h"
@@ -18,7 +19,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -37,15 +37,8 @@ class EndingView : public Vorn::Combat::UnitViewBase {
     void OnDelete() override { ++deleted; }
 };
 
-class UnitEntityTest : public testing_support::EngineTest {
+class UnitEntityTest : public combat_test::ContextTest<> {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        mContext = engine::World::Instance()
-                       .GetActiveScene()
-                       .CreateObject("battle")
-                       ->AddComponent<Vorn::Combat::BattleContext>();
-    }
     UnitEntity* Make(float leftTime) {
         auto* unit = Entity::Create<UnitEntity>(static_cast<const UnitDataObject*>(&mAsset));
         unit->mGroupType = GroupType::EnemyTeam;
@@ -58,7 +51,6 @@ class UnitEntityTest : public testing_support::EngineTest {
     }
     static void Frame(float dt) { MasterEntity::Instance->Update(dt); }
 
-    Vorn::Combat::BattleContext* mContext = nullptr;
     UnitDataObject mAsset;
     EndingView* mView = nullptr;
 };
