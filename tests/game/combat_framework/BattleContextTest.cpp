@@ -159,7 +159,8 @@ TEST_F(BattleContextTest, StatusTransitions) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         mContext->ResetBattle();
-        for (Op op : c.ops) (mContext->*op)();
+        BattleContext& context = *mContext;
+        for (Op op : c.ops) (context.*op)();
         EXPECT_EQ(mContext->mGameStatus, c.result);
     }
 }
