@@ -33,7 +33,7 @@ class Entity {
     static inline int64_t UniqueID = 1;
     static inline bool EnableLog = false;
 
-    virtual ~Entity() = default;
+    virtual ~Entity() { *mWeakSlot = nullptr; }
     Entity() = default;
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
@@ -67,6 +67,8 @@ class Entity {
     }
 
     static void Destroy(Entity* entity);
+    // Shared with EntityHandle; cleared when the entity is freed.
+    const std::shared_ptr<Entity*>& WeakSlot() const { return mWeakSlot; }
     static bool IsVaild(const Entity* entity) { return entity && !entity->IsDisposed; }
 
     void AddChild(Entity* child);
@@ -117,6 +119,7 @@ class Entity {
     Component* AttachComponent(std::type_index type, std::unique_ptr<Component> component, std::any initData);
 
     std::vector<std::pair<int64_t, std::shared_ptr<SchedulerItem>>> mSnapshot;
+    std::shared_ptr<Entity*> mWeakSlot = std::make_shared<Entity*>(this);
 };
 
 template <typename T>

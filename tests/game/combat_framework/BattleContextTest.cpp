@@ -40,6 +40,8 @@ using Vorn::Combat::UnitViewComponent;
 class ProbeView : public Vorn::Combat::UnitViewBase {
   public:
     float radius = 0.5f;
+    // The test links its units itself.
+    void InitUnit() override {}
     int gameStarts = 0;
     std::vector<std::string>* order = nullptr;
     void OnGameStart() override {

@@ -33,6 +33,8 @@ using Vorn::Combat::UnitEntity;
 class EndingView : public Vorn::Combat::UnitViewBase {
   public:
     int dead = 0, deleted = 0;
+    // The test links its units itself.
+    void InitUnit() override {}
     void OnDead() override { ++dead; }
     void OnDelete() override { ++deleted; }
 };
