@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat_framework/AttributeValue.h"
+#include "combat_framework/UnitAIDataConfig.h"
 
 namespace Vorn::Combat {
 
@@ -22,6 +23,7 @@ struct UnitDataObject {
     bool IsHideHp = false;
     const SkillDataObject* DefaultNormalAttack = nullptr;
     std::vector<const SkillDataObject*> SkillList;
+    UnitAIDataConfig AIData;
 };
 
 }  // namespace Vorn::Combat
