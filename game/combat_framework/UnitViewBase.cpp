@@ -6,6 +6,8 @@
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/UnitViewComponent.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace Vorn::Combat {
 
@@ -53,6 +55,14 @@ engine::Vector3 UnitViewBase::GetPosition() const {
     engine::Vector3 position = GetGameObject()->GetWorldPosition();
     position.z = 0;
     return position;
+}
+
+engine::NavMeshAgent* UnitViewBase::GetNavMeshAgent() const {
+    return GetGameObject()->GetComponent<engine::NavMeshAgent>();
+}
+
+engine::Rigidbody* UnitViewBase::GetRigidbody() const {
+    return GetGameObject()->GetComponent<engine::Rigidbody>();
 }
 
 }  // namespace Vorn::Combat

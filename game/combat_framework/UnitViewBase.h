@@ -10,7 +10,9 @@
 
 namespace engine {
 class GameObject;
-}
+class NavMeshAgent;
+class Rigidbody;
+}  // namespace engine
 
 namespace Vorn::Combat {
 
@@ -46,6 +48,9 @@ class UnitViewBase : public CustomBehaviour {
     // The scene object's position with z set to 0.
     virtual engine::Vector3 GetPosition() const;
     virtual float GetRaduis() const { return 1; }
+    // The agent or body on the view's own object, or none.
+    virtual engine::NavMeshAgent* GetNavMeshAgent() const;
+    virtual engine::Rigidbody* GetRigidbody() const;
     virtual void OnDead() {}
     virtual void OnDelete() {}
 

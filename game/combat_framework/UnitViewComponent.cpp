@@ -27,6 +27,14 @@ float UnitViewComponent::GetRaduis() const {
     return mUnitView ? mUnitView->GetRaduis() : 0;
 }
 
+engine::NavMeshAgent* UnitViewComponent::GetNavMeshAgent() const {
+    return mUnitView ? mUnitView->GetNavMeshAgent() : nullptr;
+}
+
+engine::Rigidbody* UnitViewComponent::GetRigidbody() const {
+    return mUnitView ? mUnitView->GetRigidbody() : nullptr;
+}
+
 void UnitViewComponent::OnDead() {
     if (mUnitView) mUnitView->OnDead();
 }

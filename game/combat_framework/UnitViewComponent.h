@@ -20,6 +20,8 @@ class UnitViewComponent : public Component {
     engine::Vector3 GetPosition() const;
     void SetPosition(engine::Vector3 position);
     float GetRaduis() const;
+    engine::NavMeshAgent* GetNavMeshAgent() const;
+    engine::Rigidbody* GetRigidbody() const;
     void OnDead();
     void OnDelete();
     // Removes the view from the scene with its unit.

@@ -11,6 +11,8 @@
 #include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/UnitViewComponent.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 
@@ -101,6 +103,18 @@ TEST_F(UnitViewBaseTest, ResetFreesTheUnitAndTakesTheViewAway) {
     EXPECT_EQ(Vorn::Combat::MasterEntity::LiveEntityCount(), 0);
     Step(1);
     EXPECT_FALSE(handle);
+}
+
+TEST_F(UnitViewBaseTest, AgentAndBodyAreAnsweredFromTheViewsObject) {
+    HookView* bare = Place(GroupType::SelfTeam);
+    HookView* equipped = Place(GroupType::SelfTeam);
+    auto* agent = equipped->GetGameObject()->AddComponent<engine::NavMeshAgent>();
+    auto* body = equipped->GetGameObject()->AddComponent<engine::Rigidbody>();
+    Step(1);
+    EXPECT_EQ(bare->mUnitEntity->mUnitViewComponent->GetNavMeshAgent(), nullptr);
+    EXPECT_EQ(bare->mUnitEntity->mUnitViewComponent->GetRigidbody(), nullptr);
+    EXPECT_EQ(equipped->mUnitEntity->mUnitViewComponent->GetNavMeshAgent(), agent);
+    EXPECT_EQ(equipped->mUnitEntity->mUnitViewComponent->GetRigidbody(), body);
 }
 
 }  // namespace
