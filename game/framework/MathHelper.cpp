@@ -19,9 +19,12 @@ float MathHelper::GetRotationByDirection(const engine::Vector3& direction) {
     return direction.x > 0 ? 360.0f - angle : angle;
 }
 
+// One remainder and one addition, so a huge or infinite angle cannot keep a loop going.
 float MathHelper::FixAngle(float angle) {
-    while (angle < 0) angle += 360.0f;
-    return std::fmod(angle, 360.0f);
+    if (!std::isfinite(angle)) return 0;
+    float fixed = std::fmod(angle, 360.0f);
+    if (fixed < 0) fixed += 360.0f;
+    return fixed >= 360.0f ? 0 : fixed;  // a tiny negative angle rounds up to 360
 }
 
 engine::Vector3 MathHelper::GetDirectionByRotation(float rotation) {

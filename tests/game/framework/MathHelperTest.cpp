@@ -32,6 +32,24 @@ TEST_F(MathHelperTest, FixAngleBringsAnglesIntoOneTurn) {
     for (const auto& [angle, fixed] : cases) EXPECT_FLOAT_EQ(MathHelper::FixAngle(angle), fixed) << angle;
 }
 
+// Angles from data may be huge or not finite; each still ends in one turn, at once.
+TEST_F(MathHelperTest, FixAngleEndsForHugeAndNonFiniteAngles) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> cases[] = {
+        {-1e30f, std::fmod(std::fmod(-1e30f, 360.0f) + 360.0f, 360.0f)},
+        {-inf, 0},
+        {inf, 0},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {-1e-7f, 0},  // 360 - 1e-7 rounds to 360, which is 0
+        {-370, 350},
+    };
+    for (const auto& [angle, fixed] : cases) {
+        const float result = MathHelper::FixAngle(angle);
+        EXPECT_FLOAT_EQ(result, fixed) << angle;
+        EXPECT_TRUE(result >= 0 && result < 360) << angle;
+    }
+}
+
 TEST_F(MathHelperTest, DirectionOfARotationTurnsForwardAboutUp) {
     const Vector3 d0 = MathHelper::GetDirectionByRotation(0);
     EXPECT_FLOAT_EQ(d0.x, 0);
