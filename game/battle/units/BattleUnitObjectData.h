@@ -112,6 +112,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
     float GetRandomValue(float value, float range);
     MantisCareerType GetMantisCareerType() const;
     void SetCurBattleUnitState(BattleUnitState s) { mCurBattleUnitState = s; }
+    // The view's moving flag (walk or idle animation).
+    void SetViewMoving(bool moving) const;
     void DealAllBattlefielsEffect() {}
 
     float Attribute(AttributeType type) const;
@@ -167,7 +169,6 @@ class BattleUnitObjectData : public BattleBaseObjectData {
     void UpdateBuffData(float time);
     // One straight step of speed x time along angle, facing it, with the view's moving flag.
     void StepAlong(float time, float angle);
-    void SetViewMoving(bool moving) const;
 
   private:
     void FireEvent(EventTriggerBaseType type, const ExecutionParameters& parameters = {});

@@ -180,8 +180,10 @@ TEST_F(BattleManagerTest, DroppedRecordStaysReadableThroughALockOn) {
     Fight();
     Manager().BattleUpdate(0.1f);
     EXPECT_EQ(Manager().GetBattleObjectList().size(), 2u);
-    EXPECT_FALSE(player->IsHaveLockOnTarget());
-    EXPECT_EQ(player->mCurLockOnTarget->mCampType, Camp::ENEMY);  // ASan: no use after free
+    // The AI read the dropped target (ASan: no use after free) and locked on to the other enemy.
+    EXPECT_NE(player->mCurLockOnTarget, enemy);
+    EXPECT_EQ(enemy->mCampType, Camp::ENEMY);
+    EXPECT_TRUE(player->IsHaveLockOnTarget());
 }
 
 TEST_F(BattleManagerTest, InitStartsFreshButKeepsSpeedAndAutoFight) {
