@@ -20,6 +20,7 @@
 #include "framework/widgets/WidgetDemo.h"
 #include "model/RunningManager.h"
 #include "screens/main/GuideComponents.h"
+#include "screens/main/MainScreensRegistration.h"
 #include "screens/mantis/MantisScreensRegistration.h"
 #include "services/AdManager.h"
 #include "services/LocalNotificationManager.h"
@@ -77,6 +78,7 @@ void GameScenes::Register() {
     BattleRegistration::Register();
     GuideComponents::Register();
     MantisScreensRegistration::Register();
+    MainScreensRegistration::Register();
     engine::World& world = engine::World::Instance();
     world.RegisterScene(Constant::StartScene, BuildStartScene);
     // A demonstration scene skips the start scene, so it carries its own guide root.

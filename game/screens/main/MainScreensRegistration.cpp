@@ -1,0 +1,8 @@
+#include "screens/main/MainScreensRegistration.h"
+
+#include "engine/ui/ComponentRegistry.h"
+#include "screens/main/GoodsItem.h"
+
+void MainScreensRegistration::Register() {
+    engine::ComponentRegistry::Register<GoodsItem>("GoodsItem");
+}
