@@ -12,7 +12,7 @@
 
 namespace {
 
-class ApiHelperSpecimenTest : public BattleTestBase {
+class ApiHelperBenchesTest : public BattleTestBase {
   protected:
     void SetUp() override {
         BattleTestBase::SetUp();
@@ -78,7 +78,7 @@ class ApiHelperSpecimenTest : public BattleTestBase {
     int mCode = -1;
 };
 
-TEST_F(ApiHelperSpecimenTest, BenchRunsFromFreeThroughUseToCollectedAndLocksAgainExceptTheFirst) {
+TEST_F(ApiHelperBenchesTest, BenchRunsFromFreeThroughUseToCollectedAndLocksAgainExceptTheFirst) {
     EXPECT_EQ(Start("Nope"), ApiHelper::kRefused);
     EXPECT_EQ(Start("M3"), ApiHelper::kDone);
     EXPECT_EQ(Bench(1), (SpecimenSlotInfo{1, SpecimenSlotStatue::Use, "M3", 60}));
@@ -109,7 +109,7 @@ TEST_F(ApiHelperSpecimenTest, BenchRunsFromFreeThroughUseToCollectedAndLocksAgai
     EXPECT_EQ(Model().mSpecimenInfos.at("M3").size(), 1u) << "a part is recorded once";
 }
 
-TEST_F(ApiHelperSpecimenTest, CollectingFromALockedFreeOrUnknownBenchIsRefused) {
+TEST_F(ApiHelperBenchesTest, CollectingFromALockedFreeOrUnknownBenchIsRefused) {
     GoodsList goods{GoodsInfo{}};
     EXPECT_EQ(Collect(2, MantisPartType::Body, &goods), ApiHelper::kRefused);
     EXPECT_TRUE(goods.empty());
@@ -123,7 +123,7 @@ TEST_F(ApiHelperSpecimenTest, CollectingFromALockedFreeOrUnknownBenchIsRefused) 
 
 // A bench holds a species only through a started specimen: it cannot be set in use directly, and a
 // bench left in use without a species (an older save) is idle and yields nothing.
-TEST_F(ApiHelperSpecimenTest, ABenchInUseWithoutASpeciesIsIdleAndCannotBeSetInUse) {
+TEST_F(ApiHelperBenchesTest, ABenchInUseWithoutASpeciesIsIdleAndCannotBeSetInUse) {
     int code = -1;
     ApiHelper::UpdateSpeimentSlotInfo(2, SpecimenSlotStatue::Use, [&](int c) { code = c; });
     EXPECT_EQ(code, ApiHelper::kRefused);
@@ -144,7 +144,7 @@ TEST_F(ApiHelperSpecimenTest, ABenchInUseWithoutASpeciesIsIdleAndCannotBeSetInUs
     EXPECT_EQ(RouteCount(Constant::MSG_NOTIFY_EXEC_TASK), reports) << "no specimen task was counted";
 }
 
-TEST_F(ApiHelperSpecimenTest, AdFinishesAreLimitedPerDay) {
+TEST_F(ApiHelperBenchesTest, AdFinishesAreLimitedPerDay) {
     Start("M3");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Quick(1), ApiHelper::kDone);
     EXPECT_EQ(Bench(1).downTime, 0);
@@ -153,7 +153,7 @@ TEST_F(ApiHelperSpecimenTest, AdFinishesAreLimitedPerDay) {
     EXPECT_EQ(Model().mADSpecimenCount, 3);
 }
 
-TEST_F(ApiHelperSpecimenTest, PlayHasOneEmptyCupAndTwoDifferentPrizesEachInItsOwnCup) {
+TEST_F(ApiHelperBenchesTest, PlayHasOneEmptyCupAndTwoDifferentPrizesEachInItsOwnCup) {
     // Row 2 by weight, empty cup 1, the second prize (weights 1;5, draw 6), the one left, then moves.
     engine::Random::Instance().Script({1, 1, 6, 0, 0, 1, 3});
     const std::optional<SanXianGuiDongInfo> play = Play(false, false);
@@ -170,7 +170,7 @@ TEST_F(ApiHelperSpecimenTest, PlayHasOneEmptyCupAndTwoDifferentPrizesEachInItsOw
     EXPECT_EQ(Model().mSanXianGuiDongTimes, 1);
 }
 
-TEST_F(ApiHelperSpecimenTest, ACupKeepsItsSlotWhenItsPrizeExpandsToNothing) {
+TEST_F(ApiHelperBenchesTest, ACupKeepsItsSlotWhenItsPrizeExpandsToNothing) {
     Game(2, "1;1", "Unknown;Gold", "5;100", "1;1", 0, 1);
     engine::Random::Instance().Script({1, 2, 0, 0});
     const std::optional<SanXianGuiDongInfo> play = Play(false, false);
@@ -182,7 +182,7 @@ TEST_F(ApiHelperSpecimenTest, ACupKeepsItsSlotWhenItsPrizeExpandsToNothing) {
     EXPECT_TRUE(play->actionTypes.empty());
 }
 
-TEST_F(ApiHelperSpecimenTest, GuideUsesTheFirstRowAndEachKindOfPlayHasItsDailyLimit) {
+TEST_F(ApiHelperBenchesTest, GuideUsesTheFirstRowAndEachKindOfPlayHasItsDailyLimit) {
     const std::optional<SanXianGuiDongInfo> guided = Play(false, true);
     ASSERT_TRUE(guided);
     EXPECT_EQ(guided->times, 2);
