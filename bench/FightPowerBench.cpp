@@ -4,8 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
 #include "model/UserModel.h"
+#include "support/ShippedTables.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -20,17 +19,10 @@ namespace {
 constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 constexpr int kMantises = 1000;
 
-std::string ReadShipped(const std::string& path) {
-    std::ifstream file(std::string(MANTIS_ASSET_DIR) + "/Resources/" + path + ".csv", std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // A new game on the shipped tables with 1,000 mantises of every species in turn, a handbook of
 // every species and a finished specimen, so every bonus term is computed.
 UserModel& BuildCollection() {
-    StaticDataInterface::SetTextSource(ReadShipped);
+    StaticDataInterface::SetTextSource(testing_support::ReadShippedTable);
     StaticDataInterface::Init();
     UserModel& model = UserModel::Instance();
     std::vector<std::string> species;

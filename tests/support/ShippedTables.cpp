@@ -2,19 +2,20 @@
 
 #include <fstream>
 #include <sstream>
-#include <string>
 
 #include "tables/StaticDataInterface.h"
 
 namespace testing_support {
 
+std::string ReadShippedTable(const std::string& path) {
+    std::ifstream file(std::string(MANTIS_ASSET_DIR) + "/Resources/" + path + ".csv", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 void UseShippedTables() {
-    StaticDataInterface::SetTextSource([](const std::string& path) {
-        std::ifstream file(std::string(MANTIS_ASSET_DIR) + "/Resources/" + path + ".csv");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    });
+    StaticDataInterface::SetTextSource(ReadShippedTable);
     StaticDataInterface::Init();
 }
 

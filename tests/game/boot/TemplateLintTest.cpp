@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/ui/Template.h"
 #include "support/EngineTest.h"
+#include "support/ShippedTables.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -19,12 +18,7 @@ TEST_F(TemplateLintTest, EveryShippedTemplateBindsWithTheGamesComponents) {
     ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
     GameScenes::Register();
     // Guide step lists name rows of the shipped Guide table.
-    StaticDataInterface::SetTextSource([](const std::string& path) {
-        std::ifstream file(std::string(MANTIS_ASSET_DIR) + "/Resources/" + path + ".csv");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    });
+    StaticDataInterface::SetTextSource(testing_support::ReadShippedTable);
     ASSERT_TRUE(StaticDataInterface::Guide.Init());
     size_t templates = 0;
     for (const auto& [key, entry] : engine::AssetCatalogue::Instance().Entries())

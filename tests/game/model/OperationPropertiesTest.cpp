@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ShippedTable.h"
+#include "support/ShippedTables.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "framework/SerializeHelper.h"
@@ -26,7 +26,7 @@ class OperationPropertiesTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        StaticDataInterface::SetTextSource(ReadShipped);
+        StaticDataInterface::SetTextSource(testing_support::ReadShippedTable);
         StaticDataInterface::Init();
         auto& scene = engine::World::Instance().GetActiveScene();
         scene.CreateObject("Time")->AddComponent<WorldTimeManager>();

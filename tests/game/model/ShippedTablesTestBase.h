@@ -1,9 +1,6 @@
 #pragma once
-#include <fstream>
-#include <sstream>
-#include <string>
-
 #include "RulesTestBase.h"
+#include "support/ShippedTables.h"
 #include "tables/StaticDataInterface.h"
 
 // The rules on the design tables the game ships with, every interface request recorded as in
@@ -15,14 +12,5 @@ class ShippedTablesTestBase : public RulesTestBase {
         LoadShippedTables();
     }
 
-    static std::string ReadShipped(const std::string& path) {
-        std::ifstream file(std::string(MANTIS_ASSET_DIR) + "/Resources/" + path + ".csv", std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-    static void LoadShippedTables() {
-        StaticDataInterface::SetTextSource(ReadShipped);
-        StaticDataInterface::Init();
-    }
+    static void LoadShippedTables() { testing_support::UseShippedTables(); }
 };

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ShippedTable.h"
+#include "support/ShippedTables.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resettable.h"
 #include "engine/core/World.h"
@@ -85,7 +85,7 @@ class SoakTest : public testing_support::EngineTest {
     }
 
     static void LoadShippedTables() {
-        StaticDataInterface::SetTextSource(ReadShipped);
+        StaticDataInterface::SetTextSource(testing_support::ReadShippedTable);
         StaticDataInterface::Init();
     }
 

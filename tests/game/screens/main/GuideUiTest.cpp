@@ -1,5 +1,3 @@
-#include <fstream>
-#include <sstream>
 
 #include "GuideTestBase.h"
 #include "engine/ui/Text.h"
@@ -7,6 +5,7 @@
 #include "framework/MessageManager.h"
 #include "framework/PlayerPrefsEx.h"
 #include "screens/main/EventTriggerListener.h"
+#include "support/ShippedTables.h"
 
 namespace {
 
@@ -210,12 +209,7 @@ class StartGuideTest : public guide_test::GuideTestBase {
   protected:
     void SetUp() override {
         GuideTestBase::SetUp();
-        StaticDataInterface::SetTextSource([](const std::string& path) {
-            std::ifstream file(std::string(MANTIS_ASSET_DIR) + "/Resources/" + path + ".csv");
-            std::stringstream text;
-            text << file.rdbuf();
-            return text.str();
-        });
+        StaticDataInterface::SetTextSource(testing_support::ReadShippedTable);
         ASSERT_TRUE(StaticDataInterface::Guide.Init());
         UserModel::Instance().Init();
     }
