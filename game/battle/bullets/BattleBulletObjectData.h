@@ -5,9 +5,11 @@
 
 #include "battle/units/BattleBaseObjectData.h"
 
+class BattleBulletObjectUnit;
 class BattleHurtData;
 class BattleUnitObjectData;
 class CommonBulletConfig;
+class SkillConfig_Common;
 
 // The logic record of one live projectile: where it is, where it flies, whom it has hit and the
 // counters of its strikes and children. Its template says how it moves and strikes; its view
@@ -19,6 +21,37 @@ class BattleBulletObjectData : public BattleBaseObjectData {
 
     // Position at the origin, kind BULLET, fresh hit lists.
     void Init() override;
+    // One frame: appear delay, first-frame children, motion, strike, interval children, life.
+    void BattleUpdate(float time) override;
+    // The motion step of the template's mode.
+    virtual void UpdateAI(float time);
+    // Being hit ends a projectile.
+    virtual void Onhurt(BattleHurtData& hData);
+    virtual void Dead();
+    virtual void Attack() {}
+    virtual bool IsEnableAttacked() const { return true; }
+
+    // The orbit step around the creator.
+    void UpdateSurround(float time);
+    // Strikes: the contact check (every hostile unit, or the homing target only), the delayed strike
+    // and the periodic one.
+    void UpdateCollision(float time);
+    void UpdateDelayDamage(float time);
+    void UpdateIntervalDamage(float time);
+    void AttackEnemy(BattleUnitObjectData& unit);
+    bool IsNeedAttackEnemy(const BattleUnitObjectData& unit) const;
+    bool IsAlreadyAttack(const BattleUnitObjectData& unit) const;
+    void AddAttackUnit(BattleUnitObjectData* unit);
+    // Copies of the projectile for nearby enemies (contagion mode).
+    void ContagionSelf();
+    // The template's child projectiles, at this projectile's place.
+    void CreateTriggerBullets();
+    void FirstInit();
+    bool IsNeedDestroy() const;
+    bool CanLineAttack() const;
+    void ResetIntervalDamageTimer(float leftTime) { mIntervalDamageTimer = leftTime; }
+    // The view that shows it; none once the view is gone.
+    BattleBulletObjectUnit* View() const;
 
     float MoveDir() const { return mMoveDir; }
     void MoveDir(float dir) { mMoveDir = dir; }
@@ -42,6 +75,9 @@ class BattleBulletObjectData : public BattleBaseObjectData {
     int mDamageMode = 0;
     // The template it was made from (owned: clones live as long as their projectiles).
     std::shared_ptr<CommonBulletConfig> mCommonBulletConfig;
+    // The skill template that fired it: the shared asset's, or the child's own (then held here).
+    const SkillConfig_Common* mSkillConfig_Common = nullptr;
+    std::shared_ptr<const SkillConfig_Common> mOwnedSkillConfig;
     std::shared_ptr<BattleHurtData> mBattleHurtData;
     float mDelayDamageTimer = 0;
     float mIntervalDamageTimer = 0;
@@ -72,4 +108,21 @@ class BattleBulletObjectData : public BattleBaseObjectData {
 
     // The orbit radius and its speed before their first orbit step.
     static constexpr float kNotSet = -9999;
+
+  private:
+    // Inactive, and its view marked for destruction.
+    void Finish();
+    // Lands on p (homing or target point): a delayed projectile strikes at once, then it ends.
+    void Arrive(engine::Vector3 p);
+    // Moves step units towards p.
+    void MoveTowards(engine::Vector3 p, float step);
+    void UpdateStraight(float time);
+    void UpdateChildrenInterval(float time);
+    // The impact effect at the projectile's place.
+    void ShowBoom() const;
+    bool IsContact() const;
+    // The camp whose units this projectile's children and spread copies look for.
+    BattleObjectCampType OpposingCamp() const;
+    void MakeSpreadCopy(BattleUnitObjectData& candidate, const CommonBulletConfig& j);
+    void MakeChild(const CommonBulletConfig& child);
 };

@@ -1,5 +1,6 @@
 #include "battle/bullets/CommonBulletConfig.h"
 
+#include "battle/units/HierarchyTypeField.h"
 #include "battle/units/SkillAssetReader.h"
 
 using Vorn::Combat::SkillAssetReader;
@@ -21,19 +22,6 @@ void CommonBulletConfig::ReadList(SkillAssetReader& reader, std::string_view nam
         list.push_back(std::move(config));
     });
 }
-
-namespace {
-
-void ReadHierarchy(SkillAssetReader& reader, BattleObjectHierarchyType& value) {
-    using H = BattleObjectHierarchyType;
-    reader.Enum("mBattleObjectHierarchyType", value,
-                {{"DEFAULT", H::DEFAULT},
-                 {"TOP_LAYER", H::TOP_LAYER},
-                 {"BOTTOM_LAYER", H::BOTTOM_LAYER},
-                 {"COMMON_UNIT", H::COMMON_UNIT}});
-}
-
-}  // namespace
 
 void CommonBulletConfig::ReadFields(SkillAssetReader& reader) {
     reader.Field("mAdditionalDamageRate", mAdditionalDamageRate);
@@ -112,7 +100,7 @@ void CommonBulletConfig::ReadFields(SkillAssetReader& reader) {
     reader.Field("mIsChainMode", mIsChainMode);
     reader.Field("mIsDestroyWithCreater", mIsDestroyWithCreater);
     reader.Field("mIsUseTriggerBullets", mIsUseTriggerBullets);
-    ReadHierarchy(reader, mBattleObjectHierarchyType);
+    ReadHierarchyType(reader, "mBattleObjectHierarchyType", mBattleObjectHierarchyType);
     reader.Field("mIsSpecialRes", mIsSpecialRes);
     reader.Field("mSpecialBulletRes", mSpecialBulletRes);
     reader.Field("mSpecialBoomRes", mSpecialBoomRes);

@@ -49,7 +49,7 @@ class BattleDemo : public BattleSceneHost {
     void SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting) override;
 
     // The views in the order they were made; the scene steps them after the manager.
-    const std::vector<std::unique_ptr<BattleBaseObjectUnit>>& Views() const { return mViewList; }
+    const std::vector<std::unique_ptr<BattleBaseObjectUnit>>& Views() const { return GetBattleUnitList(); }
 
   private:
     void PrepareModel();
@@ -61,10 +61,8 @@ class BattleDemo : public BattleSceneHost {
     BattleBaseObjectUnit* MakeView(BattleUnitObjectData* unit, const std::string& key);
     static std::string TemplateOf(const BattleMantisInfo& info);
     void HurtOneOfEachSide();
-    void DestroyMarkedViews();
 
     std::optional<BattleChapterData> mCurBattleChapterData;
-    std::vector<std::unique_ptr<BattleBaseObjectUnit>> mViewList;
     std::unique_ptr<BattleObjectPool> mPool;
     engine::Handle<engine::GameObject> mBattleRoot;
     bool mIsSetUp = false;
