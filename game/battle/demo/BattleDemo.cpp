@@ -215,8 +215,7 @@ BattleBaseObjectUnit* BattleDemo::MakeView(BattleUnitObjectData* unit, const std
     if (BattleUnitConfig* config = view->mBattleUnitConfig.Get())
         if (auto* press = dynamic_cast<BreedMantisComponent*>(config->mBreedMantisComponent.Get()))
             press->mCanControll = false;
-    mViewList.push_back(std::move(view));
-    return mViewList.back().get();
+    return AddBattleUnit(std::move(view));
 }
 
 void BattleDemo::HurtOneOfEachSide() {
@@ -249,9 +248,7 @@ void BattleDemo::Update() {
     const float time = engine::Time::deltaTime * manager.TimeScale();
     UpdateFight(time);
     manager.BattleUpdate(time);
-    // A view's update may add views (summons): index loop, size re-read.
-    for (size_t i = 0; i < mViewList.size(); ++i) mViewList[i]->BattleUpdate(time);
-    DestroyMarkedViews();
+    UpdateBattleUnits(time);
 }
 
 void BattleDemo::UpdateFight(float time) {
@@ -273,10 +270,4 @@ void BattleDemo::UpdateFight(float time) {
 
 BattleReport BattleDemo::Report() const {
     return BattleReport::Of(BattleManager::Instance(), mFightFrames);
-}
-
-void BattleDemo::DestroyMarkedViews() {
-    for (auto& view : mViewList)
-        if (view->mNeedDestroy) view->SelfDestroy();
-    std::erase_if(mViewList, [](const auto& view) { return view->mNeedDestroy; });
 }

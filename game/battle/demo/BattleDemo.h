@@ -61,7 +61,7 @@ class BattleDemo : public BattleSceneHost {
     bool IsResultLogged() const { return mIsResultLogged; }
 
     // The views in the order they were made; the scene steps them after the manager.
-    const std::vector<std::unique_ptr<BattleBaseObjectUnit>>& Views() const { return mViewList; }
+    const std::vector<std::unique_ptr<BattleBaseObjectUnit>>& Views() const { return GetBattleUnitList(); }
 
   private:
     void PrepareModel();
@@ -73,12 +73,10 @@ class BattleDemo : public BattleSceneHost {
     BattleBaseObjectUnit* MakeView(BattleUnitObjectData* unit, const std::string& key);
     static std::string TemplateOf(const BattleMantisInfo& info);
     void HurtOneOfEachSide();
-    void DestroyMarkedViews();
     // Begins the fight after the line-up time; logs the result once the battle is over.
     void UpdateFight(float time);
 
     std::optional<BattleChapterData> mCurBattleChapterData;
-    std::vector<std::unique_ptr<BattleBaseObjectUnit>> mViewList;
     std::unique_ptr<BattleObjectPool> mPool;
     engine::Handle<engine::GameObject> mBattleRoot;
     bool mIsSetUp = false;

@@ -99,6 +99,7 @@ void BattleManager::Init() {
     // through the boss link, which the scene sets again.
     mBossData = nullptr;
     mOwnedObjects.clear();
+    ClearCampUnitLists();
     uniqueObjectKey = 1;
     uniqueSkillKey = 1;
     mBattleStartState = 1;
@@ -117,6 +118,7 @@ BattleBaseObjectData* BattleManager::AddBattleObjectData(std::unique_ptr<BattleB
     raw->mUniqueKey = uniqueObjectKey;
     mOwnedObjects.push_back(std::move(data));
     mBattleObjectList.push_back(raw);
+    TrackCampUnit(raw);
     uniqueObjectKey += 1;
     return raw;
 }
@@ -140,11 +142,13 @@ void BattleManager::BattleUpdate(float time) {
 
 void BattleManager::RemoveInactiveObjects() {
     // One order-keeping compaction; records stay owned, so pointers to them stay valid.
-    std::erase_if(mBattleObjectList, [](BattleBaseObjectData* object) {
+    const auto removed = [](BattleBaseObjectData* object) {
         if (object->mIsActive) return false;
         const BattleUnitObjectData* unit = AsUnit(*object);
         return !(unit && unit->mIsPlayer);
-    });
+    };
+    std::erase_if(mBattleObjectList, removed);
+    CompactCampUnitLists(removed);
 }
 
 void BattleManager::EndBattle() {

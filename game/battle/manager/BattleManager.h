@@ -87,7 +87,8 @@ class BattleManager : public BattleWorld {
     void FinishBattleStart() { mBattleState = BattleState::COMMON; }
     void GameOver();
     void GameFinish() { mIsGameFinish = true; }
-    void AddDpsParameter(const std::string& name, int num);
+    void AddDpsParameter(const std::string& name, int num) override;
+    int NextTestKey() override { return uniqueTestKey++; }
     void HideAllUnit(const BattleBaseObjectData* notData);
     void CancelHideAllUnit();
     void KillAllEnemy();
