@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordingBattleWorld.h"
+#include "battle/skills/BulletSkillBase.h"
+#include "battle/skills/SkillConfig_Common.h"
 #include "battle/units/AttributeType.h"
 #include "support/EngineTest.h"
 
@@ -57,6 +59,24 @@ TEST_F(SkillScalingTest, LevelsGrowByTheirFormulaAboveLevelOne) {
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(SkillScaling::Level(2, 1.5f, c.formula, c.level), c.expected)
             << static_cast<int>(c.formula) << " " << c.level;
+}
+
+TEST_F(SkillScalingTest, NamedSkillsKeepTheFirstTemplatesCollisionRangeAndScaleIt) {
+    SkillConfig_Common config;
+    config.mDefaultBulletScale = -1;
+    BulletSkillBase empty;
+    empty.Init(config);
+    EXPECT_EQ(empty.mBaseDamageRange, 0);
+    EXPECT_EQ(empty.mBaseScale, -1);
+    for (float range : {0.75f, 3.0f}) {
+        config.mBullets.push_back(std::make_shared<CommonBulletConfig>());
+        config.mBullets.back()->mCollisionRange = range;
+    }
+    BulletSkillBase base;
+    base.Init(config);
+    EXPECT_EQ(base.mBaseDamageRange, 0.75f);
+    EXPECT_FLOAT_EQ(base.CollisionRange(SkillScaling::PowerFactor(*mCaster, {AttributeType::BianPaoDamage})),
+                    1.125f);
 }
 
 }  // namespace
