@@ -8,6 +8,7 @@
 #include "battle/skills/SkillConfig_NormalAttack.h"
 #include "battle/units/AttributeType.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -32,8 +33,11 @@ class SweepingUnit : public BattleUnitObjectData {
 
 // The busiest melee of a chapter battle: 24 units a side packed into one brawl, every one sweeping
 // all hostiles in reach every frame of a long execute stage (each hits a unit once per use, then
-// keeps testing). One iteration is one manager frame step.
+// keeps testing). One iteration is one manager frame step; with the argument 1 the diagnostic log
+// lines are written to the console as in a development run, with 0 they are switched off as the
+// settings of a release run switch them.
 void BM_ManagerFrameWithEveryUnitSweeping(benchmark::State& state) {
+    engine::Log::SetEnabled(state.range(0) != 0);
     BattleManager::ResetInstance();
     BattleManager& manager = BattleManager::Instance();
     manager.Init();
@@ -66,8 +70,10 @@ void BM_ManagerFrameWithEveryUnitSweeping(benchmark::State& state) {
     const double share = seconds / static_cast<double>(state.iterations()) / kMeleeFrameBudgetSeconds;
     state.counters["frame_budget_share_percent"] = share * 100.0;
     state.counters["units"] = static_cast<double>(manager.GetBattleObjectList().size());
+    state.SetLabel(state.range(0) != 0 ? "log on" : "log off");
     BattleManager::ResetInstance();
+    engine::Log::SetEnabled(true);
 }
-BENCHMARK(BM_ManagerFrameWithEveryUnitSweeping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ManagerFrameWithEveryUnitSweeping)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
