@@ -81,9 +81,13 @@ void BattleSkillExecution::FireGenericBullet(const std::shared_ptr<CommonBulletC
                                     ? BattleObjectDirectionType::LEFT
                                     : BattleObjectDirectionType::RIGHT;
     }
-    if (t.mIsAppointTargetEnemy)
-        record->mTargetEnemy = world.GetOneNearestEnemyByPos(
-            mCreater->mPos, BattleWorld::GetEnemyCampType(mCreater->CampType()));
+    if (t.mIsAppointTargetEnemy) {
+        // The appointed target is a player's for ENEMY creators and an enemy's for every other.
+        const BattleObjectCampType foe = mCreater->CampType() == BattleObjectCampType::ENEMY
+                                             ? BattleObjectCampType::PLAYER
+                                             : BattleObjectCampType::ENEMY;
+        record->mTargetEnemy = world.GetOneNearestEnemyByPos(mCreater->mPos, foe);
+    }
     if (t.mIsAutoAimTarget) AutoAim(*record, t, ox, oy);
     view->mBattleHurtData = mCreater->GetBattleHurtData(GetDamageRate(), nullptr);
     Log::Debug("BattleSkillData.mSkillId === " +

@@ -145,6 +145,12 @@ TEST_F(BattleSkillFiringTest, AppointedTargetsAndAutoAimPickTheNearestAttackable
     EXPECT_EQ(mWorld.Bullet(0).mTargetEnemy, near);
     EXPECT_FLOAT_EQ(mWorld.Bullet(0).mMoveDir, 90);
     EXPECT_EQ(mWorld.Bullet(0).mPos, (engine::Vector3{2, 5.5f, 0}));
+
+    mCreater->mCampType = FiringCamp::NONE;  // a creator of no camp appoints an enemy too
+    BattleSkillExecution neutral;
+    Fire(neutral);
+    ASSERT_EQ(mWorld.mBullets.size(), 2u);
+    EXPECT_EQ(mWorld.Bullet(1).mTargetEnemy, near);
 }
 
 TEST_F(BattleSkillFiringTest, TheExtraEffectLiesUnderEveryProjectileAndNoTemplatesFireNothing) {
