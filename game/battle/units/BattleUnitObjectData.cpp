@@ -16,6 +16,7 @@
 #include "battle/units/BattleWorld.h"
 #include "battle/units/EventComponent.h"
 #include "battle/units/MapMsg.h"
+#include "framework/AudioManager.h"
 #include "framework/Log.h"
 #include "model/BattleMantisInfo.h"
 #include "model/GameFunction.h"
@@ -194,7 +195,9 @@ void BattleUnitObjectData::UpdateAI(float time) {
         if (Attribute(AttributeType::AttackCoolDownTimer) <= 0)
             SetAttribute(AttributeType::AttackCoolDownTimer, 0);
     }
-    // The ace skill arrives with "Units that fight"; the auto-fight test is the chapter manager's.
+    // The auto-fight flag is the chapter manager's, also in the duel.
+    if (mAceSkill && (BattleWorld::Chapter().IsAutoFight() || mCampType == BattleObjectCampType::ENEMY))
+        StartSuperSkill();
 }
 
 void BattleUnitObjectData::UpdateAlwaysSkill() {
@@ -351,9 +354,26 @@ void BattleUnitObjectData::StartSkillById(const std::string& id, ExecutionParame
 
 void BattleUnitObjectData::StartBaseAttack(ExecutionParameters parameters) {
     if (!mBaseAttackSkill) return;
-    mEventComponent->TriggerEvent(EventTriggerBaseType::Attack, {});
+    FireEvent(EventTriggerBaseType::Attack);
     mBaseAttackSkill->CoolDown();
     auto execution = mBaseAttackSkill->CreateExecution();
+    if (!execution) return;
+    execution->mCreater = this;
+    execution->parameters = std::move(parameters);
+    StartNewAction(std::move(execution));
+}
+
+void BattleUnitObjectData::StartSuperSkill() {
+    if (!mAceSkill || !mCurLockOnTarget) return;
+    // The game-over flag is that of the battle being fought (the duel's in a duel).
+    if (World().IsGameOver() || mAceSkill->mCooldownTime != 0) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(kSuperSkillSound, true, 1);
+    SetViewMoving(false);
+    const float angle = GetMoveAngle(BodyPos(), mCurLockOnTarget->mPos);
+    ExecutionParameters parameters{{"MoveDir", angle}, {"TargetEnemy", mCurLockOnTarget}};
+    ChangeDirectionByAngle(angle);
+    mAceSkill->CoolDown();
+    auto execution = mAceSkill->CreateExecution();
     if (!execution) return;
     execution->mCreater = this;
     execution->parameters = std::move(parameters);
@@ -461,8 +481,9 @@ void BattleUnitObjectData::TellDeath() {
     tell(everyone, EventTriggerBaseType::CommonDead);
 }
 
-void BattleUnitObjectData::FireEvent(EventTriggerBaseType type, const ExecutionParameters& parameters) {
-    mEventComponent->TriggerEvent(type, parameters);
+void BattleUnitObjectData::FireEvent(EventTriggerBaseType type, ExecutionParameters parameters) {
+    TriggerData data(std::move(parameters));
+    mEventComponent->TriggerEvent(type, data);
 }
 
 std::shared_ptr<BattleHurtData> BattleUnitObjectData::GetBattleHurtData(
@@ -511,8 +532,7 @@ void BattleUnitObjectData::Onhurt(BattleHurtData& hData) {
     mAttributeComponent->ChangeBaseAbilityByType(AttributeType::Hp, -hData.mDamage);
     FireEvent(EventTriggerBaseType::OnHurt);
     if (Attribute(AttributeType::Hp) <= 0) {
-        const ExecutionParameters kill{{"TargetEnemy", this}};
-        if (hData.mAttacker) hData.mAttacker->FireEvent(EventTriggerBaseType::Kill, kill);
+        if (hData.mAttacker) hData.mAttacker->FireEvent(EventTriggerBaseType::Kill, {{"TargetEnemy", this}});
         Dead();
     }
     if (BattleWorld::IsDuelRunning())

@@ -25,6 +25,9 @@ enum class AttributeType : int;
 // event dispatcher, AI, skills, executions and buffs.
 class BattleUnitObjectData : public BattleBaseObjectData {
   public:
+    // Played each time a unit uses its ace skill, beside the skill's own sound.
+    static constexpr const char* kSuperSkillSound = "Sound/bosszhan.mp3";
+
     BattleUnitObjectData();
     ~BattleUnitObjectData() override;
 
@@ -83,6 +86,9 @@ class BattleUnitObjectData : public BattleBaseObjectData {
     void AddBattleExecution(std::unique_ptr<BattleExecution> e);
     void StartSkillById(const std::string& id, ExecutionParameters parameters);
     void StartBaseAttack(ExecutionParameters parameters);
+    // Uses the ace skill now when it is ready, the battle goes on and the unit has a lock-on target:
+    // it becomes the current action, aimed at the target.
+    void StartSuperSkill();
 
     // Movement.
     void UpdateRandomMove(float time);
@@ -171,7 +177,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
     void StepAlong(float time, float angle);
 
   private:
-    void FireEvent(EventTriggerBaseType type, const ExecutionParameters& parameters = {});
+    // Fires the event on this unit with a fresh bag holding the parameters.
+    void FireEvent(EventTriggerBaseType type, ExecutionParameters parameters = {});
     void TellDeath();
     void ApplyAttachments(const BattleMantisInfo& info);
     std::string ResolveBaseAttack(BattleMantisInfo& info);
