@@ -9,7 +9,7 @@
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleBuffData.h"
 #include "battle/units/BattleCommonAI.h"
-#include "battle/units/BattleExecution.h"
+#include "battle/skills/BattleSkillExecution.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleSkillData.h"
@@ -183,7 +183,7 @@ void BattleUnitObjectData::UpdateExecutionList(float time) {
     // An execution may add another while it runs: index loop, size re-read.
     for (size_t i = 0; i < mBattleExecutionList.size(); ++i) mBattleExecutionList[i]->BattleUpdate(time);
     // Finished executions do nothing when stepped, so dropping them after the pass changes nothing.
-    std::erase_if(mBattleExecutionList, [](const auto& e) { return e->IsFinished(); });
+    std::erase_if(mBattleExecutionList, [](const auto& e) { return e->IsFinish(); });
 }
 
 void BattleUnitObjectData::UpdateAI(float time) {
@@ -233,15 +233,16 @@ void BattleUnitObjectData::UpdateBuffData(float time) {
 
 BattleSkillData* BattleUnitObjectData::MakeSkill(const std::string& id) {
     auto skill = std::make_unique<BattleSkillData>();
-    skill->Init(id, this);
+    if (!skill->Init(id, this)) return nullptr;
     mOwnedSkills.push_back(std::move(skill));
     return mOwnedSkills.back().get();
 }
 
 BattleSkillData* BattleUnitObjectData::AddBaseAttackSkillById(const std::string& id) {
     BattleSkillData* skill = MakeSkill(id);
-    mBattleSkillDataList.push_back(skill);
     mBaseAttackSkill = skill;
+    if (!skill) return nullptr;
+    mBattleSkillDataList.push_back(skill);
     skill->mIsBaseAttack = true;
     skill->mCheckRange *= Attribute(AttributeType::AttackRange);
     return skill;
@@ -249,13 +250,14 @@ BattleSkillData* BattleUnitObjectData::AddBaseAttackSkillById(const std::string&
 
 BattleSkillData* BattleUnitObjectData::AddSuperSkillById(const std::string& id) {
     BattleSkillData* skill = MakeSkill(id);
-    mBattleSkillDataList.push_back(skill);
     mAceSkill = skill;
+    if (skill) mBattleSkillDataList.push_back(skill);
     return skill;
 }
 
 BattleSkillData* BattleUnitObjectData::AddSkillById(const std::string& id, int level) {
     BattleSkillData* skill = MakeSkill(id);
+    if (!skill) return nullptr;
     skill->mLevel = level;
     if (!(skill->mIsUnique && IsHaveSkillById(id))) mBattleSkillDataList.push_back(skill);
     PresetSpecialSkill();
@@ -327,7 +329,7 @@ bool BattleUnitObjectData::IsHaveLockOnTarget() const {
 }
 
 bool BattleUnitObjectData::IsHaveExecuteAction() const {
-    return mCurAction && !mCurAction->IsFinished();
+    return mCurAction && !mCurAction->IsFinish();
 }
 
 void BattleUnitObjectData::StartNewAction(std::unique_ptr<BattleExecution> e) {

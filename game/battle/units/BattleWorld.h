@@ -11,6 +11,7 @@ class BattleBaseObjectData;
 class BattleSceneHost;
 class BattleUnitObjectData;
 class MapMsg;
+struct BattleEffectSpawn;
 
 // What units, skills, projectiles and effects may ask of the battle they run in. They never reach
 // a scene or a manager singleton directly; they ask the world bound to their slot. The chapter
@@ -86,6 +87,9 @@ class BattleWorld {
     virtual void ShowDamage(BattleUnitObjectData& /*target*/, int /*damage*/, bool /*isCrit*/) {}
     // Shakes the duel scene's branch of one side (left: the player's) after a hit in the duel.
     virtual void StartBranchShake(bool /*left*/, float /*duration*/, float /*strength*/) {}
+    // Makes an effect view in the battle's scene and adds it there. Effect objects join the battle
+    // with the projectiles; until then nothing is shown.
+    virtual void CreateEffect(const BattleEffectSpawn& /*spawn*/) {}
     // The scene the battle runs in, when there is one; valid within the current call only.
     virtual BattleSceneHost* GetSceneHost() const = 0;
 
