@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "battle/skills/BattleSkillExecution.h"
 #include "battle/units/AttributeComponent.h"
 #include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleBuffData.h"
 #include "battle/units/BattleCommonAI.h"
-#include "battle/skills/BattleSkillExecution.h"
+#include "battle/units/BattleEffectSpawn.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleSkillData.h"
@@ -344,38 +345,34 @@ void BattleUnitObjectData::AddBattleExecution(std::unique_ptr<BattleExecution> e
 }
 
 void BattleUnitObjectData::StartSkillById(const std::string& id, ExecutionParameters parameters) {
-    BattleSkillData* skill = GetSkillDataById(id);
-    if (!skill) return;
-    skill->CoolDown();
-    auto execution = skill->CreateExecution();
-    if (!execution) return;
-    execution->mCreater = this;
-    execution->parameters = std::move(parameters);
-    StartNewAction(std::move(execution));
+    if (BattleSkillData* skill = GetSkillDataById(id)) StartActionOf(*skill, std::move(parameters));
 }
 
 void BattleUnitObjectData::StartBaseAttack(ExecutionParameters parameters) {
     if (!mBaseAttackSkill) return;
     FireEvent(EventTriggerBaseType::Attack);
-    mBaseAttackSkill->CoolDown();
-    auto execution = mBaseAttackSkill->CreateExecution();
-    if (!execution) return;
-    execution->mCreater = this;
-    execution->parameters = std::move(parameters);
-    StartNewAction(std::move(execution));
+    StartActionOf(*mBaseAttackSkill, std::move(parameters));
 }
 
 void BattleUnitObjectData::StartSuperSkill() {
     if (!mAceSkill || !mCurLockOnTarget) return;
-    // The game-over flag is that of the battle being fought (the duel's in a duel).
-    if (World().IsGameOver() || mAceSkill->mCooldownTime != 0) return;
+    // The game-over flag and the scene are those of the battle being fought (the duel's in a duel).
+    BattleWorld& world = World();
+    if (world.IsGameOver() || mAceSkill->mCooldownTime != 0) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(kSuperSkillSound, true, 1);
     SetViewMoving(false);
     const float angle = GetMoveAngle(BodyPos(), mCurLockOnTarget->mPos);
-    ExecutionParameters parameters{{"MoveDir", angle}, {"TargetEnemy", mCurLockOnTarget}};
     ChangeDirectionByAngle(angle);
-    mAceSkill->CoolDown();
-    auto execution = mAceSkill->CreateExecution();
+    StartActionOf(*mAceSkill, {{"MoveDir", angle}, {"TargetEnemy", mCurLockOnTarget}});
+    BattleEffectSpawn burst;
+    burst.res = kSuperSkillEffect;
+    burst.pos = {mPos.x, mPos.y, 0};
+    world.CreateEffect(burst);
+}
+
+void BattleUnitObjectData::StartActionOf(BattleSkillData& skill, ExecutionParameters parameters) {
+    skill.CoolDown();
+    auto execution = skill.CreateExecution();
     if (!execution) return;
     execution->mCreater = this;
     execution->parameters = std::move(parameters);

@@ -27,6 +27,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   public:
     // Played each time a unit uses its ace skill, beside the skill's own sound.
     static constexpr const char* kSuperSkillSound = "Sound/bosszhan.mp3";
+    // The burst shown where a unit uses its ace skill.
+    static constexpr const char* kSuperSkillEffect = "Common/Battle/Prefab/BaoQi.prefab";
 
     BattleUnitObjectData();
     ~BattleUnitObjectData() override;
@@ -188,4 +190,6 @@ class BattleUnitObjectData : public BattleBaseObjectData {
     // Replaced actions, kept until the next frame: the old action may be the caller.
     std::vector<std::unique_ptr<BattleExecution>> mRetiredActions;
     BattleSkillData* MakeSkill(const std::string& id);
+    // Puts the skill on cool-down and makes a new use of it, with the parameters, the current action.
+    void StartActionOf(BattleSkillData& skill, ExecutionParameters parameters);
 };

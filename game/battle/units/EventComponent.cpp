@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/units/BattleExecution.h"
+#include "battle/skills/BattleSkillExecution.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
@@ -55,7 +55,7 @@ void EventComponent::TriggerSkill(BattleSkillData& skill, TriggerData& data) {
         bag.try_emplace("MoveDir", BattleBaseObjectData::GetMoveAngle(mOwner->mPos, target->mPos));
         bag.try_emplace("TargetEnemy", target);
     }
-    std::unique_ptr<BattleExecution> execution = skill.CreateExecution();
+    std::unique_ptr<BattleSkillExecution> execution = skill.CreateExecution();
     if (!execution) return;
     execution->parameters = bag;
     execution->mCreater = mOwner;

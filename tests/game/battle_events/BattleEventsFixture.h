@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "../battle/FakeBattleWorld.h"
+#include "../battle_skills/RecordingBattleWorld.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/SkillDataObject.h"
@@ -17,6 +17,16 @@
 #include "model/BattleMantisInfo.h"
 #include "support/EngineTest.h"
 #include "support/ShippedTables.h"
+
+// A battle world whose game-over and auto-fight flags the test sets, recording the effects asked for.
+class EventsBattleWorld : public RecordingBattleWorld {
+  public:
+    bool IsGameOver() const override { return mGameOver; }
+    bool IsAutoFight() const override { return mAutoFight; }
+
+    bool mGameOver = false;
+    bool mAutoFight = false;
+};
 
 // A chapter battle of its own (the fake world, seeded), the shipped catalogue and tables, the
 // resource cache the battle opening fills, and recorded sounds.
@@ -60,6 +70,12 @@ class BattleEventsFixture : public testing_support::EngineTest {
         return n;
     }
 
-    FakeBattleWorld mWorld{7};
+    // A skill asset on the generic template: it runs as a plain skill use.
+    static std::string SkillJson(const std::string& id, const std::string& rules) {
+        return R"({"Id": ")" + id + R"(", "Name": "技能)" + id + R"(", )" + rules +
+               R"(, "SkillTemplateConfig": {"class": "SkillConfig_Common"}})";
+    }
+
+    EventsBattleWorld mWorld;
     engine::RecordingAudio* mAudio = nullptr;
 };

@@ -31,7 +31,7 @@ class BattleSuperSkillComponentTest : public BattleEventsFixture {
         mRoot = r.root;
         mButton = r.root->GetComponent<BattleSuperSkillComponent>();
         ASSERT_TRUE(mButton);
-        PutSkill("AceTest", R"({"Id": "AceTest", "Name": "测试大招", "ColdTime": 10})");
+        PutSkill("AceTest", SkillJson("AceTest", R"("ColdTime": 10)"));
         mHero = Hero("H1004");
         ASSERT_TRUE(mHero->AddSuperSkillById("AceTest"));
     }
