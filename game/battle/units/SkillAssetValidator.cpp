@@ -57,7 +57,6 @@ SkillAssetValidator::Report SkillAssetValidator::CheckAll(const engine::AssetCat
         if (!asset) continue;
         CheckBattleTemplate(key, *asset, report);
         CheckResources(key, resources, catalogue, report);
-        CheckBullets(key, *asset, report);
     }
     CheckTableSkillIds(catalogue, report);
     return report;
@@ -94,9 +93,6 @@ void SkillAssetValidator::CheckResources(const std::string& key,
         if (!catalogue.Contains(resource.key))
             report.errors.push_back(key + " 字段 " + resource.field + "：资源不在索引中 " + resource.key);
 }
-
-void SkillAssetValidator::CheckBullets(const std::string& /*key*/, const SkillDataObject& /*asset*/,
-                                       Report& /*report*/) {}
 
 void SkillAssetValidator::CheckTableSkillIds(const engine::AssetCatalogue& catalogue, Report& report) {
     const auto shipped = [&catalogue](const std::string& id) {

@@ -14,11 +14,10 @@ namespace Vorn::Combat {
 class SkillDataObject;
 
 // Checks the shipped skill assets the way the battle reads them: each loads (known template class,
-// known fields of the right types), holds a battle template, names only resources the asset index
-// has, and gives the projectile skills that copy their first projectile template one to copy; and
-// every skill id the loaded design tables name has its asset. Each check is its own function so
-// that other asset folders can reuse them. The test over the shipped assets and tools/datacheck
-// both run CheckAll.
+// known fields of the right types), holds a battle template and names only resources the asset
+// index has; and every skill id the loaded design tables name has its asset. Each check is its own function
+// so that other asset folders can reuse them. The test over the shipped assets and tools/datacheck both run
+// CheckAll.
 class SkillAssetValidator {
   public:
     struct Report {
@@ -43,9 +42,6 @@ class SkillAssetValidator {
     // Every resource key the asset holds is in the index.
     static void CheckResources(const std::string& key, const SkillAssetReader::ResourceList& resources,
                                const engine::AssetCatalogue& catalogue, Report& report);
-    // A named projectile skill (a template derived from the generic one) copies its first
-    // projectile template for every projectile, so it needs one.
-    static void CheckBullets(const std::string& key, const SkillDataObject& asset, Report& report);
     // Base attacks named by the career, enemy, hero and species tables need their assets (errors);
     // talents' skills, aces included, are warned about while they are not shipped.
     static void CheckTableSkillIds(const engine::AssetCatalogue& catalogue, Report& report);
