@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the ace-skill button's pictures into the common interface atlas: for every hero of
 MantisHero.csv a head ("img_shenpin_<Icon>") and its grey copy for a fallen hero
-("img_shenpin_hui_<Icon>"), and one back plate per hero quality ("img_shenpin_pinzhidi<1-4>"), and the golden ring that marks a ready ace ("img_shenpin_ready").
+("img_shenpin_hui_<Icon>"), and one back plate per hero quality ("img_shenpin_pinzhidi<1-4>"), the plain mantis head of the button template
+("img_shenpin_Mantis", "img_shenpin_hui_Mantis"), and the golden ring that marks a ready ace ("img_shenpin_ready").
 Then run the asset index: cmake --build --preset release --target asset_index"""
 import csv
 import json
@@ -92,6 +93,9 @@ def main():
         label = hero_id[-2:]
         write("MantisHead", "img_shenpin_" + icon, head_svg(body, label), sprites)
         write("MantisHead", "img_shenpin_hui_" + icon, grey_head_svg(body, label), sprites)
+    # The template's own head, shown for a unit that is not a hero.
+    write("MantisHead", "img_shenpin_Mantis", head_svg("#27ae60", ""), sprites)
+    write("MantisHead", "img_shenpin_hui_Mantis", grey_head_svg("#27ae60", ""), sprites)
     write("MantisHead", "img_shenpin_ready", ready_svg(), sprites)
     for quality, colour in QUALITY_COLOURS.items():
         write("MantisQuality", f"img_shenpin_pinzhidi{quality}", back_svg(colour), sprites)
