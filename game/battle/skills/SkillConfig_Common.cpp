@@ -46,4 +46,5 @@ void SkillConfig_Common::ReadFields(Vorn::Combat::SkillAssetReader& reader) {
     reader.Field("mIsSameEffectDirWithCreater", mIsSameEffectDirWithCreater);
     reader.Field("mIsChangeResWithY", mIsChangeResWithY);
     reader.Field("mSelfEffectResDown", mSelfEffectResDown);
+    CommonBulletConfig::ReadList(reader, "mBullets", mBullets);
 }

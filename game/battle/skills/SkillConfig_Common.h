@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "battle/bullets/CommonBulletConfig.h"
 #include "battle/skills/FormulaType.h"
 #include "battle/units/SkillConfigBase.h"
 #include "engine/core/Math.h"
@@ -61,4 +62,5 @@ class SkillConfig_Common : public Vorn::Combat::SkillConfigBase {
     bool mIsSameEffectDirWithCreater = false;
     bool mIsChangeResWithY = false;
     std::string mSelfEffectResDown;
+    CommonBulletList mBullets;
 };

@@ -219,19 +219,6 @@ void BattleUnitObjectData::UpdateAlwaysSkill() {
     }
 }
 
-void BattleUnitObjectData::UpdateBuffData(float time) {
-    for (auto& buff : mBuffDataList) {
-        if (buff->mIsOver || buff->mDuration <= 0) continue;
-        buff->mTimer -= time;
-        if (buff->mTimer <= 0) buff->mIsOver = true;
-    }
-    for (size_t i = mBuffDataList.size(); i-- > 0;) {
-        if (!mBuffDataList[i]->mIsOver) continue;
-        mBuffDataList[i]->RemoveEffect(*this);
-        mBuffDataList.erase(mBuffDataList.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-}
-
 BattleSkillData* BattleUnitObjectData::MakeSkill(const std::string& id) {
     auto skill = std::make_unique<BattleSkillData>();
     if (!skill->Init(id, this)) return nullptr;

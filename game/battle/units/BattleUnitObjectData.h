@@ -117,6 +117,14 @@ class BattleUnitObjectData : public BattleBaseObjectData {
     float GetRageRecoveryTime() const;
 
     void ChangeAttributeByType(AttributeType type, float num);
+
+    // Buffs: a unique buff already running stacks up to its cap or renews its timer instead.
+    void AddBuffData(std::unique_ptr<BattleBuffData> buff);
+    void AddBuffDataByValue(AttributeType t, float num, float d);
+    // Takes the buff's effect back; it stays listed.
+    void RemoveBuffData(BattleBuffData& buff);
+    // The earliest listed unique buff of the id; none when there is none.
+    BattleBuffData* GetBattleBuffDataByUniquenessId(const std::string& id) const;
     float GetRandomValue(float value, float range);
     MantisCareerType GetMantisCareerType() const;
     void SetCurBattleUnitState(BattleUnitState s) { mCurBattleUnitState = s; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "battle/effects/BattleEffectObjectUnit.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -224,6 +225,15 @@ BattleUnitObjectData* BattleWorld::GetPlayerDataByUid(int64_t uid) const {
     for (BattleUnitObjectData* unit : GetAppointCampUnitList(BattleObjectCampType::PLAYER))
         if (unit->mBattleMantisInfo && unit->mBattleMantisInfo->uid == uid) found = unit;
     return found;
+}
+
+void BattleWorld::TrackCampUnit(BattleBaseObjectData* object) {
+    if (BattleUnitObjectData* unit = AsUnit(object))
+        mCampUnitLists[CampIndex(unit->mCampType)].push_back(unit);
+}
+
+void BattleWorld::CreateEffect(const BattleEffectSpawn& spawn) {
+    BattleEffectObjectUnit::Spawn(spawn);
 }
 
 bool BattleWorld::IsInBoundary(engine::Vector3 pos) const {

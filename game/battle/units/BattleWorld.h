@@ -1,6 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/units/BattleObjectTypes.h"
@@ -87,9 +90,13 @@ class BattleWorld {
     virtual void ShowDamage(BattleUnitObjectData& /*target*/, int /*damage*/, bool /*isCrit*/) {}
     // Shakes the duel scene's branch of one side (left: the player's) after a hit in the duel.
     virtual void StartBranchShake(bool /*left*/, float /*duration*/, float /*strength*/) {}
-    // Makes an effect view in the battle's scene and adds it there. Effect objects join the battle
-    // with the projectiles; until then nothing is shown.
-    virtual void CreateEffect(const BattleEffectSpawn& /*spawn*/) {}
+    // Makes an effect view in the scene that shows effects now (the duel's while a duel runs, else
+    // the chapter's), places its record and adds it there; nothing when it cannot be made.
+    virtual void CreateEffect(const BattleEffectSpawn& spawn);
+    // Adds a projectile's or skill's damage to the skill's total (chapter battles count them).
+    virtual void AddDpsParameter(const std::string& /*name*/, int /*num*/) {}
+    // The next debug number of a projectile view.
+    virtual int NextTestKey() { return 1; }
     // The scene the battle runs in, when there is one; valid within the current call only.
     virtual BattleSceneHost* GetSceneHost() const = 0;
 
@@ -129,7 +136,28 @@ class BattleWorld {
     BattleUnitObjectData* GetPlayerDataByUid(int64_t uid) const;
     // Inside the scene's four boundary markers, edges included; false without a scene.
     bool IsInBoundary(engine::Vector3 pos) const;
+    // The units of one camp in object-list order, kept beside the list (appended when a unit is
+    // added, compacted in the removal pass), so contact checks allocate nothing.
+    const std::vector<BattleUnitObjectData*>& GetCampUnitList(BattleObjectCampType cType) const {
+        return mCampUnitLists[CampIndex(cType)];
+    }
+
+  protected:
+    // The managers' add and removal passes keep the camp lists: a unit joins its camp's list when
+    // it is added (its camp is set before), and leaves it with the same test that drops it from the
+    // object list (removed is called with a BattleUnitObjectData*).
+    void TrackCampUnit(BattleBaseObjectData* object);
+    template <typename Removed>
+    void CompactCampUnitLists(Removed&& removed) {
+        for (auto& list : mCampUnitLists) std::erase_if(list, removed);
+    }
+    void ClearCampUnitLists() {
+        for (auto& list : mCampUnitLists) list.clear();
+    }
 
   private:
+    static size_t CampIndex(BattleObjectCampType cType) { return static_cast<size_t>(cType) - 1; }
+
     engine::Random mRandom;
+    std::array<std::vector<BattleUnitObjectData*>, 3> mCampUnitLists;
 };

@@ -58,6 +58,18 @@ class SkillAssetReader {
         read(child);
         child.Finish();
     }
+    // A list of objects, each read by `read` with a nested reader (path name[i]).
+    template <typename Read>
+    void ObjectList(std::string_view name, Read&& read) {
+        const nlohmann::json* item = Take(name);
+        if (!item) return;
+        if (!item->is_array()) Fail(name, "应为列表");
+        for (size_t i = 0; i < item->size(); ++i) {
+            SkillAssetReader child = Child((*item)[i], std::string(name) + "[" + std::to_string(i) + "]");
+            read(child);
+            child.Finish();
+        }
+    }
     // A template object tagged with its "class"; none for null.
     void Config(std::string_view name, std::unique_ptr<SkillConfigBase>& value);
 

@@ -315,13 +315,13 @@ TEST_F(BattleUnitTest, BuffsRunOutAndLeaveFromTheBack) {
     for (float duration : {0.05f, 0.0f, 1.0f}) {
         auto buff = std::make_unique<BattleBuffData>();
         buff->mDuration = duration;
-        buff->mTimer = duration;
+        buff->mBuffTimer = duration;
         unit->mBuffDataList.push_back(std::move(buff));
     }
     unit->BattleUpdate(0.1f);
     ASSERT_EQ(unit->mBuffDataList.size(), 2u);
     EXPECT_EQ(unit->mBuffDataList[0]->mDuration, 0);
-    EXPECT_FLOAT_EQ(unit->mBuffDataList[1]->mTimer, 0.9f);
+    EXPECT_FLOAT_EQ(unit->mBuffDataList[1]->mBuffTimer, 0.9f);
 }
 
 TEST_F(BattleUnitTest, StraightAndForwardSteps) {
