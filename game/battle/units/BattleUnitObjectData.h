@@ -27,8 +27,9 @@ class BattleUnitObjectData : public BattleBaseObjectData {
   public:
     // Played each time a unit uses its ace skill, beside the skill's own sound.
     static constexpr const char* kSuperSkillSound = "Sound/bosszhan.mp3";
-    // The burst shown where a unit uses its ace skill.
-    static constexpr const char* kSuperSkillEffect = "Common/Battle/Prefab/BaoQi.prefab";
+    // The effect (by name: "Common/Battle/Prefab/" + name + ".prefab") shown where a unit uses its
+    // ace skill.
+    static constexpr const char* kSuperSkillEffect = "BaoQi";
 
     BattleUnitObjectData();
     ~BattleUnitObjectData() override;

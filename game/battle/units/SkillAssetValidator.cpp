@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "battle/skills/SkillConfig_Common.h"
 #include "battle/units/SkillAssetError.h"
 #include "battle/units/SkillDataObject.h"
 #include "battle/units/SkillTemplateRegistry.h"
@@ -56,6 +57,7 @@ SkillAssetValidator::Report SkillAssetValidator::CheckAll(const engine::AssetCat
         const std::shared_ptr<SkillDataObject> asset = CheckLoads(key, *text, resources, report);
         if (!asset) continue;
         CheckBattleTemplate(key, *asset, report);
+        CheckBullets(key, *asset, report);
         CheckResources(key, resources, catalogue, report);
     }
     CheckTableSkillIds(catalogue, report);
@@ -84,6 +86,14 @@ void SkillAssetValidator::CheckBattleTemplate(const std::string& key, const Skil
     const SkillTemplateRegistry::Entry* entry = SkillTemplateRegistry::Find(config->ClassName());
     if (!entry || !entry->isBattleTemplate)
         report.errors.push_back(key + "：模板 " + config->ClassName() + " 不是战斗技能模板");
+}
+
+void SkillAssetValidator::CheckBullets(const std::string& key, const SkillDataObject& asset, Report& report) {
+    const auto* config = dynamic_cast<const SkillConfig_Common*>(asset.SkillTemplateConfig.get());
+    if (!config || std::string_view(config->ClassName()) == SkillConfig_Common::kClassName) return;
+    if (config->mBullets.empty())
+        report.errors.push_back(key + "：模板 " + config->ClassName() +
+                                " 的 mBullets 为空，没有可复制的子弹模板");
 }
 
 void SkillAssetValidator::CheckResources(const std::string& key,

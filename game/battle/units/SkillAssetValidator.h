@@ -14,8 +14,9 @@ namespace Vorn::Combat {
 class SkillDataObject;
 
 // Checks the shipped skill assets the way the battle reads them: each loads (known template class,
-// known fields of the right types), holds a battle template and names only resources the asset
-// index has; and every skill id the loaded design tables name has its asset. Each check is its own function
+// known fields of the right types), holds a battle template, names only resources the asset index
+// has and, for a named projectile skill, a projectile template to copy; and every skill id the
+// loaded design tables name has its asset. Each check is its own function
 // so that other asset folders can reuse them. The test over the shipped assets and tools/datacheck both run
 // CheckAll.
 class SkillAssetValidator {
@@ -39,6 +40,9 @@ class SkillAssetValidator {
                                                        Report& report);
     // The asset holds a template whose class makes a battle execution.
     static void CheckBattleTemplate(const std::string& key, const SkillDataObject& asset, Report& report);
+    // A named projectile skill (a template derived from the generic one) builds every projectile
+    // from the first template of its list, so the list must hold one.
+    static void CheckBullets(const std::string& key, const SkillDataObject& asset, Report& report);
     // Every resource key the asset holds is in the index.
     static void CheckResources(const std::string& key, const SkillAssetReader::ResourceList& resources,
                                const engine::AssetCatalogue& catalogue, Report& report);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/skills/SkillConfig_Common.h"
+#include "battle/units/SkillDataObject.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "support/EngineTest.h"
 #include "support/ShippedTables.h"
@@ -133,6 +135,30 @@ TEST_F(SkillAssetValidatorTest, BaseAttacksTheTablesNameNeedAssetsAndTalentSkill
     report = Check();
     EXPECT_TRUE(report.errors.empty());
     EXPECT_TRUE(report.warnings.empty());
+}
+
+// A named projectile skill's template, as the named skills derive theirs from the generic one.
+class SkillConfig_ValidatorNamed : public SkillConfig_Common {
+  public:
+    const char* ClassName() const override { return "SkillConfig_ValidatorNamed"; }
+};
+
+TEST_F(SkillAssetValidatorTest, ANamedProjectileSkillNeedsAProjectileTemplateToCopy) {
+    Vorn::Combat::SkillDataObject asset;
+    Validator::Report report;
+    asset.SkillTemplateConfig = std::make_unique<SkillConfig_Common>();
+    Validator::CheckBullets("generic", asset, report);
+    EXPECT_TRUE(report.Ok());
+    auto named = std::make_unique<SkillConfig_ValidatorNamed>();
+    auto* config = named.get();
+    asset.SkillTemplateConfig = std::move(named);
+    Validator::CheckBullets("named", asset, report);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_TRUE(AnyContains(report.errors, "named：模板 SkillConfig_ValidatorNamed 的 mBullets 为空"));
+    config->mBullets.push_back(std::make_shared<CommonBulletConfig>());
+    report = {};
+    Validator::CheckBullets("named", asset, report);
+    EXPECT_TRUE(report.Ok());
 }
 
 }  // namespace
