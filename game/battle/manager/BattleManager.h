@@ -119,6 +119,8 @@ class BattleManager : public BattleWorld {
     float GetCurCameraOrthographicSize() const;
     float GetCurMovePos() const;
 
+    // The ids of the eleven skills every battle preloads, in preload order.
+    static const std::vector<std::string>& FixedSkillIds();
     // The eleven fixed skill assets, then every talent's SkillConfig in table order.
     static std::vector<std::string> BattlePreloadList();
 
