@@ -63,6 +63,49 @@ class BreedManager : public BattleWorld {
     bool IsAutoFight() const override { return mIsAutoFight; }
     BattleSceneHost* GetSceneHost() const override;
 
+    // Objects.
+    BattleMantisObjectData* CreateMantisData(MyMantisInfo& info);
+    BattleMantisObjectData* CreateMantisHeroData(MyHeroMantisInfo& info);
+    void RemoveMantisByUid(int64_t uid);
+    void UpdateMantisByUid(int64_t uid);
+    // Retires the object with that key; a mantis walking to its nest gives the nest its egg back.
+    void DestroyUnitByKey(int key);
+
+    // Queries.
+    int GetMantisNum() const;
+    int GetGoldUnitNum() const;
+    BattleEffectGoldData* GetNearestGold(const BattleBaseObjectData* data) const;
+    BattleEffectFoodData* GetNearestFood(const BattleMantisObjectData* data) const;
+    BattleMantisObjectData* GetWillLoveMantis(const BattleMantisObjectData* mData) const;
+    BattleMantisObjectData* GetRandomMantisExceptSelect(const BattleMantisObjectData* mData);
+    BattleMantisObjectData* GetBestMantisExceptSelect(const BattleMantisObjectData* mData);
+    int GetFreeEggSlotIndex() const;
+    bool IsHaveMantisUse(int index) const;
+    int GetCurNestNum() const;
+    int GetEggIndex() const;
+    int64_t GetCurGoldNum(const std::string& mantisID) const;
+    float GetCurGoldInterval() const;
+    float GetWoNiuPower() const;
+    float GetDriveAwayEnemyPower() const;
+    float GetUnicornBeetleAttack() const;
+    bool IsFinishBreedGoldGuide() const;
+    bool IsCrazyStatus() const;
+    bool CanAutoBreed() const;
+    bool IsCanCreateGold() const { return mIsCanCreateGold; }
+
+    // The farm's areas (the scene's markers by their world positions): a random point, and whether a
+    // point lies inside.
+    engine::Vector3 RandomSaunterPos();
+    engine::Vector3 RandomTreeHolePos();
+    bool IsInSaunterArea(engine::Vector3 pos) const;
+    bool IsInTreeHoleArea(engine::Vector3 pos) const;
+
+    // Actions.
+    void CreateEgg(BattleMantisObjectData* father, BattleMantisObjectData* mother, int slotIndex);
+    void CreateGold();
+    void StartFoodMode();
+    void StopFoodMode();
+
     // How many records the manager holds, listed or retired (the farm's memory bound).
     size_t OwnedRecordCount() const { return mOwnedObjects.size(); }
 
@@ -96,11 +139,15 @@ class BreedManager : public BattleWorld {
     bool mIsGuideClickEgg = false;
     bool mIsGuideAttackBoss = false;
     float mAutoBreedTimer = 0;
+    // Counts the farms started (Init), so a spawn finishing after a rebuild knows its record is gone.
+    int mFarmGeneration = 0;
     // Seed of each farm's own random source, taken by Init (--seed sets it; tests set their own).
     uint64_t mFarmSeed = kDefaultFarmSeed;
     static constexpr uint64_t kDefaultFarmSeed = 0x6661726d;
 
   private:
+    template <typename Fn>
+    void ForEachFarmMantis(Fn&& fn) const;
     void StepObjects(float time);
     void RemoveInactiveObjects();
     void UpdateGoldInterval(float time);
