@@ -156,17 +156,14 @@ void BattleMantisObjectData::InitHeroMsgPaint() {
     SetText(canvas->mTextHeroStar, std::to_string(mMyHeroMantisInfo->star));
 }
 
-// The star picture counts whole groups of five (rounded up); the text the stars within the group.
 void BattleMantisObjectData::UpdateHeroPaint() {
     UnitCanvasComponent* canvas = CanvasOf(mBattleBaseObjectUnit);
     if (!canvas || !mMyHeroMantisInfo) return;
     const int star = mMyHeroMantisInfo->star;
-    const int picture = (star + 4) / 5;
-    const int inGroup = star % 5 == 0 ? 5 : star % 5;
-    SetSprite(canvas->mImageHeroStar,
-              "Common/ImageRes/MantisHeroStars/img_shenpin_xingxing" + std::to_string(picture) + ".png");
+    SetSprite(canvas->mImageHeroStar, "Common/ImageRes/MantisHeroStars/img_shenpin_xingxing" +
+                                          std::to_string(HeroStarPicture(star)) + ".png");
     SetText(canvas->mTextHeroLevel, "Lv" + std::to_string(mMyHeroMantisInfo->level));
-    SetText(canvas->mTextHeroStar, std::to_string(inGroup));
+    SetText(canvas->mTextHeroStar, std::to_string(HeroStarText(star)));
 }
 
 void BattleMantisObjectData::BattleUpdate(float dt) {

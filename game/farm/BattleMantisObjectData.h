@@ -31,6 +31,10 @@ class BattleMantisObjectData : public BattleUnitObjectData {
     void InitUnitByMantisInfo();
     void InitMantisAttachment();
     void InitHeroMsgPaint();
+    // The hero's star picture (whole groups of five, rounded up) and star text (the stars within
+    // the group, 5 for a full one).
+    static int HeroStarPicture(int star) { return (star + 4) / 5; }
+    static int HeroStarText(int star) { return star % 5 == 0 ? 5 : star % 5; }
 
     // Queries.
     bool CanLove() const;

@@ -560,13 +560,15 @@ void BreedScene::CreateEffectUnit(const std::string& effectName, engine::Vector3
                [pos](BattleEffectObjectData& record, BattleBaseObjectUnit&) { record.SetPos(pos); });
 }
 
+int64_t BreedScene::GoldAmountOf(int64_t gold, const std::string& id) {
+    if (gold != 0) return gold;
+    const int64_t amount = std::max<int64_t>(1, GameFunction::GetMantisGoldFall(id));
+    return UserModel::Instance().mBreedHelperTime > 0 ? amount * 2 : amount;
+}
+
 void BreedScene::CreateGoldUnit(engine::Vector3 startPos, float angele, float scale, int64_t gold,
                                 bool isRandomTargetPos, const std::string& id) {
-    int64_t amount = gold;
-    if (amount == 0) {
-        amount = std::max<int64_t>(1, GameFunction::GetMantisGoldFall(id));
-        if (UserModel::Instance().mBreedHelperTime > 0) amount *= 2;
-    }
+    const int64_t amount = GoldAmountOf(gold, id);
     CreateItem(
         kGoldTemplate, BattleEffectGoldData::kEffectType, angele, scale,
         [startPos, amount, isRandomTargetPos](BattleEffectObjectData& record, BattleBaseObjectUnit& view) {

@@ -92,6 +92,8 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
     void CreateEffectUnit(const std::string& effectName, engine::Vector3 pos, float angele, float scale);
     void CreateGoldUnit(engine::Vector3 startPos, float angele, float scale, int64_t gold,
                         bool isRandomTargetPos, const std::string& id);
+    // The coin's amount: the given one, or the species' drop of at least 1, doubled in crazy mode.
+    static int64_t GoldAmountOf(int64_t gold, const std::string& id);
     void CreateFoodUnit(engine::Vector3 startPos, engine::Vector3 targetPos, float angele, float scale);
 
     // Camera and chrysalis.
