@@ -144,6 +144,7 @@ const engine::FieldTable& BreedScene::Fields() {
         Field("mChrysalisOpenAni", &BreedScene::mChrysalisOpenAni),
         Field("mChrysalisBlackObject", &BreedScene::mChrysalisBlackObject),
         Field("mTextGoldTree", &BreedScene::mTextGoldTree),
+        engine::Handler("OnClick", &BreedScene::OnClick),
     };
     return table;
 }
