@@ -9,7 +9,7 @@ class BreedExecution : public BattleExecution {
   public:
     static constexpr const char* kLaySound = "Sound/ChanJian.mp3";
 
-    void Init();
+    void Init() override;
     void BattleUpdate(float dt) override;
 
     float mBreedTimer = 0;

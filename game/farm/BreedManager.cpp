@@ -53,6 +53,7 @@ void BreedManager::Init() {
     mWaitAutoDrawTime = 0;
     mBattleState = BattleState::BATTLE_START;
     mBattleObjectList.clear();
+    ClearCampUnitLists();
     mOwnedObjects.clear();
     mIsFoodMode = false;
     mIsIntrusion = false;
@@ -117,6 +118,7 @@ BattleBaseObjectData* BreedManager::AddBattleObjectData(std::unique_ptr<BattleBa
     raw->mUniqueKey = uniqueObjectKey;
     mOwnedObjects.push_back(std::move(data));
     mBattleObjectList.push_back(raw);
+    TrackCampUnit(raw);
     uniqueObjectKey += 1;
     return raw;
 }
@@ -143,11 +145,13 @@ void BreedManager::StepObjects(float time) {
 // Inactive hero mantises (mIsPlayer) stay listed: they are inactive while the camera is away from
 // the hero area.
 void BreedManager::RemoveInactiveObjects() {
-    std::erase_if(mBattleObjectList, [](BattleBaseObjectData* object) {
+    const auto removed = [](BattleBaseObjectData* object) {
         if (object->mIsActive) return false;
         if (object->mBaseType != BattleBaseObjectType::UNIT) return true;
         return !static_cast<BattleUnitObjectData*>(object)->mIsPlayer;
-    });
+    };
+    std::erase_if(mBattleObjectList, removed);
+    CompactCampUnitLists(removed);
 }
 
 void BreedManager::BattleHierarchyUpdate(float /*time*/) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "battle/effects/BattleEffectObjectUnit.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleObjectPool.h"
@@ -66,13 +67,6 @@ const char* const kRoutes[] = {
     Constant::MSG_NOTIFY_ADD_HERO_MANTIS,
     Constant::MSG_NOTIFY_UPDATE_MANTIS,
 };
-
-// A template key's object name: its file name without folder and extension.
-std::string ObjectNameOf(const std::string& key) {
-    const size_t slash = key.find_last_of('/');
-    const std::string file = slash == std::string::npos ? key : key.substr(slash + 1);
-    return file.substr(0, file.find('.'));
-}
 
 template <typename T>
 const T* Payload(const std::any& msg) {
@@ -166,7 +160,8 @@ void BreedScene::Start() {
     BreedManager& manager = BreedManager::Instance();
     manager.mScene = engine::Handle<BreedScene>(this);
     manager.Init();
-    for (const std::string& key : mPrefabList) mPrefabDictionaryList[ObjectNameOf(key)] = key;
+    for (const std::string& key : mPrefabList)
+        mPrefabDictionaryList[BattleEffectObjectUnit::ObjectNameOf(key)] = key;
     InitBattle();
     MoveGuideEggToNest();
     mIsInitFinish = true;
@@ -274,7 +269,7 @@ void BreedScene::BattleUpdate(float time) {
         return;
     }
     BreedManager::Instance().BattleUpdate(time);
-    UpdateViews(time);
+    UpdateBattleUnits(time);
     CameraUpdate(time);
     UpdateCameraScaleSize(time);
     UpdateEggMesgPaint(time);
@@ -283,16 +278,6 @@ void BreedScene::BattleUpdate(float time) {
     UpdateTips(time);
     UpdateNeedBreedTipPaint(time);
     UpdateChrysalisPaint(time);
-}
-
-// By index to the current end (a view's step may add views), then the marked ones go, last first.
-void BreedScene::UpdateViews(float time) {
-    for (size_t i = 0; i < mBattleUnitList.size(); ++i) mBattleUnitList[i]->BattleUpdate(time);
-    for (size_t i = mBattleUnitList.size(); i-- > 0;) {
-        if (!mBattleUnitList[i]->mNeedDestroy) continue;
-        mBattleUnitList[i]->SelfDestroy();
-        mBattleUnitList.erase(mBattleUnitList.begin() + static_cast<std::ptrdiff_t>(i));
-    }
 }
 
 void BreedScene::UpdateEggMesgPaint(float time) {
@@ -496,11 +481,6 @@ void BreedScene::DressHero(BattleMantisObjectData& record, BattleBaseObjectUnit&
     record.InitHeroMsgPaint();
 }
 
-BattleBaseObjectUnit* BreedScene::AddBattleUnit(std::unique_ptr<BattleBaseObjectUnit> unit) {
-    mBattleUnitList.push_back(std::move(unit));
-    return mBattleUnitList.back().get();
-}
-
 BattleObjectPool* BreedScene::GetObjectPool() {
     if (!mPool) mPool = std::make_unique<BattleObjectPool>(mBattleRootObject);
     return mPool.get();
@@ -518,18 +498,7 @@ void BreedScene::DestroyObjectPoolData(ObjectPoolData* data) {
 
 // ---- items and effects ---------------------------------------------------------------------------
 
-namespace {
-
-std::unique_ptr<BattleEffectObjectData> MakeItemRecord(int type) {
-    if (type == BattleEffectGoldData::kEffectType) return std::make_unique<BattleEffectGoldData>();
-    if (type == BattleEffectFoodData::kEffectType) return std::make_unique<BattleEffectFoodData>();
-    return std::make_unique<BattleEffectObjectData>();
-}
-
-}  // namespace
-
-// From the loaded template, not pooled; the record is registered with the manager and the view
-// appended once the object is made.
+// From the loaded template, not pooled: the effect view registers its record with the manager.
 void BreedScene::CreateItem(const std::string& path, int type, float angele, float scale, ItemSetUp setUp) {
     engine::Handle<BreedScene> self(this);
     const int farm = BreedManager::Instance().mFarmGeneration;
@@ -540,17 +509,9 @@ void BreedScene::CreateItem(const std::string& path, int type, float angele, flo
                 Log::Warning("农场物品模板无法加载:" + path);
                 return;
             }
-            engine::GameObject* object =
-                engine::Template::Instantiate(path, self->mBattleRootObject.Get()).root;
-            if (!object) return;
-            object->GetTransform().localScale = {scale, scale, scale};
-            object->GetTransform().localRotation = angele;
-            auto* record = static_cast<BattleEffectObjectData*>(
-                BreedManager::Instance().AddBattleObjectData(MakeItemRecord(type)));
-            record->Init();
-            auto view = std::make_unique<BattleBaseObjectUnit>();
-            view->Init(record, object, 0);
-            setUp(*record, *view);
+            auto view = std::make_unique<BattleEffectObjectUnit>();
+            if (!view->InitByEffectObj(path, angele, scale, type, false, true)) return;
+            setUp(*view->Effect(), *view);
             self->AddBattleUnit(std::move(view));
         });
 }

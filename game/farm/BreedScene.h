@@ -82,7 +82,6 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
     void AddGolderUnit() {}
     void AddDefenderUnit() {}
     void AddButterflyUnit() {}
-    BattleBaseObjectUnit* AddBattleUnit(std::unique_ptr<BattleBaseObjectUnit> unit);
     // The first free pooled object of key, else a new one from the template prefabObject or from the
     // asset at key (which must be in the resource cache); parented under mBattleRootObject.
     ObjectPoolData* GetObjectByKeyInPool(const std::string& key, const std::string& prefabObject = "");
@@ -147,7 +146,6 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
     // Object templates by key, indexed by their object names when the farm starts.
     std::vector<std::string> mPrefabList;
     std::map<std::string, std::string> mPrefabDictionaryList;
-    std::vector<std::unique_ptr<BattleBaseObjectUnit>> mBattleUnitList;
     bool mIsInitFinish = false;
     ObjectHandle mBattleCamera;
     engine::Handle<engine::Camera> mBattleCameraControll;
@@ -219,7 +217,6 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
     void DressMantis(BattleMantisObjectData& record, BattleBaseObjectUnit& view) const;
     void DressHero(BattleMantisObjectData& record, BattleBaseObjectUnit& view) const;
     void LayOutNests();
-    void UpdateViews(float time);
     void ApplyCamera();
     void MoveGuideEggToNest();
     // Whether a point lies in x and y within reach of a marker.

@@ -10,7 +10,7 @@ class EatExecution : public BattleExecution {
   public:
     static constexpr float kEatTime = 4.5f;
 
-    void Init();
+    void Init() override;
     void BattleUpdate(float dt) override;
     void FinishGoToFood() { mFoodState = 2; }
     // Ends the eating without a gain; later steps do nothing.

@@ -1,8 +1,11 @@
 #include "farm/FarmRegistration.h"
 
+#include "battle/effects/BattleEffectObjectUnit.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Template.h"
+#include "farm/BattleEffectFoodData.h"
+#include "farm/BattleEffectGoldData.h"
 #include "farm/BreedBuildingComponent.h"
 #include "farm/BreedGoldComponent.h"
 #include "farm/BreedMantisComponent.h"
@@ -19,6 +22,10 @@ void FarmRegistration::Register() {
     ComponentRegistry::Register<BreedBuildingComponent>("BreedBuildingComponent");
     ComponentRegistry::Register<BreedSellComponent>("BreedSellComponent");
     ComponentRegistry::Register<BreedGoldComponent>("BreedGoldComponent");
+    BattleEffectObjectUnit::RegisterEffectType(BattleEffectGoldData::kEffectType,
+                                               [] { return std::make_unique<BattleEffectGoldData>(); });
+    BattleEffectObjectUnit::RegisterEffectType(BattleEffectFoodData::kEffectType,
+                                               [] { return std::make_unique<BattleEffectFoodData>(); });
     MainSceneParts::Register(
         "Farm", [](engine::Scene&) { engine::Template::Instantiate(BreedScene::kFarmTemplate, nullptr); });
 }

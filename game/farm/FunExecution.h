@@ -10,7 +10,7 @@ class BattleMantisObjectData;
 // while and is fed by it as by food.
 class FunExecution : public BattleExecution {
   public:
-    void Init();
+    void Init() override;
     void BattleUpdate(float dt) override;
     void FinishGoToTarget() { mFunState = 2; }
 

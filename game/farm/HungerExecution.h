@@ -6,7 +6,7 @@ class BattleMantisObjectData;
 // A hungry pause of 2 s with the hungry look. Nothing starts it.
 class HungerExecution : public BattleExecution {
   public:
-    void Init();
+    void Init() override;
     void BattleUpdate(float dt) override;
 
     float mHungerTimer = 0;

@@ -8,7 +8,7 @@ class BattleMantisObjectData;
 // and walks there, or both show that it failed.
 class LoveExecution : public BattleExecution {
   public:
-    void Init();
+    void Init() override;
     void BattleUpdate(float dt) override;
     void FinishGoToFood() { mLoveState = 2; }
 

@@ -15,6 +15,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Camera.h"
@@ -99,18 +100,24 @@ void BattleDemo::Start() {
     BattleManager& manager = BattleManager::Instance();
     manager.Init();
     manager.mScene = this;
+    // The result dialog is the campaign's; the demonstration logs its result instead.
+    manager.mOutlets.createDialog = [](const std::string&, const auto&) {};
     mPool = std::make_unique<BattleObjectPool>(mBattleRoot);
     LoadTemplates();
 }
 
-// A new game with a few owned mantises, each on a cell of the saved line-up.
+// A new game with a few owned melee mantises (warriors and guards), each on a cell of the saved
+// line-up, and a hero.
 void BattleDemo::PrepareModel() {
     UserModel& model = UserModel::Instance();
     model.Init();
     for (const auto& [id, species] : StaticDataInterface::MantisType.GetAllData()) {
         if (static_cast<int>(model.mMyMantisInfos.size()) >= kOwnedMantises) break;
+        const auto career = static_cast<MantisCareerType>(species.CareerTendency);
+        if (career != MantisCareerType::Warrior && career != MantisCareerType::Guard) continue;
         ApiHelper::AddMyMantisByReward(id, MantisPlace::Breed);
     }
+    model.AddHeroMantis(kDemoHero);
     int cell = 0;
     for (const auto& [uid, mantis] : model.mMyMantisInfos) {
         model.AddBattleMantisPosition({cell % kColumns, cell / kColumns, uid});
@@ -118,8 +125,10 @@ void BattleDemo::PrepareModel() {
     }
 }
 
-// The unit templates and the sprites their views set go into the resource cache first, so the
-// pool's fetches never wait and no frame draws a sprite still on its way.
+// The unit templates, the sprites their views set and the battle's skill assets go into the resource
+// cache first, so the pool's fetches never wait, no frame draws a sprite still on its way and every
+// unit finds its skills. Skill assets not shipped yet are left out; the units naming them go without
+// (each is warned about when set up).
 void BattleDemo::LoadTemplates() {
     mCurBattleChapterData = GameFunction::GenerateBattleData(kDemoLevel, 0);
     if (!mCurBattleChapterData) {
@@ -130,6 +139,8 @@ void BattleDemo::LoadTemplates() {
     for (const auto* side : {&mCurBattleChapterData->myMantisInfos, &mCurBattleChapterData->enemyMantisInfos})
         if (*side)
             for (const BattleMantisInfo& info : **side) keys.push_back(TemplateOf(info));
+    for (const std::string& skill : BattleManager::BattlePreloadList())
+        if (engine::AssetCatalogue::Instance().Contains(skill)) keys.push_back(skill);
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     std::vector<std::string> sprites{BattleBaseObjectUnit::kPlayerHpFill, BattleBaseObjectUnit::kEnemyHpFill};
@@ -204,8 +215,7 @@ BattleBaseObjectUnit* BattleDemo::MakeView(BattleUnitObjectData* unit, const std
     if (BattleUnitConfig* config = view->mBattleUnitConfig.Get())
         if (auto* press = dynamic_cast<BreedMantisComponent*>(config->mBreedMantisComponent.Get()))
             press->mCanControll = false;
-    mViewList.push_back(std::move(view));
-    return mViewList.back().get();
+    return AddBattleUnit(std::move(view));
 }
 
 void BattleDemo::HurtOneOfEachSide() {
@@ -236,14 +246,28 @@ void BattleDemo::Update() {
     CustomBehaviour::Update();
     BattleManager& manager = BattleManager::Instance();
     const float time = engine::Time::deltaTime * manager.TimeScale();
+    UpdateFight(time);
     manager.BattleUpdate(time);
-    // A view's update may add views (summons): index loop, size re-read.
-    for (size_t i = 0; i < mViewList.size(); ++i) mViewList[i]->BattleUpdate(time);
-    DestroyMarkedViews();
+    UpdateBattleUnits(time);
 }
 
-void BattleDemo::DestroyMarkedViews() {
-    for (auto& view : mViewList)
-        if (view->mNeedDestroy) view->SelfDestroy();
-    std::erase_if(mViewList, [](const auto& view) { return view->mNeedDestroy; });
+void BattleDemo::UpdateFight(float time) {
+    if (!mIsSetUp) return;
+    BattleManager& manager = BattleManager::Instance();
+    if (manager.GetBattleState() == BattleState::BATTLE_START) {
+        mLineUpTimer += time;
+        if (mLineUpTimer >= kLineUpSeconds) manager.FinishBattleStart();
+        return;
+    }
+    if (manager.GetBattleState() != BattleState::BATTLE_OVER) {
+        ++mFightFrames;
+        return;
+    }
+    if (mIsResultLogged) return;
+    mIsResultLogged = true;
+    engine::Log::Info(Report().Text());
+}
+
+BattleReport BattleDemo::Report() const {
+    return BattleReport::Of(BattleManager::Instance(), mFightFrames);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,17 @@ class SkillAssetReader {
     // Objects nested deeper than this (templates inside templates, child lists) are refused.
     static constexpr int kMaxDepth = 16;
 
-    SkillAssetReader(const nlohmann::json& object, std::string file, std::string path = "", int depth = 0);
+    // A resource field as read: its dotted path and the asset index key it holds.
+    struct ResourceReference {
+        std::string field;
+        std::string key;
+    };
+    using ResourceList = std::vector<ResourceReference>;
+
+    // Non-empty resource keys read by this reader and every reader nested in it are appended to
+    // resources, when given (the asset validator resolves them in the index).
+    SkillAssetReader(const nlohmann::json& object, std::string file, std::string path = "", int depth = 0,
+                     ResourceList* resources = nullptr);
 
     void Field(std::string_view name, float& value);
     void Field(std::string_view name, int& value);
@@ -34,6 +45,8 @@ class SkillAssetReader {
     void Field(std::string_view name, Range& value);
     void Field(std::string_view name, engine::Vector2& value);
     void Field(std::string_view name, engine::Vector3& value);
+    // A text field holding an asset index key ("" for none).
+    void Resource(std::string_view name, std::string& value);
     // Held as it is written (data of the combat framework that the battle never reads).
     void Raw(std::string_view name, nlohmann::json& value);
     // An object field read by `read` with a nested reader.
@@ -44,6 +57,18 @@ class SkillAssetReader {
         SkillAssetReader child = Child(*item, name);
         read(child);
         child.Finish();
+    }
+    // A list of objects, each read by `read` with a nested reader (path name[i]).
+    template <typename Read>
+    void ObjectList(std::string_view name, Read&& read) {
+        const nlohmann::json* item = Take(name);
+        if (!item) return;
+        if (!item->is_array()) Fail(name, "应为列表");
+        for (size_t i = 0; i < item->size(); ++i) {
+            SkillAssetReader child = Child((*item)[i], std::string(name) + "[" + std::to_string(i) + "]");
+            read(child);
+            child.Finish();
+        }
     }
     // A template object tagged with its "class"; none for null.
     void Config(std::string_view name, std::unique_ptr<SkillConfigBase>& value);
@@ -68,7 +93,8 @@ class SkillAssetReader {
     const std::string& File() const { return mFile; }
     // Reads a whole config object (its "class" tag included) at the given path.
     static std::unique_ptr<SkillConfigBase> ReadConfig(const nlohmann::json& object, const std::string& file,
-                                                       const std::string& path, int depth);
+                                                       const std::string& path, int depth,
+                                                       ResourceList* resources = nullptr);
 
   private:
     const nlohmann::json* Take(std::string_view name);
@@ -80,6 +106,7 @@ class SkillAssetReader {
     std::string mFile;
     std::string mPath;
     int mDepth;
+    ResourceList* mResources;
     std::set<std::string, std::less<>> mTaken;
 };
 

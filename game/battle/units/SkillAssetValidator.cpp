@@ -1,0 +1,121 @@
+#include "battle/units/SkillAssetValidator.h"
+
+#include <set>
+
+#include "battle/skills/SkillConfig_Common.h"
+#include "battle/units/SkillAssetError.h"
+#include "battle/units/SkillDataObject.h"
+#include "battle/units/SkillTemplateRegistry.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "tables/StaticDataInterface.h"
+
+namespace Vorn::Combat {
+
+namespace {
+
+bool IsSkillAssetKey(const std::string& key) {
+    return key.rfind(SkillAssetValidator::kSkillFolder, 0) == 0 && key.ends_with(".asset");
+}
+
+// A talent without a skill names it "" or "0".
+bool NamesNoSkill(const std::string& id) {
+    return id.empty() || id == "0";
+}
+
+// The base-attack ids of the tables, each with the table that names it.
+std::vector<std::pair<std::string, std::string>> TableBaseAttacks() {
+    using SDI = StaticDataInterface;
+    std::vector<std::pair<std::string, std::string>> ids;
+    auto add = [&ids](const std::string& id, const std::string& table) {
+        if (!id.empty()) ids.emplace_back(id, table);
+    };
+    for (const auto& [key, row] : SDI::CareerAttrTemplate.mDatas) add(row.NormalAttack, "CareerAttrTemplate");
+    for (const auto& [key, row] : SDI::Enemy.mDatas) add(row.NormalAttack, "Enemy");
+    for (const auto& [key, row] : SDI::MantisHero.mDatas) add(row.NormalAttack, "MantisHero");
+    for (const auto& [key, row] : SDI::MantisType.mDatas) add(row.NormalAttack, "MantisType");
+    return ids;
+}
+
+}  // namespace
+
+std::vector<std::string> SkillAssetValidator::SkillAssetKeys(const engine::AssetCatalogue& catalogue) {
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : catalogue.Entries())
+        if (IsSkillAssetKey(key)) keys.push_back(key);
+    return keys;
+}
+
+SkillAssetValidator::Report SkillAssetValidator::CheckAll(const engine::AssetCatalogue& catalogue) {
+    Report report;
+    for (const std::string& key : SkillAssetKeys(catalogue)) {
+        const std::optional<std::string> text = catalogue.ReadText(key);
+        if (!text) {
+            report.errors.push_back("技能资源无法读取：" + key);
+            continue;
+        }
+        SkillAssetReader::ResourceList resources;
+        const std::shared_ptr<SkillDataObject> asset = CheckLoads(key, *text, resources, report);
+        if (!asset) continue;
+        CheckBattleTemplate(key, *asset, report);
+        CheckBullets(key, *asset, report);
+        CheckResources(key, resources, catalogue, report);
+    }
+    CheckTableSkillIds(catalogue, report);
+    return report;
+}
+
+std::shared_ptr<SkillDataObject> SkillAssetValidator::CheckLoads(const std::string& key,
+                                                                 const std::string& text,
+                                                                 SkillAssetReader::ResourceList& resources,
+                                                                 Report& report) {
+    try {
+        return SkillDataObject::Load(key, text, &resources);
+    } catch (const SkillAssetError& e) {
+        report.errors.push_back(e.what());
+        return nullptr;
+    }
+}
+
+void SkillAssetValidator::CheckBattleTemplate(const std::string& key, const SkillDataObject& asset,
+                                              Report& report) {
+    const SkillConfigBase* config = asset.SkillTemplateConfig.get();
+    if (!config) {
+        report.errors.push_back(key + "：没有技能模板");
+        return;
+    }
+    const SkillTemplateRegistry::Entry* entry = SkillTemplateRegistry::Find(config->ClassName());
+    if (!entry || !entry->isBattleTemplate)
+        report.errors.push_back(key + "：模板 " + config->ClassName() + " 不是战斗技能模板");
+}
+
+void SkillAssetValidator::CheckBullets(const std::string& key, const SkillDataObject& asset, Report& report) {
+    const auto* config = dynamic_cast<const SkillConfig_Common*>(asset.SkillTemplateConfig.get());
+    if (!config || std::string_view(config->ClassName()) == SkillConfig_Common::kClassName) return;
+    if (config->mBullets.empty())
+        report.errors.push_back(key + "：模板 " + config->ClassName() +
+                                " 的 mBullets 为空，没有可复制的子弹模板");
+}
+
+void SkillAssetValidator::CheckResources(const std::string& key,
+                                         const SkillAssetReader::ResourceList& resources,
+                                         const engine::AssetCatalogue& catalogue, Report& report) {
+    for (const SkillAssetReader::ResourceReference& resource : resources)
+        if (!catalogue.Contains(resource.key))
+            report.errors.push_back(key + " 字段 " + resource.field + "：资源不在索引中 " + resource.key);
+}
+
+void SkillAssetValidator::CheckTableSkillIds(const engine::AssetCatalogue& catalogue, Report& report) {
+    const auto shipped = [&catalogue](const std::string& id) {
+        return catalogue.Contains(SkillDataObject::AssetPath(id));
+    };
+    std::set<std::string> told;
+    for (const auto& [id, table] : TableBaseAttacks())
+        if (!shipped(id) && told.insert(id).second)
+            report.errors.push_back(table + " 的普攻技能没有技能资源：" + id);
+    for (const auto& [key, row] : StaticDataInterface::Talent.mDatas)
+        if (!NamesNoSkill(row.SkillConfig) && !shipped(row.SkillConfig) &&
+            told.insert(row.SkillConfig).second)
+            report.warnings.push_back("天赋 " + row.ID + " 的技能尚无技能资源：" + row.SkillConfig);
+}
+
+}  // namespace Vorn::Combat
