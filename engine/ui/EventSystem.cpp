@@ -243,8 +243,22 @@ bool EventSystem::PrimaryReleasedThisFrame() const {
     return mPrimaryReleaseFrame == Time::frameCount;
 }
 
+bool EventSystem::IsPointerOverUi(int pointerId) const {
+    const auto found = mPointers.find(pointerId);
+    return found != mPointers.end() && Raycast(found->second.data.position).ui;
+}
+
+Vector2 EventSystem::PointerPosition(int pointerId) const {
+    const auto found = mPointers.find(pointerId);
+    return found == mPointers.end() ? mPrimaryReleasePosition : found->second.data.position;
+}
+
 void EventSystem::Up(const PointerEvent& e) {
-    if (e.pointerId == 0) mPrimaryReleaseFrame = Time::frameCount;
+    if (e.pointerId == 0) {
+        mPrimaryReleaseFrame = Time::frameCount;
+        mPrimaryReleasePosition = e.position;
+        mPrimaryReleaseOverUi = Raycast(e.position).ui;
+    }
     Pointer& p = mPointers[e.pointerId];
     Locate(p, e.position);
     Release(p, true);

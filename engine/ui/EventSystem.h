@@ -35,6 +35,18 @@ class EventSystem {
 
     // The first finger (or the mouse) was lifted in this frame's input phase.
     bool PrimaryReleasedThisFrame() const;
+    // Where the first finger was last lifted (canvas units), and whether a UI element was under it
+    // then; both taken as the input phase drains the queue.
+    Vector2 PrimaryReleasePosition() const { return mPrimaryReleasePosition; }
+    bool PrimaryReleasedOverUi() const { return mPrimaryReleaseOverUi; }
+    // Fingers (or the mouse) now down.
+    int ActiveTouchCount() const { return static_cast<int>(mPointers.size()); }
+    // The id of the first finger now down (0 when none is).
+    int ActivePointerId() const { return mPointers.empty() ? 0 : mPointers.begin()->first; }
+    // Where that finger is now, or where the first finger was last lifted when it is not down.
+    Vector2 PointerPosition(int pointerId) const;
+    // The pointer-over test: that finger is down over a UI element (world-space canvases never count).
+    bool IsPointerOverUi(int pointerId) const;
 
     float dragThreshold = 10;  // canvas units from the press before a drag begins
 
@@ -57,6 +69,8 @@ class EventSystem {
 
     std::map<int, Pointer> mPointers;
     int64_t mPrimaryReleaseFrame = -1;
+    Vector2 mPrimaryReleasePosition;
+    bool mPrimaryReleaseOverUi = false;
 };
 
 }  // namespace engine

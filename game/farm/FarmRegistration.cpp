@@ -1,8 +1,31 @@
 #include "farm/FarmRegistration.h"
 
+#include "battle/effects/BattleEffectObjectUnit.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Template.h"
+#include "farm/BattleEffectFoodData.h"
+#include "farm/BattleEffectGoldData.h"
+#include "farm/BreedBuildingComponent.h"
+#include "farm/BreedGoldComponent.h"
 #include "farm/BreedMantisComponent.h"
+#include "farm/BreedNestComponent.h"
+#include "farm/BreedScene.h"
+#include "farm/BreedSellComponent.h"
+#include "screens/main/MainSceneParts.h"
 
 void FarmRegistration::Register() {
-    engine::ComponentRegistry::Register<BreedMantisComponent>("BreedMantisComponent");
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<BreedMantisComponent>("BreedMantisComponent");
+    ComponentRegistry::Register<BreedScene>("BreedScene");
+    ComponentRegistry::Register<BreedNestComponent>("BreedNestComponent");
+    ComponentRegistry::Register<BreedBuildingComponent>("BreedBuildingComponent");
+    ComponentRegistry::Register<BreedSellComponent>("BreedSellComponent");
+    ComponentRegistry::Register<BreedGoldComponent>("BreedGoldComponent");
+    BattleEffectObjectUnit::RegisterEffectType(BattleEffectGoldData::kEffectType,
+                                               [] { return std::make_unique<BattleEffectGoldData>(); });
+    BattleEffectObjectUnit::RegisterEffectType(BattleEffectFoodData::kEffectType,
+                                               [] { return std::make_unique<BattleEffectFoodData>(); });
+    MainSceneParts::Register(
+        "Farm", [](engine::Scene&) { engine::Template::Instantiate(BreedScene::kFarmTemplate, nullptr); });
 }

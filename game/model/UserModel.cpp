@@ -361,7 +361,7 @@ int64_t UserModel::AddMyMantis(const MantisBaseInfo& mantisInfo, MantisPlace pla
         if (StaticDataInterface::Talent.GetTalentByID(talent.Id))
             mantis.talentInfos[id] = {talent.Id, talent.level};
     const int64_t uid = mantis.uid;
-    const MyMantisInfo& stored = mMyMantisInfos.insert_or_assign(uid, std::move(mantis)).first->second;
+    MyMantisInfo& stored = mMyMantisInfos.insert_or_assign(uid, std::move(mantis)).first->second;
 
     UpdateSampleByMantisTypeID(stored.ID);
     if (mIsLoadFinish) ExecTaskEvent(TaskType::HasQualityMantisCount, 1, -1);

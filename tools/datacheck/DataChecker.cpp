@@ -85,6 +85,27 @@ void CheckColumns(Checks& c) {
     });
 }
 
+// The farm's hunger values are signed amounts added as they stand, the drain per minute. A full
+// mantis that idles (about three fun visits a minute, each restoring as food does) must fall to the
+// fixed "needs eating" mark of 500 within six minutes, and one food must outweigh the drain of an
+// eating trip of about 10 s.
+void CheckHunger(Checks& c, const StaticConfig& cfg) {
+    const float drain = cfg.GetFloatDataById("HungerTimeDecrease");
+    const float food = cfg.GetFloatDataById("HungerFoodRecover");
+    const float breed = cfg.GetFloatDataById("HungerBreedDecrease");
+    const float max = cfg.GetFloatDataById("MaxHunger");
+    c.Require(drain < 0, "Config \"HungerTimeDecrease\": must be negative (a drain per minute)");
+    c.Require(food > 0, "Config \"HungerFoodRecover\": must be positive");
+    c.Require(breed <= 0, "Config \"HungerBreedDecrease\": must not be positive");
+    c.Require(max > 500, "Config \"MaxHunger\": must lie above the eating mark 500");
+    const float idleChange = drain + 3 * food;
+    c.Require(
+        idleChange < 0 && max - 500 <= 6 * -idleChange,
+        "Config \"HungerTimeDecrease\": an idle mantis does not reach the eating mark within 6 minutes");
+    c.Require(food > -drain / 6,
+              "Config \"HungerFoodRecover\": one food does not outweigh an eating trip's drain");
+}
+
 void CheckConfig(Checks& c) {
     const StaticConfig& cfg = SDI::Configs;
     auto typed = [&](const std::vector<std::string>& keys,
@@ -170,6 +191,7 @@ void CheckConfig(Checks& c) {
         "Config \"IntruderTime\": needs two numbers");
     const int goldCount = cfg.GetIntDataById("BreedSceneGoldCount");
     c.Require(goldCount >= 1 && goldCount <= 60, "Config \"BreedSceneGoldCount\": must lie in 1 to 60");
+    CheckHunger(c, cfg);
     c.Require(!cfg.GetLongArrayDataById("HelperSingleTime").empty(), "Config \"HelperSingleTime\": empty");
     c.Require(static_cast<int>(cfg.GetFloatArrayDataById("TalentPowerBonus").size()) >=
                   cfg.GetIntDataById("TalentMaxLevel"),

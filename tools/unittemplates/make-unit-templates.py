@@ -79,7 +79,13 @@ def unit_canvas(height):
                             "mCanvasGroupStatusObject": "UnitCanvas/Status",
                             "mSkeletonGraphicExpressionList": ["UnitCanvas/Status/Expression%d" % (i + 1)
                                                                for i in range(len(STATUS_MARKS))],
-                            "mImageType": "UnitCanvas/Type"}],
+                            "mImageType": "UnitCanvas/Type",
+                            "mImagePinZhi": "UnitCanvas/Msg/PinZhi", "mImageZiZhi": "UnitCanvas/Msg/ZiZhi",
+                            "mStarQuality": "UnitCanvas/Msg/Star/Text", "mMsgObject": "UnitCanvas/Msg",
+                            "mPickObject": "UnitCanvas/Pick", "mPickValue": "UnitCanvas/Pick/Value",
+                            "mHeroMsgObject": "UnitCanvas/HeroMsg", "mImageHeroPinZhi": "UnitCanvas/HeroMsg/PinZhi",
+                            "mImageHeroStar": "UnitCanvas/HeroMsg/Star", "mTextHeroLevel": "UnitCanvas/HeroMsg/Level",
+                            "mTextHeroStar": "UnitCanvas/HeroMsg/StarText"}],
             "children": [skill_float(i) for i in range(3)] + [
                 {"name": "Status", "active": False, "rect": rect((60, 60), (90, top / 2 + 30)),
                  "transform": {"scale": [0, 0, 1]},
@@ -90,7 +96,26 @@ def unit_canvas(height):
                                 {"class": "Image", "color": "#FFFFFFF0", "raycastTarget": False}],
                  "children": [text("Text", (210, 50), "", 28, "#3A2A1A")]},
                 {"name": "Type", "active": False, "rect": rect((40, 40), (-90, -top / 2 - 50)),
-                 "components": [{"class": "Image", "color": "#FFFFFF", "raycastTarget": False}]}]}
+                 "components": [{"class": "Image", "color": "#FFFFFF", "raycastTarget": False}]}] + farm_badges(top)}
+
+
+# The farm's badges under the unit: quality and aptitude with the star offset for a farm mantis,
+# quality, stars and level for a hero, and the snail's pick bar. Hidden until the farm shows them.
+def farm_badges(top):
+    def image(name, size, position):
+        return {"name": name, "rect": rect(size, position), "components": [{"class": "Image", "raycastTarget": False}]}
+    star = {"name": "Star", "active": False, "rect": rect((40, 40), (62, 0)),
+            "components": [{"class": "Image", "color": "#D04060", "raycastTarget": False}],
+            "children": [text("Text", (40, 40), "", 26)]}
+    return [{"name": "Msg", "active": False, "rect": rect((160, 50), (0, -top / 2 - 30)),
+             "children": [image("PinZhi", (70, 34), (-40, 0)), image("ZiZhi", (40, 40), (22, 0)), star]},
+            {"name": "HeroMsg", "active": False, "rect": rect((200, 50), (0, -top / 2 - 30)),
+             "children": [image("PinZhi", (60, 44), (-70, 0)), image("Star", (36, 36), (-20, 0)),
+                          text("StarText", (30, 36), "", 24, "#FFF2B0", (8, 0)),
+                          text("Level", (80, 36), "", 26, "#FFFFFF", (62, 0))]},
+            {"name": "Pick", "active": False, "rect": rect((120, 16), (0, top / 2 + 10)),
+             "components": [{"class": "Image", "color": "#1B1B1BCC", "raycastTarget": False}],
+             "children": [fill("Value", "#FFD24A", filled=True)]}]
 
 
 def body(mod):
@@ -134,7 +159,11 @@ def controller(with_skeleton):
         if with_skeleton:
             s["skeleton"] = animation
         return s
-    return {"parameters": {"Moving": "bool", "Flying": "bool", "Attack": "trigger", "Dead": "trigger", "Coming": "trigger"},
+    # The farm's looks play on the battle animations until the skeleton has its own.
+    farm = {"Hunger": "bool", "Controlled": "bool", "Picking": "bool", "Love": "trigger", "ShiFa": "trigger",
+            "Chi1": "trigger", "Chi2": "trigger", "Chi3": "trigger", "Chi4": "trigger"}
+    return {"parameters": dict({"Moving": "bool", "Flying": "bool", "Attack": "trigger", "Dead": "trigger",
+                                "Coming": "trigger"}, **farm),
             "default": "Idle",
             "states": [state("Idle", "idle", 1.2, True), state("Move", "move", 0.6, True), state("Fly", "move", 0.6, True),
                        state("Attack", "attack", 0.4, False), state("Coming", "idle", 1.2, False),

@@ -190,33 +190,7 @@ void BattleManager::UpdateBattlefieldExecutionList(float time) {
 }
 
 void BattleManager::BattleHierarchyUpdate(float /*time*/) {
-    ForEachObject([](BattleBaseObjectData& object) {
-        const float base = object.mPos.y / 1000;
-        const BattleObjectHierarchyType layer = object.mBattleObjectHierarchyType;
-        switch (object.mBaseType) {
-            case BattleBaseObjectType::UNIT:
-                object.SetPosZ(base - 5);
-                return;
-            case BattleBaseObjectType::BULLET:
-                if (layer == BattleObjectHierarchyType::BOTTOM_LAYER)
-                    object.SetPosZ(base);
-                else if (layer == BattleObjectHierarchyType::COMMON_UNIT)
-                    object.SetPosZ(base - 5);
-                else
-                    object.SetPosZ(base - 20);
-                return;
-            case BattleBaseObjectType::EFFECT:
-                if (layer == BattleObjectHierarchyType::DEFAULT)
-                    object.SetPosZ(base - 22);
-                else if (layer == BattleObjectHierarchyType::COMMON_UNIT)
-                    object.SetPosZ(base - 5);
-                else if (layer == BattleObjectHierarchyType::BOTTOM_LAYER)
-                    object.SetPosZ(base);
-                return;
-            default:
-                return;
-        }
-    });
+    UpdateDepthOrder();
 }
 
 void BattleManager::UpdateMapMsg(float /*time*/) {

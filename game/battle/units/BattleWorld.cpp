@@ -36,6 +36,35 @@ float Distance(engine::Vector3 a, engine::Vector3 b) {
     return GameFunction::getDistanceByPoint(a, b);
 }
 
+// Lower objects (smaller y) get a smaller z, so that they draw in front.
+void SetDepthByY(BattleBaseObjectData& object) {
+    const float base = object.mPos.y / 1000;
+    const BattleObjectHierarchyType layer = object.mBattleObjectHierarchyType;
+    switch (object.mBaseType) {
+        case BattleBaseObjectType::UNIT:
+            object.SetPosZ(base - 5);
+            return;
+        case BattleBaseObjectType::BULLET:
+            if (layer == BattleObjectHierarchyType::BOTTOM_LAYER)
+                object.SetPosZ(base);
+            else if (layer == BattleObjectHierarchyType::COMMON_UNIT)
+                object.SetPosZ(base - 5);
+            else
+                object.SetPosZ(base - 20);
+            return;
+        case BattleBaseObjectType::EFFECT:
+            if (layer == BattleObjectHierarchyType::DEFAULT)
+                object.SetPosZ(base - 22);
+            else if (layer == BattleObjectHierarchyType::COMMON_UNIT)
+                object.SetPosZ(base - 5);
+            else if (layer == BattleObjectHierarchyType::BOTTOM_LAYER)
+                object.SetPosZ(base);
+            return;
+        default:
+            return;
+    }
+}
+
 }  // namespace
 
 void BattleWorld::Bind(Slot slot, BattleWorld* world) {
@@ -227,6 +256,10 @@ BattleUnitObjectData* BattleWorld::GetPlayerDataByUid(int64_t uid) const {
     for (BattleUnitObjectData* unit : GetAppointCampUnitList(BattleObjectCampType::PLAYER))
         if (unit->mBattleMantisInfo && unit->mBattleMantisInfo->uid == uid) found = unit;
     return found;
+}
+
+void BattleWorld::UpdateDepthOrder() const {
+    for (BattleBaseObjectData* object : GetBattleObjectList()) SetDepthByY(*object);
 }
 
 void BattleWorld::TrackCampUnit(BattleBaseObjectData* object) {

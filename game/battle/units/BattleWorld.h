@@ -144,6 +144,8 @@ class BattleWorld {
     bool IsNotHaveEnemy() const { return GetCanAttackBattleEnemyNum() == 0; }
     float GetPlayerMantisFightNum() const;
     BattleUnitObjectData* GetPlayerDataByUid(int64_t uid) const;
+    // Sets every listed object's z from its y by its kind and layer (the depth table).
+    void UpdateDepthOrder() const;
     // Inside the scene's four boundary markers, edges included; false without a scene.
     bool IsInBoundary(engine::Vector3 pos) const;
     // The units of one camp in object-list order, kept beside the list (appended when a unit is

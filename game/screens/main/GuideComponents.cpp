@@ -12,6 +12,7 @@
 #include "screens/main/GuideHand.h"
 #include "screens/main/GuideManager.h"
 #include "screens/main/GuideUnforceNode.h"
+#include "screens/main/MainSceneParts.h"
 #include "screens/main/TipCtrl.h"
 #include "screens/main/UnforceGuideCtrl.h"
 
@@ -37,6 +38,7 @@ engine::GameObject* GuideComponents::InstantiateRoot(engine::GameObject* parent,
     return root;
 }
 
-void GuideComponents::BuildMainScene(engine::Scene&) {
+void GuideComponents::BuildMainScene(engine::Scene& scene) {
     engine::Template::Instantiate(kMainSceneGuide, nullptr);
+    MainSceneParts::BuildAll(scene);
 }

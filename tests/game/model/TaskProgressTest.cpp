@@ -217,7 +217,7 @@ TEST_F(TaskProgressTest, TheHeroJumpsMoveTheFarmCameraToTheTreeHole) {
     int code = -1;
     GameFunction::TaskJump("Talent", [&](int c) { code = c; });
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(farm->mIsInHole);
+    EXPECT_TRUE(farm->mIsInShenPin);
     EXPECT_EQ(RouteCount(Constant::MSG_REFRESH_SCENE_UI), 1);
     EXPECT_EQ(RouteCount(Constant::MSG_NOTIFY_HEIGHT_SHOWDIAMONDGOD), 1);
 }

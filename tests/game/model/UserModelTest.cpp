@@ -8,6 +8,7 @@
 
 #include "ModelTestBase.h"
 #include "engine/storage/PreferenceStore.h"
+#include "farm/BattleMantisObjectData.h"
 #include "farm/BreedManager.h"
 #include "farm/BreedScene.h"
 #include "framework/CommonEventType.h"
@@ -243,7 +244,7 @@ TEST_F(UserModelTest, RepairMendsWhatTheTablesNoLongerHold) {
 TEST_F(UserModelTest, AddingAMantisPlacesItOnTheFarmAndAnnouncesIt) {
     UserModel& m = Model();
     Listen(Constant::MSG_NOTIFY_ADD_MANTIS_TO_BREED_AREA);
-    auto* farm = engine::World::Instance().GetActiveScene().CreateObject("Farm")->AddComponent<BreedScene>();
+    engine::World::Instance().GetActiveScene().CreateObject("Farm")->AddComponent<BreedScene>();
     MantisBaseInfo given;
     given.ID = "M3";
     given.starQuality = 1;
@@ -261,7 +262,10 @@ TEST_F(UserModelTest, AddingAMantisPlacesItOnTheFarmAndAnnouncesIt) {
     EXPECT_EQ(added.moltTimes, 0);
     EXPECT_FALSE(added.isLock);
     EXPECT_EQ(added.talentInfos.size(), 1u);
-    EXPECT_EQ(farm->mMantisUnitUids, (std::vector<int64_t>{uid}));
+    ASSERT_EQ(BreedManager::Instance().GetBattleObjectList().size(), 1u);
+    const auto* unit = dynamic_cast<BattleMantisObjectData*>(BreedManager::Instance().GetBattleObjectList()[0]);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->MantisUid(), uid);
     ASSERT_EQ(RouteCount(Constant::MSG_NOTIFY_ADD_MANTIS_TO_BREED_AREA), 1);
     EXPECT_EQ(std::any_cast<int64_t>(mRoutes.back().second), uid);
     EXPECT_NE(std::find(m.mFirstMantisQualitys.begin(), m.mFirstMantisQualitys.end(), 104),

@@ -65,6 +65,11 @@ TEST_F(DataCheckerTest, BrokenCopiesAreReported) {
         std::string reported;
     };
     const std::vector<Breakage> cases = {
+        {"Config.csv", "HungerTimeDecrease,-400,", "HungerTimeDecrease,0.5,", "must be negative"},
+        {"Config.csv", "HungerTimeDecrease,-400,", "HungerTimeDecrease,-300,", "within 6 minutes"},
+        {"Config.csv", "HungerFoodRecover,100,", "HungerFoodRecover,60,", "outweigh an eating trip"},
+        {"Config.csv", "HungerBreedDecrease,-100,", "HungerBreedDecrease,20,", "must not be positive"},
+        {"Config.csv", "MaxHunger,1000,", "MaxHunger,100,", "above the eating mark"},
         {"TalentGroup.csv", "TG_None,", "TG_Bad,T9999\nTG_None,", "T9999"},
         {"StrengthenLevel.csv", "1,生命强化,1,1,1,0.05,1,100,%,Gold,-165,",
          "1,生命强化,1,1,1,0.05,1,100,%,Gold,165,", "cost \"165\" must be negative"},
