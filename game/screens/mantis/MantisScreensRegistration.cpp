@@ -1,9 +1,11 @@
 #include "screens/mantis/MantisScreensRegistration.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "screens/mantis/HeroMantisSkillItem.h"
 #include "screens/mantis/MainSkillMsgDialog.h"
 #include "screens/mantis/MantisCarrerDialog.h"
+#include "screens/mantis/MantisKitDemo.h"
 #include "screens/mantis/MantisSpineRoot.h"
 #include "screens/mantis/MantisStatusMsgDialog.h"
 #include "screens/mantis/MantisUIRoot.h"
@@ -31,4 +33,5 @@ void MantisScreensRegistration::Register() {
     engine::ComponentRegistry::Register<QuickSellDialog>("QuickSellDialog");
     engine::ComponentRegistry::Register<SellMantisTipDialog>("SellMantisTipDialog");
     engine::ComponentRegistry::Register<ZhiZiQualityWeight>("ZhiZiQualityWeight");
+    engine::World::Instance().RegisterScene(MantisKitDemo::kSceneName, MantisKitDemo::Build);
 }

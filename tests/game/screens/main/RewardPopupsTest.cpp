@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr const char* kTextTip = "Dialog/Common/TextTipDialog.prefab";
-constexpr const char* kGoodsInfo = "Dialog/Common/GoodsItemInfoDialog.prefab";
+constexpr const char* kTextTip = TextTipDialog::kTemplate;
+constexpr const char* kGoodsInfo = GoodsItemInfoDialog::kTemplate;
 
 GoodsInfo RewardProp(const std::string& id, int64_t count) {
     GoodsInfo goods;
