@@ -19,6 +19,7 @@
 #include "framework/GameSettings.h"
 #include "framework/LoadingComponent.h"
 #include "framework/Log.h"
+#include "framework/widgets/DemoUi.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
@@ -42,31 +43,14 @@ constexpr float kCameraSize = 9;
 constexpr Vector2 kWorldMantisAt{360, -660};  // canvas point, in the popup panel's free corner
 constexpr const char* kTalent = "T1001";
 
-GameObject* Box(GameObject* parent, const std::string& name, Vector2 position, Vector2 size) {
-    GameObject* o = engine::CreateUiObject(parent, name);
-    auto* rect = engine::RectTransform::Of(o);
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return o;
-}
-
-engine::Text* Label(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
-                    const std::string& text, float fontSize) {
-    auto* label = Box(parent, name, position, size)->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAlign::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
-}
-
 // A titled panel.
 GameObject* Panel(GameObject* canvas, const std::string& title, Vector2 position, Vector2 size) {
-    GameObject* panel = Box(canvas, title, position, size);
+    GameObject* panel = DemoUi::Box(canvas, title, position, size);
     auto* back = panel->AddComponent<engine::Image>();
     back->color = {0.16f, 0.2f, 0.15f, 1};
     back->raycastTarget = false;
-    Label(panel, "Title", {0, size.y / 2 - 20}, {size.x, 36}, title, 26)->color = {0.85f, 0.9f, 0.75f, 1};
+    DemoUi::Label(panel, "Title", {0, size.y / 2 - 20}, {size.x, 36}, title, 26)->color = {0.85f, 0.9f, 0.75f,
+                                                                                           1};
     return panel;
 }
 
@@ -107,7 +91,7 @@ void MantisKitDemo::Build(engine::Scene& scene) {
     canvas->AddComponent<engine::Canvas>()->sortingOrder = -10;  // below the dialogs
     auto* demo = scene.CreateObject("MantisKitDemo")->AddComponent<MantisKitDemo>();
     demo->mCanvas = canvas;
-    Label(canvas, "Heading", {0, 910}, {900, 70}, "螳螂展示", 46);
+    DemoUi::Label(canvas, "Heading", {0, 910}, {900, 70}, "螳螂展示", 46);
     if (GameObject* world = engine::Template::Instantiate(kWorldMantis, nullptr).root)
         demo->mWorldMantis = world;
 }
@@ -164,8 +148,8 @@ void MantisKitDemo::BuildPortraits() {
     for (int i = 0; i < 4; ++i) {
         auto* portrait =
             Place<MantisUIRoot>(panel, "UI/Mantis/MantisUIRoot.prefab", {Column(i, 4, 262), -10}, 0.45f);
-        Label(panel, std::string("Caption") + captions[i], {Column(i, 4, 262), -135}, {240, 32}, captions[i],
-              24);
+        DemoUi::Label(panel, std::string("Caption") + captions[i], {Column(i, 4, 262), -135}, {240, 32},
+                      captions[i], 24);
         if (!portrait) continue;
         if (i < 2) {
             const char* species = i == 0 ? "Mantis1" : "Mantis3";
@@ -268,10 +252,10 @@ void MantisKitDemo::BuildPopupButtons() {
     for (size_t i = 0; i < popups.size(); ++i) {
         const int row = static_cast<int>(i) / kPerRow;
         const int column = static_cast<int>(i) % kPerRow;
-        GameObject* button =
-            Box(panel, popups[i].caption, {Column(column, kPerRow, 172), 185 - row * 92.0f}, {160, 76});
+        GameObject* button = DemoUi::Box(panel, popups[i].caption,
+                                         {Column(column, kPerRow, 172), 185 - row * 92.0f}, {160, 76});
         button->AddComponent<engine::Image>()->sprite = "UI/Common/btn_ok.svg";
-        Label(button, "Label", {0, 0}, {160, 76}, popups[i].caption, 28)->color = {1, 1, 1, 1};
+        DemoUi::Label(button, "Label", {0, 0}, {160, 76}, popups[i].caption, 28)->color = {1, 1, 1, 1};
         const auto parameters = std::make_shared<DialogParameters>(popups[i].parameters);
         button->AddComponent<engine::Button>()->SetHandler(
             [path = popups[i].path, parameters](const std::string&) {
@@ -279,8 +263,8 @@ void MantisKitDemo::BuildPopupButtons() {
                     dialogs->CreateDialog(path, std::make_shared<DialogParameters>(*parameters));
             });
     }
-    Label(mCanvas.Get(), "WorldCaption", {kWorldMantisAt.x, kWorldMantisAt.y - 200}, {300, 36}, "世界骨骼",
-          26);
+    DemoUi::Label(mCanvas.Get(), "WorldCaption", {kWorldMantisAt.x, kWorldMantisAt.y - 200}, {300, 36},
+                  "世界骨骼", 26);
 }
 
 // The world mantis stands under the camera, in the corner the panels leave free.
