@@ -1,47 +1,19 @@
 #include "screens/main/GoodsItem.h"
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/AudioManager.h"
 #include "framework/Log.h"
-#include "framework/UnityHelper.h"
 #include "model/GameFunction.h"
+#include "screens/main/GoodsArt.h"
 #include "screens/mantis/MantisUIRoot.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
 
 constexpr int kEmptyFrame = 107;
-constexpr int kHeroFrameBase = 104;  // hero qualities run the other way from goods qualities
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-template <typename T>
-void SetActiveOf(const engine::Handle<T>& component, bool active) {
-    if (T* c = component.Get()) c->GetGameObject()->SetActive(active);
-}
-
-void SetSprite(const engine::Handle<engine::Image>& image, const std::string& path) {
-    if (image.Get()) UnityHelper::UpdateSprite(path, image, true);
-}
-
-std::string Numbered(const char* path, int number) {
-    return path + std::to_string(number) + ".png";
-}
-
-// The summed count of the goods with the id; zero without a list.
-int64_t CountOf(const std::optional<GoodsList>& goods, const std::string& id) {
-    int64_t sum = 0;
-    if (!goods) return sum;
-    for (const GoodsInfo& g : *goods)
-        if (g.ID == id) sum += g.count;
-    return sum;
-}
+using Art = GoodsArt;
 
 }  // namespace
 
@@ -112,22 +84,18 @@ void GoodsItem::Begin(GoodsType type, bool isClick) {
     SetButtonEnable();
     mCurrentGoodType = type;
     mCurGoodInfo.reset();
-    SetActive(mPropRootObj, type == GoodsType::Props);
-    SetActive(mMantisPartRootObj, type == GoodsType::MantisPart);
-    SetActive(mMantisRootObj, type == GoodsType::Mantis);
-    SetActive(mHeroMantisRootObj, type == GoodsType::HeroMantis);
+    Art::SetActive(mPropRootObj, type == GoodsType::Props);
+    Art::SetActive(mMantisPartRootObj, type == GoodsType::MantisPart);
+    Art::SetActive(mMantisRootObj, type == GoodsType::Mantis);
+    Art::SetActive(mHeroMantisRootObj, type == GoodsType::HeroMantis);
 }
 
 void GoodsItem::Finish(const std::string& id, std::optional<HeroMantisBaseInfo> hero) {
-    GoodsInfo record;
-    record.type = mCurrentGoodType;
-    record.ID = id;
-    record.heroMantisInfo = std::move(hero);
-    mCurGoodInfo = std::move(record);
+    mCurGoodInfo = Art::Record(mCurrentGoodType, id, std::move(hero));
 }
 
 void GoodsItem::SetFrame(int quality) const {
-    SetSprite(mBgIconImg, Numbered("Common/ImageRes/GoodQuality/img_tongyong_daojudi", quality));
+    Art::SetSprite(mBgIconImg, Art::Numbered("Common/ImageRes/GoodQuality/img_tongyong_daojudi", quality));
 }
 
 const Static_Prop_t* GoodsItem::BeginProp(const std::string& propID, bool isClick) {
@@ -137,54 +105,46 @@ const Static_Prop_t* GoodsItem::BeginProp(const std::string& propID, bool isClic
         Log::Error("prop表中不存在" + propID);
         return nullptr;
     }
-    SetActiveOf(mPropIconImg, true);
-    SetActive(mPropSignObj, false);
-    SetActiveOf(mMantisHeroPropImg, false);
+    Art::SetActiveOf(mPropIconImg, true);
+    Art::SetActive(mPropSignObj, false);
+    Art::SetActiveOf(mMantisHeroPropImg, false);
     return prop;
 }
 
 void GoodsItem::ShowShard(const Static_Prop_t& prop) {
-    SetSprite(mMantisHeroPropImg, "Common/ImageRes/MantisHero/shenpin_pic_" + prop.Icon + ".png");
-    SetActiveOf(mPropIconImg, false);
-    SetActive(mPropSignObj, true);
-    SetActiveOf(mMantisHeroPropImg, true);
+    Art::SetSprite(mMantisHeroPropImg, Art::HeroPicture(prop.Icon));
+    Art::SetActiveOf(mPropIconImg, false);
+    Art::SetActive(mPropSignObj, true);
+    Art::SetActiveOf(mMantisHeroPropImg, true);
 }
 
 void GoodsItem::InitProp(const std::string& propID, int64_t propCount, bool isClick) {
     const Static_Prop_t* prop = BeginProp(propID, isClick);
     if (!prop) return;
-    int64_t shown = propCount;
-    const auto type = static_cast<PropType>(prop->Type);
-    if (type == PropType::TimeGold)
-        shown = propCount * CountOf(GameFunction::GetGoldNotEnoughReward(prop->Parameter, false), "Gold");
-    if (type == PropType::TimeDiamond)
-        shown =
-            propCount * CountOf(GameFunction::GetDiamondNotEnoughReward(prop->Parameter, false), "Diamond");
     if (engine::Text* count = mPropCountTxt.Get()) {
         count->GetGameObject()->SetActive(true);
-        count->text = GameFunction::GetScienceNumber(shown);
+        count->text = GameFunction::GetScienceNumber(Art::ShownCount(*prop, propCount));
     }
-    const bool shard = type == PropType::HeroMantisSui;
+    const bool shard = static_cast<PropType>(prop->Type) == PropType::HeroMantisSui;
     if (shard) {
         ShowShard(*prop);
     }
     SetFrame(prop->Quality);
-    if (!shard && !prop->Icon.empty())
-        SetSprite(mPropIconImg, "Common/ImageRes/Props/" + prop->Icon + ".png");
+    if (!shard && !prop->Icon.empty()) Art::SetSprite(mPropIconImg, Art::PropIcon(prop->Icon));
     Finish(propID);
 }
 
 void GoodsItem::InitPropHideCount(const std::string& propID, bool isClick) {
     const Static_Prop_t* prop = BeginProp(propID, isClick);
     if (!prop) return;
-    SetActiveOf(mPropCountTxt, false);
+    Art::SetActiveOf(mPropCountTxt, false);
     if (static_cast<PropType>(prop->Type) == PropType::HeroMantisSui) {
         ShowShard(*prop);
         Finish(propID);
         return;
     }
     SetFrame(prop->Quality);
-    if (!prop->Icon.empty()) SetSprite(mPropIconImg, "Common/ImageRes/Props/" + prop->Icon + ".png");
+    if (!prop->Icon.empty()) Art::SetSprite(mPropIconImg, Art::PropIcon(prop->Icon));
     Finish(propID);
 }
 
@@ -196,11 +156,10 @@ void GoodsItem::InitMantisPart(const std::string& mantisPartId, bool isClick) {
         return;
     }
     if (engine::Text* name = mMantisPartNameTxt.Get()) name->text = part->Name;
-    SetSprite(mMantisPartIconImg,
-              "Common/ImageRes/MantisParts/" + PositionPrefix(part->Position) + part->Mod + ".png");
+    Art::SetSprite(mMantisPartIconImg,
+                   "Common/ImageRes/MantisParts/" + PositionPrefix(part->Position) + part->Mod + ".png");
     SetFrame(part->Quality);
-    SetSprite(mMantisPartQualityImg,
-              Numbered("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi", part->Quality));
+    Art::SetSprite(mMantisPartQualityImg, Art::QualityLabel(part->Quality));
     Finish(mantisPartId);
 }
 
@@ -209,10 +168,9 @@ void GoodsItem::InitMantis(const std::string& mantisID, bool isClick) {
     const Static_MantisType_t* species = StaticDataInterface::MantisType.GetMantisType(mantisID);
     if (!species) return;
     SetFrame(species->Quality);
-    SetSprite(mMantisQualitySignImg,
-              Numbered("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi", species->Quality));
-    SetSprite(mMantisCarrerImg,
-              Numbered("Common/ImageRes/MantisCareer/img_liebiao_zhanshi", species->CareerTendency));
+    Art::SetSprite(mMantisQualitySignImg, Art::QualityLabel(species->Quality));
+    Art::SetSprite(mMantisCarrerImg, Art::Numbered("Common/ImageRes/MantisCareer/img_liebiao_zhanshi",
+                                                   species->CareerTendency));
     if (MantisUIRoot* portrait = mMantisSpineRoot.Get()) {
         portrait->SetShowOrHide(true);
         portrait->SetMantiParts(mantisID, nullptr);
@@ -227,28 +185,27 @@ void GoodsItem::InitHeroMantis(const HeroMantisBaseInfo& heroMantisBaseInfo, boo
         Log::Error("不存在的" + heroMantisBaseInfo.ID);
         return;
     }
-    SetFrame(kHeroFrameBase - hero->Quality);
-    SetSprite(mHeroMantisIcon, "Common/ImageRes/MantisHero/shenpin_pic_" + hero->Icon + ".png");
-    SetSprite(mHeroMantisQualityLabelIcon,
-              Numbered("Common/ImageRes/MantisHeroQuality/img_hero_quality_", hero->Quality));
+    SetFrame(Art::kHeroFrameBase - hero->Quality);
+    Art::SetSprite(mHeroMantisIcon, Art::HeroPicture(hero->Icon));
+    Art::SetSprite(mHeroMantisQualityLabelIcon, Art::HeroQualityLabel(hero->Quality));
     Finish(heroMantisBaseInfo.ID, heroMantisBaseInfo);
 }
 
 void GoodsItem::SetButtonEnable() {
-    SetActive(mClickBtnObj, mIsCanClick);
+    Art::SetActive(mClickBtnObj, mIsCanClick);
 }
 
 void GoodsItem::ItemIsNew(bool isNew) {
-    SetActive(mIsNewFlag, isNew);
+    Art::SetActive(mIsNewFlag, isNew);
 }
 void GoodsItem::ItemIsBianYi(bool isBianYi) {
-    SetActive(mIsBianYiFlag, isBianYi);
+    Art::SetActive(mIsBianYiFlag, isBianYi);
 }
 void GoodsItem::ShowMantisHeroIsNewGet(bool isNew) {
-    SetActive(mIsGetNewHeroMantisObj, isNew);
+    Art::SetActive(mIsGetNewHeroMantisObj, isNew);
 }
 void GoodsItem::HideMantisPartQuality(bool isShow) {
-    SetActiveOf(mMantisPartQualityImg, isShow);
+    Art::SetActiveOf(mMantisPartQualityImg, isShow);
 }
 
 void GoodsItem::MantisIsShowTui(bool isShow) {
@@ -258,14 +215,12 @@ void GoodsItem::MantisIsShowTui(bool isShow) {
 
 void GoodsItem::SetDefaultNullData() {
     for (const auto* group : {&mPropRootObj, &mMantisPartRootObj, &mMantisRootObj, &mHeroMantisRootObj})
-        SetActive(*group, false);
+        Art::SetActive(*group, false);
     mIsCanClick = false;
     SetFrame(kEmptyFrame);
     SetButtonEnable();
 }
 
 void GoodsItem::ButtonClick(const std::string& /*name*/) {
-    if (!mIsCanClick || mCurrentGoodType == GoodsType::None || !mCurGoodInfo) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayDefaultClickSound();
-    GameFunction::OpenGoodsMsgDialog(*mCurGoodInfo);
+    if (mIsCanClick) Art::OpenDetail(mCurrentGoodType, mCurGoodInfo);
 }
