@@ -38,7 +38,10 @@ const engine::FieldTable& NewGetMantisDialog::Fields() {
 std::string NewGetMantisDialog::BonusText(float value) {
     // A float such as 0.29 times 100 is 28.99..., which a plain floor shows as 28.
     const double basisPoints = std::round(static_cast<double>(value) * 10000.0);
-    return "+" + std::to_string(static_cast<int64_t>(std::floor(basisPoints / 100.0))) + "%";
+    std::string text = "+";
+    text += std::to_string(static_cast<int64_t>(std::floor(basisPoints / 100.0)));
+    text += '%';
+    return text;
 }
 
 void NewGetMantisDialog::Start() {

@@ -65,6 +65,14 @@ engine::SkeletonAnimation* SpineOf(const engine::Handle<engine::SkeletonGraphic>
     return g ? g->Animation() : nullptr;
 }
 
+// The fade of a view: a group on its object or on the object holding it.
+engine::CanvasGroup* GroupOf(const MantisSpineRoot& view) {
+    engine::GameObject* object = view.GetGameObject();
+    if (auto* group = object->GetComponent<engine::CanvasGroup>()) return group;
+    engine::GameObject* parent = object->GetParent();
+    return parent ? parent->GetComponent<engine::CanvasGroup>() : nullptr;
+}
+
 engine::RectTransform* RectOf(engine::Component* component) {
     return component ? engine::RectTransform::Of(component->GetGameObject()) : nullptr;
 }
@@ -345,7 +353,7 @@ void TalentCanteenDialog::PlayYuHua(std::function<void()> callBack) {
         TalentCanteenDialog* d = self.Get();
         if (!d) return;
         if (MantisSpineRoot* fresh = d->mNewMantisSpineRoot.Get()) {
-            if (auto* group = fresh->GetGameObject()->GetComponent<engine::CanvasGroup>()) group->alpha = 1;
+            if (engine::CanvasGroup* group = GroupOf(*fresh)) group->alpha = 1;
             fresh->PlayAnim("tuipi_newchu", nullptr);
         }
         if (MantisSpineRoot* old = d->mMainMantisSpineRoot.Get()) old->PlayAnim("tuipi_old", nullptr);
@@ -373,7 +381,7 @@ void TalentCanteenDialog::OpenResult(const TalentMap& oldTalents, float oldPower
 
 void TalentCanteenDialog::ReBack() {
     if (MantisSpineRoot* fresh = mNewMantisSpineRoot.Get())
-        if (auto* group = fresh->GetGameObject()->GetComponent<engine::CanvasGroup>()) group->alpha = 0;
+        if (engine::CanvasGroup* group = GroupOf(*fresh)) group->alpha = 0;
     ShowReadyEffect(false);
     if (!mCertainInheritanceSprites.empty())
         Look::SetSprite(mCertainInheritanceBtnImg, mCertainInheritanceSprites[0]);
