@@ -42,8 +42,8 @@ class CollectionTest : public PopupTest {
 
     static UserModel& Model() { return UserModel::Instance(); }
     // Adds an owned mantis and answers its uid.
-    static int64_t Own(const std::string& species, MantisPlace place = MantisPlace::Breed, float extraZiZhi = 0,
-                       std::vector<TalentInfo> talents = {}) {
+    static int64_t Own(const std::string& species, MantisPlace place = MantisPlace::Breed,
+                       float extraZiZhi = 0, std::vector<TalentInfo> talents = {}) {
         MantisBaseInfo info;
         info.ID = species;
         info.extraZiZhi = extraZiZhi;
@@ -52,7 +52,9 @@ class CollectionTest : public PopupTest {
     }
     static MyMantisInfo& Mantis(int64_t uid) { return Model().mMyMantisInfos.at(uid); }
     static float Power(int64_t uid) { return Mantis(uid).GetRealData().fightPower; }
-    bool Tipped(const std::string& tip) const { return std::find(mTips.begin(), mTips.end(), tip) != mTips.end(); }
+    bool Tipped(const std::string& tip) const {
+        return std::find(mTips.begin(), mTips.end(), tip) != mTips.end();
+    }
 
     static bool Shown(const engine::GameObject* object) { return object && object->IsActiveInHierarchy(); }
     template <typename T>

@@ -24,7 +24,8 @@ class MyMantisDialogTest : public CollectionTest {
     static std::vector<MantisWidget*> Cells(const MyMantisDialog& list) {
         std::vector<MantisWidget*> cells;
         for (const auto& handle : list.mMantisWidgets)
-            if (MantisWidget* cell = handle.Get(); cell && cell->GetGameObject()->IsActiveSelf()) cells.push_back(cell);
+            if (MantisWidget* cell = handle.Get(); cell && cell->GetGameObject()->IsActiveSelf())
+                cells.push_back(cell);
         std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->mDataIndex < b->mDataIndex; });
         return cells;
     }
@@ -158,7 +159,8 @@ TEST_F(MyMantisDialogTest, TheDuelChooserLeavesOutItsMantisAndAnswersTheChoice) 
     Own("Mantis1");
     int64_t answered = 0;
     const std::function<void(int64_t)> callBack = [&answered](int64_t uid) { answered = uid; };
-    MyMantisDialog* list = OpenList({{"OneByOne", true}, {"mantisUids", before}, {"OneByOneCallBack", callBack}});
+    MyMantisDialog* list =
+        OpenList({{"OneByOne", true}, {"mantisUids", before}, {"OneByOneCallBack", callBack}});
     ASSERT_TRUE(list);
     const std::vector<int64_t> order = Order(*list);
     EXPECT_EQ(std::count(order.begin(), order.end(), before), 0);
