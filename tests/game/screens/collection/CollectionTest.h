@@ -52,6 +52,10 @@ class CollectionTest : public PopupTest {
     }
     static MyMantisInfo& Mantis(int64_t uid) { return Model().mMyMantisInfos.at(uid); }
     static float Power(int64_t uid) { return Mantis(uid).GetRealData().fightPower; }
+    int RouteCount(const std::string& route) const {
+        const std::vector<std::string> routes = Routes();
+        return static_cast<int>(std::count(routes.begin(), routes.end(), route));
+    }
     bool Tipped(const std::string& tip) const {
         return std::find(mTips.begin(), mTips.end(), tip) != mTips.end();
     }
