@@ -225,4 +225,22 @@ TEST_F(HeroScreensTest, OneAdSwapThenTheSwapIsOver) {
         EXPECT_FLOAT_EQ(cell->GetGameObject()->GetTransform().localScale.x, 1.0f);
 }
 
+TEST_F(HeroScreensTest, TheCardsGmButtonsShowOnlyWithTheGmSwitchAndDoWhatTheySay) {
+    GameSettings::Instance().GM_TOOL_ENBALE = true;
+    MantisHeroMsgDialog* card = Card(GameFunction::CreateHeroMantaisBaseInfo("H1004"));
+    ASSERT_TRUE(card);
+    card->GMButtonClick("nextDrawCard");
+    EXPECT_EQ(RunningManager::Instance()->GMNextDrawCardHeroMantisID, "H1004");
+    EXPECT_TRUE(Tipped("GM:下次开蛋必定获得"));
+    card->GMButtonClick("addHeroMantis");
+    EXPECT_TRUE(GameFunction::IsAlreadyHasHeroMantis("H1004"));
+    EXPECT_TRUE(Tipped("GM:立即获得"));
+    ASSERT_TRUE(Tap(card, "Close"));
+    GameSettings::Instance().GM_TOOL_ENBALE = false;
+    card = Card(GameFunction::CreateHeroMantaisBaseInfo("H1005"));
+    ASSERT_TRUE(card);
+    card->GMButtonClick("addHeroMantis");
+    EXPECT_FALSE(GameFunction::IsAlreadyHasHeroMantis("H1005"));
+}
+
 }  // namespace

@@ -126,4 +126,17 @@ TEST_F(MantisMsgTest, NoRecordShowsTheEmptyLook) {
     EXPECT_TRUE(Tipped("未选择螳螂"));
 }
 
+TEST_F(MantisMsgTest, TheAptitudeGmButtonWorksOnlyWithTheGmSwitch) {
+    const int64_t uid = Own("Mantis8");
+    MantisMsg* panel = Popup(Record(uid));
+    ASSERT_TRUE(panel);
+    GameSettings::Instance().GM_TOOL_ENBALE = false;
+    panel->GMButtonClick("addZiZhi");
+    EXPECT_EQ(Mantis(uid).extraZiZhi, 0);
+    GameSettings::Instance().GM_TOOL_ENBALE = true;
+    panel->GMButtonClick("addZiZhi");
+    EXPECT_TRUE(Tipped("螳螂资质达到最大值"));
+    EXPECT_FLOAT_EQ(Mantis(uid).extraZiZhi, *GameFunction::GetMantisExtraZiZhiMax(Mantis(uid)));
+}
+
 }  // namespace

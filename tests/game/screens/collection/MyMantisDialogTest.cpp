@@ -224,4 +224,36 @@ TEST_F(MyMantisDialogTest, TheCanteenButtonOpensTheCanteenForTheSelectedMantisAn
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(MyMantisDialogTest, ASortSnapsTheGridBackInAFifthOfASecondAndRestoresItsInertia) {
+    for (int i = 0; i < 12; ++i) Own("Mantis" + std::to_string(i % 5 + 1), MantisPlace::Breed, static_cast<float>(i * 10));
+    MyMantisDialog* list = OpenList();
+    ASSERT_TRUE(list);
+    const float inertia = list->mScrollRect->decelerationRate;
+    list->mContentRect->SetAnchoredPosition({0, 300});
+    ASSERT_TRUE(ui.Press(list->GetGameObject(), "Sort2"));
+    EXPECT_EQ(list->mScrollRect->decelerationRate, 0);
+    Advance(0.1f);
+    EXPECT_GT(list->mContentRect->GetAnchoredPosition().y, 100);
+    EXPECT_LT(list->mContentRect->GetAnchoredPosition().y, 200);
+    Advance(0.15f);
+    EXPECT_NEAR(list->mContentRect->GetAnchoredPosition().y, 0, 0.01f);
+    EXPECT_EQ(list->mScrollRect->decelerationRate, inertia);
+}
+
+TEST_F(MyMantisDialogTest, TheScaleInTakesTheCellsOneByOneWithAPauseAfterEveryThird) {
+    for (int i = 0; i < 6; ++i) Own("Mantis" + std::to_string(i + 1));
+    MyMantisDialog* list = OpenList();
+    ASSERT_TRUE(list);
+    Advance(3);
+    ASSERT_TRUE(ui.Press(list->GetGameObject(), "InBreed"));
+    auto scale = [&](size_t i) { return list->mMantisWidgets[i]->GetGameObject()->GetTransform().localScale.x; };
+    EXPECT_EQ(scale(0), 0);  // every cell starts from nothing
+    Advance(0.5f);           // three cells in, then the pause
+    EXPECT_NEAR(scale(2), 1, 0.05f);
+    EXPECT_EQ(scale(3), 0);
+    Advance(0.3f);
+    EXPECT_NEAR(scale(3), 1, 0.05f);
+    EXPECT_LT(scale(5), 0.5f);
+}
+
 }  // namespace

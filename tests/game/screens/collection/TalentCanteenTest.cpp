@@ -279,4 +279,17 @@ TEST_F(TalentCanteenTest, AGuideMantisThatCannotBeAddedLeavesTheSubSlotEmpty) {
     EXPECT_GE(LogCount("引导螳螂添加失败"), 1);
 }
 
+TEST_F(TalentCanteenTest, TheMoltGmButtonMakesTheNextDevourMoltOnlyWithTheGmSwitch) {
+    Collection();
+    TalentCanteenDialog* canteen = Canteen(mMain);
+    ASSERT_TRUE(canteen);
+    GameSettings::Instance().GM_TOOL_ENBALE = false;
+    canteen->GMButtonClick("GMMolt");
+    EXPECT_FALSE(RunningManager::Instance()->GMNextMantisIsMolt);
+    GameSettings::Instance().GM_TOOL_ENBALE = true;
+    canteen->GMButtonClick("GMMolt");
+    EXPECT_TRUE(RunningManager::Instance()->GMNextMantisIsMolt);
+    EXPECT_TRUE(Tipped("GM: 必定羽化"));
+}
+
 }  // namespace
