@@ -18,6 +18,7 @@
 #include "framework/widgets/Blink.h"
 #include "framework/widgets/ButtonLongPress.h"
 #include "framework/widgets/DebugInfo.h"
+#include "framework/widgets/DemoUi.h"
 #include "framework/widgets/DirectionArrow.h"
 #include "framework/widgets/FlutterCtrl.h"
 #include "framework/widgets/FrameAnimationComponent.h"
@@ -44,37 +45,20 @@ std::string Art(const char* name) {
     return std::string(kArt) + name;
 }
 
-GameObject* Box(GameObject* parent, const std::string& name, Vector2 position, Vector2 size) {
-    GameObject* o = engine::CreateUiObject(parent, name);
-    auto* rect = engine::RectTransform::Of(o);
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return o;
-}
-
 engine::Image* Picture(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
                        Color color, const std::string& sprite = {}) {
-    auto* image = Box(parent, name, position, size)->AddComponent<engine::Image>();
+    auto* image = DemoUi::Box(parent, name, position, size)->AddComponent<engine::Image>();
     image->color = color;
     image->sprite = sprite;
     image->raycastTarget = false;
     return image;
 }
 
-engine::Text* Label(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
-                    const std::string& text, float fontSize = 30) {
-    auto* label = Box(parent, name, position, size)->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAlign::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
-}
-
 // A titled panel.
 GameObject* Panel(GameObject* canvas, const std::string& title, Vector2 position, Vector2 size) {
     GameObject* panel = Picture(canvas, title, position, size, {0.13f, 0.17f, 0.2f, 1})->GetGameObject();
-    Label(panel, "Title", {0, size.y / 2 - 22}, {size.x, 40}, title, 26)->color = {0.75f, 0.85f, 0.9f, 1};
+    DemoUi::Label(panel, "Title", {0, size.y / 2 - 22}, {size.x, 40}, title, 26)->color = {0.75f, 0.85f, 0.9f,
+                                                                                           1};
     return panel;
 }
 
@@ -109,7 +93,7 @@ std::vector<GameObject*> WidgetDemoList::CreateUIItems(int count) {
         GameObject* cell =
             Picture(mContent.Get(), "Cell", {}, mSize, {0.3f, 0.45f, 0.3f, 1})->GetGameObject();
         Picture(cell, "Icon", {-mSize.x / 2 + 30, 0}, {40, 40}, {1, 1, 1, 1}, Art("mantis.svg"));
-        Label(cell, "Index", {15, 0}, {mSize.x - 50, mSize.y}, "", 28);
+        DemoUi::Label(cell, "Index", {15, 0}, {mSize.x - 50, mSize.y}, "", 28);
         mCells.emplace_back(cell);
         made.push_back(cell);
     }
@@ -132,9 +116,9 @@ void WidgetDemo::Build(engine::Scene& scene) {
     canvas->AddComponent<engine::Canvas>();
     Picture(canvas, "Background", {}, {1080, 1920}, {0.06f, 0.08f, 0.1f, 1});
     auto* demo = canvas->AddComponent<WidgetDemo>();
-    Label(canvas, "Heading", {-140, 900}, {760, 70}, "Widget gallery", 44);
+    DemoUi::Label(canvas, "Heading", {-140, 900}, {760, 70}, "Widget gallery", 44);
     canvas->AddComponent<DebugInfo>();
-    auto* fps = Label(canvas, "Fps", {400, 900}, {240, 60}, "FPS", 28);
+    auto* fps = DemoUi::Label(canvas, "Fps", {400, 900}, {240, 60}, "FPS", 28);
     fps->color = {0.6f, 1, 0.6f, 1};
     canvas->GetComponent<DebugInfo>()->mFps = fps;
 
@@ -148,8 +132,8 @@ void WidgetDemo::Build(engine::Scene& scene) {
 
     // The radar chart, inside a panel that shakes now and then.
     GameObject* radarPanel = Panel(canvas, "Radar chart + shake", {265, 560}, {510, 560});
-    GameObject* radarHolder = Box(radarPanel, "Holder", {0, -20}, {400, 400});
-    auto* web = Box(radarHolder, "Web", {}, {340, 340})->AddComponent<RadarChart>();
+    GameObject* radarHolder = DemoUi::Box(radarPanel, "Holder", {0, -20}, {400, 400});
+    auto* web = DemoUi::Box(radarHolder, "Web", {}, {340, 340})->AddComponent<RadarChart>();
     web->m_SideCount = 6;
     web->m_Radius = 170;
     web->m_ShowOutline = true;
@@ -157,7 +141,7 @@ void WidgetDemo::Build(engine::Scene& scene) {
     web->color = {0.2f, 0.26f, 0.32f, 1};
     web->raycastTarget = false;
     web->SetRadarChart();
-    auto* radar = Box(radarHolder, "Radar", {}, {340, 340})->AddComponent<RadarChart>();
+    auto* radar = DemoUi::Box(radarHolder, "Radar", {}, {340, 340})->AddComponent<RadarChart>();
     radar->m_SideCount = 6;
     radar->m_Radius = 170;
     radar->m_ShowOutline = true;
@@ -176,8 +160,9 @@ void WidgetDemo::Build(engine::Scene& scene) {
         Picture(hud, "DiamondCounter", {0, -20}, {60, 60}, {1, 1, 1, 1}, Art("diamond.svg"))->GetGameObject();
     GameObject* expCounter =
         Picture(hud, "ExpCounter", {150, -20}, {60, 60}, {1, 1, 1, 1}, Art("exp.svg"))->GetGameObject();
-    demo->mNumber =
-        Label(hud, "Gold", {-60, -20}, {120, 50}, "0", 30)->GetGameObject()->AddComponent<NumberComponent>();
+    demo->mNumber = DemoUi::Label(hud, "Gold", {-60, -20}, {120, 50}, "0", 30)
+                        ->GetGameObject()
+                        ->AddComponent<NumberComponent>();
 
     // Joystick with its arrow, long press, tabs, progress bar.
     GameObject* input = Panel(canvas, "Joystick + arrow", {-265, -330}, {510, 460});
@@ -193,7 +178,7 @@ void WidgetDemo::Build(engine::Scene& scene) {
     demo->mJoystick->dynamic = false;
 
     GameObject* controls = Panel(canvas, "Tabs, long press, progress", {265, -330}, {510, 460});
-    GameObject* tabRow = Box(controls, "Tabs", {0, 140}, {460, 70});
+    GameObject* tabRow = DemoUi::Box(controls, "Tabs", {0, 140}, {460, 70});
     demo->mTabs = tabRow->AddComponent<TabWidgetController>();
     demo->mTabs->mSelectSprites = Art("tab_on.svg");
     demo->mTabs->mNormalSprite = Art("tab_off.svg");
@@ -203,13 +188,13 @@ void WidgetDemo::Build(engine::Scene& scene) {
             Picture(tabRow, std::string("Tab").append(number), {-150.0f + 150.0f * static_cast<float>(i), 0},
                     {140, 64}, {1, 1, 1, 1}, Art("tab_off.svg"));
         demo->mTabs->mButtonBgs.emplace_back(tab);
-        Label(tab->GetGameObject(), "Text", {}, {140, 64}, std::string("Tab ").append(number), 28);
+        DemoUi::Label(tab->GetGameObject(), "Text", {}, {140, 64}, std::string("Tab ").append(number), 28);
     }
     auto* press = Picture(controls, "LongPress", {0, 20}, {300, 90}, {0.8f, 0.45f, 0.2f, 1});
     press->raycastTarget = true;
     auto* longPress = press->GetGameObject()->AddComponent<ButtonLongPress>();
     longPress->holdTime = 0.5f;
-    demo->mPressLabel = Label(press->GetGameObject(), "Text", {}, {300, 90}, "Hold me", 30);
+    demo->mPressLabel = DemoUi::Label(press->GetGameObject(), "Text", {}, {300, 90}, "Hold me", 30);
     longPress->onClick.AddListener([label = demo->mPressLabel] {
         if (label) label->text = "Click";
     });
@@ -222,7 +207,7 @@ void WidgetDemo::Build(engine::Scene& scene) {
     demo->mProgress = controls->AddComponent<ProgressBarComponent>();
     demo->mProgress->progressBar = bar;
     demo->mProgress->progressBarWidth = 410;
-    demo->mProgress->percentText = Label(controls, "Percent", {0, -170}, {200, 50}, "0%", 30);
+    demo->mProgress->percentText = DemoUi::Label(controls, "Percent", {0, -170}, {200, 50}, "0%", 30);
 
     // Animation widgets.
     GameObject* anims = Panel(canvas, "Frames, blink, flutter, shine, wanderer", {0, -740}, {1040, 330});
@@ -242,16 +227,16 @@ void WidgetDemo::Build(engine::Scene& scene) {
     auto* band = Picture(shineBase->GetGameObject(), "Band", {}, {36, 90}, {1, 1, 1, 0.55f});
     shineBase->GetGameObject()->AddComponent<WaveLightCtrl>()->mShine =
         engine::RectTransform::Of(band->GetGameObject());
-    Label(shineBase->GetGameObject(), "Text", {}, {200, 90}, "Shine", 30);
+    DemoUi::Label(shineBase->GetGameObject(), "Text", {}, {200, 90}, "Shine", 30);
     GameObject* area =
         Picture(anims, "Area", {380, -30}, {260, 220}, {0.1f, 0.3f, 0.15f, 1})->GetGameObject();
     auto* mover = Picture(area, "Wanderer", {}, {60, 60}, {1, 1, 1, 1}, Art("mantis.svg"))
                       ->GetGameObject()
                       ->AddComponent<RandomMoveCtrl>();
-    mover->mLeftPoint = Box(area, "Left", {-100, 0}, {1, 1});
-    mover->mRightPoint = Box(area, "Right", {100, 0}, {1, 1});
-    mover->mUpPoint = Box(area, "Up", {0, 80}, {1, 1});
-    mover->mDownPoint = Box(area, "Down", {0, -80}, {1, 1});
+    mover->mLeftPoint = DemoUi::Box(area, "Left", {-100, 0}, {1, 1});
+    mover->mRightPoint = DemoUi::Box(area, "Right", {100, 0}, {1, 1});
+    mover->mUpPoint = DemoUi::Box(area, "Up", {0, 80}, {1, 1});
+    mover->mDownPoint = DemoUi::Box(area, "Down", {0, -80}, {1, 1});
     mover->mSpeed = 120;
     mover->StartMove();
 

@@ -31,15 +31,6 @@ constexpr std::array<AdTipKind, 4> kKinds{{
      "恭喜你获得了一枚<color=#FD1D41>进化卵</color>，开启后获得一只<color=#FD1D41>进化后的螳螂</color>。"},
 }};
 
-void ShowEntry(const engine::Handle<engine::Image>& image, const std::vector<std::string>& sprites,
-               size_t index, bool nativeSize) {
-    engine::Image* target = image.Get();
-    if (!target || index >= sprites.size()) return;
-    target->sprite = sprites[index];
-    target->overrideSprite.clear();
-    if (nativeSize) target->SetNativeSize();
-}
-
 }  // namespace
 
 const engine::FieldTable& AdTipOpenDialog::Fields() {
@@ -62,9 +53,9 @@ void AdTipOpenDialog::Start() {
     const int kind = static_cast<int>(mAdTipType);
     if (kind < 0 || kind >= static_cast<int>(kKinds.size())) return;
     const auto index = static_cast<size_t>(kind);
-    ShowEntry(mTipImg, mTipSprites, index, false);
-    ShowEntry(mBtnLabelImg, mBtnLabelSprites, index, true);
-    ShowEntry(mContentDesImg, mContentDecSprites, index, true);
+    ShowSpriteOf(mTipImg, mTipSprites, index, false);
+    ShowSpriteOf(mBtnLabelImg, mBtnLabelSprites, index, true);
+    ShowSpriteOf(mContentDesImg, mContentDecSprites, index, true);
     const AdTipKind& shown = kKinds[index];
     if (engine::Button* background = mBgBtn.Get()) background->SetEnabled(shown.backgroundButton);
     if (engine::Text* text = mDesText.Get()) {

@@ -1,5 +1,6 @@
 #include "screens/main/ClosableDialog.h"
 
+#include "engine/ui/Image.h"
 #include "framework/AudioManager.h"
 #include "framework/DialogManager.h"
 
@@ -14,4 +15,13 @@ void ClosableDialog::ClickAndClose() {
 
 void ClosableDialog::Close() {
     if (DialogManager* dialogs = DialogManager::Instance()) dialogs->DestroyDialog(this);
+}
+
+void ClosableDialog::ShowSpriteOf(const engine::Handle<engine::Image>& image,
+                                  const std::vector<std::string>& sprites, size_t index, bool nativeSize) {
+    engine::Image* target = image.Get();
+    if (!target || index >= sprites.size()) return;
+    target->sprite = sprites[index];
+    target->overrideSprite.clear();
+    if (nativeSize) target->SetNativeSize();
 }

@@ -9,18 +9,6 @@
 #include "services/DataConstant.h"
 #include "tables/StaticDataInterface.h"
 
-namespace {
-
-void ShowEntry(const engine::Handle<engine::Image>& image, const std::vector<std::string>& sprites,
-               size_t index) {
-    engine::Image* target = image.Get();
-    if (!target || index >= sprites.size()) return;
-    target->sprite = sprites[index];
-    target->overrideSprite.clear();
-}
-
-}  // namespace
-
 const engine::FieldTable& CommonAdPopDialog::Fields() {
     using engine::Field;
     static const engine::FieldTable table = engine::FieldTable::Extend(
@@ -45,8 +33,8 @@ int CommonAdPopDialog::ShowRemaining() {
 void CommonAdPopDialog::Start() {
     const size_t look = ShowRemaining() > 0 ? 0 : 1;
     mSlotIndex = GetParameter<int>("slotIndex").value_or(0);
-    ShowEntry(mAdBtnImg, mAdBtnSprites, look);
-    ShowEntry(mAdImg, mAdSprites, look);
+    ShowSpriteOf(mAdBtnImg, mAdBtnSprites, look);
+    ShowSpriteOf(mAdImg, mAdSprites, look);
 }
 
 void CommonAdPopDialog::ButtonClick(const std::string& name) {

@@ -12,6 +12,8 @@ class Text;
 // A plain prop popup: icon, name and description of the prop of "goodsInfo" (a GoodsInfo).
 class GoodsItemInfoDialog : public ClosableDialog {
   public:
+    static constexpr const char* kTemplate = "Dialog/Common/GoodsItemInfoDialog.prefab";
+
     static const engine::FieldTable& Fields();
 
     void Start() override;

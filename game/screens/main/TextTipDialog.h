@@ -11,6 +11,8 @@ class Text;
 // A plain text popup. Parameter: "Tip" (text).
 class TextTipDialog : public ClosableDialog {
   public:
+    static constexpr const char* kTemplate = "Dialog/Common/TextTipDialog.prefab";
+
     static const engine::FieldTable& Fields();
 
     void Start() override;

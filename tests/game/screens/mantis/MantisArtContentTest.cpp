@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +148,48 @@ TEST_F(MantisArtContentTest, EveryTalentIconAndLevelFrameIsShippedInTheCommonAtl
         paths.push_back("Common/ImageRes/SkillQuality/img_liebiao_tianfudi" + std::to_string(level) + ".png");
     for (const char* slot : {"kong", "suo"})
         paths.push_back(std::string("Common/ImageRes/SkillQuality/img_liebiao_tianfudi") + slot + ".png");
+    const std::vector<std::string> files = Resolve(paths);
+    for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_TRUE(engine::AssetCatalogue::Instance().Contains(files[i])) << paths[i] << " -> " << files[i];
+}
+
+// The marks and frames every mantis and goods screen asks for by number or by table row.
+TEST_F(MantisArtContentTest, EveryMarkFrameAndPropPictureIsShippedInItsAtlas) {
+    std::vector<std::string> paths;
+    const auto numbered = [&paths](const std::string& path, std::initializer_list<int> numbers) {
+        for (int n : numbers) paths.push_back(path + std::to_string(n) + ".png");
+    };
+    const std::initializer_list<int> grades{100, 101, 102, 103, 104, 105, 106, 107};
+    const std::string quality = "Common/ImageRes/MantisQuality/";
+    numbered(quality + "img_tongyong_pinzhi", grades);
+    numbered(quality + "txt_tongyong_pinzhi", grades);
+    numbered(quality + "txt_tongyong_pinzhi", {0});  // the statue without shards
+    numbered(quality + "img_xiaoban_pinzhi", grades);
+    numbered(quality + "img_dizuo_dizuo", {0, 1, 2, 10});
+    numbered(quality + "img_liebiao_", {1, 2, 10});
+    numbered("Common/ImageRes/MantisCareer/img_liebiao_zhanshi", {1, 2, 3});
+    numbered("Common/ImageRes/GoodQuality/img_tongyong_daojudi", grades);
+    numbered("Common/ImageRes/MantisHeroQuality/img_hero_quality_", {1, 2, 3, 4});
+    numbered("Dialog/SanYuanGuiDongDialog/Res/img_sxgd_pinzhi", grades);
+    for (const char* picture : {"1", "2", "jingyan", "tiaoguo"})
+        paths.push_back(std::string("Dialog/Common/Res/img_qiandao_") + picture + ".png");
+    // Aptitude grades: one per threshold of a grade's appraisal list.
+    for (const auto& [key, row] : StaticDataInterface::Quality.mDatas) {
+        const size_t thresholds = std::count(row.QualityAppraise.begin(), row.QualityAppraise.end(), ';') + 1;
+        for (size_t score = 0; score < thresholds; ++score)
+            paths.push_back("Common/ImageRes/ZhiZiQuality/img_liebiao_zizhidi" + std::to_string(score) +
+                            ".png");
+    }
+    for (const auto& [id, prop] : StaticDataInterface::Props.mDatas) {
+        if (prop.Icon.empty()) continue;
+        paths.push_back("Common/ImageRes/Props/" + prop.Icon + ".png");
+        if (prop.Type == static_cast<int>(PropType::HeroMantisSui))
+            paths.push_back("Common/ImageRes/MantisHero/shenpin_pic_" + prop.Icon + ".png");
+        if (prop.Type == static_cast<int>(PropType::StatuePart))
+            paths.push_back("Scene/MainScene/Res/" + prop.Icon + ".png");
+    }
+    for (const auto& [id, hero] : StaticDataInterface::MantisHero.mDatas)
+        paths.push_back("Common/ImageRes/MantisHero/shenpin_pic_" + hero.Icon + ".png");
     const std::vector<std::string> files = Resolve(paths);
     for (size_t i = 0; i < paths.size(); ++i)
         EXPECT_TRUE(engine::AssetCatalogue::Instance().Contains(files[i])) << paths[i] << " -> " << files[i];
