@@ -19,6 +19,7 @@
 #include "framework/SceneHelper.h"
 #include "framework/widgets/WidgetDemo.h"
 #include "model/RunningManager.h"
+#include "screens/collection/CollectionScreensRegistration.h"
 #include "screens/main/GuideComponents.h"
 #include "screens/main/MainScreensRegistration.h"
 #include "screens/mantis/MantisScreensRegistration.h"
@@ -78,6 +79,7 @@ void GameScenes::Register() {
     BattleRegistration::Register();
     GuideComponents::Register();
     MantisScreensRegistration::Register();
+    CollectionScreensRegistration::Register();
     MainScreensRegistration::Register();
     engine::World& world = engine::World::Instance();
     world.RegisterScene(Constant::StartScene, BuildStartScene);

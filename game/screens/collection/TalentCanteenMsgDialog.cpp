@@ -1,0 +1,14 @@
+#include "screens/collection/TalentCanteenMsgDialog.h"
+
+#include "screens/collection/CollectionLook.h"
+
+const engine::FieldTable& TalentCanteenMsgDialog::Fields() {
+    static const engine::FieldTable table = engine::FieldTable::Extend(
+        BaseDialog::Fields(), {engine::Handler("ButtonClick", &TalentCanteenMsgDialog::ButtonClick)});
+    return table;
+}
+
+void TalentCanteenMsgDialog::ButtonClick(const std::string& /*name*/) {
+    CollectionLook::PlayClick();
+    CollectionLook::Close(this);
+}
