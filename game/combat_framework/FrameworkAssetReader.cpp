@@ -106,6 +106,15 @@ void TemplateField(SkillAssetReader& reader, std::string_view name, std::string&
     if (!value.empty()) RequireKey(reader, std::string(name), value);
 }
 
+std::string RefusedClass(const std::string& className, std::string_view kind) {
+    const std::string other = FrameworkClasses::KindOf(className);
+    std::string message = other.empty() ? "未知的类 " : "类 ";
+    message.append(className);
+    if (other.empty()) return message;
+    message.append(" 是").append(other).append("，此处应为").append(kind);
+    return message;
+}
+
 // A class of the registry of its kind, made and read; any other class is refused by its kind.
 template <typename Base>
 std::shared_ptr<Base> Definition(SkillAssetReader& reader, std::string_view kind) {
@@ -113,12 +122,7 @@ std::shared_ptr<Base> Definition(SkillAssetReader& reader, std::string_view kind
     reader.Field("class", className);
     if (className.empty()) reader.Fail("class", "缺少类名");
     const auto* entry = DefinitionRegistry<Base>::Find(className);
-    if (!entry) {
-        const std::string other = FrameworkClasses::KindOf(className);
-        reader.Fail("class", other.empty()
-                                 ? "未知的类 " + className
-                                 : "类 " + className + " 是" + other + "，此处应为" + std::string(kind));
-    }
+    if (!entry) reader.Fail("class", RefusedClass(className, kind));
     return entry->create();
 }
 
