@@ -1,10 +1,14 @@
 #pragma once
 #include <string>
 
+#include "combat_framework/ToggleClass.h"
+
 namespace Vorn::Combat {
 
+class SkillAssetReader;
+
 // A release effect of the combat framework's own skill execution; the battle runtime only holds it.
-struct EffectConfig {
+struct EffectConfig : ToggleClass {
     std::string EffectRes;
     bool IsAttachUnit = false;
     int ViewPointType = 0;
@@ -13,6 +17,8 @@ struct EffectConfig {
     bool IsAutoDestory = true;
     float AutoDestoryTime = 2;
     int EffectDirection = 0;
+
+    void ReadFields(SkillAssetReader& reader);
 };
 
 }  // namespace Vorn::Combat

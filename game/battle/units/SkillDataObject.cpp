@@ -3,22 +3,14 @@
 #include "battle/units/SkillAssetError.h"
 #include "battle/units/SkillAssetReader.h"
 #include "battle/units/SkillTemplateRegistry.h"
+#include "combat_framework/AIConditionBase.h"
+#include "combat_framework/BuffDataObject.h"
+#include "combat_framework/FrameworkAssetReader.h"
 #include "framework/Log.h"
 
 namespace Vorn::Combat {
 
 namespace {
-
-void ReadEffect(SkillAssetReader& reader, EffectConfig& effect) {
-    reader.Resource("EffectRes", effect.EffectRes);
-    reader.Field("IsAttachUnit", effect.IsAttachUnit);
-    reader.Field("ViewPointType", effect.ViewPointType);
-    reader.Field("LayerOrder", effect.LayerOrder);
-    reader.Field("Scale", effect.Scale);
-    reader.Field("IsAutoDestory", effect.IsAutoDestory);
-    reader.Field("AutoDestoryTime", effect.AutoDestoryTime);
-    reader.Field("EffectDirection", effect.EffectDirection);
-}
 
 void ReadTriggerType(SkillAssetReader& reader, EventTriggerBaseType& value) {
     using E = EventTriggerBaseType;
@@ -76,7 +68,7 @@ void SkillDataObject::ReadFields(SkillAssetReader& reader) {
     reader.Field("Name", Name);
     reader.Field("SkillIcon", SkillIcon);
     reader.Field("Description", Description);
-    reader.Raw("ChildBuffs", ChildBuffs);
+    ChildBuffs = FrameworkAssetReader::BuffList(reader, "ChildBuffs");
     reader.Field("AwakeColdTime", AwakeColdTime);
     reader.Field("ColdTime", ColdTime);
     reader.Field("SkillCheckRange", SkillCheckRange);
@@ -97,12 +89,12 @@ void SkillDataObject::ReadFields(SkillAssetReader& reader) {
                  {"SPIRIT", BattleSkillLabel::SPIRIT}});
     reader.Field("mAudioDelay", mAudioDelay);
     reader.Field("mIsSkillUnique", mIsSkillUnique);
-    reader.Object("mSkillReleaseEffect", [this](SkillAssetReader& r) { ReadEffect(r, mSkillReleaseEffect); });
+    reader.Object("mSkillReleaseEffect", [this](SkillAssetReader& r) { mSkillReleaseEffect.ReadFields(r); });
     reader.Field("SkillTypeName", SkillTypeName);
     reader.Config("SkillTemplateConfig", SkillTemplateConfig);
     reader.Field("IsAICheckAffectTarget", IsAICheckAffectTarget);
     reader.Field("SpecialAICondition", SpecialAICondition);
-    reader.Raw("AIConditionBaseList", AIConditionBaseList);
+    AIConditionBaseList = FrameworkAssetReader::AIConditions(reader, "AIConditionBaseList");
 }
 
 std::vector<std::string> SkillDataObject::SkillTypeSelect() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,9 @@
 #include "battle/units/SkillConfigBase.h"
 
 namespace Vorn::Combat {
+
+class AIConditionBase;
+class BuffDataObject;
 
 // One skill asset: the trigger and cool-down rules of a skill and its template. The resource cache
 // holds one instance per asset, shared by every unit that has the skill. Written as JSON under
@@ -39,7 +43,7 @@ class SkillDataObject {
     std::string Name = "未设置";
     std::string SkillIcon;
     std::string Description = "技能描述未设置";
-    nlohmann::json ChildBuffs = nlohmann::json::array();
+    std::vector<std::shared_ptr<const BuffDataObject>> ChildBuffs;
     float AwakeColdTime = 0;
     float ColdTime = 0;
     float SkillCheckRange = 0;
@@ -61,7 +65,7 @@ class SkillDataObject {
     std::unique_ptr<SkillConfigBase> SkillTemplateConfig;
     bool IsAICheckAffectTarget = true;
     bool SpecialAICondition = false;
-    nlohmann::json AIConditionBaseList = nlohmann::json::array();
+    std::vector<std::shared_ptr<AIConditionBase>> AIConditionBaseList;
 
   private:
     void ReadFields(SkillAssetReader& reader);
