@@ -16,4 +16,12 @@ enum class StatusType : int {
     Stun = 512,
 };
 
+// Every member in ascending value order.
+inline constexpr StatusType kStatusTypes[] = {
+    StatusType::None,         StatusType::MoveForbid,       StatusType::SkillForbid,
+    StatusType::AttackForbid, StatusType::TurnAroundForbid, StatusType::ImmuneDamage,
+    StatusType::BlinkForbid,  StatusType::FroceBody,        StatusType::LockAnimation,
+    StatusType::Stun,
+};
+
 }  // namespace Vorn::Combat

@@ -1,4 +1,6 @@
 #pragma once
+#include "combat_framework/ExcutionReason.h"
+#include "combat_framework/ExecData.h"
 
 namespace Vorn::Combat {
 
@@ -6,6 +8,9 @@ namespace Vorn::Combat {
 class TriggerDataBase {
   public:
     virtual ~TriggerDataBase() = default;
+
+    ActionExcutionReason mReason = ActionExcutionReason::None;
+    ExecData mExecData;
 };
 
 }  // namespace Vorn::Combat

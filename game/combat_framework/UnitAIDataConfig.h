@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "combat_framework/AIBehaviorConfig.h"
 
 namespace Vorn::Combat {
 
@@ -17,6 +20,7 @@ struct UnitAIDataConfig {
     float WarningRange = -1;
     float OutOfRange = -1;
     bool CustomAIBehavior = false;
+    std::vector<AIBehaviorConfig> AIBehaviorConfigList;
 };
 
 }  // namespace Vorn::Combat

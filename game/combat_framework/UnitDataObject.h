@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,15 @@
 
 namespace Vorn::Combat {
 
+class BuffDataObject;
 class SkillDataObject;
 
-// The asset a unit is built from.
+// The asset a unit is built from, at "Common/Data/Unit/Unit_<Id>.asset".
 struct UnitDataObject {
+    static std::string AssetPath(const std::string& unitId) {
+        return "Common/Data/Unit/Unit_" + unitId + ".asset";
+    }
+
     std::string Id = "Unknow";
     std::string Name = "未设置";
     std::string UnitMode;  // model template key
@@ -21,8 +27,9 @@ struct UnitDataObject {
         {AttributeType::CritProbabilityBase, 5}, {AttributeType::CritMultiplierBase, 50},
     };
     bool IsHideHp = false;
-    const SkillDataObject* DefaultNormalAttack = nullptr;
-    std::vector<const SkillDataObject*> SkillList;
+    std::shared_ptr<const SkillDataObject> DefaultNormalAttack;
+    std::vector<std::shared_ptr<const SkillDataObject>> SkillList;
+    std::vector<std::shared_ptr<const BuffDataObject>> BuffList;
     UnitAIDataConfig AIData;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 #include <map>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "combat_framework/Entity.h"
 #include "combat_framework/EventTriggerType.h"
@@ -10,9 +13,16 @@
 
 namespace Vorn::Combat {
 
+class AIComponent;
 class AttackComponent;
 class AttributeComponent;
+class BehaviorComponent;
+class BuffAbilityEntity;
+class BuffDataObject;
 class EventComponent;
+class MotionComponent;
+class SkillAbilityEntity;
+class SkillDataObject;
 class TriggerDataBase;
 class UnitViewComponent;
 struct UnitDataObject;
@@ -30,7 +40,13 @@ class UnitEntity : public Entity {
     AttributeComponent* mAttributeComponent = nullptr;
     EventComponent* mEventComponent = nullptr;
     AttackComponent* mAttackComponent = nullptr;
+    MotionComponent* mMotionComponent = nullptr;
     UnitViewComponent* mUnitViewComponent = nullptr;
+    AIComponent* mAIComponent = nullptr;
+    BehaviorComponent* mBehaviorComponent = nullptr;
+    SkillAbilityEntity* mNormalAttackSKill = nullptr;
+    std::vector<SkillAbilityEntity*> mSkillList;
+    std::vector<BuffAbilityEntity*> mBuffList;
     std::map<StatusType, int> mBuffStatusCounts;
     bool mIsDead = false;
     bool mIsFall = false;
@@ -43,16 +59,35 @@ class UnitEntity : public Entity {
     // The expiry sequence.
     void OnDelete();
     void TriggerEvent(std::string_view eventType, TriggerDataBase* triggerData);
+
+    // Abilities are children of the unit; attaching does not activate them.
+    SkillAbilityEntity* AttachSkillAbility(std::shared_ptr<const SkillDataObject> skillData);
+    void UnAttachSkillAbility(SkillAbilityEntity* skill);
+    SkillAbilityEntity* GetSkillAbility(std::string_view skillId) const;
+    BuffAbilityEntity* AttachBuffAbility(std::shared_ptr<const BuffDataObject> configObject);
+    void UnAttackBuffAbility(BuffAbilityEntity* buff);
+    BuffAbilityEntity* GetBuffAbility(std::string_view buffId) const;
     void TriggerEvent(EventTriggerType eventType, TriggerDataBase* triggerData);
 
     int StatusCount(StatusType type) const;
     bool mIsImmuneDamage() const { return StatusCount(StatusType::ImmuneDamage) > 0; }
+    bool mIsEnableMove() const { return StatusCount(StatusType::MoveForbid) <= 0; }
+    bool mIsEnableReleaseSkill() const { return StatusCount(StatusType::SkillForbid) <= 0; }
+    bool mIsEnableAttack() const { return StatusCount(StatusType::AttackForbid) <= 0; }
+    bool mIsEnableBlink() const { return StatusCount(StatusType::BlinkForbid) <= 0; }
+    bool mIsForceBody() const { return StatusCount(StatusType::FroceBody) > 0; }
+    bool mIsLockAnimation() const { return StatusCount(StatusType::LockAnimation) > 0; }
 
-    // Until the view component exists the unit stands at the origin.
+    // Until the view component exists the unit stands at the origin facing 0, and writes do nothing.
     engine::Vector3 mPosition() const;
+    void SetPosition(engine::Vector3 position);
+    float mRotation() const;
+    // Nothing while the animation is locked.
+    void SetRotation(float rotation);
     float GetRaduis() const;
 
   private:
+    void AddRegisteredComponent(const std::string& type);
     void OnDead();
     // What death and expiry share; the view is told which one it is.
     void Leave(bool dead);

@@ -3,6 +3,7 @@
 #include "combat_framework/UnitEntity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "framework/MathHelper.h"
 
 namespace Vorn::Combat {
 
@@ -25,6 +26,16 @@ void UnitViewComponent::SetPosition(engine::Vector3 position) {
 
 float UnitViewComponent::GetRaduis() const {
     return mUnitView ? mUnitView->GetRaduis() : 0;
+}
+
+float UnitViewComponent::GetRotation() const {
+    return mUnitView && mUnitView->GetGameObject() ? MathHelper::GetRotation(*mUnitView->GetGameObject()) : 0;
+}
+
+void UnitViewComponent::SetRotation(float eulerAngel) {
+    const UnitEntity* owner = mOwnerUnit();
+    if (!mUnitView || !mUnitView->GetGameObject() || (owner && owner->mIsLockAnimation())) return;
+    MathHelper::SetRotation(*mUnitView->GetGameObject(), eulerAngel);
 }
 
 engine::NavMeshAgent* UnitViewComponent::GetNavMeshAgent() const {

@@ -20,6 +20,10 @@ class UnitViewComponent : public Component {
     engine::Vector3 GetPosition() const;
     void SetPosition(engine::Vector3 position);
     float GetRaduis() const;
+    // The facing of the view's object in degrees.
+    float GetRotation() const;
+    // Nothing while the owner's animation is locked.
+    virtual void SetRotation(float eulerAngel);
     engine::NavMeshAgent* GetNavMeshAgent() const;
     engine::Rigidbody* GetRigidbody() const;
     void OnDead();

@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
 
+#include "combat_framework/ToggleClass.h"
+
 namespace Vorn::Combat {
 
 // A release effect of the combat framework's own skill execution; the battle runtime only holds it.
-struct EffectConfig {
+struct EffectConfig : ToggleClass {
     std::string EffectRes;
     bool IsAttachUnit = false;
     int ViewPointType = 0;

@@ -1,9 +1,12 @@
 #pragma once
+#include <any>
 #include <string>
 
 namespace Vorn::Combat {
 
+class ExecutionEntity;
 class SkillAssetReader;
+class UnitEntity;
 
 // Base of every skill template: the settings of one skill kind, held by the skill asset. Its class
 // (looked up by ClassName in the template registry) decides the execution made for each use.
@@ -15,6 +18,9 @@ class SkillConfigBase {
     // Reads the template's settings; each subclass reads its base's first.
     virtual void ReadFields(SkillAssetReader& reader);
     bool IsFixedTargetSelect() const { return false; }
+    // The combat framework's execution named by the class's attribute, as a child of the executor
+    // that performs it; none (logged) when that class is not a framework execution.
+    ExecutionEntity* CreateExecution(UnitEntity* executor, std::any initData);
 
     // The id of the skill that last created an execution from this template.
     std::string Name;

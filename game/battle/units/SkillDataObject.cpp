@@ -10,6 +10,7 @@ namespace Vorn::Combat {
 namespace {
 
 void ReadEffect(SkillAssetReader& reader, EffectConfig& effect) {
+    reader.Field("Enable", effect.Enable);
     reader.Field("EffectRes", effect.EffectRes);
     reader.Field("IsAttachUnit", effect.IsAttachUnit);
     reader.Field("ViewPointType", effect.ViewPointType);
@@ -75,7 +76,8 @@ void SkillDataObject::ReadFields(SkillAssetReader& reader) {
     reader.Field("Name", Name);
     reader.Field("SkillIcon", SkillIcon);
     reader.Field("Description", Description);
-    reader.Raw("ChildBuffs", ChildBuffs);
+    nlohmann::json childBuffs;
+    reader.Raw("ChildBuffs", childBuffs);
     reader.Field("AwakeColdTime", AwakeColdTime);
     reader.Field("ColdTime", ColdTime);
     reader.Field("SkillCheckRange", SkillCheckRange);

@@ -12,6 +12,8 @@
 
 namespace Vorn::Combat {
 
+class BuffDataObject;
+
 // One skill asset: the trigger and cool-down rules of a skill and its template. The resource cache
 // holds one instance per asset, shared by every unit that has the skill. Written as JSON under
 // AssetPath(id); resource fields hold asset index keys.
@@ -36,7 +38,7 @@ class SkillDataObject {
     std::string Name = "未设置";
     std::string SkillIcon;
     std::string Description = "技能描述未设置";
-    nlohmann::json ChildBuffs = nlohmann::json::array();
+    std::vector<std::shared_ptr<const BuffDataObject>> ChildBuffs;
     float AwakeColdTime = 0;
     float ColdTime = 0;
     float SkillCheckRange = 0;

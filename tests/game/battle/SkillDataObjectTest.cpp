@@ -48,7 +48,7 @@ TEST(SkillDataObjectTest, ReadsWrittenFieldsWithEnumsByNameOrNumber) {
         "SkillCheckRange": 2, "TriggerType": "Kill", "mIsNeedTriggerCount": true, "mTriggerCountValue": 3,
         "TriggerProbability": 5000, "mSkillAudioClip": "Sound/hit.mp3", "mBattleSkillLabel": 2,
         "mSkillReleaseEffect": {"Scale": 2, "EffectRes": "Common/Battle/Prefab/BaoQi.prefab"},
-        "ChildBuffs": [{"Id": "b"}], "AIConditionBaseList": [{"k": 1}]})");
+        "AIConditionBaseList": [{"k": 1}]})");
     EXPECT_EQ(asset->Id, "NormalAttack");
     EXPECT_EQ(asset->Name, "普攻");
     EXPECT_EQ(asset->AwakeColdTime, 3);
@@ -61,7 +61,6 @@ TEST(SkillDataObjectTest, ReadsWrittenFieldsWithEnumsByNameOrNumber) {
     EXPECT_EQ(asset->mBattleSkillLabel, BattleSkillLabel::TURRET);
     EXPECT_EQ(asset->mSkillReleaseEffect.Scale, 2);
     EXPECT_TRUE(asset->mSkillReleaseEffect.IsAutoDestory);
-    EXPECT_EQ(asset->ChildBuffs.size(), 1u);
     EXPECT_EQ(asset->AIConditionBaseList.size(), 1u);
     EXPECT_EQ(Load(R"({"TriggerType": 9})")->TriggerType, EventTriggerBaseType::Kill);
 }

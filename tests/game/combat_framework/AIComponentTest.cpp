@@ -1,4 +1,5 @@
 #include "combat_framework/AIComponent.h"
+#include "combat_framework/TypeRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,10 @@ class PlainView : public Vorn::Combat::UnitViewBase {};
 
 class AIComponentTest : public combat_test::ContextTest<> {
   protected:
+    void SetUp() override {
+        ContextTest::SetUp();
+        Vorn::Combat::TypeRegistry<Vorn::Combat::Component>::Register<CountingAI>("CountingAI");
+    }
     // A unit built by its view at x; views have radius 1.
     UnitEntity* Place(GroupType group, float x, const Vorn::Combat::UnitDataObject* asset = nullptr) {
         auto* view = Scene().CreateObject("unit")->AddComponent<PlainView>();
@@ -57,8 +62,9 @@ TEST_F(AIComponentTest, EnabledSettingsRaiseForbiddenStatusKinds) {
         asset.AIData.FrobidType =
             static_cast<int>(StatusType::MoveForbid) | static_cast<int>(StatusType::AttackForbid);
         UnitEntity* unit = Place(GroupType::SelfTeam, 0, &asset);
-        auto* ai = unit->AddComponent<DefaultAIComponent>();
+        auto* ai = unit->mAIComponent;
         EXPECT_EQ(unit->GetComponent<Vorn::Combat::AIComponent>(), ai);
+        EXPECT_NE(dynamic_cast<DefaultAIComponent*>(ai), nullptr);
         EXPECT_EQ(unit->StatusCount(StatusType::MoveForbid), c.expected);
         EXPECT_EQ(unit->StatusCount(StatusType::AttackForbid), c.expected);
         EXPECT_EQ(unit->StatusCount(StatusType::SkillForbid), 0);
@@ -69,7 +75,7 @@ TEST_F(AIComponentTest, EnabledSettingsRaiseForbiddenStatusKinds) {
 TEST_F(AIComponentTest, EnemyDistanceIsSearchedOnceBetweenResets) {
     UnitEntity* self = Place(GroupType::SelfTeam, 0);
     UnitEntity* enemy = Place(GroupType::EnemyTeam, 5);
-    auto* ai = self->AddComponent<DefaultAIComponent>();
+    auto* ai = self->mAIComponent;
     mContext->StartBattle();
     EXPECT_FLOAT_EQ(ai->mEnemyDistance(), 5);  // centre to centre, radii kept
     enemy->mUnitViewComponent->SetPosition({8, 0, 0});
@@ -83,7 +89,7 @@ TEST_F(AIComponentTest, EnemyDistanceIsSearchedOnceBetweenResets) {
 
 TEST_F(AIComponentTest, DistancesWithoutAnyoneAreTheLargestFloat) {
     UnitEntity* self = Place(GroupType::SelfTeam, 0);
-    auto* ai = self->AddComponent<DefaultAIComponent>();
+    auto* ai = self->mAIComponent;
     EXPECT_EQ(ai->mEnemyDistance(), kNone);
     EXPECT_EQ(ai->mTargetDistance(), kNone);
     Place(GroupType::EnemyTeam, 3);
@@ -93,7 +99,7 @@ TEST_F(AIComponentTest, DistancesWithoutAnyoneAreTheLargestFloat) {
 TEST_F(AIComponentTest, TargetDistanceLessBothRadiiAndDeadTargetsDropped) {
     UnitEntity* self = Place(GroupType::SelfTeam, 0);
     UnitEntity* target = Place(GroupType::EnemyTeam, 5);
-    auto* ai = self->AddComponent<DefaultAIComponent>();
+    auto* ai = self->mAIComponent;
     ai->mTargetUnit = target;
     EXPECT_FLOAT_EQ(ai->mTargetDistance(), 3);
     target->mUnitViewComponent->SetPosition({1, 0, 0});
@@ -121,8 +127,10 @@ TEST_F(AIComponentTest, DecisionRunsOnlyWhenEverySwitchAllows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         mContext->ResetBattle();
+        mContext->mAIComponentType = "CountingAI";
         UnitEntity* unit = Place(GroupType::SelfTeam, 0, c.settings ? &enabled : &mAsset);
-        auto* ai = unit->AddComponent<CountingAI>();
+        auto* ai = dynamic_cast<CountingAI*>(unit->mAIComponent);
+        ASSERT_NE(ai, nullptr);
         ai->mAIEnable = c.unitSwitch;
         mContext->mIsAIEnable = c.contextSwitch;
         if (c.running) mContext->StartBattle();
@@ -133,7 +141,6 @@ TEST_F(AIComponentTest, DecisionRunsOnlyWhenEverySwitchAllows) {
 
 TEST_F(AIComponentTest, FixedStepSubscriptionEndsWithTheUnit) {
     UnitEntity* unit = Place(GroupType::SelfTeam, 0);
-    unit->AddComponent<DefaultAIComponent>();
     EXPECT_TRUE(mContext->OnFixedUpdate.HasSubscribers());
     Vorn::Combat::Entity::Destroy(unit);
     EXPECT_FALSE(mContext->OnFixedUpdate.HasSubscribers());

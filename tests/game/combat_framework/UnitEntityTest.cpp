@@ -1,3 +1,6 @@
+#include "combat_framework/BehaviorComponent.h"
+#include "combat_framework/DefaultAIComponent.h"
+#include "combat_framework/MotionComponent.h"
 #include "combat_framework/UnitEntity.h"
 
 #include <gtest/gtest.h>
@@ -57,16 +60,20 @@ class UnitEntityTest : public combat_test::ContextTest<> {
     EndingView* mView = nullptr;
 };
 
-TEST_F(UnitEntityTest, BuildingAddsTheStoreBusAndCooldownInOrder) {
+TEST_F(UnitEntityTest, BuildingAddsItsComponentsInOrder) {
     UnitEntity* unit = Make(-1);
     EXPECT_EQ(unit->mUnitDataObject, &mAsset);
     EXPECT_EQ(unit->mBuffStatusCounts.size(), 10u);
     EXPECT_EQ(unit->mBuffStatusCounts.at(StatusType::None), 0);
-    ASSERT_GE(unit->Components.size(), 4u);
+    ASSERT_GE(unit->Components.size(), 7u);
     EXPECT_NE(dynamic_cast<Vorn::Combat::UpdateComponent*>(unit->Components[0].second), nullptr);
     EXPECT_EQ(unit->Components[1].second, unit->mAttributeComponent);
     EXPECT_EQ(unit->Components[2].second, unit->mEventComponent);
     EXPECT_EQ(unit->Components[3].second, unit->mAttackComponent);
+    EXPECT_EQ(unit->Components[4].second, unit->mMotionComponent);
+    EXPECT_EQ(unit->Components[5].second, unit->mAIComponent);
+    EXPECT_NE(dynamic_cast<Vorn::Combat::DefaultAIComponent*>(unit->mAIComponent), nullptr);
+    EXPECT_EQ(unit->Components[6].second, unit->mBehaviorComponent);
     EXPECT_EQ(unit->mAttributeComponent->Get(AttributeType::Hp), 100);
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "combat_framework/ClassAttribute.h"
+#include "combat_framework/ExcutionReason.h"
+
+namespace Vorn::Combat {
+
+class ActionExecutionEntity;
+class ExecData;
+class UnitFinder;
+
+using ActionAttribute = ClassAttribute;
+
+// One step of an action list. Its class's attribute gives its label, its kind code and the
+// execution class that runs it.
+class ActionBase : public ExcutionReason {
+  public:
+    // Reason None and no performing unit.
+    ActionBase();
+    // Its performer's finder is made for the same reason.
+    explicit ActionBase(ActionExcutionReason reason);
+
+    int64_t UniqueId = 0;
+    bool Enable = true;
+    bool mWaitEnd = true;
+    std::shared_ptr<UnitFinder> mExcutorUnit;
+
+    virtual const ActionAttribute& Attribute() const = 0;
+    virtual std::string Label() const { return Attribute().Type; }
+    int ActionType() const { return Attribute().Order; }
+
+    // An execution of the attribute's class under the master entity, performed by the unit the
+    // finder names; none (logged) when that class is not registered.
+    ActionExecutionEntity* CreateExecution(const ExecData& execData) const;
+};
+
+}  // namespace Vorn::Combat

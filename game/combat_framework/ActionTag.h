@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "combat_framework/ActionBase.h"
+
+namespace Vorn::Combat {
+
+// Marks a place in an action list that a jump can name.
+class ActionTag : public ActionBase {
+  public:
+    static inline const ActionAttribute kAttribute{"添加标签", 0, "ActionExecutionEntity"};
+    using ActionBase::ActionBase;
+    const ActionAttribute& Attribute() const override { return kAttribute; }
+
+    std::string Tag;
+};
+
+}  // namespace Vorn::Combat

@@ -1,0 +1,16 @@
+#pragma once
+#include "combat_framework/ActionBase.h"
+
+namespace Vorn::Combat {
+
+// Runs as its own execution that ends after its time; always built for a behaviour.
+class Action_WaitTime : public ActionBase {
+  public:
+    static inline const ActionAttribute kAttribute{"等待时间", 1, "ActionExecution_WaitTime"};
+    Action_WaitTime() : ActionBase(ActionExcutionReason::Behavior) {}
+    const ActionAttribute& Attribute() const override { return kAttribute; }
+
+    float mWaitTime = 0;
+};
+
+}  // namespace Vorn::Combat

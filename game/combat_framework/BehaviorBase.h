@@ -1,0 +1,37 @@
+#pragma once
+#include "combat_framework/ClassAttribute.h"
+#include "combat_framework/ExcutionReason.h"
+
+namespace Vorn::Combat {
+
+class BehaviorExecutionEntity;
+class ExecData;
+
+using BehaviorAttribute = ClassAttribute;
+
+// Behaviour kinds as bits; nothing in the framework consults them.
+enum class BehaviorType {
+    None = 0,
+    Move = 1,
+    FroceMove = 2,
+    NormalAttack = 4,
+    ReleaseSkill = 8,
+    Blink = 16,
+    Lock = 1024,
+};
+
+// Something a unit's AI can choose to do; its class's attribute names the execution that does it.
+class BehaviorBase : public ExcutionReason {
+  public:
+    using ExcutionReason::ExcutionReason;
+
+    ::Vorn::Combat::BehaviorType BehaviorType = ::Vorn::Combat::BehaviorType::None;
+    ::Vorn::Combat::BehaviorType ForbidBehaviorType = ::Vorn::Combat::BehaviorType::None;
+
+    virtual const BehaviorAttribute& Attribute() const = 0;
+    ::Vorn::Combat::BehaviorType GetForbidBehaviorType() const { return ForbidBehaviorType; }
+    // An execution under the record's executor unit; none (logged) when its class is not registered.
+    BehaviorExecutionEntity* CreateExecution(const ExecData& execData) const;
+};
+
+}  // namespace Vorn::Combat

@@ -1,0 +1,18 @@
+#pragma once
+#include "combat_framework/BehaviorBase.h"
+#include "combat_framework/EventData.h"
+
+namespace Vorn::Combat {
+
+// A behaviour that runs one script.
+class BehaviorNormal : public BehaviorBase {
+  public:
+    static inline const BehaviorAttribute kAttribute{"普通行为", 0, "BehaviorNormalExecution"};
+    BehaviorNormal()
+        : BehaviorBase(ActionExcutionReason::Behavior), mEventData(ActionExcutionReason::Behavior) {}
+    const BehaviorAttribute& Attribute() const override { return kAttribute; }
+
+    EventData mEventData;
+};
+
+}  // namespace Vorn::Combat

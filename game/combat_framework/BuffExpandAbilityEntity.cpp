@@ -1,0 +1,43 @@
+#include "combat_framework/BuffExpandAbilityEntity.h"
+
+#include "combat_framework/BuffAbilityEntity.h"
+#include "combat_framework/BuffExpandAbilityConfigBase.h"
+#include "combat_framework/EventData.h"
+#include "combat_framework/EventExecution.h"
+#include "combat_framework/ExecutionIncomingData.h"
+#include "combat_framework/UnitEntity.h"
+
+namespace Vorn::Combat {
+
+const BuffExpandAbilityConfigBase* BuffExpandAbilityEntity::Config() const {
+    auto* const* config = std::any_cast<const BuffExpandAbilityConfigBase*>(&mInitData);
+    return config ? *config : nullptr;
+}
+
+void BuffExpandAbilityEntity::Update(float dt) {
+    Entity::Update(dt);
+    if (mTriggerIntervalTime > 0) mTriggerIntervalTime -= dt;
+}
+
+void BuffExpandAbilityEntity::ActivateAbility() {
+    if (mBuffAbility) mLevel = mBuffAbility->mLevel;
+}
+
+void BuffExpandAbilityEntity::EventHandler(std::string_view eventType, TriggerDataBase* triggerData) {
+    if (mTriggerIntervalTime > 0) return;
+    ExecEventHandler(eventType, triggerData);
+    if (const BuffExpandAbilityConfigBase* config = Config())
+        mTriggerIntervalTime = config->mTriggerIntervalTime;
+}
+
+void BuffExpandAbilityEntity::ExecEvent(const EventData& eventData) {
+    ExecData execData;
+    execData.mBuffAbilityEntity = mBuffAbility;
+    execData.mBuffBindUnit = mOwnerUnit();
+    execData.mBuffTriggerUnit = mBuffAbility ? mBuffAbility->mCasterUnit : nullptr;
+    auto* execution =
+        Entity::CreateWithParent<EventExecution>(mOwnerUnit(), ExecutionIncomingData{&eventData, execData});
+    execution->BeginExecute();
+}
+
+}  // namespace Vorn::Combat

@@ -1,0 +1,14 @@
+#pragma once
+#include "combat_framework/ExcutionReason.h"
+#include "combat_framework/ExecData.h"
+
+namespace Vorn::Combat {
+
+// The init data of an action, behaviour or event execution: its description (owned by its asset)
+// and who is involved.
+struct ExecutionIncomingData {
+    const ExcutionReason* mIncomingData = nullptr;
+    ::Vorn::Combat::ExecData mExecData;
+};
+
+}  // namespace Vorn::Combat
