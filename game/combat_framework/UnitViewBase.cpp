@@ -6,8 +6,11 @@
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/UnitViewComponent.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Template.h"
+#include "framework/MathHelper.h"
 
 namespace Vorn::Combat {
 
@@ -45,6 +48,32 @@ void UnitViewBase::RefreshMirrors(const UnitEntity& unit) {
     mCritRate = static_cast<float>(store.Get(AttributeType::CritProbability)) / 100;
     mCritMulti = store.Get(AttributeType::CritMultiplier) + 100;
     mAttackInterval = store.mAttackInterval;
+}
+
+// Every old model goes, not only the first, so none is left orphaned in the scene.
+void UnitViewBase::UpdateMode(const std::string& unitMode, float unitModeScale) {
+    engine::GameObject* root = mModelRoot.Get();
+    if (!root) return;
+    for (engine::GameObject* child : root->GetChildren()) {
+        child->SetParent(nullptr);
+        engine::World::Instance().Destroy(child);
+    }
+    engine::GameObject* model = engine::Template::Instantiate(unitMode, root).root;
+    if (!model) return;
+    engine::Transform& transform = model->GetTransform();
+    transform.localPosition = {};
+    transform.localRotation = 0;
+    transform.localScale = {unitModeScale, unitModeScale, unitModeScale};
+}
+
+void UnitViewBase::SetRotation(float eulerAngel) {
+    const UnitEntity* unit = mUnitEntity.Get();
+    if (unit && unit->mIsLockAnimation()) return;
+    MathHelper::SetRotation(*GetGameObject(), eulerAngel);
+}
+
+float UnitViewBase::GetRotation() const {
+    return MathHelper::GetRotation(*GetGameObject());
 }
 
 void UnitViewBase::SetPosition(engine::Vector3 position) {

@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
 #include <vector>
 
+#include "combat_framework/AnimationType.h"
 #include "combat_framework/AttributeValue.h"
 #include "combat_framework/EntityHandle.h"
 #include "combat_framework/GroupType.h"
+#include "combat_framework/ViewPointType.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "framework/CustomBehaviour.h"
@@ -44,15 +47,31 @@ class UnitViewBase : public CustomBehaviour {
     virtual void InitUnit();
     virtual void OnInitAfter() {}
     virtual void OnGameStart() {}
+    // Replaces every model under the model root by an instance of the template, scaled.
+    virtual void UpdateMode(const std::string& unitMode, float unitModeScale);
     virtual void SetPosition(engine::Vector3 position);
     // The scene object's position with z set to 0.
     virtual engine::Vector3 GetPosition() const;
+    virtual void MovePosition(engine::Vector3 position) { SetPosition(position); }
     virtual float GetRaduis() const { return 1; }
+    virtual engine::GameObject* GetPointGameObject(ViewPointType /*viewPointType*/) const {
+        return GetGameObject();
+    }
     // The agent or body on the view's own object, or none.
     virtual engine::NavMeshAgent* GetNavMeshAgent() const;
     virtual engine::Rigidbody* GetRigidbody() const;
+    virtual void PlayAnimation(AnimationType /*animationType*/, float /*speed*/) {}
+    virtual void SetAnimationSpeed(float /*speed*/) {}
+    virtual float GetAnimTotalTime(AnimationType /*animationType*/) const { return 0; }
+    virtual float GetAnimKeyPointTime(AnimationType /*animationType*/) const { return 0; }
+    virtual float GetAnimKeyPointLeftTime(AnimationType /*animationType*/) const { return 0; }
+    virtual void OnHited() {}
     virtual void OnDead() {}
     virtual void OnDelete() {}
+    virtual void SetVisiable(bool /*isShow*/) {}
+    // Facing in degrees; turning does nothing while the unit's animation is locked.
+    void SetRotation(float eulerAngel);
+    float GetRotation() const;
 
   private:
     void RefreshMirrors(const UnitEntity& unit);

@@ -3,7 +3,6 @@
 #include "combat_framework/UnitEntity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "framework/MathHelper.h"
 
 namespace Vorn::Combat {
 
@@ -29,13 +28,55 @@ float UnitViewComponent::GetRaduis() const {
 }
 
 float UnitViewComponent::GetRotation() const {
-    return mUnitView && mUnitView->GetGameObject() ? MathHelper::GetRotation(*mUnitView->GetGameObject()) : 0;
+    return mUnitView ? mUnitView->GetRotation() : 0;
 }
 
 void UnitViewComponent::SetRotation(float eulerAngel) {
+    if (mUnitView) mUnitView->SetRotation(eulerAngel);
+}
+
+void UnitViewComponent::MovePosition(engine::Vector3 position) {
+    if (mUnitView) mUnitView->MovePosition(position);
+}
+
+engine::GameObject* UnitViewComponent::GetPointGameObject(ViewPointType viewPointType) const {
+    return mUnitView ? mUnitView->GetPointGameObject(viewPointType) : nullptr;
+}
+
+void UnitViewComponent::UpdateMode(const std::string& unitMode, float unitModeScale) {
+    if (mUnitView) mUnitView->UpdateMode(unitMode, unitModeScale);
+}
+
+// A locked animation shows nothing; a dead unit shows only its death.
+void UnitViewComponent::PlayAnimation(AnimationType animationType, float speed) {
     const UnitEntity* owner = mOwnerUnit();
-    if (!mUnitView || !mUnitView->GetGameObject() || (owner && owner->mIsLockAnimation())) return;
-    MathHelper::SetRotation(*mUnitView->GetGameObject(), eulerAngel);
+    if (!mUnitView || (owner && owner->mIsLockAnimation())) return;
+    if (owner && owner->mIsDead && animationType != AnimationType::Dead) return;
+    mUnitView->PlayAnimation(animationType, speed);
+}
+
+void UnitViewComponent::SetAnimationSpeed(float speed) {
+    if (mUnitView) mUnitView->SetAnimationSpeed(speed);
+}
+
+float UnitViewComponent::GetAnimTotalTime(AnimationType animationType) const {
+    return mUnitView ? mUnitView->GetAnimTotalTime(animationType) : 0;
+}
+
+float UnitViewComponent::GetAnimKeyPointTime(AnimationType animationType) const {
+    return mUnitView ? mUnitView->GetAnimKeyPointTime(animationType) : 0;
+}
+
+float UnitViewComponent::GetAnimKeyPointLeftTime(AnimationType animationType) const {
+    return mUnitView ? mUnitView->GetAnimKeyPointLeftTime(animationType) : 0;
+}
+
+void UnitViewComponent::OnHited() {
+    if (mUnitView) mUnitView->OnHited();
+}
+
+void UnitViewComponent::SetVisiable(bool isShow) {
+    if (mUnitView) mUnitView->SetVisiable(isShow);
 }
 
 engine::NavMeshAgent* UnitViewComponent::GetNavMeshAgent() const {

@@ -30,24 +30,12 @@ class CountingAI : public Vorn::Combat::AIComponent {
     void Decide(float) override { ++decisions; }
 };
 
-class PlainView : public Vorn::Combat::UnitViewBase {};
-
-class AIComponentTest : public combat_test::ContextTest<> {
+class AIComponentTest : public combat_test::UnitTest {
   protected:
     void SetUp() override {
-        ContextTest::SetUp();
+        UnitTest::SetUp();
         Vorn::Combat::TypeRegistry<Vorn::Combat::Component>::Register<CountingAI>("CountingAI");
     }
-    // A unit built by its view at x; views have radius 1.
-    UnitEntity* Place(GroupType group, float x, const Vorn::Combat::UnitDataObject* asset = nullptr) {
-        auto* view = Scene().CreateObject("unit")->AddComponent<PlainView>();
-        view->mUnitData = asset ? asset : &mAsset;
-        view->mGroupType = group;
-        view->GetGameObject()->SetWorldPosition({x, 0, 0});
-        view->InitUnit();
-        return view->mUnitEntity.Get();
-    }
-    Vorn::Combat::UnitDataObject mAsset;
     static constexpr float kNone = std::numeric_limits<float>::max();
 };
 
@@ -128,7 +116,7 @@ TEST_F(AIComponentTest, DecisionRunsOnlyWhenEverySwitchAllows) {
         SCOPED_TRACE(c.name);
         mContext->ResetBattle();
         mContext->mAIComponentType = "CountingAI";
-        UnitEntity* unit = Place(GroupType::SelfTeam, 0, c.settings ? &enabled : &mAsset);
+        UnitEntity* unit = Place(GroupType::SelfTeam, 0, c.settings ? &enabled : &mUnitAsset);
         auto* ai = dynamic_cast<CountingAI*>(unit->mAIComponent);
         ASSERT_NE(ai, nullptr);
         ai->mAIEnable = c.unitSwitch;

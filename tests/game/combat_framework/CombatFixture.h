@@ -1,11 +1,19 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "combat_framework/ActionBase.h"
+#include "combat_framework/ActionExecutionEntity.h"
 #include "combat_framework/BattleContext.h"
 #include "combat_framework/Component.h"
 #include "combat_framework/Entity.h"
+#include "combat_framework/ExecutionIncomingData.h"
 #include "combat_framework/MasterEntity.h"
+#include "combat_framework/TypeRegistry.h"
+#include "combat_framework/UnitDataObject.h"
+#include "combat_framework/UnitEntity.h"
+#include "combat_framework/UnitViewBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -75,6 +83,62 @@ class TraceComponent : public Vorn::Combat::Component {
     void Note(const std::string& step) {
         if (sTrace) sTrace->push_back(label + " " + step);
     }
+};
+
+// An action whose execution writes "probe <label>" to the trace and ends in its first step.
+class ProbeAction : public Vorn::Combat::ActionBase {
+  public:
+    static inline const Vorn::Combat::ActionAttribute kAttribute{"探针", 99, "ProbeExecution"};
+    explicit ProbeAction(std::string text = "") : label(std::move(text)) {}
+    const Vorn::Combat::ActionAttribute& Attribute() const override { return kAttribute; }
+    std::string label;
+};
+
+class ProbeExecution : public Vorn::Combat::ActionExecutionEntity {
+  public:
+    void Executing() override {
+        if (auto* data = mData(); data && sTrace)
+            sTrace->push_back("probe " + static_cast<const ProbeAction*>(data->mIncomingData)->label);
+        EndExecute();
+    }
+};
+
+class PlainUnitView : public Vorn::Combat::UnitViewBase {};
+
+// A running battle whose units are built by plain views; frames step the master directly.
+class UnitTest : public ContextTest<> {
+  protected:
+    void SetUp() override {
+        ContextTest::SetUp();
+        Vorn::Combat::TypeRegistry<Vorn::Combat::Entity>::Register<ProbeExecution>("ProbeExecution");
+        sTrace = &mTrace;
+        mContext->StartBattle();
+    }
+    void TearDown() override {
+        sTrace = nullptr;
+        ContextTest::TearDown();
+    }
+    Vorn::Combat::UnitEntity* Place(Vorn::Combat::GroupType group, float x,
+                                    const Vorn::Combat::UnitDataObject* asset = nullptr) {
+        auto* view = Scene().CreateObject("unit")->AddComponent<PlainUnitView>();
+        view->mUnitData = asset ? asset : &mUnitAsset;
+        view->mGroupType = group;
+        view->GetGameObject()->SetWorldPosition({x, 0, 0});
+        view->InitUnit();
+        return view->mUnitEntity.Get();
+    }
+    static void Frame(float dt) { Vorn::Combat::MasterEntity::Instance->Update(dt); }
+    static void Frames(int count, float dt) {
+        for (int i = 0; i < count; ++i) Frame(dt);
+    }
+    int TraceCount(const std::string& line) const {
+        int count = 0;
+        for (const auto& entry : mTrace) count += entry == line ? 1 : 0;
+        return count;
+    }
+
+    Vorn::Combat::UnitDataObject mUnitAsset;
+    std::vector<std::string> mTrace;
 };
 
 }  // namespace combat_test
