@@ -1,5 +1,6 @@
 #include "combat_framework/CombatFrameworkRegistration.h"
 
+#include "combat_framework/AnimationConfig.h"
 #include "combat_framework/BulletCollider.h"
 #include "combat_framework/BulletInertialTracking.h"
 #include "combat_framework/BulletNormal.h"
@@ -21,4 +22,5 @@ void CombatFrameworkRegistration::Register() {
     ComponentRegistry::Register<EffectNormal>("EffectNormal");
     ComponentRegistry::Register<ColliderNormal>("ColliderNormal");
     ComponentRegistry::Register<ShowBattleInfo>("ShowBattleInfo");
+    ComponentRegistry::Register<AnimationConfig>("AnimationConfig");
 }

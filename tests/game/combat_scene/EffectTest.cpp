@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CombatSceneFixture.h"
+#include "combat_framework/EffectEntity.h"
 #include "combat_framework/EffectNormal.h"
+#include "combat_framework/GameUnitView.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
 #include "framework/widgets/SpriteFrameAnimationComponent.h"
@@ -76,6 +78,89 @@ TEST_F(EffectTest, SpeedGoesToTheAnimatorElseTheFrameAnimationElseTheSkeleton) {
     mContext->mTimeScale = 3;
     Step(1);
     EXPECT_FLOAT_EQ(only->timeScale, 1.5f) << "set once, when the effect starts";
+}
+
+class EffectEntityTest : public combat_scene_test::SceneTest {
+  protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        WriteTemplate("Spark.prefab", R"({"components": [{"class": "EffectNormal"}]})");
+        WriteTemplate("Bare.prefab", R"({"name": "Bare"})");
+        WriteTemplate("Model.prefab", R"({"components": [{"class": "AnimationConfig",
+            "mModelPoints": [{"mViewPointType": "HardTop", "mGameObject": "Top"}]}],
+            "children": [{"name": "Top", "transform": {"position": [0, 1.5, 0]}}]})");
+    }
+    Vorn::Combat::GameUnitView* Unit(float x) {
+        engine::GameObject* object = Scene().CreateObject("unit");
+        object->GetTransform().localPosition = {x, 0, 0};
+        auto* view = object->AddComponent<Vorn::Combat::GameUnitView>();
+        view->mModelRoot = object->CreateChild("ModelRoot");
+        view->mUnitData = &mAsset;
+        view->mGroupType = GroupType::SelfTeam;
+        view->UpdateMode("Model.prefab", 1);
+        return view;
+    }
+    Vorn::Combat::EffectEntity* Effect(const std::string& res, bool attach, UnitEntity* unit,
+                                       engine::Vector3 at = {}) {
+        EffectConfig config;
+        config.EffectRes = res;
+        config.IsAttachUnit = attach;
+        config.ViewPointType = 1;  // HardTop
+        auto* effect = Vorn::Combat::Entity::Create<Vorn::Combat::EffectEntity>();
+        effect->InitEffect(config, unit, unit, at);
+        return effect;
+    }
+};
+
+TEST_F(EffectEntityTest, AttachedEffectSitsBehindItsPointAndFollowsTheUnit) {
+    Vorn::Combat::GameUnitView* view = Unit(2);
+    Step(1);
+    Vorn::Combat::EffectEntity* effect = Effect("Spark.prefab", true, UnitOf(view));
+    engine::GameObject* object = effect->mEffectObj->GetGameObject();
+    EXPECT_EQ(object->GetParent()->GetName(), "Top");
+    EXPECT_EQ(object->GetTransform().localPosition, (engine::Vector3{0, 0, -1}));
+    view->SetPosition({5, 0, 0});
+    EXPECT_EQ(object->GetWorldPosition(), (engine::Vector3{5, 1.5f, -1}));
+    Vorn::Combat::EffectEntity* free = Effect("Spark.prefab", false, UnitOf(view), {1, 2, 0});
+    EXPECT_EQ(free->mEffectObj->GetGameObject()->GetParent(), mContext->GetGameObject());
+    EXPECT_EQ(free->mEffectObj->GetGameObject()->GetWorldPosition(), (engine::Vector3{1, 2, 0}));
+}
+
+TEST_F(EffectEntityTest, RemovedAfterItsFrameworkTimeStandingStillWhilePaused) {
+    mContext->StartBattle();
+    Vorn::Combat::EffectEntity* effect = Effect("Spark.prefab", false, nullptr);
+    Advance(1.5f);
+    mContext->PasueBattle();
+    Advance(3);
+    EXPECT_TRUE(effect->mEffectObj) << "paused: framework time stands still";
+    mContext->ResumeBattle();
+    Advance(0.6f);
+    EXPECT_TRUE(effect->IsDisposed);
+    EXPECT_FALSE(effect->mEffectObj);
+}
+
+TEST_F(EffectEntityTest, BrokenConfigIsLoggedAndStillRemoved) {
+    mContext->StartBattle();
+    Vorn::Combat::EffectEntity* missing = Effect("Nothing.prefab", false, nullptr);
+    Vorn::Combat::EffectEntity* bare = Effect("Bare.prefab", false, nullptr);
+    EXPECT_EQ(LogCount("特效配置错误，检查特效配置"), 2);
+    EXPECT_NE(Scene().Find("BattleRoot/Bare"), nullptr);
+    Advance(2.1f);
+    EXPECT_TRUE(missing->IsDisposed);
+    EXPECT_TRUE(bare->IsDisposed);
+    EXPECT_EQ(Scene().Find("BattleRoot/Bare"), nullptr) << "the object without an effect goes too";
+}
+
+TEST_F(EffectEntityTest, EffectOnADestroyedViewGoesWithItAndItsRemovalDoesNothing) {
+    mContext->StartBattle();
+    Vorn::Combat::GameUnitView* view = Unit(0);
+    Step(1);
+    Vorn::Combat::EffectEntity* effect = Effect("Spark.prefab", true, UnitOf(view));
+    engine::World::Instance().Destroy(view->GetGameObject());
+    Step(1);
+    EXPECT_FALSE(effect->mEffectObj);
+    effect->Remove();
+    EXPECT_TRUE(effect->IsDisposed);
 }
 
 }  // namespace
