@@ -2,8 +2,11 @@
 #include <any>
 
 #include "combat_framework/ClassAttribute.h"
+#include "framework/MathHelper.h"
 
 namespace Vorn::Combat {
+
+class SkillAssetReader;
 
 using AIConditionAttribute = ClassAttribute;
 
@@ -18,6 +21,12 @@ class AIConditionBase {
         return static_cast<::Vorn::Combat::AIConditionType>(Attribute().Order);
     }
     virtual bool IsTrue(const std::any& argument) const = 0;
+    virtual void ReadFields(SkillAssetReader& reader) = 0;
+
+  protected:
+    // Dist and JudgeType of the distance conditions.
+    static void ReadDistance(SkillAssetReader& reader, float& dist, ::JudgeType& judgeType);
+    static bool IsDistanceTrue(const std::any& argument, float dist, ::JudgeType judgeType);
 };
 
 }  // namespace Vorn::Combat

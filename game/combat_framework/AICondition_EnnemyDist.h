@@ -1,6 +1,6 @@
 #pragma once
+#include "battle/units/SkillAssetReader.h"
 #include "combat_framework/AIConditionBase.h"
-#include "framework/MathHelper.h"
 
 namespace Vorn::Combat {
 
@@ -9,10 +9,9 @@ class AICondition_EnnemyDist : public AIConditionBase {
   public:
     static inline const AIConditionAttribute kAttribute{"敌人距离", 3, ""};
     const AIConditionAttribute& Attribute() const override { return kAttribute; }
-    bool IsTrue(const std::any& argument) const override {
-        auto* distance = std::any_cast<float>(&argument);
-        return distance && MathHelper::IsJudgeTrue(*distance, Dist, JudgeType);
-    }
+    bool IsTrue(const std::any& argument) const override { return IsDistanceTrue(argument, Dist, JudgeType); }
+
+    void ReadFields(SkillAssetReader& reader) override { ReadDistance(reader, Dist, JudgeType); }
 
     float Dist = 4;
     ::JudgeType JudgeType = ::JudgeType::LTE;

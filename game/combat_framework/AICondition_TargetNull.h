@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/units/SkillAssetReader.h"
 #include "combat_framework/AIConditionBase.h"
 
 namespace Vorn::Combat {
@@ -14,6 +15,8 @@ class AICondition_TargetNull : public AIConditionBase {
         auto* const* unit = std::any_cast<UnitEntity*>(&argument);
         return (!unit || !*unit) == IsNull;
     }
+
+    void ReadFields(SkillAssetReader& reader) override { reader.Field("IsNull", IsNull); }
 
     bool IsNull = true;
 };

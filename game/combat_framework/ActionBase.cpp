@@ -1,5 +1,6 @@
 #include "combat_framework/ActionBase.h"
 
+#include "battle/units/SkillAssetReader.h"
 #include "combat_framework/ActionExecutionEntity.h"
 #include "combat_framework/ExecData.h"
 #include "combat_framework/ExecutionIncomingData.h"
@@ -15,6 +16,11 @@ ActionBase::ActionBase(ActionExcutionReason reason)
     : ExcutionReason(reason),
       UniqueId(IdGenerater::GenerateId()),
       mExcutorUnit(std::make_shared<UnitFinder>(reason)) {}
+
+void ActionBase::ReadFields(SkillAssetReader& reader) {
+    reader.Field("Enable", Enable);
+    reader.Field("mWaitEnd", mWaitEnd);
+}
 
 ActionExecutionEntity* ActionBase::CreateExecution(const ExecData& execData) const {
     ExecutionIncomingData incoming{this, execData};

@@ -10,6 +10,7 @@ namespace Vorn::Combat {
 
 class ActionExecutionEntity;
 class ExecData;
+class SkillAssetReader;
 class UnitFinder;
 
 using ActionAttribute = ClassAttribute;
@@ -30,6 +31,8 @@ class ActionBase : public ExcutionReason {
 
     virtual const ActionAttribute& Attribute() const = 0;
     virtual std::string Label() const { return Attribute().Type; }
+    // The class's own fields of an asset; the list reader sets the id, reason and performer.
+    virtual void ReadFields(SkillAssetReader& reader);
     int ActionType() const { return Attribute().Order; }
 
     // An execution of the attribute's class under the master entity, performed by the unit the

@@ -13,6 +13,7 @@ class ActionDelayTime : public ActionBase {
     const ActionAttribute& Attribute() const override { return kAttribute; }
     // "延迟时间：[<DelayTime>]秒".
     std::string Label() const override;
+    void ReadFields(SkillAssetReader& reader) override;
 
     bool IsRandomTime = false;
     float DelayTime = 0;

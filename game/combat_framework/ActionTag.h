@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "battle/units/SkillAssetReader.h"
 #include "combat_framework/ActionBase.h"
 
 namespace Vorn::Combat {
@@ -11,6 +12,11 @@ class ActionTag : public ActionBase {
     static inline const ActionAttribute kAttribute{"添加标签", 0, "ActionExecutionEntity"};
     using ActionBase::ActionBase;
     const ActionAttribute& Attribute() const override { return kAttribute; }
+
+    void ReadFields(SkillAssetReader& reader) override {
+        ActionBase::ReadFields(reader);
+        reader.Field("Tag", Tag);
+    }
 
     std::string Tag;
 };

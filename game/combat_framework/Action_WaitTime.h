@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/units/SkillAssetReader.h"
 #include "combat_framework/ActionBase.h"
 
 namespace Vorn::Combat {
@@ -9,6 +10,11 @@ class Action_WaitTime : public ActionBase {
     static inline const ActionAttribute kAttribute{"等待时间", 1, "ActionExecution_WaitTime"};
     Action_WaitTime() : ActionBase(ActionExcutionReason::Behavior) {}
     const ActionAttribute& Attribute() const override { return kAttribute; }
+
+    void ReadFields(SkillAssetReader& reader) override {
+        ActionBase::ReadFields(reader);
+        reader.Field("mWaitTime", mWaitTime);
+    }
 
     float mWaitTime = 0;
 };

@@ -6,6 +6,7 @@ namespace Vorn::Combat {
 
 class BehaviorExecutionEntity;
 class ExecData;
+class SkillAssetReader;
 
 using BehaviorAttribute = ClassAttribute;
 
@@ -30,6 +31,7 @@ class BehaviorBase : public ExcutionReason {
 
     virtual const BehaviorAttribute& Attribute() const = 0;
     ::Vorn::Combat::BehaviorType GetForbidBehaviorType() const { return ForbidBehaviorType; }
+    virtual void ReadFields(SkillAssetReader& reader);
     // An execution under the record's executor unit; none (logged) when its class is not registered.
     BehaviorExecutionEntity* CreateExecution(const ExecData& execData) const;
 };

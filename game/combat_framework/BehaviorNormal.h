@@ -1,6 +1,8 @@
 #pragma once
+#include "battle/units/SkillAssetReader.h"
 #include "combat_framework/BehaviorBase.h"
 #include "combat_framework/EventData.h"
+#include "combat_framework/FrameworkAssetReader.h"
 
 namespace Vorn::Combat {
 
@@ -11,6 +13,13 @@ class BehaviorNormal : public BehaviorBase {
     BehaviorNormal()
         : BehaviorBase(ActionExcutionReason::Behavior), mEventData(ActionExcutionReason::Behavior) {}
     const BehaviorAttribute& Attribute() const override { return kAttribute; }
+
+    void ReadFields(SkillAssetReader& reader) override {
+        BehaviorBase::ReadFields(reader);
+        reader.Object("mEventData", [this](SkillAssetReader& item) {
+            FrameworkAssetReader::ReadEventData(item, mEventData);
+        });
+    }
 
     EventData mEventData;
 };

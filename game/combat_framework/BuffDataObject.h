@@ -23,6 +23,8 @@ class BuffDataObject {
     }
     // The labels of every expansion class, by their order.
     static std::vector<std::string> TypeSelect();
+    // The cache's maker: a broken asset is logged with its file and field and gives none.
+    static std::shared_ptr<BuffDataObject> FromContent(const std::string& key, const std::string& content);
 
     std::string Id = "Unknow";
     std::string Name = "未设置";

@@ -1,10 +1,15 @@
 #include "combat_framework/BuffExpandAbilityConfigBase.h"
 
+#include "battle/units/SkillAssetReader.h"
 #include "combat_framework/BuffExpandAbilityEntity.h"
 #include "combat_framework/UnitEntity.h"
 #include "framework/Log.h"
 
 namespace Vorn::Combat {
+
+void BuffExpandAbilityConfigBase::ReadFields(SkillAssetReader& reader) {
+    reader.Field("mTriggerIntervalTime", mTriggerIntervalTime);
+}
 
 BuffExpandAbilityEntity* BuffExpandAbilityConfigBase::CreateExecution(UnitEntity* excutor,
                                                                       BuffAbilityEntity* buffAbility) const {

@@ -4,6 +4,7 @@
 namespace Vorn::Combat {
 
 class BuffAbilityEntity;
+class SkillAssetReader;
 class BuffExpandAbilityEntity;
 class UnitEntity;
 
@@ -14,6 +15,8 @@ class BuffExpandAbilityConfigBase {
   public:
     virtual ~BuffExpandAbilityConfigBase() = default;
     virtual const BuffAttribute& Attribute() const = 0;
+
+    virtual void ReadFields(SkillAssetReader& reader);
 
     float mTriggerIntervalTime = 0;
 

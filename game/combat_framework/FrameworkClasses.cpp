@@ -1,5 +1,8 @@
 #include "combat_framework/FrameworkClasses.h"
 
+#include "battle/units/SkillTemplateRegistry.h"
+#include "combat_framework/BuffExpandAbilityConfigBase.h"
+
 #include "combat_framework/AICondition_EnnemyDist.h"
 #include "combat_framework/AICondition_TargetDist.h"
 #include "combat_framework/AICondition_TargetNull.h"
@@ -37,6 +40,17 @@ void FrameworkClasses::Register() {
         return true;
     }();
     (void)registered;
+}
+
+std::string FrameworkClasses::KindOf(std::string_view className) {
+    Register();
+    if (const auto* entry = SkillTemplateRegistry::Find(className))
+        return entry->isBattleTemplate ? kBattleTemplateKind : kFrameworkTemplateKind;
+    if (DefinitionRegistry<ActionBase>::Find(className)) return kActionKind;
+    if (DefinitionRegistry<BehaviorBase>::Find(className)) return kBehaviorKind;
+    if (DefinitionRegistry<AIConditionBase>::Find(className)) return kAIConditionKind;
+    if (DefinitionRegistry<BuffExpandAbilityConfigBase>::Find(className)) return kExpansionKind;
+    return "";
 }
 
 }  // namespace Vorn::Combat

@@ -13,6 +13,8 @@ struct PropDataObject {
     static std::string AssetPath(const std::string& propId) {
         return "Common/Data/Prop/Prop_" + propId + ".asset";
     }
+    // The cache's maker: a broken asset is logged with its file and field and gives none.
+    static std::shared_ptr<PropDataObject> FromContent(const std::string& key, const std::string& content);
 
     std::string Id = "Unknow";
     std::string Name = "未设置";

@@ -16,6 +16,8 @@ struct UnitDataObject {
     static std::string AssetPath(const std::string& unitId) {
         return "Common/Data/Unit/Unit_" + unitId + ".asset";
     }
+    // The cache's maker: a broken asset is logged with its file and field and gives none.
+    static std::shared_ptr<UnitDataObject> FromContent(const std::string& key, const std::string& content);
 
     std::string Id = "Unknow";
     std::string Name = "未设置";

@@ -5,6 +5,8 @@
 
 namespace Vorn::Combat {
 
+class SkillAssetReader;
+
 // A release effect of the combat framework's own skill execution; the battle runtime only holds it.
 struct EffectConfig : ToggleClass {
     std::string EffectRes;
@@ -15,6 +17,8 @@ struct EffectConfig : ToggleClass {
     bool IsAutoDestory = true;
     float AutoDestoryTime = 2;
     int EffectDirection = 0;
+
+    void ReadFields(SkillAssetReader& reader);
 };
 
 }  // namespace Vorn::Combat

@@ -1,5 +1,7 @@
 #include "battle/units/SkillAssetReader.h"
 
+#include <algorithm>
+
 #include "battle/units/SkillAssetError.h"
 #include "battle/units/SkillConfigBase.h"
 #include "battle/units/SkillTemplateRegistry.h"
@@ -100,6 +102,38 @@ void SkillAssetReader::Raw(std::string_view name, nlohmann::json& value) {
     if (mDepth + DepthOf(*item, kMaxDepth + 1) > kMaxDepth)
         Fail(name, "嵌套层数超过 " + std::to_string(kMaxDepth));
     value = *item;
+}
+
+std::vector<std::string> SkillAssetReader::TextList(std::string_view name) {
+    std::vector<std::string> texts;
+    const nlohmann::json* item = Take(name);
+    if (!item) return texts;
+    if (!item->is_array()) Fail(name, "应为列表");
+    for (const nlohmann::json& entry : *item) {
+        if (!entry.is_string() && !entry.is_null()) Fail(name, "应为资源键列表");
+        texts.push_back(entry.is_string() ? entry.get<std::string>() : "");
+    }
+    return texts;
+}
+
+void SkillAssetReader::Bits(std::string_view name, int& value,
+                            std::initializer_list<std::pair<std::string_view, int>> names) {
+    const nlohmann::json* item = Take(name);
+    if (!item) return;
+    if (item->is_number_integer()) {
+        value = item->get<int>();
+        return;
+    }
+    if (!item->is_array()) Fail(name, "应为数值或名称列表");
+    int bits = 0;
+    for (const nlohmann::json& entry : *item) {
+        auto known = std::find_if(names.begin(), names.end(), [&entry](const auto& pair) {
+            return entry.is_string() && entry.get<std::string>() == pair.first;
+        });
+        if (known == names.end()) Fail(name, "未知的枚举值 " + entry.dump());
+        bits |= known->second;
+    }
+    value = bits;
 }
 
 SkillAssetReader SkillAssetReader::Child(const nlohmann::json& object, std::string_view name) const {

@@ -3,23 +3,14 @@
 #include "battle/units/SkillAssetError.h"
 #include "battle/units/SkillAssetReader.h"
 #include "battle/units/SkillTemplateRegistry.h"
+#include "combat_framework/AIConditionBase.h"
+#include "combat_framework/BuffDataObject.h"
+#include "combat_framework/FrameworkAssetReader.h"
 #include "framework/Log.h"
 
 namespace Vorn::Combat {
 
 namespace {
-
-void ReadEffect(SkillAssetReader& reader, EffectConfig& effect) {
-    reader.Field("Enable", effect.Enable);
-    reader.Field("EffectRes", effect.EffectRes);
-    reader.Field("IsAttachUnit", effect.IsAttachUnit);
-    reader.Field("ViewPointType", effect.ViewPointType);
-    reader.Field("LayerOrder", effect.LayerOrder);
-    reader.Field("Scale", effect.Scale);
-    reader.Field("IsAutoDestory", effect.IsAutoDestory);
-    reader.Field("AutoDestoryTime", effect.AutoDestoryTime);
-    reader.Field("EffectDirection", effect.EffectDirection);
-}
 
 void ReadTriggerType(SkillAssetReader& reader, EventTriggerBaseType& value) {
     using E = EventTriggerBaseType;
@@ -76,8 +67,7 @@ void SkillDataObject::ReadFields(SkillAssetReader& reader) {
     reader.Field("Name", Name);
     reader.Field("SkillIcon", SkillIcon);
     reader.Field("Description", Description);
-    nlohmann::json childBuffs;
-    reader.Raw("ChildBuffs", childBuffs);
+    ChildBuffs = FrameworkAssetReader::BuffList(reader, "ChildBuffs");
     reader.Field("AwakeColdTime", AwakeColdTime);
     reader.Field("ColdTime", ColdTime);
     reader.Field("SkillCheckRange", SkillCheckRange);
@@ -98,12 +88,12 @@ void SkillDataObject::ReadFields(SkillAssetReader& reader) {
                  {"SPIRIT", BattleSkillLabel::SPIRIT}});
     reader.Field("mAudioDelay", mAudioDelay);
     reader.Field("mIsSkillUnique", mIsSkillUnique);
-    reader.Object("mSkillReleaseEffect", [this](SkillAssetReader& r) { ReadEffect(r, mSkillReleaseEffect); });
+    reader.Object("mSkillReleaseEffect", [this](SkillAssetReader& r) { mSkillReleaseEffect.ReadFields(r); });
     reader.Field("SkillTypeName", SkillTypeName);
     reader.Config("SkillTemplateConfig", SkillTemplateConfig);
     reader.Field("IsAICheckAffectTarget", IsAICheckAffectTarget);
     reader.Field("SpecialAICondition", SpecialAICondition);
-    reader.Raw("AIConditionBaseList", AIConditionBaseList);
+    AIConditionBaseList = FrameworkAssetReader::AIConditions(reader, "AIConditionBaseList");
 }
 
 std::vector<std::string> SkillDataObject::SkillTypeSelect() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 
 namespace Vorn::Combat {
 
+class AIConditionBase;
 class BuffDataObject;
 
 // One skill asset: the trigger and cool-down rules of a skill and its template. The resource cache
@@ -60,7 +62,7 @@ class SkillDataObject {
     std::unique_ptr<SkillConfigBase> SkillTemplateConfig;
     bool IsAICheckAffectTarget = true;
     bool SpecialAICondition = false;
-    nlohmann::json AIConditionBaseList = nlohmann::json::array();
+    std::vector<std::shared_ptr<AIConditionBase>> AIConditionBaseList;
 
   private:
     void ReadFields(SkillAssetReader& reader);

@@ -48,7 +48,7 @@ TEST(SkillDataObjectTest, ReadsWrittenFieldsWithEnumsByNameOrNumber) {
         "SkillCheckRange": 2, "TriggerType": "Kill", "mIsNeedTriggerCount": true, "mTriggerCountValue": 3,
         "TriggerProbability": 5000, "mSkillAudioClip": "Sound/hit.mp3", "mBattleSkillLabel": 2,
         "mSkillReleaseEffect": {"Scale": 2, "EffectRes": "Common/Battle/Prefab/BaoQi.prefab"},
-        "AIConditionBaseList": [{"k": 1}]})");
+        "AIConditionBaseList": [{"class": "AICondition_EnnemyDist", "Dist": 3}]})");
     EXPECT_EQ(asset->Id, "NormalAttack");
     EXPECT_EQ(asset->Name, "普攻");
     EXPECT_EQ(asset->AwakeColdTime, 3);
