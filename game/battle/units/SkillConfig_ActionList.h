@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "battle/units/SkillConfigBase.h"
 #include "combat_framework/EventData.h"
@@ -17,7 +17,6 @@ class SkillConfig_ActionList : public SkillConfigBase {
     // Its own label; the base's keeps its text.
     std::string InfoLabel = "通用技能：执行动作列表";
     EventData mEventData{ActionExcutionReason::SkillRelease};
-    nlohmann::json ActionList = nlohmann::json::array();
 };
 
 }  // namespace Vorn::Combat
