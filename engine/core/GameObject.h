@@ -20,12 +20,16 @@ struct Transform {
 
 // A node of a scene: owned by its scene (roots) or by its parent. The last child draws on top.
 class GameObject final : public Object {
-public:
+  public:
     GameObject(std::string name, Scene* scene);
     ~GameObject() override;
 
     const std::string& GetName() const { return mName; }
     void SetName(std::string name) { mName = std::move(name); }
+    // A label that contact code reads from the other object ("Wall"); templates set it as "tag".
+    const std::string& GetTag() const { return mTag; }
+    void SetTag(std::string tag) { mTag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return mTag == tag; }
     Scene* GetScene() const { return mScene; }
 
     Transform& GetTransform() { return mTransform; }
@@ -95,7 +99,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& RawComponents() const { return mComponents; }
     const std::vector<std::unique_ptr<GameObject>>& RawChildren() const { return mChildren; }
 
-private:
+  private:
     friend class World;
     friend class Scene;
     friend class Component;
@@ -106,6 +110,7 @@ private:
     void MarkDestroyedTree();
 
     std::string mName;
+    std::string mTag = "Untagged";
     Scene* mScene;
     GameObject* mParent = nullptr;
     Transform mTransform;

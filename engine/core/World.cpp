@@ -270,6 +270,7 @@ void World::RunFixedSteps() {
         const float frameDelta = Time::deltaTime;
         Time::deltaTime = Time::fixedDeltaTime;  // what a FixedUpdate reads as its time step
         RunLive(&Component::FixedUpdate);
+        RunHooks(Phase::FixedStep);
         Time::deltaTime = frameDelta;
     }
     if (mFixedTime + kRounding >= step) mFixedTime = 0;

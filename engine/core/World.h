@@ -21,7 +21,10 @@ class GameObject;
 //   1. input hooks (the back end's events become pointer events)
 //   2. fixed steps: scaled frame time fills an accumulator; each whole Time::fixedDeltaTime in it is
 //      one step (FixedUpdate of every live component, in the Update order), at most
-//      Time::maximumFixedSteps a frame; time left over past that limit is dropped
+//      Time::maximumFixedSteps a frame; time left over past that limit is dropped. Each step is
+//      followed by its contact pass (the FixedStep hooks: engine/physics/ContactSystem finds the
+//      shapes that started and stopped touching and calls their objects' contact hooks), so the
+//      contacts of a step are reported before the next step and before Update
 //   3. Update of every live component, in creation order (Start first, once)
 //   4. routines and detached waits due this frame
 //   5. animation hooks (tweens, sprite and skeleton animations)
@@ -31,7 +34,7 @@ class GameObject;
 // Exceptions thrown by a hook, an Update or a routine are logged and never leave the frame.
 class World {
   public:
-    enum class Phase { Input, Animation, Draw };
+    enum class Phase { Input, FixedStep, Animation, Draw };
     using SceneBuilder = std::function<void(Scene&)>;
     using SceneLoaded = std::function<void(Scene&)>;
 

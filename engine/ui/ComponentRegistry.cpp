@@ -2,6 +2,9 @@
 
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/physics/BoxShape2D.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CircleShape2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -227,6 +230,15 @@ void RegisterEngineWidgets() {
     ComponentRegistry::Register<Camera>("Camera", camera);
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D", box);
     ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D", circle);
+    static const FieldTable capsule{Field("radius", &CapsuleCollider::radius),
+                                    Field("isTrigger", &CapsuleCollider::isTrigger)};
+    static const FieldTable circleShape{Field("radius", &CircleShape2D::radius),
+                                        Field("isTrigger", &CircleShape2D::isTrigger)};
+    static const FieldTable boxShape{Field("size", &BoxShape2D::size),
+                                     Field("isTrigger", &BoxShape2D::isTrigger)};
+    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider", capsule);
+    ComponentRegistry::Register<CircleShape2D>("CircleShape2D", circleShape);
+    ComponentRegistry::Register<BoxShape2D>("BoxShape2D", boxShape);
 }
 
 std::map<std::string, ComponentRegistry::Entry>& Entries() {

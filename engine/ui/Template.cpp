@@ -112,8 +112,14 @@ class Builder {
     }
 
     void Place(GameObject& object, const json& node) {
+        if (const auto it = node.find("tag"); it != node.end()) PlaceTag(object, *it);
         if (const auto it = node.find("rect"); it != node.end()) PlaceRect(object, *it);
         if (const auto it = node.find("transform"); it != node.end()) PlaceTransform(object, *it);
+    }
+
+    void PlaceTag(GameObject& object, const json& tag) {
+        if (!tag.is_string()) return Report(object, "tag", "expects a text");
+        object.SetTag(tag.get<std::string>());
     }
 
     void PlaceRect(GameObject& object, const json& rect) {

@@ -8,7 +8,7 @@ class GameObject;
 
 // A template (dialog, cell, scene widget, world unit) is a JSON file at its asset key:
 //
-//   {"name": "OneByOneDialog", "active": true,
+//   {"name": "OneByOneDialog", "active": true, "tag": "Untagged",
 //    "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "position": [0, 0],
 //             "size": [0, 0]},
 //    "transform": {"position": [0, 0, 0], "rotation": 0, "scale": [1, 1, 1]},

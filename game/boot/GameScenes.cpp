@@ -2,6 +2,7 @@
 
 #include "battle/BattleRegistration.h"
 #include "boot/StartScene.h"
+#include "combat_framework/demo/CombatDemoScene.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -81,6 +82,7 @@ void GameScenes::Register() {
     MantisScreensRegistration::Register();
     CollectionScreensRegistration::Register();
     MainScreensRegistration::Register();
+    CombatDemoScene::Register();
     engine::World& world = engine::World::Instance();
     world.RegisterScene(Constant::StartScene, BuildStartScene);
     // A demonstration scene skips the start scene, so it carries its own guide root.

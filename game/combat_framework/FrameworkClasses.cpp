@@ -16,6 +16,7 @@
 #include "combat_framework/BehaviorNormalExecution.h"
 #include "combat_framework/DefaultAIComponent.h"
 #include "combat_framework/DefinitionRegistry.h"
+#include "combat_framework/SkillExecution_ActionList.h"
 #include "combat_framework/TypeRegistry.h"
 
 namespace Vorn::Combat {
@@ -25,6 +26,7 @@ void FrameworkClasses::Register() {
         TypeRegistry<Entity>::Register<ActionExecutionEntity>("ActionExecutionEntity");
         TypeRegistry<Entity>::Register<ActionExecution_WaitTime>("ActionExecution_WaitTime");
         TypeRegistry<Entity>::Register<BehaviorNormalExecution>("BehaviorNormalExecution");
+        TypeRegistry<Entity>::Register<SkillExecution_ActionList>("Vorn.Combat.SkillExecution_ActionList");
         TypeRegistry<Component>::Register<DefaultAIComponent>("DefaultAIComponent");
         TypeRegistry<Component>::Register<BehaviorComponent>("BehaviorComponent");
         DefinitionRegistry<ActionBase>::Register<ActionTag>("ActionTag");

@@ -32,6 +32,8 @@ class MathHelper {
     // An object's facing: in our 2D views the turn about the view axis of its transform.
     static void SetRotation(engine::GameObject& object, float angel);
     static float GetRotation(const engine::GameObject& object);
+    // Our transforms turn only about the view axis, so a 2D object already lies in the screen plane.
+    static void Fix2DRotation(engine::GameObject& /*object*/) {}
 
     static engine::Vector3 ConvertFlatVectorXZ(const engine::Vector3& v) { return {v.x, 0, v.z}; }
     static engine::Vector3 ConvertFlatVectorXY(const engine::Vector3& v) { return {v.x, v.y, 0}; }

@@ -1,7 +1,7 @@
 // Writes the game's sounds, made from plain waves: a short click, a tab tick, a coin chime, a catch
-// chirp and a calm looping tune.
+// chirp, a calm looping tune and the combat demonstration's blade, whirl and orb.
 //   soundgen OUTPUT_DIR   writes Click.wav, UI_ClickTab.wav, GetGold.wav, CatchManti.wav and
-//                         MainBgm.wav there
+//                         MainBgm.wav there, and Slash.wav, Whirl.wav and Orb.wav in its Combat/
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -131,6 +131,48 @@ std::vector<double> MainBgm() {
     return s;
 }
 
+// Seeded noise, so the files come out the same on every run.
+double Noise(uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<double>(state >> 8) / static_cast<double>(1u << 23) - 1.0;
+}
+
+// A blade's swish: noise under a falling tone, 180 ms.
+std::vector<double> Slash() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.18));
+    uint32_t seed = 7;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double envelope = std::sin(kPi * t / 0.18);
+        s[i] = envelope * (0.3 * Noise(seed) + 0.2 * std::sin(2 * kPi * (1400 - 4000 * t) * t));
+    }
+    return s;
+}
+
+// A whirling blade: noise swelling and fading twice over a low hum, 600 ms.
+std::vector<double> Whirl() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.6));
+    uint32_t seed = 11;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double swell = std::pow(std::sin(kPi * t / 0.3), 2);
+        s[i] = std::sin(kPi * t / 0.6) * (0.3 * swell * Noise(seed) + 0.15 * std::sin(2 * kPi * 180 * t));
+    }
+    return s;
+}
+
+// A wobbling low tone as an orb is cast, 400 ms.
+std::vector<double> Orb() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.4));
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        phase += 2 * kPi * (330 + 60 * std::sin(2 * kPi * 9 * t)) / kRate;
+        s[i] = 0.4 * std::sin(phase) * std::sin(kPi * t / 0.4);
+    }
+    return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,10 +181,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    const bool ok = WriteWav(dir + "/Click.wav", Click()) && WriteWav(dir + "/UI_ClickTab.wav", TabTick()) &&
-                    WriteWav(dir + "/GetGold.wav", CoinChime()) &&
-                    WriteWav(dir + "/CatchManti.wav", CatchChirp()) &&
-                    WriteWav(dir + "/BossZhan.wav", AceBurst()) && WriteWav(dir + "/MainBgm.wav", MainBgm());
+    const bool ok =
+        WriteWav(dir + "/Click.wav", Click()) && WriteWav(dir + "/UI_ClickTab.wav", TabTick()) &&
+        WriteWav(dir + "/GetGold.wav", CoinChime()) && WriteWav(dir + "/CatchManti.wav", CatchChirp()) &&
+        WriteWav(dir + "/BossZhan.wav", AceBurst()) && WriteWav(dir + "/MainBgm.wav", MainBgm()) &&
+        WriteWav(dir + "/Combat/Slash.wav", Slash()) && WriteWav(dir + "/Combat/Whirl.wav", Whirl()) &&
+        WriteWav(dir + "/Combat/Orb.wav", Orb());
     if (!ok) std::fprintf(stderr, "soundgen: cannot write to %s\n", dir.c_str());
     return ok ? 0 : 1;
 }

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 cmake --build --preset release --target soundgen >/dev/null
 out=assets/Game/Sound
-mkdir -p "$out"
+mkdir -p "$out" "$out/Combat"
 build/release/tools/soundgen/soundgen "$out"
 sox "$out/MainBgm.wav" -C 3 "$out/MainBgm.ogg"
 rm "$out/MainBgm.wav"

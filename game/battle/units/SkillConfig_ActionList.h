@@ -1,19 +1,22 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "battle/units/SkillConfigBase.h"
+#include "combat_framework/EventData.h"
 
 namespace Vorn::Combat {
 
-// The combat framework's action-list template. The battle runtime never runs it; its action list
-// is held as written until the framework reads it.
+// The combat framework's skill template: each release runs its script (SkillExecution_ActionList).
+// The battle runtime never runs it.
 class SkillConfig_ActionList : public SkillConfigBase {
   public:
     static constexpr const char* kClassName = "Vorn.Combat.SkillConfig_ActionList";
     const char* ClassName() const override { return kClassName; }
     void ReadFields(SkillAssetReader& reader) override;
 
-    nlohmann::json ActionList = nlohmann::json::array();
+    // Its own label; the base's keeps its text.
+    std::string InfoLabel = "通用技能：执行动作列表";
+    EventData mEventData{ActionExcutionReason::SkillRelease};
 };
 
 }  // namespace Vorn::Combat

@@ -72,9 +72,10 @@ std::vector<Entry> MakeEntries() {
         Battle("SkillConfig_YouTong", "油桶", "BattleYouTongExecution"),
         Battle("SkillConfig_ZaDi", "砸地", "BattleZaDiExecution"),
     };
-    entries.push_back(Entry{SkillConfig_ActionList::kClassName,
-                            SkillAttribute{"行为列表", 2, "Vorn.Combat.SkillExecution_ActionList", nullptr},
-                            false, ConfigOf<SkillConfig_ActionList>()});
+    entries.push_back(
+        Entry{SkillConfig_ActionList::kClassName,
+              SkillAttribute{"自定义通用技能", 2, "Vorn.Combat.SkillExecution_ActionList", nullptr}, false,
+              ConfigOf<SkillConfig_ActionList>()});
     return entries;
 }
 

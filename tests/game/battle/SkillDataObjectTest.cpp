@@ -67,12 +67,14 @@ TEST(SkillDataObjectTest, ReadsWrittenFieldsWithEnumsByNameOrNumber) {
 
 TEST(SkillDataObjectTest, ReadsAFrameworkTemplateByItsClassTag) {
     const auto asset = Load(R"({"SkillTemplateConfig": {"class": "Vorn.Combat.SkillConfig_ActionList",
-        "Name": "x", "ActionList": [1, 2]}})");
+        "Name": "x", "mEventData": {"ActionList": [{"class": "Action_WaitTime", "mWaitTime": 0.3}]}}})");
     auto* config = dynamic_cast<Vorn::Combat::SkillConfig_ActionList*>(asset->SkillTemplateConfig.get());
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->Name, "x");
-    EXPECT_EQ(config->InfoLabel, "模版说明");
-    EXPECT_EQ(config->ActionList.size(), 2u);
+    EXPECT_EQ(config->InfoLabel, "通用技能：执行动作列表");
+    EXPECT_EQ(static_cast<Vorn::Combat::SkillConfigBase*>(config)->InfoLabel, "模版说明");
+    ASSERT_EQ(config->mEventData.ActionList.size(), 1u);
+    EXPECT_EQ(config->mEventData.mReason, Vorn::Combat::ActionExcutionReason::SkillRelease);
     EXPECT_EQ(Load(R"({"SkillTemplateConfig": null})")->SkillTemplateConfig, nullptr);
 }
 
@@ -145,7 +147,7 @@ TEST(SkillTemplateRegistryTest, EditorChoosesATemplateByItsLabel) {
     SkillDataObject asset;
     asset.CreateSkillConfig();
     EXPECT_EQ(asset.SkillTemplateConfig, nullptr);
-    asset.SkillTypeName = "行为列表";
+    asset.SkillTypeName = "自定义通用技能";
     asset.CreateSkillConfig();
     ASSERT_NE(asset.SkillTemplateConfig, nullptr);
     Vorn::Combat::SkillConfigBase* first = asset.SkillTemplateConfig.get();

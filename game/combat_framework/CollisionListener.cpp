@@ -1,0 +1,47 @@
+#include "combat_framework/CollisionListener.h"
+
+#include "combat_framework/UnitViewBase.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/ContactShape.h"
+
+namespace Vorn::Combat {
+namespace {
+
+// The unit of the view on the other shape's object, or none.
+UnitEntity* UnitOf(const engine::ContactShape& other) {
+    const auto* view = other.GetGameObject()->GetComponent<UnitViewBase>();
+    return view ? view->mUnitEntity.Get() : nullptr;
+}
+
+bool HasView(const engine::ContactShape& other) {
+    return other.GetGameObject()->GetComponent<UnitViewBase>() != nullptr;
+}
+
+}  // namespace
+
+void CollisionListener::OnCollisionUnitEnterInvoke(UnitEntity* unit, engine::Vector3 point) {
+    if (OnCollisionUnitEnter.HasSubscribers()) OnCollisionUnitEnter.Invoke(unit, point);
+}
+
+void CollisionListener::OnCollisionUnitExitInvoke(UnitEntity* unit) {
+    if (OnCollisionUnitExit.HasSubscribers()) OnCollisionUnitExit.Invoke(unit);
+}
+
+void CollisionListener::OnCollisionWallInvoke(const std::string& tag, engine::Vector3 point) {
+    if (OnCollisionWall.HasSubscribers()) OnCollisionWall.Invoke(tag, point);
+}
+
+void CollisionListener::ReportEnter(engine::ContactShape& other, engine::Vector3 point) {
+    if (HasView(other)) return OnCollisionUnitEnterInvoke(UnitOf(other), point);
+    OnCollisionWallInvoke(other.GetGameObject()->GetTag(), point);
+}
+
+void CollisionListener::ReportExit(engine::ContactShape& other) {
+    if (HasView(other)) OnCollisionUnitExitInvoke(UnitOf(other));
+}
+
+engine::Vector3 CollisionListener::OwnPosition() const {
+    return GetGameObject()->GetWorldPosition();
+}
+
+}  // namespace Vorn::Combat

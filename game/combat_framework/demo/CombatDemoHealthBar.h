@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Vorn::Combat {
+
+class UnitViewBase;
+
+// A unit's health bar on a world-space canvas above its model, fed from the view's display mirrors.
+class CombatDemoHealthBar : public engine::Component {
+  public:
+    engine::Handle<UnitViewBase> mView;
+    engine::Handle<engine::RectTransform> mFill;
+
+    static CombatDemoHealthBar* Attach(UnitViewBase& view, bool isSelf);
+    void Update() override;
+};
+
+}  // namespace Vorn::Combat
