@@ -6,6 +6,7 @@
 #include "CollectionTest.h"
 #include "screens/collection/MantisMsg.h"
 #include "screens/collection/MantisWidget.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace {
 
