@@ -120,9 +120,11 @@ class BulletBattle : public testing_support::EngineTest {
         return shooter;
     }
 
-    // One battle frame: every listed record, the removal pass, then every view.
+    // One battle frame: every listed projectile and effect (the units stand still and draw nothing
+    // from the random source), the removal pass, then every view.
     void Frame(float dt) {
-        for (size_t i = 0; i < mWorld.mList.size(); ++i) mWorld.mList[i]->BattleUpdate(dt);
+        for (size_t i = 0; i < mWorld.mList.size(); ++i)
+            if (mWorld.mList[i]->mBaseType != BattleBaseObjectType::UNIT) mWorld.mList[i]->BattleUpdate(dt);
         mWorld.RemoveInactive();
         mHost->UpdateBattleUnits(dt);
     }
