@@ -72,6 +72,10 @@ void BattleSkillExecution::ExecuteUpdate(float time) {
         isAlreadySetAnim = true;
     }
     UpdateSelfEffect(time, config, BattleWorld::Chapter());
+    if (!isAlreadyCreateBullet) {
+        FireBullets();
+        isAlreadyCreateBullet = true;
+    }
     UpdateTalk();
     if (mSkillTimer >= config.mNeedTime) EnterAfterShake();
 }

@@ -1,11 +1,15 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "battle/skills/BattleBaseSkillState.h"
 #include "battle/units/BattleExecution.h"
 
+class BattleBulletObjectData;
 class BattleSkillData;
+class CommonBulletConfig;
 class SkillConfig_Common;
+struct BulletFiring;
 struct BattleEffectSpawn;
 class BattleWorld;
 namespace Vorn::Combat {
@@ -17,11 +21,8 @@ class SkillConfigBase;
 // templates of a SkillConfig_Common once and lasts its mNeedTime; named skills replace that step.
 class BattleSkillExecution : public BattleExecution {
   public:
-    void Init() override {}
     // The base start, then the wind-up from its beginning.
     void StartExecution() override;
-    void FinishExecution() override { BattleExecution::FinishExecution(); }
-    void BreakExecution() override { BattleExecution::BreakExecution(); }
     // The stage machine on the generic template's wind-up and recovery.
     void BattleUpdate(float time) override;
     // The generic execute step.
@@ -80,7 +81,25 @@ class BattleSkillExecution : public BattleExecution {
         mIsAlreadySelfEffect = true;
     }
 
+    // The firing direction: "MoveDir" when the template fires along it (the creator's facing when
+    // the starter gave none), else the template's fixed direction.
+    float FiringDirection() const;
+    // The "TargetEnemy" parameter; none when the starter gave none.
+    BattleUnitObjectData* TargetEnemy() const;
+    // Fires every template of the generic template once, in list order.
+    void FireBullets();
+    // The common firing steps of the named projectile skills: the animation, the templates' count
+    // plus the member's of copies of the first template, each handed to the battle, then recovery.
+    void FireCommonBullets(const BulletFiring& firing);
+
   private:
+    void FireGenericBullet(const std::shared_ptr<CommonBulletConfig>& bullet);
+    // Turns the record toward the enemy-camp unit nearest to it, and moves it there when the
+    // template starts at its aim.
+    void AutoAim(BattleBulletObjectData& record, const CommonBulletConfig& bullet, float ox, float oy) const;
+    // The member's copy of the first template; none when its trigger draw drops it.
+    std::shared_ptr<CommonBulletConfig> CommonBulletCopy(const BulletFiring& firing) const;
+    void FireCommonBullet(int index, const BulletFiring& firing);
     bool IsLockOnTargetLower() const;
     void MakeSelfEffect(const std::string& res, bool sameDirection, BattleWorld& world) const;
 };

@@ -1,5 +1,6 @@
 #include "battle/skills/SkillConfig_Common.h"
 
+#include "battle/bullets/BulletDamageTypeField.h"
 #include "battle/skills/FormulaTypeField.h"
 #include "battle/units/SkillAssetReader.h"
 
@@ -21,6 +22,7 @@ void SkillConfig_Common::ReadFields(Vorn::Combat::SkillAssetReader& reader) {
     reader.Field("mDefaultBoomRes", mDefaultBoomRes);
     reader.Field("mDefaultBoomScale", mDefaultBoomScale);
     reader.Field("mDefaultBoomAngleByBullet", mDefaultBoomAngleByBullet);
+    ReadBulletDamageType(reader, "mDefaultBulletDamageType", mDefaultBulletDamageType);
     reader.Field("mIsStartWithCreater", mIsStartWithCreater);
     reader.Field("mIsSameDirWithCreater", mIsSameDirWithCreater);
     reader.Field("mDefaultBulletStartPos", mDefaultBulletStartPos);

@@ -37,6 +37,7 @@ class SkillConfig_Common : public Vorn::Combat::SkillConfigBase {
     std::string mDefaultBoomRes;
     float mDefaultBoomScale = 1;
     bool mDefaultBoomAngleByBullet = false;
+    BulletDamageType mDefaultBulletDamageType = BulletDamageType::None;
     bool mIsStartWithCreater = true;
     bool mIsSameDirWithCreater = true;
     engine::Vector2 mDefaultBulletStartPos;

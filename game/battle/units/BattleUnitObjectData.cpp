@@ -15,6 +15,7 @@
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleWorld.h"
+#include "battle/units/Saturate.h"
 #include "battle/units/EventComponent.h"
 #include "battle/units/MapMsg.h"
 #include "framework/AudioManager.h"
@@ -24,14 +25,6 @@
 #include "tables/StaticDataInterface.h"
 
 namespace {
-
-// Float to int, saturating at the int range (NaN reads 0).
-int Saturate(float value) {
-    if (!(value == value)) return 0;
-    if (value >= 2147483647.0f) return INT32_MAX;
-    if (value <= -2147483648.0f) return INT32_MIN;
-    return static_cast<int>(value);
-}
 
 int Ceil(float value) {
     return Saturate(std::ceil(value));

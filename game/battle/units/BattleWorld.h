@@ -11,7 +11,10 @@
 #include "engine/core/Random.h"
 
 class BattleBaseObjectData;
+class BattleBulletObjectUnit;
 class BattleSceneHost;
+class CommonBulletConfig;
+class SkillConfig_Common;
 class BattleUnitObjectData;
 class MapMsg;
 struct BattleEffectSpawn;
@@ -99,6 +102,13 @@ class BattleWorld {
     virtual int NextTestKey() { return 1; }
     // The scene the battle runs in, when there is one; valid within the current call only.
     virtual BattleSceneHost* GetSceneHost() const = 0;
+    // The projectile a skill fires from a template at a base direction: its view, with the template
+    // completed by the skill's defaults and its record registered with the battle; none when it
+    // cannot be made. The skill then places it and hands it back through AddBullet.
+    virtual std::unique_ptr<BattleBulletObjectUnit> CreateBullet(std::shared_ptr<CommonBulletConfig> bullet,
+                                                                 const SkillConfig_Common& skill, float dir);
+    // Adds a fired projectile's view to the chapter scene.
+    virtual void AddBullet(std::unique_ptr<BattleBulletObjectUnit> view);
 
     // The battle's own random source.
     void SeedRandom(uint64_t seed) { mRandom.Seed(seed); }

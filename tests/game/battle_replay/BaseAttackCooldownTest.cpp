@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "battle/manager/BattleManager.h"
+#include "battle/skills/SkillConfig_NormalAttack.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/SkillDataObject.h"
@@ -76,6 +77,28 @@ TEST_F(BaseAttackCooldownTest, EveryShippedUnitAttacksEveryHalfSecondToThreeSeco
         ++melee;
     }
     EXPECT_GT(melee, 10);
+}
+
+// Every shipped melee asset loads as a melee template whose hit test comes before its stage ends, so
+// every use can land.
+TEST_F(BaseAttackCooldownTest, EveryShippedMeleeAssetCanLandItsBlow) {
+    int melee = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(MANTIS_ASSET_DIR "/Common/Data/Skill")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        std::shared_ptr<Vorn::Combat::SkillDataObject> asset;
+        ASSERT_NO_THROW(asset = Vorn::Combat::SkillDataObject::Load(entry.path().string(), text.str()));
+        EXPECT_EQ("Skill_" + asset->Id, entry.path().stem().string());
+        const auto* config = dynamic_cast<const SkillConfig_NormalAttack*>(asset->SkillTemplateConfig.get());
+        if (!config) continue;
+        ++melee;
+        EXPECT_LT(config->mDamageCheckTime, config->mNeedTime);
+        EXPECT_GT(config->mDefaultDamageRate, 0);
+        EXPECT_GT(asset->ColdTime, 0);
+    }
+    EXPECT_GE(melee, 6);
 }
 
 }  // namespace
