@@ -18,16 +18,17 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
-// A demonstration scene: a shipped level's line-ups (the player's of warriors, guards and a hero)
-// stand on two formation grids, one unit of each side hurt so its hp bar shows, then fight to the
-// end; the result is logged. It starts the way the start sequence would (kept managers, tables, a
-// new-game model, the battle's skill assets preloaded), binds the chapter battle manager to itself
-// and drives it every frame.
+// A demonstration scene: a shipped level's line-ups (the player's of every career and a hero, under
+// auto fight so the hero casts its ace) stand on two formation grids, one unit of each side hurt so
+// its hp bar shows, then fight to the end; the result is logged. It starts the way the start sequence would
+// (kept managers, tables, a new-game model, the battle's skill assets preloaded), binds the chapter battle
+// manager to itself and drives it every frame.
 class BattleDemo : public BattleSceneHost {
   public:
     static constexpr const char* kSceneName = "BattleDemo";
     static constexpr int kDemoLevel = 10;
-    static constexpr int kOwnedMantises = 4;
+    // Owned mantises of each career (warrior, guard, shooter) in the line-up.
+    static constexpr int kMantisesPerCareer = 2;
     // Formation grid: cell spacing and the distance of the first row from the middle line.
     static constexpr float kCellWidth = 1.6f;
     static constexpr float kCellHeight = 1.5f;
@@ -39,6 +40,8 @@ class BattleDemo : public BattleSceneHost {
     static constexpr const char* kDemoHero = "H1001";
 
     static void Build(engine::Scene& scene);
+    // The level (main-line or occupy-land id) the next demonstration fights; replays choose theirs.
+    static int& DemoLevel();
 
     void Start() override;
     void Update() override;

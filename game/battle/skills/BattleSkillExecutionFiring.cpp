@@ -59,7 +59,9 @@ void BattleSkillExecution::FireBullets() {
 void BattleSkillExecution::FireGenericBullet(const std::shared_ptr<CommonBulletConfig>& bullet) {
     const SkillConfig_Common& config = CommonConfig();
     BattleWorld& world = BattleWorld::Chapter();
-    std::unique_ptr<BattleBulletObjectUnit> view = world.CreateBullet(bullet, config, FiringDirection());
+    // The projectile code writes the skill's defaults into the template it is given: a copy keeps
+    // the shared asset as it was loaded (the writes are the same for every use, so play is unchanged).
+    std::unique_ptr<BattleBulletObjectUnit> view = world.CreateBullet(bullet->MakeClone(), config, FiringDirection());
     BattleBulletObjectData* record = view ? view->Bullet() : nullptr;
     if (!record) return;
     const CommonBulletConfig& t = *bullet;
@@ -105,9 +107,9 @@ void BattleSkillExecution::FireGenericBullet(const std::shared_ptr<CommonBulletC
 
 void BattleSkillExecution::AutoAim(BattleBulletObjectData& record, const CommonBulletConfig& bullet, float ox,
                                    float oy) const {
-    // The aim looks for the enemy camp whoever fires.
+    // The aim looks for the camp opposing the projectile's (an enemy's shot aims at the player's side).
     const BattleBaseObjectData* aimed =
-        BattleWorld::Chapter().GetOneNearestEnemyByPos(record.mPos, BattleObjectCampType::ENEMY);
+        BattleWorld::Chapter().GetOneNearestEnemyByPos(record.mPos, BattleWorld::GetEnemyCampType(record.mCampType));
     if (!aimed) return;
     record.mMoveDir = BattleBaseObjectData::GetMoveAngle(record.mPos, aimed->mPos);
     if (bullet.mIsStartPosByAimTarget)

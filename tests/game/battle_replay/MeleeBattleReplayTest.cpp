@@ -51,7 +51,11 @@ TEST_F(MeleeBattleReplayTest, TheMeleeBattleIsFoughtToItsEndOnShippedData) {
         EXPECT_EQ(survivor.camp, winner) << report.Text();
         EXPECT_GT(survivor.hp, 0);
     }
-    EXPECT_TRUE(report.dps.empty()) << "melee blows are not counted by skill";
+    // Melee blows are not counted by skill; the projectiles of the ranged attacks are.
+    for (const auto& [skill, total] : report.dps) {
+        EXPECT_EQ(skill.rfind("CommonShoot", 0), 0u) << report.Text();
+        EXPECT_GT(total, 0);
+    }
     EXPECT_TRUE(LogContains("战斗结果："));
     for (const auto& line : mLog) EXPECT_LT(line.level, engine::Log::Level::Error) << line.text;
 }
@@ -64,8 +68,10 @@ TEST_F(MeleeBattleReplayTest, TheSameSeedReplaysTheSameBattle) {
     const BattleReport again = Fight(7);
     EXPECT_EQ(first.Text(), again.Text());
     EXPECT_TRUE(first.isWin) << first.Text();
-    EXPECT_EQ(first.frames, 316) << first.Text();
-    EXPECT_EQ(first.hash, 0x8c73ec04ed87f6fbULL) << first.Text();
+    // Moved when the ranged base attacks shipped and the demonstration's line-up took shooters and
+    // auto fight: the shooters and the hero now fire projectiles.
+    EXPECT_EQ(first.frames, 186) << first.Text();
+    EXPECT_EQ(first.hash, 0x79b3c52f3c13dbb4ULL) << first.Text();
 }
 
 }  // namespace

@@ -69,8 +69,12 @@ TEST_F(BattleSkillFiringTest, TheGenericStepFiresEveryTemplateOnceFromTheCreator
     Fire(execution);
     execution.BattleUpdate(0.125f);
     ASSERT_EQ(mWorld.mBullets.size(), 2u);
-    EXPECT_EQ(mWorld.mMade[0].bullet, first) << "the template itself, not a copy";
-    EXPECT_EQ(mWorld.mMade[1].bullet, second);
+    // A copy of each template: the shared asset stays as it was loaded.
+    EXPECT_NE(mWorld.mMade[0].bullet, first);
+    EXPECT_EQ(mWorld.mMade[0].bullet->mOffsetX, first->mOffsetX);
+    EXPECT_EQ(mWorld.mMade[0].bullet->mBullets, first->mBullets);
+    EXPECT_NE(mWorld.mMade[1].bullet, second);
+    EXPECT_EQ(mWorld.mMade[1].bullet->mOffsetY, second->mOffsetY);
     EXPECT_EQ(mWorld.Bullet(0).mPos, (engine::Vector3{2.5f, 1.5f, 0})) << "x and y only";
     EXPECT_EQ(mWorld.Bullet(1).mPos, (engine::Vector3{1.5f, 3.5f, 0}));
     for (size_t i = 0; i < 2; ++i) {
