@@ -21,11 +21,8 @@ class SkillConfigBase;
 // templates of a SkillConfig_Common once and lasts its mNeedTime; named skills replace that step.
 class BattleSkillExecution : public BattleExecution {
   public:
-    void Init() override {}
     // The base start, then the wind-up from its beginning.
     void StartExecution() override;
-    void FinishExecution() override { BattleExecution::FinishExecution(); }
-    void BreakExecution() override { BattleExecution::BreakExecution(); }
     // The stage machine on the generic template's wind-up and recovery.
     void BattleUpdate(float time) override;
     // The generic execute step.

@@ -243,7 +243,9 @@ TEST_F(BattleManagerTest, DrawDepthByKindAndLayer) {
         {Kind::ORNAMENT, Layer::DEFAULT, 42},
     };
     for (const Case& c : cases) {
-        CountingObject* object = Counter(c.kind);
+        // Every record of kind UNIT is a fighting unit; the others need no more than the base record.
+        BattleBaseObjectData* object =
+            c.kind == Kind::UNIT ? static_cast<BattleBaseObjectData*>(Unit(Camp::PLAYER)) : Counter(c.kind);
         object->mBattleObjectHierarchyType = c.layer;
         object->SetPos({0, 3, 42});
     }

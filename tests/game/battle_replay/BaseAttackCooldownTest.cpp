@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "battle/manager/BattleManager.h"
@@ -19,10 +18,6 @@
 #include "tables/StaticDataInterface.h"
 
 namespace {
-
-// The base attacks of ranged careers fire projectiles; their assets ship with the projectiles.
-const std::set<std::string> kRangedBaseAttacks = {"CommonShoot",   "CommonShoot8",      "CommonShoot9",
-                                                  "CommonShoot10", "NormalAttack_Ball", "NormalAttack_Gun"};
 
 class BaseAttackCooldownTest : public testing_support::EngineTest {
   protected:
@@ -63,20 +58,15 @@ class BaseAttackCooldownTest : public testing_support::EngineTest {
 TEST_F(BaseAttackCooldownTest, EveryShippedUnitAttacksEveryHalfSecondToThreeSeconds) {
     const std::vector<BattleMantisInfo> fighters = EveryFighter();
     ASSERT_GT(fighters.size(), 20u);
-    int melee = 0;
     for (const BattleMantisInfo& fighter : fighters) {
         SCOPED_TRACE(fighter.ID + " " + fighter.name + " " + fighter.baseAttack);
         BattleUnitObjectData* unit = BattleManager::Instance().CreateEnemyData();
         unit->InitUnitByBattleMantisInfo(std::make_shared<BattleMantisInfo>(fighter), true);
-        const std::string& id = unit->mBattleMantisInfo->baseAttack;
-        if (kRangedBaseAttacks.contains(id) && !unit->mBaseAttackSkill) continue;
         ASSERT_NE(unit->mBaseAttackSkill, nullptr);
         const float cooldown = unit->mBaseAttackSkill->GetCurCooldownValue();
         EXPECT_GE(cooldown, 0.5f);
         EXPECT_LE(cooldown, 3.0f);
-        ++melee;
     }
-    EXPECT_GT(melee, 10);
 }
 
 // Every shipped melee asset loads as a melee template whose hit test comes before its stage ends, so
