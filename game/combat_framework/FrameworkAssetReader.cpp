@@ -1,7 +1,10 @@
 #include "combat_framework/FrameworkAssetReader.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -58,8 +61,43 @@ std::shared_ptr<T> Parse(const std::string& file, const std::string& text, Read 
     return asset;
 }
 
+struct DirectSource {
+    const engine::AssetCatalogue* catalogue = nullptr;
+    std::map<std::string, std::shared_ptr<const void>> read;
+};
+
+DirectSource& Direct() {
+    static DirectSource source;
+    return source;
+}
+
+std::shared_ptr<SkillDataObject> LoadText(std::type_identity<SkillDataObject>, const std::string& key,
+                                          const std::string& text) {
+    return SkillDataObject::Load(key, text);
+}
+
+std::shared_ptr<BuffDataObject> LoadText(std::type_identity<BuffDataObject>, const std::string& key,
+                                         const std::string& text) {
+    return FrameworkAssetReader::LoadBuff(key, text);
+}
+
+template <typename T>
+std::shared_ptr<const T> ReadDirect(SkillAssetReader& reader, const std::string& field,
+                                    const std::string& key) {
+    DirectSource& source = Direct();
+    if (auto it = source.read.find(key); it != source.read.end())
+        return std::static_pointer_cast<const T>(it->second);
+    const std::optional<std::string> text = source.catalogue->ReadText(key);
+    if (!text) reader.Fail(field, "引用的资源无法读取：" + key);
+    std::shared_ptr<const T> asset = LoadText(std::type_identity<T>{}, key, *text);
+    source.read[key] = asset;
+    return asset;
+}
+
 void RequireKey(SkillAssetReader& reader, const std::string& field, const std::string& key) {
-    if (!engine::AssetCatalogue::Instance().Contains(key)) reader.Fail(field, "引用的资源不存在：" + key);
+    const engine::AssetCatalogue& catalogue =
+        Direct().catalogue ? *Direct().catalogue : engine::AssetCatalogue::Instance();
+    if (!catalogue.Contains(key)) reader.Fail(field, "引用的资源不存在：" + key);
 }
 
 // The asset at the key, read now through the resource cache.
@@ -67,6 +105,7 @@ template <typename T>
 std::shared_ptr<const T> Reference(SkillAssetReader& reader, const std::string& field,
                                    const std::string& key) {
     RequireKey(reader, field, key);
+    if (Direct().catalogue) return ReadDirect<T>(reader, field, key);
     struct Answer {
         bool given = false;
         std::shared_ptr<T> asset;
@@ -126,11 +165,14 @@ std::shared_ptr<Base> Definition(SkillAssetReader& reader, std::string_view kind
     return entry->create();
 }
 
+// Not inlined: with the field name a known constant, g++ 12 reports a false -Warray-bounds in the
+// path text the list reader builds.
 template <typename Base>
-std::vector<std::shared_ptr<Base>> DefinitionList(SkillAssetReader& reader, std::string_view name,
-                                                  std::string_view kind) {
+[[gnu::noinline]] std::vector<std::shared_ptr<Base>> DefinitionList(SkillAssetReader& reader,
+                                                                    std::string_view name,
+                                                                    std::string_view kind) {
     std::vector<std::shared_ptr<Base>> list;
-    reader.ObjectList(name, [&list, kind](SkillAssetReader& item, size_t) {
+    reader.ObjectList(name, [&list, kind](SkillAssetReader& item) {
         std::shared_ptr<Base> made = Definition<Base>(item, kind);
         made->ReadFields(item);
         list.push_back(std::move(made));
@@ -201,6 +243,11 @@ void ReadUniqueId(SkillAssetReader& reader, ActionBase& action, std::set<int64_t
 }
 
 }  // namespace
+
+void FrameworkAssetReader::ReadFrom(const engine::AssetCatalogue* catalogue) {
+    Direct().catalogue = catalogue;
+    Direct().read.clear();
+}
 
 void FrameworkAssetReader::LogError(const std::exception& e) {
     Log::Error(e.what());
@@ -298,7 +345,7 @@ void FrameworkAssetReader::ReadActions(SkillAssetReader& reader, EventData& even
     FrameworkClasses::Register();
     std::set<int64_t> seen;
     const ActionExcutionReason recordReason = eventData.mReason;
-    reader.ObjectList("ActionList", [&](SkillAssetReader& item, size_t) {
+    reader.ObjectList("ActionList", [&](SkillAssetReader& item) {
         std::shared_ptr<ActionBase> action = Definition<ActionBase>(item, FrameworkClasses::kActionKind);
         if (!dynamic_cast<Action_WaitTime*>(action.get())) action->mReason = recordReason;
         ReadReason(item, action->mReason);
@@ -313,7 +360,7 @@ void FrameworkAssetReader::ReadActions(SkillAssetReader& reader, EventData& even
 std::vector<AttributeValue> FrameworkAssetReader::Attributes(SkillAssetReader& reader,
                                                              std::string_view name) {
     std::vector<AttributeValue> list;
-    reader.ObjectList(name, [&list](SkillAssetReader& item, size_t) {
+    reader.ObjectList(name, [&list](SkillAssetReader& item) {
         AttributeValue value;
         ReadAttributeKey(item, "AttributeType", value.AttributeType);
         item.Field("Value", value.Value);
@@ -324,7 +371,7 @@ std::vector<AttributeValue> FrameworkAssetReader::Attributes(SkillAssetReader& r
 
 std::vector<AttributeModify> FrameworkAssetReader::Modifies(SkillAssetReader& reader, std::string_view name) {
     std::vector<AttributeModify> list;
-    reader.ObjectList(name, [&list](SkillAssetReader& item, size_t) {
+    reader.ObjectList(name, [&list](SkillAssetReader& item) {
         AttributeModify modify;
         ReadAttributeKey(item, "NumericType", modify.NumericType);
         using O = ::OperatorType;
@@ -363,7 +410,7 @@ void FrameworkAssetReader::ReadAIData(SkillAssetReader& reader, UnitAIDataConfig
     reader.Field("WarningRange", data.WarningRange);
     reader.Field("OutOfRange", data.OutOfRange);
     reader.Field("CustomAIBehavior", data.CustomAIBehavior);
-    reader.ObjectList("AIBehaviorConfigList", [&data](SkillAssetReader& item, size_t) {
+    reader.ObjectList("AIBehaviorConfigList", [&data](SkillAssetReader& item) {
         AIBehaviorConfig config;
         ReadAIBehavior(item, config);
         data.AIBehaviorConfigList.push_back(std::move(config));
@@ -397,7 +444,7 @@ void FrameworkAssetReader::ReadBuff(SkillAssetReader& reader, BuffDataObject& bu
     reader.Field("DefaultContinueTime", buff.DefaultContinueTime);
     reader.Field("IsEnableHeap", buff.IsEnableHeap);
     reader.Field("MaxHeapCount", buff.MaxHeapCount);
-    reader.ObjectList("ParameterList", [&buff](SkillAssetReader& item, size_t) {
+    reader.ObjectList("ParameterList", [&buff](SkillAssetReader& item) {
         SkillParameter parameter;
         item.Field("Note", parameter.Note);
         item.Field("Value", parameter.Value);
@@ -408,7 +455,7 @@ void FrameworkAssetReader::ReadBuff(SkillAssetReader& reader, BuffDataObject& bu
     buff.AttributeModifyList = Modifies(reader, "AttributeModifyList");
     ReadStatusBits(reader, "StatusType", buff.StatusType);
     reader.Object("TargetEffect", [&buff](SkillAssetReader& item) { buff.TargetEffect.ReadFields(item); });
-    reader.ObjectList("EventDataList", [&buff](SkillAssetReader& item, size_t) {
+    reader.ObjectList("EventDataList", [&buff](SkillAssetReader& item) {
         auto eventData = std::make_shared<EventData>(ActionExcutionReason::Buff);
         eventData->IsEventTrigger = true;
         ReadEventData(item, *eventData);

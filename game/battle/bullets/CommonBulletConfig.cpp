@@ -16,7 +16,7 @@ std::shared_ptr<CommonBulletConfig> CommonBulletConfig::MakeClone() const {
 }
 
 void CommonBulletConfig::ReadList(SkillAssetReader& reader, std::string_view name, CommonBulletList& list) {
-    reader.ObjectList(name, [&list](SkillAssetReader& child, size_t) {
+    reader.ObjectList(name, [&list](SkillAssetReader& child) {
         auto config = std::make_shared<CommonBulletConfig>();
         config->ReadFields(child);
         list.push_back(std::move(config));

@@ -310,4 +310,29 @@ TEST_F(BuffAbilityTest, SkillAbilityCoolsDownGrantsBuffsAndRefusesBattleTemplate
     EXPECT_FALSE(mUnit->mIsImmuneDamage());
 }
 
+TEST_F(BuffAbilityTest, UnitBuildsAndActivatesTheAbilitiesOfItsAsset) {
+    auto attack = std::make_shared<Vorn::Combat::SkillDataObject>();
+    attack->Id = "Hit";
+    attack->AwakeColdTime = 2;
+    auto twin = std::make_shared<Vorn::Combat::SkillDataObject>();
+    twin->Id = "Hit";
+    auto guard = std::make_shared<BuffDataObject>();
+    guard->Id = "Guard";
+    guard->StatusType = Bits(StatusType::BlinkForbid);
+    Vorn::Combat::UnitDataObject asset;
+    asset.DefaultNormalAttack = attack;
+    asset.SkillList = {twin};
+    asset.BuffList = {guard};
+    UnitEntity* unit = Place(GroupType::SelfTeam, 0, &asset);
+    ASSERT_EQ(unit->mSkillList.size(), 2u);
+    EXPECT_EQ(unit->mSkillList[0], unit->mNormalAttackSKill);
+    EXPECT_EQ(unit->mNormalAttackSKill->mCooldownTime, 2);
+    EXPECT_EQ(unit->GetSkillAbility("Hit"), unit->mNormalAttackSKill);  // the first of a shared id
+    EXPECT_EQ(unit->GetBuffAbility("Guard"), unit->mBuffList.at(0));
+    EXPECT_FALSE(unit->mIsEnableBlink());
+    unit->UnAttachSkillAbility(unit->mNormalAttackSKill);
+    EXPECT_EQ(unit->GetSkillAbility("Hit"), unit->mSkillList[0]);
+    EXPECT_FALSE(unit->mNormalAttackSKill->IsDisposed);  // taken off the list, not destroyed
+}
+
 }  // namespace
