@@ -106,6 +106,15 @@ void TemplateField(SkillAssetReader& reader, std::string_view name, std::string&
     if (!value.empty()) RequireKey(reader, std::string(name), value);
 }
 
+std::string RefusedClass(const std::string& className, std::string_view kind) {
+    const std::string other = FrameworkClasses::KindOf(className);
+    std::string message = other.empty() ? "未知的类 " : "类 ";
+    message.append(className);
+    if (other.empty()) return message;
+    message.append(" 是").append(other).append("，此处应为").append(kind);
+    return message;
+}
+
 // A class of the registry of its kind, made and read; any other class is refused by its kind.
 template <typename Base>
 std::shared_ptr<Base> Definition(SkillAssetReader& reader, std::string_view kind) {
@@ -113,20 +122,18 @@ std::shared_ptr<Base> Definition(SkillAssetReader& reader, std::string_view kind
     reader.Field("class", className);
     if (className.empty()) reader.Fail("class", "缺少类名");
     const auto* entry = DefinitionRegistry<Base>::Find(className);
-    if (!entry) {
-        const std::string other = FrameworkClasses::KindOf(className);
-        reader.Fail("class", other.empty()
-                                 ? "未知的类 " + className
-                                 : "类 " + className + " 是" + other + "，此处应为" + std::string(kind));
-    }
+    if (!entry) reader.Fail("class", RefusedClass(className, kind));
     return entry->create();
 }
 
+// Not inlined: with the field name a known constant, g++ 12 reports a false -Warray-bounds in the
+// path text the list reader builds.
 template <typename Base>
-std::vector<std::shared_ptr<Base>> DefinitionList(SkillAssetReader& reader, std::string_view name,
-                                                  std::string_view kind) {
+[[gnu::noinline]] std::vector<std::shared_ptr<Base>> DefinitionList(SkillAssetReader& reader,
+                                                                    std::string_view name,
+                                                                    std::string_view kind) {
     std::vector<std::shared_ptr<Base>> list;
-    reader.ObjectList(name, [&list, kind](SkillAssetReader& item, size_t) {
+    reader.ObjectList(name, [&list, kind](SkillAssetReader& item) {
         std::shared_ptr<Base> made = Definition<Base>(item, kind);
         made->ReadFields(item);
         list.push_back(std::move(made));
@@ -294,7 +301,7 @@ void FrameworkAssetReader::ReadActions(SkillAssetReader& reader, EventData& even
     FrameworkClasses::Register();
     std::set<int64_t> seen;
     const ActionExcutionReason recordReason = eventData.mReason;
-    reader.ObjectList("ActionList", [&](SkillAssetReader& item, size_t) {
+    reader.ObjectList("ActionList", [&](SkillAssetReader& item) {
         std::shared_ptr<ActionBase> action = Definition<ActionBase>(item, FrameworkClasses::kActionKind);
         if (!dynamic_cast<Action_WaitTime*>(action.get())) action->mReason = recordReason;
         ReadReason(item, action->mReason);
@@ -309,7 +316,7 @@ void FrameworkAssetReader::ReadActions(SkillAssetReader& reader, EventData& even
 std::vector<AttributeValue> FrameworkAssetReader::Attributes(SkillAssetReader& reader,
                                                              std::string_view name) {
     std::vector<AttributeValue> list;
-    reader.ObjectList(name, [&list](SkillAssetReader& item, size_t) {
+    reader.ObjectList(name, [&list](SkillAssetReader& item) {
         AttributeValue value;
         ReadAttributeKey(item, "AttributeType", value.AttributeType);
         item.Field("Value", value.Value);
@@ -320,7 +327,7 @@ std::vector<AttributeValue> FrameworkAssetReader::Attributes(SkillAssetReader& r
 
 std::vector<AttributeModify> FrameworkAssetReader::Modifies(SkillAssetReader& reader, std::string_view name) {
     std::vector<AttributeModify> list;
-    reader.ObjectList(name, [&list](SkillAssetReader& item, size_t) {
+    reader.ObjectList(name, [&list](SkillAssetReader& item) {
         AttributeModify modify;
         ReadAttributeKey(item, "NumericType", modify.NumericType);
         using O = ::OperatorType;
@@ -359,7 +366,7 @@ void FrameworkAssetReader::ReadAIData(SkillAssetReader& reader, UnitAIDataConfig
     reader.Field("WarningRange", data.WarningRange);
     reader.Field("OutOfRange", data.OutOfRange);
     reader.Field("CustomAIBehavior", data.CustomAIBehavior);
-    reader.ObjectList("AIBehaviorConfigList", [&data](SkillAssetReader& item, size_t) {
+    reader.ObjectList("AIBehaviorConfigList", [&data](SkillAssetReader& item) {
         AIBehaviorConfig config;
         ReadAIBehavior(item, config);
         data.AIBehaviorConfigList.push_back(std::move(config));
@@ -393,7 +400,7 @@ void FrameworkAssetReader::ReadBuff(SkillAssetReader& reader, BuffDataObject& bu
     reader.Field("DefaultContinueTime", buff.DefaultContinueTime);
     reader.Field("IsEnableHeap", buff.IsEnableHeap);
     reader.Field("MaxHeapCount", buff.MaxHeapCount);
-    reader.ObjectList("ParameterList", [&buff](SkillAssetReader& item, size_t) {
+    reader.ObjectList("ParameterList", [&buff](SkillAssetReader& item) {
         SkillParameter parameter;
         item.Field("Note", parameter.Note);
         item.Field("Value", parameter.Value);
@@ -404,7 +411,7 @@ void FrameworkAssetReader::ReadBuff(SkillAssetReader& reader, BuffDataObject& bu
     buff.AttributeModifyList = Modifies(reader, "AttributeModifyList");
     ReadStatusBits(reader, "StatusType", buff.StatusType);
     reader.Object("TargetEffect", [&buff](SkillAssetReader& item) { buff.TargetEffect.ReadFields(item); });
-    reader.ObjectList("EventDataList", [&buff](SkillAssetReader& item, size_t) {
+    reader.ObjectList("EventDataList", [&buff](SkillAssetReader& item) {
         auto eventData = std::make_shared<EventData>(ActionExcutionReason::Buff);
         eventData->IsEventTrigger = true;
         ReadEventData(item, *eventData);

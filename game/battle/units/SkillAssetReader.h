@@ -46,7 +46,13 @@ class SkillAssetReader {
         read(child);
         child.Finish();
     }
-    // Each object of a list field, read by `read(reader, index)` with a nested reader.
+    // A list of texts (asset keys); null entries are kept as "".
+    std::vector<std::string> TextList(std::string_view name);
+    // A bit set written as a number or as a list of member names.
+    void Bits(std::string_view name, int& value,
+              std::initializer_list<std::pair<std::string_view, int>> names);
+    bool Has(std::string_view name) const { return mObject.contains(std::string(name)); }
+    // A list of objects, each read by `read` with a nested reader (path name[i]).
     template <typename Read>
     void ObjectList(std::string_view name, Read&& read) {
         const nlohmann::json* item = Take(name);
@@ -54,16 +60,10 @@ class SkillAssetReader {
         if (!item->is_array()) Fail(name, "应为列表");
         for (size_t i = 0; i < item->size(); ++i) {
             SkillAssetReader child = Child((*item)[i], std::string(name) + "[" + std::to_string(i) + "]");
-            read(child, i);
+            read(child);
             child.Finish();
         }
     }
-    // A list of texts (asset keys); null entries are kept as "".
-    std::vector<std::string> TextList(std::string_view name);
-    // A bit set written as a number or as a list of member names.
-    void Bits(std::string_view name, int& value,
-              std::initializer_list<std::pair<std::string_view, int>> names);
-    bool Has(std::string_view name) const { return mObject.contains(std::string(name)); }
     // A template object tagged with its "class"; none for null.
     void Config(std::string_view name, std::unique_ptr<SkillConfigBase>& value);
 
