@@ -112,7 +112,10 @@ void CombatDemoDriver::Subscribe() {
     context.OnUnitInitAfter.Subscribe([this](UnitEntity* unit) { RegisterEventBuffs(unit); });
     context.OnUnitDead.Subscribe(
         [](UnitEntity* unit) { Log::Debug("单位离场:" + unit->mUnitDataObject->Name); });
-    context.OnHpChanged.Subscribe([](UnitEntity*, int, int) {});
+    // A unit at 0 hit points is dead, whatever brought it there.
+    context.OnHpChanged.Subscribe([this](UnitEntity* unit, int hp, int) {
+        if (unit && hp <= 0 && Context().mIsRunning()) unit->mIsDead = true;
+    });
     context.OnSelfClear.Subscribe([this] { EndRound("失败"); });
     context.OnEnemyClear.Subscribe([this] {
         Context().EndBattle();
@@ -269,7 +272,6 @@ void CombatDemoDriver::ApplyHit(UnitEntity* attacker, UnitEntity* target, bool i
         attacker->TriggerEvent("PostGiveCrit", &hit);
         target->TriggerEvent("PostReceiveCrit", &hit);
     }
-    if (target->mAttributeComponent->Get(AttributeType::Hp) <= 0) target->mIsDead = true;
 }
 
 void CombatDemoDriver::Whirl(UnitEntity* unit) {

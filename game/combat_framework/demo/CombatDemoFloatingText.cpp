@@ -1,5 +1,6 @@
 #include "combat_framework/demo/CombatDemoFloatingText.h"
 
+#include "combat_framework/demo/CombatDemoHealthBar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -17,12 +18,7 @@ CombatDemoFloatingText* CombatDemoFloatingText::Show(engine::GameObject* parent,
     object->GetTransform().localScale = {0.01f, 0.01f, 1};
     engine::RectTransform::Of(object)->sizeDelta = {300, 60};
     object->AddComponent<engine::Canvas>()->worldSpace = true;
-    engine::GameObject* label = engine::CreateUiObject(object, "Text");
-    auto* rect = engine::RectTransform::Of(label);
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-    auto* shown = label->AddComponent<engine::Text>();
+    auto* shown = CombatDemoHealthBar::Stretched(object, "Text")->AddComponent<engine::Text>();
     shown->text = text;
     shown->color = colour;
     shown->fontSize = fontSize;

@@ -15,14 +15,9 @@ constexpr float kCanvasScale = 0.01f;  // 100 canvas units a world unit
 constexpr const char* kBack = "SpriteAtlas/combat_demo/hp_back.svg";
 constexpr const char* kFill = "SpriteAtlas/combat_demo/hp_fill.svg";
 
-engine::Image* Stretched(engine::GameObject* parent, const char* name, const char* sprite,
-                         engine::Color colour) {
-    engine::GameObject* object = engine::CreateUiObject(parent, name);
-    auto* rect = engine::RectTransform::Of(object);
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-    auto* image = object->AddComponent<engine::Image>();
+engine::Image* Picture(engine::GameObject* parent, const char* name, const char* sprite,
+                       engine::Color colour) {
+    auto* image = CombatDemoHealthBar::Stretched(parent, name)->AddComponent<engine::Image>();
     image->sprite = sprite;
     image->color = colour;
     image->raycastTarget = false;
@@ -30,6 +25,15 @@ engine::Image* Stretched(engine::GameObject* parent, const char* name, const cha
 }
 
 }  // namespace
+
+engine::GameObject* CombatDemoHealthBar::Stretched(engine::GameObject* parent, const char* name) {
+    engine::GameObject* object = engine::CreateUiObject(parent, name);
+    auto* rect = engine::RectTransform::Of(object);
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    return object;
+}
 
 CombatDemoHealthBar* CombatDemoHealthBar::Attach(UnitViewBase& view, bool isSelf) {
     engine::GameObject* bar = engine::CreateUiObject(view.GetGameObject(), "HpBar");
@@ -39,10 +43,10 @@ CombatDemoHealthBar* CombatDemoHealthBar::Attach(UnitViewBase& view, bool isSelf
     bar->GetTransform().localScale = {kCanvasScale, kCanvasScale, 1};
     engine::RectTransform::Of(bar)->sizeDelta = {100, 12};
     bar->AddComponent<engine::Canvas>()->worldSpace = true;
-    Stretched(bar, "Back", kBack, {1, 1, 1, 1});
+    Picture(bar, "Back", kBack, {1, 1, 1, 1});
     engine::Image* fill =
-        Stretched(bar, "Fill", kFill,
-                  isSelf ? engine::Color{0.3f, 0.85f, 0.3f, 1} : engine::Color{0.92f, 0.3f, 0.25f, 1});
+        Picture(bar, "Fill", kFill,
+                isSelf ? engine::Color{0.3f, 0.85f, 0.3f, 1} : engine::Color{0.92f, 0.3f, 0.25f, 1});
     auto* health = bar->AddComponent<CombatDemoHealthBar>();
     health->mView = &view;
     health->mFill = engine::RectTransform::Of(fill->GetGameObject());

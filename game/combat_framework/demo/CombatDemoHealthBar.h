@@ -3,8 +3,9 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace Vorn::Combat {
 
@@ -17,6 +18,8 @@ class CombatDemoHealthBar : public engine::Component {
     engine::Handle<engine::RectTransform> mFill;
 
     static CombatDemoHealthBar* Attach(UnitViewBase& view, bool isSelf);
+    // A child UI object filling its parent's rectangle.
+    static engine::GameObject* Stretched(engine::GameObject* parent, const char* name);
     void Update() override;
 };
 

@@ -10,6 +10,7 @@
 #include "battle/units/SkillDataObject.h"
 #include "combat_framework/ActionTag.h"
 #include "combat_framework/Action_WaitTime.h"
+#include "combat_framework/EffectBase.h"
 #include "combat_framework/EffectEntity.h"
 #include "combat_framework/EventExecution.h"
 #include "combat_framework/MasterEntity.h"

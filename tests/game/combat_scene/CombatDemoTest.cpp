@@ -1,0 +1,138 @@
+#include "combat_framework/demo/CombatDemoScene.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "boot/GameScenes.h"
+#include "combat_framework/AttackComponent.h"
+#include "combat_framework/AttributeComponent.h"
+#include "combat_framework/BattleContext.h"
+#include "combat_framework/BuffAbilityEntity.h"
+#include "combat_framework/BulletBase.h"
+#include "combat_framework/MasterEntity.h"
+#include "combat_framework/SkillAbilityEntity.h"
+#include "combat_framework/UnitEntity.h"
+#include "combat_framework/demo/CombatDemoDriver.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resettable.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+#include "support/UiDriver.h"
+
+namespace {
+
+using Vorn::Combat::BattleContext;
+using Vorn::Combat::UnitEntity;
+
+constexpr float kDemoFrame = 1.0f / 60;
+
+class CombatDemoTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
+        GameScenes::Register();
+        engine::Random::Instance().Seed(7);
+        ASSERT_TRUE(engine::World::Instance().LoadFirstScene(CombatDemoScene::kSceneName));
+    }
+    static BattleContext& Context() { return *BattleContext::Instance; }
+    static Vorn::Combat::CombatDemoDriver& Driver() { return *Vorn::Combat::CombatDemoDriver::Instance(); }
+    static engine::GameObject* Canvas() { return engine::World::Instance().Find("Canvas"); }
+    // Frames until the condition holds, at most the given seconds; false when it never did.
+    template <typename F>
+    bool RunUntil(F done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kDemoFrame); ++frame) {
+            if (done()) return true;
+            Step(1, kDemoFrame);
+        }
+        return done();
+    }
+    static std::vector<UnitEntity*> Units() {
+        std::vector<UnitEntity*> units = Context().mSelfTeamList;
+        units.insert(units.end(), Context().mEnemyTeamList.begin(), Context().mEnemyTeamList.end());
+        return units;
+    }
+    // Hit points, attack and skill cool-downs and buff life times of every unit.
+    static std::vector<float> Clocks() {
+        std::vector<float> clocks;
+        for (UnitEntity* unit : Units()) {
+            clocks.push_back(
+                static_cast<float>(unit->mAttributeComponent->Get(Vorn::Combat::AttributeType::Hp)));
+            clocks.push_back(unit->mAttackComponent->mAttackIntervalTime);
+            for (auto* skill : unit->mSkillList) clocks.push_back(skill->mCooldownTime);
+            for (auto* buff : unit->mBuffList) clocks.push_back(buff->mLifeTime);
+        }
+        return clocks;
+    }
+    static std::vector<engine::Vector3> BulletPositions() {
+        std::vector<Vorn::Combat::BulletBase*> bullets;
+        Context().mBattleRoot->GetComponentsInChildren(bullets);
+        std::vector<engine::Vector3> positions;
+        for (auto* bullet : bullets) positions.push_back(bullet->GetGameObject()->GetWorldPosition());
+        return positions;
+    }
+
+    testing_support::UiDriver ui{[this] { Step(1, kDemoFrame); }};
+};
+
+TEST_F(CombatDemoTest, RoundEndsInARealWinOrLossOnTheSeed) {
+    ASSERT_TRUE(RunUntil([] { return Context().mIsRunning(); }, 5));
+    EXPECT_EQ(Context().mSelfTeamList.size(), 4u);
+    EXPECT_EQ(Context().mEnemyTeamList.size(), 4u);
+    EXPECT_NE(Context().mPlayerUnit, nullptr);
+    EXPECT_EQ(Driver().mStatusLabel->text, "战斗中");
+    EXPECT_EQ(Driver().mRoundLabel->text, "第1回合");
+    ASSERT_TRUE(RunUntil([] { return Driver().mIsRoundOver; }, 60));
+    EXPECT_TRUE(LogContains("第1回合结束：胜利") || LogContains("第1回合结束：失败"));
+    EXPECT_GE(Driver().mBattleTime, 20);
+    EXPECT_LE(Driver().mBattleTime, 40);
+    EXPECT_FALSE(LogContains("平局"));
+    for (const auto& line : mLog) EXPECT_LT(line.level, engine::Log::Level::Error) << line.text;
+    ASSERT_TRUE(RunUntil([] { return Driver().mRound == 2 && Context().mIsRunning(); }, 6))
+        << "the next round";
+}
+
+TEST_F(CombatDemoTest, PauseFreezesTheBattleWhileBulletsFlyOn) {
+    ASSERT_TRUE(RunUntil([] { return Context().mIsRunning(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return BulletPositions().size() >= 2; }, 20));
+    ASSERT_TRUE(ui.Press(Canvas(), "Pause"));
+    EXPECT_EQ(Context().mGameStatus, Vorn::Combat::BattleStatus::Pasue);
+    EXPECT_EQ(Driver().mStatusLabel->text, "已暂停");
+    const std::vector<float> clocks = Clocks();
+    const std::vector<engine::Vector3> bullets = BulletPositions();
+    Step(20, kDemoFrame);
+    EXPECT_EQ(Clocks(), clocks);
+    EXPECT_NE(BulletPositions(), bullets) << "bullets fly on engine time";
+    ASSERT_TRUE(ui.Press(Canvas(), "Resume"));
+    EXPECT_TRUE(Context().mIsRunning());
+    EXPECT_EQ(Driver().mStatusLabel->text, "战斗中");
+}
+
+TEST_F(CombatDemoTest, ResetRebuildsBothTeams) {
+    ASSERT_TRUE(
+        RunUntil([] { return Context().mSelfTeamList.size() + Context().mEnemyTeamList.size() < 8; }, 40));
+    ASSERT_TRUE(ui.Press(Canvas(), "Reset"));
+    EXPECT_FALSE(Context().mIsRunning());
+    ASSERT_TRUE(RunUntil([] { return Context().mIsRunning(); }, 2));
+    EXPECT_EQ(Context().mSelfTeamList.size(), 4u);
+    EXPECT_EQ(Context().mEnemyTeamList.size(), 4u);
+    for (UnitEntity* unit : Units())
+        EXPECT_EQ(unit->mAttributeComponent->Get(Vorn::Combat::AttributeType::Hp),
+                  unit->mAttributeComponent->Get(Vorn::Combat::AttributeType::MaxHP));
+}
+
+TEST_F(CombatDemoTest, LeavingTheSceneFreesEveryEntity) {
+    ASSERT_TRUE(RunUntil([] { return BulletPositions().size() >= 1; }, 20));
+    EXPECT_GT(Vorn::Combat::MasterEntity::LiveEntityCount(), 8);
+    ASSERT_TRUE(engine::World::Instance().LoadScene("WidgetDemo"));
+    Step(2, kDemoFrame);
+    EXPECT_EQ(Vorn::Combat::MasterEntity::Instance, nullptr);
+    EXPECT_EQ(BattleContext::Instance, nullptr);
+    EXPECT_EQ(Vorn::Combat::CombatDemoDriver::Instance(), nullptr);
+}
+
+}  // namespace
