@@ -3,10 +3,12 @@
 #include <set>
 
 #include "battle/bullets/BulletTemplateCheck.h"
+#include "battle/manager/BattleManager.h"
 #include "battle/skills/SkillConfig_Common.h"
 #include "battle/units/SkillAssetError.h"
 #include "battle/units/SkillDataObject.h"
 #include "battle/units/SkillTemplateRegistry.h"
+#include "combat_framework/FrameworkAssetReader.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "tables/StaticDataInterface.h"
 
@@ -37,6 +39,26 @@ std::vector<std::pair<std::string, std::string>> TableBaseAttacks() {
     return ids;
 }
 
+// The asset keys of every skill a chapter battle can reach: its fixed skills, the tables' base
+// attacks and the talents' skills.
+std::set<std::string> BattleReachedKeys() {
+    std::set<std::string> keys;
+    for (const std::string& id : BattleManager::FixedSkillIds()) keys.insert(SkillDataObject::AssetPath(id));
+    for (const auto& [id, table] : TableBaseAttacks()) keys.insert(SkillDataObject::AssetPath(id));
+    for (const auto& [key, row] : StaticDataInterface::Talent.mDatas)
+        if (!NamesNoSkill(row.SkillConfig)) keys.insert(SkillDataObject::AssetPath(row.SkillConfig));
+    return keys;
+}
+
+// A skill of the combat framework that no battle reaches is the framework checks' concern.
+bool IsFrameworkOnly(const std::string& key, const SkillDataObject& asset,
+                     const std::set<std::string>& reached) {
+    const SkillConfigBase* config = asset.SkillTemplateConfig.get();
+    if (!config || reached.contains(key)) return false;
+    const SkillTemplateRegistry::Entry* entry = SkillTemplateRegistry::Find(config->ClassName());
+    return entry && !entry->isBattleTemplate;
+}
+
 }  // namespace
 
 std::vector<std::string> SkillAssetValidator::SkillAssetKeys(const engine::AssetCatalogue& catalogue) {
@@ -48,6 +70,9 @@ std::vector<std::string> SkillAssetValidator::SkillAssetKeys(const engine::Asset
 
 SkillAssetValidator::Report SkillAssetValidator::CheckAll(const engine::AssetCatalogue& catalogue) {
     Report report;
+    // Framework skills read their buffs straight from this catalogue, without a resource cache.
+    FrameworkAssetReader::ReadFrom(&catalogue);
+    const std::set<std::string> reached = BattleReachedKeys();
     for (const std::string& key : SkillAssetKeys(catalogue)) {
         const std::optional<std::string> text = catalogue.ReadText(key);
         if (!text) {
@@ -56,13 +81,14 @@ SkillAssetValidator::Report SkillAssetValidator::CheckAll(const engine::AssetCat
         }
         SkillAssetReader::ResourceList resources;
         const std::shared_ptr<SkillDataObject> asset = CheckLoads(key, *text, resources, report);
-        if (!asset) continue;
+        if (!asset || IsFrameworkOnly(key, *asset, reached)) continue;
         CheckBattleTemplate(key, *asset, report);
         CheckBullets(key, *asset, report);
         CheckProjectileTemplates(key, *asset, report);
         CheckResources(key, resources, catalogue, report);
     }
     CheckTableSkillIds(catalogue, report);
+    FrameworkAssetReader::ReadFrom(nullptr);
     return report;
 }
 

@@ -29,7 +29,8 @@ class SkillAssetValidator {
 
     static constexpr const char* kSkillFolder = "Common/Data/Skill/";
 
-    // Every check over the catalogue's skill assets and the design tables loaded now.
+    // Every check over the catalogue's skill assets and the design tables loaded now. A combat
+    // framework skill that no battle reaches is left to the framework's checks.
     static Report CheckAll(const engine::AssetCatalogue& catalogue);
     // The keys of every skill asset in the catalogue, in key order.
     static std::vector<std::string> SkillAssetKeys(const engine::AssetCatalogue& catalogue);

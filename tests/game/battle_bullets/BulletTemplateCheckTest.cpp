@@ -9,6 +9,8 @@
 #include "battle/bullets/CommonBulletConfig.h"
 #include "battle/skills/SkillConfig_Common.h"
 #include "battle/units/SkillDataObject.h"
+#include "combat_framework/FrameworkAssetReader.h"
+#include "engine/assets/AssetCatalogue.h"
 
 namespace {
 
@@ -57,6 +59,10 @@ TEST(BulletTemplateCheckTest, ContagionCopiesCountEveryGeneration) {
 }
 
 TEST(BulletTemplateCheckTest, EveryShippedSkillAssetHasUsableProjectileTemplates) {
+    // The folder also holds the combat framework's skills, which read their buffs from the index.
+    engine::AssetCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Open(MANTIS_ASSET_DIR));
+    Vorn::Combat::FrameworkAssetReader::ReadFrom(&catalogue);
     const std::filesystem::path folder = std::filesystem::path(MANTIS_ASSET_DIR) / "Common/Data/Skill";
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -71,6 +77,7 @@ TEST(BulletTemplateCheckTest, EveryShippedSkillAssetHasUsableProjectileTemplates
             ADD_FAILURE() << file << " " << finding.path << ": " << finding.message;
         ++checked;
     }
+    Vorn::Combat::FrameworkAssetReader::ReadFrom(nullptr);
     EXPECT_GE(checked, 6);
 }
 

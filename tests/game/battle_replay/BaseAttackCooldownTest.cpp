@@ -9,6 +9,8 @@
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/SkillDataObject.h"
+#include "combat_framework/FrameworkAssetReader.h"
+#include "engine/assets/AssetCatalogue.h"
 #include "game/battle/SkillAssets.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
@@ -72,6 +74,10 @@ TEST_F(BaseAttackCooldownTest, EveryShippedUnitAttacksEveryHalfSecondToThreeSeco
 // Every shipped melee asset loads as a melee template whose hit test comes before its stage ends, so
 // every use can land.
 TEST_F(BaseAttackCooldownTest, EveryShippedMeleeAssetCanLandItsBlow) {
+    // The folder also holds the combat framework's skills, which read their buffs from the index.
+    engine::AssetCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Open(MANTIS_ASSET_DIR));
+    Vorn::Combat::FrameworkAssetReader::ReadFrom(&catalogue);
     int melee = 0;
     for (const auto& entry : std::filesystem::directory_iterator(MANTIS_ASSET_DIR "/Common/Data/Skill")) {
         SCOPED_TRACE(entry.path().filename().string());
@@ -88,6 +94,7 @@ TEST_F(BaseAttackCooldownTest, EveryShippedMeleeAssetCanLandItsBlow) {
         EXPECT_GT(config->mDefaultDamageRate, 0);
         EXPECT_GT(asset->ColdTime, 0);
     }
+    Vorn::Combat::FrameworkAssetReader::ReadFrom(nullptr);
     EXPECT_GE(melee, 6);
 }
 
