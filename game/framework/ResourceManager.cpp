@@ -142,10 +142,12 @@ void ResourceManager::LoadSpriteAtlas(const std::string& spriteAtlasName,
     LoadResourceAsync<engine::SpriteAtlas>(
         atlasPath,
         Callback<engine::SpriteAtlas>([atlasPath, callback](std::shared_ptr<engine::SpriteAtlas> atlas) {
-            if (!atlas) engine::Log::Error("图集加载失败：" + atlasPath);
-            const SpriteTable table = atlas ? TableOf(*atlas) : SpriteTable{};
-            SpriteItemDic().emplace(atlasPath, table);
-            if (callback) callback(table);
+            auto it = SpriteItemDic().find(atlasPath);
+            if (it == SpriteItemDic().end()) {
+                if (!atlas) engine::Log::Error("图集加载失败：" + atlasPath);
+                it = SpriteItemDic().emplace(atlasPath, atlas ? TableOf(*atlas) : SpriteTable{}).first;
+            }
+            if (callback) callback(it->second);
         }));
 }
 
@@ -233,13 +235,29 @@ void ResourceManager::FetchAndCache(const std::string& key, const std::string& p
         CacheLoaded(key, ReadResource(pathRes));
         return done();
     }
+    auto [waiting, first] = Fetching().try_emplace(key);
+    waiting->second.push_back(std::move(done));
+    if (!first) return;
     engine::Task<engine::AssetContent> task = StartCatalogueLoad(pathRes);
     if (GameSettings::Instance().SYNC_LOAD_RES && !task.IsCompleted())
         engine::AssetLoader::Instance().CompleteAll();
-    WhenDone(std::move(task), [key, done](engine::AssetContent content) {
+    WhenDone(std::move(task), [key](engine::AssetContent content) {
         CacheLoaded(key, std::move(content));
-        done();
+        const auto it = Fetching().find(key);
+        if (it == Fetching().end()) return;
+        const std::vector<std::function<void()>> callers = std::move(it->second);
+        Fetching().erase(it);
+        for (const auto& caller : callers) caller();
     });
+}
+
+std::map<std::string, std::vector<std::function<void()>>>& ResourceManager::Fetching() {
+    static auto* fetching = [] {
+        auto* f = new std::map<std::string, std::vector<std::function<void()>>>();
+        engine::RegisterReset([f] { f->clear(); });
+        return f;
+    }();
+    return *fetching;
 }
 
 engine::Routine ResourceManager::LoadResourcesByLabels(std::vector<std::string> labels,

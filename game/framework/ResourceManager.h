@@ -146,7 +146,10 @@ class ResourceManager : public SceneSingleton<ResourceManager> {
     static engine::Task<engine::AssetContent> StartCatalogueLoad(const std::string& pathRes);
     static engine::AssetContent ReadResource(const std::string& path);
     // Loads the path (by the current mode), caches the result under the key, logs, then calls `done`.
+    // A key already being fetched is fetched once: later callers wait for the same answer.
     static void FetchAndCache(const std::string& key, const std::string& pathRes, std::function<void()> done);
+    // Keys whose catalogue load is in flight, each with the callers waiting for it.
+    static std::map<std::string, std::vector<std::function<void()>>>& Fetching();
     static void CacheLoaded(const std::string& key, engine::AssetContent content);
     static engine::Routine PreloadLabelled(std::vector<std::string> labels,
                                            std::function<void(float)> progressCallback,

@@ -121,6 +121,24 @@ TEST_F(ResourceManagerTest, ALoadCompletesLaterAndTheSecondComesFromTheCacheInsi
     EXPECT_TRUE(mLog.empty());
 }
 
+TEST_F(ResourceManagerTest, RequestsForAKeyInFlightShareOneLoadAndAnswerInOrder) {
+    engine::AssetLoader::Instance().ScriptLatency(2);
+    std::vector<int> order;
+    std::vector<std::shared_ptr<TextAsset>> assets;
+    for (int i = 0; i < 3; ++i)
+        ResourceManager::LoadResourceAsync<TextAsset>("Common/a.txt", [&, i](std::shared_ptr<TextAsset> a) {
+            order.push_back(i);
+            assets.push_back(std::move(a));
+        });
+    EXPECT_EQ(engine::AssetLoader::Instance().InFlight(), 1u);
+    Step(3);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    ASSERT_NE(assets[0], nullptr);
+    EXPECT_EQ(assets[1], assets[0]);
+    EXPECT_EQ(assets[2], assets[0]);
+    EXPECT_EQ(engine::AssetLoader::Instance().InFlight(), 0u);
+}
+
 TEST_F(ResourceManagerTest, AMissingOrFailingAssetIsCachedEmpty) {
     engine::AssetLoader::Instance().ScriptFailure("Common/a.txt");
     for (const char* path : {"Nowhere/x.prefab", "../assets/Common/b.txt", "Common/a.txt"}) {
