@@ -79,6 +79,8 @@ TEST_F(SkillAssetValidatorTest, EachAssetMustLoadHoldABattleTemplateAndNameOnlyI
         {"missing sound",
          R"({"mSkillAudioClip": "Sound/Nope.mp3", "SkillTemplateConfig": {"class": "SkillConfig_Common"}})",
          "字段 mSkillAudioClip：资源不在索引中 Sound/Nope.mp3"},
+        {"projectile without a view",
+         R"({"SkillTemplateConfig": {"class": "SkillConfig_Common", "mBullets": [{}]}})", "mBullets[0]"},
         {"missing release effect",
          R"({"mSkillReleaseEffect": {"EffectRes": "Common/Battle/Prefab/Nope.prefab"},
              "SkillTemplateConfig": {"class": "SkillConfig_Common"}})",
@@ -159,6 +161,16 @@ TEST_F(SkillAssetValidatorTest, ANamedProjectileSkillNeedsAProjectileTemplateToC
     report = {};
     Validator::CheckBullets("named", asset, report);
     EXPECT_TRUE(report.Ok());
+}
+
+class SkillAssetValidatorShippedTest : public testing_support::EngineTest {};
+
+TEST_F(SkillAssetValidatorShippedTest, EveryShippedSkillAssetAndEverySkillTheShippedTablesNameChecksOut) {
+    testing_support::UseShippedTables();
+    engine::AssetCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Open(MANTIS_ASSET_DIR));
+    const Validator::Report report = Validator::CheckAll(catalogue);
+    for (const std::string& error : report.errors) ADD_FAILURE() << error;
 }
 
 }  // namespace
