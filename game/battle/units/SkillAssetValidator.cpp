@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "battle/bullets/BulletTemplateCheck.h"
 #include "battle/skills/SkillConfig_Common.h"
 #include "battle/units/SkillAssetError.h"
 #include "battle/units/SkillDataObject.h"
@@ -58,6 +59,7 @@ SkillAssetValidator::Report SkillAssetValidator::CheckAll(const engine::AssetCat
         if (!asset) continue;
         CheckBattleTemplate(key, *asset, report);
         CheckBullets(key, *asset, report);
+        CheckBulletTemplates(key, *asset, report);
         CheckResources(key, resources, catalogue, report);
     }
     CheckTableSkillIds(catalogue, report);
@@ -94,6 +96,16 @@ void SkillAssetValidator::CheckBullets(const std::string& key, const SkillDataOb
     if (config->mBullets.empty())
         report.errors.push_back(key + "：模板 " + config->ClassName() +
                                 " 的 mBullets 为空，没有可复制的子弹模板");
+}
+
+void SkillAssetValidator::CheckBulletTemplates(const std::string& key, const SkillDataObject& asset,
+                                               Report& report) {
+    const auto* config = dynamic_cast<const SkillConfig_Common*>(asset.SkillTemplateConfig.get());
+    if (!config) return;
+    for (const BulletTemplateCheck::Finding& finding : BulletTemplateCheck::Check(*config)) {
+        const std::string line = key + " 字段 SkillTemplateConfig." + finding.path + "：" + finding.message;
+        (finding.isError ? report.errors : report.warnings).push_back(line);
+    }
 }
 
 void SkillAssetValidator::CheckResources(const std::string& key,
