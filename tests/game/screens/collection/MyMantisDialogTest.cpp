@@ -198,6 +198,18 @@ TEST_F(MyMantisDialogTest, AReleaseRemovesTheEntryAndSelectsTheNewFirst) {
     EXPECT_EQ(TextOf(list->mAllCountTxt), "3");
 }
 
+TEST_F(MyMantisDialogTest, AMantisRemovedElsewhereLeavesTheOpenList) {
+    FourMantises();
+    MyMantisDialog* list = OpenList();
+    ASSERT_TRUE(list);
+    Model().RemoveMyMantis(mBreedA);
+    const std::vector<int64_t> order = Order(*list);
+    EXPECT_EQ(order.size(), 3u);
+    EXPECT_EQ(std::count(order.begin(), order.end(), mBreedA), 0);
+    EXPECT_EQ(TextOf(list->mAllCountTxt), "3");
+    for (MantisWidget* cell : Cells(*list)) EXPECT_NE(cell->mUID, mBreedA);
+}
+
 TEST_F(MyMantisDialogTest, AnEmptyCollectionSelectsNothingAndChooseTipsNoneChosen) {
     MyMantisDialog* list = OpenList({{"OneByOne", true}, {"mantisUids", int64_t{-5}}});
     ASSERT_TRUE(list);
