@@ -4,9 +4,9 @@
 
 #include "FakeBattleWorld.h"
 #include "SkillAssets.h"
-#include "battle/skills/BattleSkillExecution.h"
 #include "battle/units/AttributeComponent.h"
 #include "battle/units/AttributeType.h"
+#include "battle/skills/BattleSkillExecution.h"
 #include "battle/units/SkillDataObject.h"
 #include "support/EngineTest.h"
 

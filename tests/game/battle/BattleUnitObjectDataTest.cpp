@@ -22,22 +22,9 @@ using A = AttributeType;
 using Camp = BattleObjectCampType;
 
 // Every skill id the cases add, each a generic skill of use range 1.
-constexpr const char* kUnitTestSkills[] = {"NormalAttack",
-                                           "NormalAttack2",
-                                           "NormalAttack4",
-                                           "CommonShoot8",
-                                           "CommonShoot9",
-                                           "CommonShoot10",
-                                           "Bite",
-                                           "HeroShoot",
-                                           "XuanFeng",
-                                           "DiHuo",
-                                           "SuperSkill1",
-                                           "S",
-                                           "A",
-                                           "B",
-                                           "C",
-                                           "Aura"};
+constexpr const char* kUnitTestSkills[] = {"NormalAttack", "NormalAttack2", "NormalAttack4", "CommonShoot8", "CommonShoot9",
+                                           "CommonShoot10", "Bite", "HeroShoot", "XuanFeng", "DiHuo",
+                                           "SuperSkill1", "S", "A", "B", "C", "Aura"};
 
 // The placeholder draws of InitAttribute, in their order.
 constexpr double kPlaceholders[] = {100, 20, 18, 2, 2.0, 1.1, 19, 21};
@@ -51,8 +38,7 @@ class BattleUnitTest : public testing_support::EngineTest {
         mWorld.mHost = mHostObject->AddComponent<FakeSceneHost>();
         mAssets.emplace();
         for (const char* id : kUnitTestSkills)
-            mAssets->Put(id,
-                         R"({"SkillCheckRange": 1, "SkillTemplateConfig": {"class": "SkillConfig_Common"}})");
+            mAssets->Put(id, R"({"SkillCheckRange": 1, "SkillTemplateConfig": {"class": "SkillConfig_Common"}})");
     }
 
     void ScriptPlaceholders() {
@@ -141,7 +127,8 @@ TEST_F(BattleUnitTest, BaseAttackRewritesInTheRecordAndScalesTheRange) {
         ASSERT_NE(unit->mBaseAttackSkill, nullptr);
         EXPECT_EQ(unit->mBaseAttackSkill->mSkillId, c.expected);
         EXPECT_TRUE(unit->mBaseAttackSkill->mIsBaseAttack);
-        EXPECT_FLOAT_EQ(unit->mBaseAttackSkill->GetSkillCheckRange(), 1.1f);
+        EXPECT_FLOAT_EQ(unit->mBaseAttackSkill->GetSkillCheckRange(),
+                        1.1f);
         EXPECT_FLOAT_EQ(unit->Attribute(A::MoveSpeed), 2.5f);
     }
 }
