@@ -179,6 +179,16 @@ TEST_F(EventComponentTest, ASkillAddedWhileTheListIsWalkedFiresInTheSamePass) {
     EXPECT_FLOAT_EQ(mUnit->GetSkillDataById("KillLate")->mCooldownTime, 5);
 }
 
+TEST_F(EventComponentTest, ABaseAttackFiresTheAttackersAttackSkillsBeforeItStarts) {
+    PutSkill("Swing", SkillJson("Swing", R"("ColdTime": 2)"));
+    ASSERT_TRUE(mUnit->AddBaseAttackSkillById("Swing"));
+    Skill(mUnit, "Echo", E::Attack, 10000);
+    mUnit->StartBaseAttack({});
+    EXPECT_EQ(Started(), 1u);
+    ASSERT_TRUE(mUnit->mCurAction);
+    EXPECT_GT(mUnit->mBaseAttackSkill->mCooldownTime, 0);
+}
+
 TEST_F(EventComponentTest, AfterItsSkillsTheUnitGainsRageOnKillsOnly) {
     using A = AttributeType;
     mUnit->SetAttribute(A::MaxRage, 100);
@@ -201,6 +211,8 @@ TEST_F(EventComponentTest, DeathEventsOnlyStartTheirSkillsAndHurtNobody) {
     Skill(mate, "Avenge", E::SelfDead, 10000);
     Skill(enemy, "Gloat", E::EnemyDead, 10000);
     Skill(enemy, "Mourn", E::CommonDead, 10000);
+    Skill(enemy, "Finish", E::Kill, 10000);
+    Skill(enemy, "Plain", E::NotCrit, 10000);
     const float mateHp = mate->Attribute(A::Hp);
     const float enemyHp = enemy->Attribute(A::Hp);
     enemy->SetAttribute(A::Attack, 1000);
@@ -209,7 +221,11 @@ TEST_F(EventComponentTest, DeathEventsOnlyStartTheirSkillsAndHurtNobody) {
     ASSERT_TRUE(mUnit->mIsDead);
     EXPECT_EQ(Started(), 1u);
     EXPECT_EQ(mate->mBattleExecutionList.size(), 1u);
-    EXPECT_EQ(enemy->mBattleExecutionList.size(), 2u);
+    // The attacker's own events come first: the plain hit, then the kill naming the killed unit.
+    ASSERT_EQ(enemy->mBattleExecutionList.size(), 4u);
+    EXPECT_EQ(
+        std::any_cast<BattleUnitObjectData*>(enemy->mBattleExecutionList[1]->parameters.at("TargetEnemy")),
+        mUnit);
     EXPECT_FLOAT_EQ(mate->Attribute(A::Hp), mateHp);
     EXPECT_FLOAT_EQ(enemy->Attribute(A::Hp), enemyHp);
     EXPECT_FALSE(mate->mIsDead);
