@@ -2,7 +2,6 @@
 #include <any>
 
 #include "combat_framework/ClassAttribute.h"
-#include "framework/MathHelper.h"
 
 namespace Vorn::Combat {
 
@@ -22,11 +21,6 @@ class AIConditionBase {
     }
     virtual bool IsTrue(const std::any& argument) const = 0;
     virtual void ReadFields(SkillAssetReader& reader) = 0;
-
-  protected:
-    // Dist and JudgeType of the distance conditions.
-    static void ReadDistance(SkillAssetReader& reader, float& dist, ::JudgeType& judgeType);
-    static bool IsDistanceTrue(const std::any& argument, float dist, ::JudgeType judgeType);
 };
 
 }  // namespace Vorn::Combat

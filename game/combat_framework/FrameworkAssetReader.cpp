@@ -249,6 +249,12 @@ void FrameworkAssetReader::ReadFrom(const engine::AssetCatalogue* catalogue) {
     Direct().read.clear();
 }
 
+std::string FrameworkAssetReader::KeyRead(const void* asset) {
+    for (const auto& [key, read] : Direct().read)
+        if (read.get() == asset) return key;
+    return "";
+}
+
 void FrameworkAssetReader::LogError(const std::exception& e) {
     Log::Error(e.what());
 }

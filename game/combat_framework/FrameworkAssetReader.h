@@ -57,6 +57,8 @@ class FrameworkAssetReader {
     // referenced asset is the error of the asset that names it (the validator's mode, which runs
     // without a resource cache). Setting it again forgets the assets read.
     static void ReadFrom(const engine::AssetCatalogue* catalogue);
+    // The key an asset was read from in that mode, or "".
+    static std::string KeyRead(const void* asset);
 
     static std::vector<std::shared_ptr<const BuffDataObject>> BuffList(SkillAssetReader& reader,
                                                                        std::string_view name);

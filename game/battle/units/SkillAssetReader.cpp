@@ -5,6 +5,7 @@
 #include "battle/units/SkillAssetError.h"
 #include "battle/units/SkillConfigBase.h"
 #include "battle/units/SkillTemplateRegistry.h"
+#include "combat_framework/FrameworkClasses.h"
 
 namespace Vorn::Combat {
 
@@ -160,7 +161,11 @@ std::unique_ptr<SkillConfigBase> SkillAssetReader::ReadConfig(const nlohmann::js
     reader.Field("class", className);
     if (className.empty()) reader.Fail("class", "缺少模板类名");
     const SkillTemplateRegistry::Entry* entry = SkillTemplateRegistry::Find(className);
-    if (!entry) reader.Fail("class", "未知的模板类 " + className);
+    if (!entry) {
+        const std::string kind = FrameworkClasses::KindOf(className);
+        if (!kind.empty()) reader.Fail("class", "类 " + className + " 是" + kind + "，此处应为技能模板");
+        reader.Fail("class", "未知的模板类 " + className);
+    }
     if (!entry->createConfig) reader.Fail("class", "模板类 " + className + " 尚不可用");
     std::unique_ptr<SkillConfigBase> config = entry->createConfig();
     config->ReadFields(reader);

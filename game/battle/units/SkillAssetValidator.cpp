@@ -9,6 +9,7 @@
 #include "battle/units/SkillDataObject.h"
 #include "battle/units/SkillTemplateRegistry.h"
 #include "combat_framework/FrameworkAssetReader.h"
+#include "combat_framework/FrameworkAssetValidator.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "tables/StaticDataInterface.h"
 
@@ -41,7 +42,7 @@ std::vector<std::pair<std::string, std::string>> TableBaseAttacks() {
 
 // The asset keys of every skill a chapter battle can reach: its fixed skills, the tables' base
 // attacks and the talents' skills.
-std::set<std::string> BattleReachedKeys() {
+std::set<std::string> TableSkillKeys() {
     std::set<std::string> keys;
     for (const std::string& id : BattleManager::FixedSkillIds()) keys.insert(SkillDataObject::AssetPath(id));
     for (const auto& [id, table] : TableBaseAttacks()) keys.insert(SkillDataObject::AssetPath(id));
@@ -50,14 +51,13 @@ std::set<std::string> BattleReachedKeys() {
     return keys;
 }
 
-// A skill of the combat framework that no battle reaches is the framework checks' concern.
-bool IsFrameworkOnly(const std::string& key, const SkillDataObject& asset,
-                     const std::set<std::string>& reached) {
-    const SkillConfigBase* config = asset.SkillTemplateConfig.get();
-    if (!config || reached.contains(key)) return false;
-    const SkillTemplateRegistry::Entry* entry = SkillTemplateRegistry::Find(config->ClassName());
-    return entry && !entry->isBattleTemplate;
-}
+// Framework references are read straight from the checked catalogue while the checks run.
+struct ReadFramework {
+    explicit ReadFramework(const engine::AssetCatalogue& catalogue) {
+        FrameworkAssetReader::ReadFrom(&catalogue);
+    }
+    ~ReadFramework() { FrameworkAssetReader::ReadFrom(nullptr); }
+};
 
 }  // namespace
 
@@ -70,9 +70,10 @@ std::vector<std::string> SkillAssetValidator::SkillAssetKeys(const engine::Asset
 
 SkillAssetValidator::Report SkillAssetValidator::CheckAll(const engine::AssetCatalogue& catalogue) {
     Report report;
-    // Framework skills read their buffs straight from this catalogue, without a resource cache.
-    FrameworkAssetReader::ReadFrom(&catalogue);
-    const std::set<std::string> reached = BattleReachedKeys();
+    const ReadFramework readFramework(catalogue);
+    std::set<std::string> frameworkSkills;
+    FrameworkAssetValidator::CheckAll(catalogue, frameworkSkills, report);
+    const std::set<std::string> tableSkills = TableSkillKeys();
     for (const std::string& key : SkillAssetKeys(catalogue)) {
         const std::optional<std::string> text = catalogue.ReadText(key);
         if (!text) {
@@ -81,14 +82,13 @@ SkillAssetValidator::Report SkillAssetValidator::CheckAll(const engine::AssetCat
         }
         SkillAssetReader::ResourceList resources;
         const std::shared_ptr<SkillDataObject> asset = CheckLoads(key, *text, resources, report);
-        if (!asset || IsFrameworkOnly(key, *asset, reached)) continue;
-        CheckBattleTemplate(key, *asset, report);
+        if (!asset) continue;
+        CheckTemplateSide(key, *asset, frameworkSkills.contains(key), tableSkills.contains(key), report);
         CheckBullets(key, *asset, report);
         CheckBulletTemplates(key, *asset, report);
         CheckResources(key, resources, catalogue, report);
     }
     CheckTableSkillIds(catalogue, report);
-    FrameworkAssetReader::ReadFrom(nullptr);
     return report;
 }
 
@@ -102,6 +102,13 @@ std::shared_ptr<SkillDataObject> SkillAssetValidator::CheckLoads(const std::stri
         report.errors.push_back(e.what());
         return nullptr;
     }
+}
+
+void SkillAssetValidator::CheckTemplateSide(const std::string& key, const SkillDataObject& asset,
+                                            bool reachedByFramework, bool namedByTables, Report& report) {
+    if (!reachedByFramework) return CheckBattleTemplate(key, asset, report);
+    if (namedByTables) report.errors.push_back(key + "：技能既被战斗表使用又被战斗框架单位使用");
+    FrameworkAssetValidator::CheckFrameworkTemplate(key, asset, report);
 }
 
 void SkillAssetValidator::CheckBattleTemplate(const std::string& key, const SkillDataObject& asset,

@@ -39,6 +39,10 @@ class SkillAssetValidator {
     static std::shared_ptr<SkillDataObject> CheckLoads(const std::string& key, const std::string& text,
                                                        SkillAssetReader::ResourceList& resources,
                                                        Report& report);
+    // A skill that framework units reach holds a framework template or none, and no design table
+    // names it; any other skill holds a battle template.
+    static void CheckTemplateSide(const std::string& key, const SkillDataObject& asset,
+                                  bool reachedByFramework, bool namedByTables, Report& report);
     // The asset holds a template whose class makes a battle execution.
     static void CheckBattleTemplate(const std::string& key, const SkillDataObject& asset, Report& report);
     // A named projectile skill (a template derived from the generic one) builds every projectile

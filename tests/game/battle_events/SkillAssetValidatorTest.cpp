@@ -74,8 +74,8 @@ TEST_F(SkillAssetValidatorTest, EachAssetMustLoadHoldABattleTemplateAndNameOnlyI
          "应为数值"},
         {"not JSON", R"({"ColdTime": )", "不是有效的 JSON"},
         {"no template", R"({"ColdTime": 3})", "没有技能模板"},
-        {"framework skill no battle reaches",
-         R"({"SkillTemplateConfig": {"class": "Vorn.Combat.SkillConfig_ActionList"}})", ""},
+        {"framework template", R"({"SkillTemplateConfig": {"class": "Vorn.Combat.SkillConfig_ActionList"}})",
+         "不是战斗技能模板"},
         {"missing sound",
          R"({"mSkillAudioClip": "Sound/Nope.mp3", "SkillTemplateConfig": {"class": "SkillConfig_Common"}})",
          "字段 mSkillAudioClip：资源不在索引中 Sound/Nope.mp3"},
@@ -103,12 +103,6 @@ TEST_F(SkillAssetValidatorTest, EachAssetMustLoadHoldABattleTemplateAndNameOnlyI
         EXPECT_TRUE(AnyContains(report.errors, c.problem)) << report.errors.front();
         EXPECT_TRUE(AnyContains(report.errors, "Skill_" + id + ".asset")) << report.errors.front();
     }
-    // A skill every battle preloads must make a battle execution, whatever its template.
-    mCatalogue.Clear();
-    ASSERT_TRUE(mCatalogue.Open(mRoot.string()));
-    Ship("SuperSkill1", R"({"SkillTemplateConfig": {"class": "Vorn.Combat.SkillConfig_ActionList"}})");
-    EXPECT_TRUE(AnyContains(
-        Check().errors, "Skill_SuperSkill1.asset：模板 Vorn.Combat.SkillConfig_ActionList 不是战斗技能模板"));
 }
 
 TEST_F(SkillAssetValidatorTest, BaseAttacksTheTablesNameNeedAssetsAndTalentSkillsAreOnlyWarnedAbout) {

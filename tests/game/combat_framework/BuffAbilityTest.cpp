@@ -136,17 +136,20 @@ TEST_F(BuffAbilityTest, AttributeChangesAreUndoneAgainstTheCurrentValue) {
     data->Name = "力量";
     data->AttributeModifyList = {{AttributeType::AttackPowerAdd, OperatorType::Increase, 50},
                                  {AttributeType::MoveSpeedAdd, OperatorType::Reduce, 2},
-                                 {AttributeType::MaxHPAdd, OperatorType::Multiply, 3}};
+                                 {AttributeType::MaxHPAdd, OperatorType::Multiply, 3},
+                                 {AttributeType::Hp, OperatorType::Reduce, 30}};
     auto& attributes = *mUnit->mAttributeComponent;
     attributes.Set(AttributeType::AttackPowerAdd, 100);
     BuffAbilityEntity* buff = Attach(data);
     EXPECT_EQ(attributes.Get(AttributeType::AttackPowerAdd), 150);
     EXPECT_EQ(attributes.Get(AttributeType::MoveSpeedAdd), -2);
     EXPECT_EQ(attributes.Get(AttributeType::MaxHPAdd), 0);
+    EXPECT_EQ(attributes.Get(AttributeType::Hp), 70);  // a key without parts is written directly
     attributes.Set(AttributeType::AttackPowerAdd, 70);
     Entity::Destroy(buff);
     EXPECT_EQ(attributes.Get(AttributeType::AttackPowerAdd), 20);
     EXPECT_EQ(attributes.Get(AttributeType::MoveSpeedAdd), 0);
+    EXPECT_EQ(attributes.Get(AttributeType::Hp), 100);
     EXPECT_EQ(LogCount("属性修改只支持加减: buff=力量"), 2);
 }
 

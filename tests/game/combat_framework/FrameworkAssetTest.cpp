@@ -210,6 +210,19 @@ TEST_F(FrameworkAssetTest, ReferencesLoadWithTheirAssetAndCyclesAreRefused) {
     EXPECT_EQ(Cached<BuffDataObject>(BuffDataObject::AssetPath("Self")), nullptr);
 }
 
+TEST_F(FrameworkAssetTest, SkillTemplateFieldRefusesClassesOfOtherKinds) {
+    try {
+        Vorn::Combat::SkillDataObject::Load("Skill_Odd.asset",
+                                            R"({"SkillTemplateConfig": {"class": "ActionTag"}})");
+        ADD_FAILURE() << "loaded";
+    } catch (const Vorn::Combat::SkillAssetError& e) {
+        EXPECT_NE(
+            std::string(e.what()).find("SkillTemplateConfig.class：类 ActionTag 是动作，此处应为技能模板"),
+            std::string::npos)
+            << e.what();
+    }
+}
+
 TEST_F(FrameworkAssetTest, TheFourActionClassesAreOfferedByOrder) {
     EXPECT_EQ(Vorn::Combat::EventData::ActionTypeSelect(),
               (std::vector<std::string>{"添加标签", "跳转标签", "等待时间", "延迟时间"}));
