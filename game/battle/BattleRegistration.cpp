@@ -2,6 +2,7 @@
 
 #include "battle/demo/BattleDemo.h"
 #include "battle/scenes/BattlePositionControllComponent.h"
+#include "battle/scenes/BattleSuperSkillComponent.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/UnitCanvasComponent.h"
 #include "engine/core/World.h"
@@ -11,5 +12,6 @@ void BattleRegistration::Register() {
     engine::ComponentRegistry::Register<BattleUnitConfig>("BattleUnitConfig");
     engine::ComponentRegistry::Register<UnitCanvasComponent>("UnitCanvasComponent");
     engine::ComponentRegistry::Register<BattlePositionControllComponent>("BattlePositionControllComponent");
+    engine::ComponentRegistry::Register<BattleSuperSkillComponent>("BattleSuperSkillComponent");
     engine::World::Instance().RegisterScene(BattleDemo::kSceneName, BattleDemo::Build);
 }

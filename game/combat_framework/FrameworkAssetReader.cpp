@@ -1,7 +1,10 @@
 #include "combat_framework/FrameworkAssetReader.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -58,8 +61,43 @@ std::shared_ptr<T> Parse(const std::string& file, const std::string& text, Read 
     return asset;
 }
 
+struct DirectSource {
+    const engine::AssetCatalogue* catalogue = nullptr;
+    std::map<std::string, std::shared_ptr<const void>> read;
+};
+
+DirectSource& Direct() {
+    static DirectSource source;
+    return source;
+}
+
+std::shared_ptr<SkillDataObject> LoadText(std::type_identity<SkillDataObject>, const std::string& key,
+                                          const std::string& text) {
+    return SkillDataObject::Load(key, text);
+}
+
+std::shared_ptr<BuffDataObject> LoadText(std::type_identity<BuffDataObject>, const std::string& key,
+                                         const std::string& text) {
+    return FrameworkAssetReader::LoadBuff(key, text);
+}
+
+template <typename T>
+std::shared_ptr<const T> ReadDirect(SkillAssetReader& reader, const std::string& field,
+                                    const std::string& key) {
+    DirectSource& source = Direct();
+    if (auto it = source.read.find(key); it != source.read.end())
+        return std::static_pointer_cast<const T>(it->second);
+    const std::optional<std::string> text = source.catalogue->ReadText(key);
+    if (!text) reader.Fail(field, "引用的资源无法读取：" + key);
+    std::shared_ptr<const T> asset = LoadText(std::type_identity<T>{}, key, *text);
+    source.read[key] = asset;
+    return asset;
+}
+
 void RequireKey(SkillAssetReader& reader, const std::string& field, const std::string& key) {
-    if (!engine::AssetCatalogue::Instance().Contains(key)) reader.Fail(field, "引用的资源不存在：" + key);
+    const engine::AssetCatalogue& catalogue =
+        Direct().catalogue ? *Direct().catalogue : engine::AssetCatalogue::Instance();
+    if (!catalogue.Contains(key)) reader.Fail(field, "引用的资源不存在：" + key);
 }
 
 // The asset at the key, read now through the resource cache.
@@ -67,6 +105,7 @@ template <typename T>
 std::shared_ptr<const T> Reference(SkillAssetReader& reader, const std::string& field,
                                    const std::string& key) {
     RequireKey(reader, field, key);
+    if (Direct().catalogue) return ReadDirect<T>(reader, field, key);
     struct Answer {
         bool given = false;
         std::shared_ptr<T> asset;
@@ -204,6 +243,17 @@ void ReadUniqueId(SkillAssetReader& reader, ActionBase& action, std::set<int64_t
 }
 
 }  // namespace
+
+void FrameworkAssetReader::ReadFrom(const engine::AssetCatalogue* catalogue) {
+    Direct().catalogue = catalogue;
+    Direct().read.clear();
+}
+
+std::string FrameworkAssetReader::KeyRead(const void* asset) {
+    for (const auto& [key, read] : Direct().read)
+        if (read.get() == asset) return key;
+    return "";
+}
 
 void FrameworkAssetReader::LogError(const std::exception& e) {
     Log::Error(e.what());

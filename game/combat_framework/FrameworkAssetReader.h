@@ -22,6 +22,13 @@ struct PropDataObject;
 struct UnitAIDataConfig;
 struct UnitDataObject;
 class AIConditionBase;
+}  // namespace Vorn::Combat
+
+namespace engine {
+class AssetCatalogue;
+}
+
+namespace Vorn::Combat {
 
 // Reads the combat framework's assets and the framework parts of skill assets with the skill-asset
 // reader: every field optional with its default, unknown fields refused, enumerations by name or
@@ -45,6 +52,13 @@ class FrameworkAssetReader {
             return nullptr;
         }
     }
+
+    // While set, references are read straight from this catalogue, each key once, and an error in a
+    // referenced asset is the error of the asset that names it (the validator's mode, which runs
+    // without a resource cache). Setting it again forgets the assets read.
+    static void ReadFrom(const engine::AssetCatalogue* catalogue);
+    // The key an asset was read from in that mode, or "".
+    static std::string KeyRead(const void* asset);
 
     static std::vector<std::shared_ptr<const BuffDataObject>> BuffList(SkillAssetReader& reader,
                                                                        std::string_view name);

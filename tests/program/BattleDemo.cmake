@@ -1,6 +1,7 @@
 # The battle demonstration scene: both line-ups standing on their grids, one hurt unit of each side
-# with its hp bar. In a window (under the X server test.sh starts) its screenshot is probed at the
-# two bars; headless it runs 600 frames on a fixed seed without an error line.
+# with its hp bar, then fighting. In a window (under the X server test.sh starts) its screenshot is
+# probed at the two bars while the line-ups still stand; headless it fights to the end within 3600
+# frames on a fixed seed, logs the result and no error line.
 if(TARGET engine_sdl)
   add_test(NAME program_battle_demo_screenshot
            COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/program/battle-demo-test.sh $<TARGET_FILE:mantis-farm>
@@ -10,6 +11,8 @@ if(TARGET engine_sdl)
 endif()
 
 add_test(NAME program_battle_demo_headless
-         COMMAND mantis-farm --headless --scene BattleDemo --frames 600 --seed 7
+         COMMAND mantis-farm --headless --scene BattleDemo --frames 3600 --seed 7
                  --data-dir ${CMAKE_BINARY_DIR}/program-data/battle-demo-headless)
-set_tests_properties(program_battle_demo_headless PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]|\\[exception\\]|Update Exception|sprite missing")
+set_tests_properties(program_battle_demo_headless PROPERTIES
+                     PASS_REGULAR_EXPRESSION "战斗结果：(胜利|失败)"
+                     FAIL_REGULAR_EXPRESSION "\\[error\\]|\\[exception\\]|Update Exception|sprite missing")

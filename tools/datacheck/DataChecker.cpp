@@ -8,6 +8,7 @@
 #include <set>
 
 #include "TableFileSource.h"
+#include "battle/manager/BattleManager.h"
 #include "engine/core/Log.h"
 #include "framework/Utils.h"
 #include "model/GameFunction.h"
@@ -580,6 +581,22 @@ void CheckUpgrades(Checks& c) {
     c.Require(eggs && eggs->ATRValue >= 1, "StrengthenLevel: the farm needs an egg slot from the start");
 }
 
+// Every base attack a set-up can name (careers, bosses, heroes' own) is one of the skills every battle
+// preloads; any other would leave its unit without a base attack. A hero's empty cell takes its
+// career's.
+void CheckBaseAttacks(Checks& c) {
+    const std::vector<std::string>& fixed = BattleManager::FixedSkillIds();
+    auto require = [&](const std::string& id, const std::string& at) {
+        c.Require(std::find(fixed.begin(), fixed.end(), id) != fixed.end(),
+                  at + ": base attack \"" + id + "\" is not one of the skills every battle preloads");
+    };
+    for (const auto& [career, row] : SDI::CareerAttrTemplate.mDatas)
+        require(row.NormalAttack, Where("CareerAttrTemplate", std::to_string(career)));
+    for (const auto& [id, enemy] : SDI::Enemy.mDatas) require(enemy.NormalAttack, Where("Enemy", id));
+    for (const auto& [id, hero] : SDI::MantisHero.mDatas)
+        if (!hero.NormalAttack.empty()) require(hero.NormalAttack, Where("MantisHero", id));
+}
+
 }  // namespace
 
 std::vector<std::string> DataChecker::CheckFolder(const std::string& assetRoot, const std::string& folder) {
@@ -628,6 +645,7 @@ std::vector<std::string> DataChecker::CheckLoaded() {
     CheckMantises(c);
     CheckQualityAndBreeding(c);
     CheckHeroes(c);
+    CheckBaseAttacks(c);
     CheckCampaign(c);
     CheckTasksAndRewards(c);
     CheckUpgrades(c);

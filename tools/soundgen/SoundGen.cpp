@@ -1,7 +1,7 @@
 // Writes the game's sounds, made from plain waves: a short click, a tab tick, a coin chime, a catch
-// chirp, a calm looping tune and the combat demonstration's blade, whirl and orb.
-//   soundgen OUTPUT_DIR   writes Click.wav, UI_ClickTab.wav, GetGold.wav, CatchManti.wav and
-//                         MainBgm.wav there, and Slash.wav, Whirl.wav and Orb.wav in its Combat/
+// chirp, the ace's burst, a calm looping tune and the combat demonstration's blade, whirl and orb.
+//   soundgen OUTPUT_DIR   writes Click.wav, UI_ClickTab.wav, GetGold.wav, CatchManti.wav, BossZhan.wav
+//                         and MainBgm.wav there, and Slash.wav, Whirl.wav and Orb.wav in its Combat/
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -92,6 +92,25 @@ std::vector<double> CatchChirp() {
     return s;
 }
 
+// A unit's ace skill bursting out: a low thump under a noisy whoosh that rises in pitch, 600 ms.
+std::vector<double> AceBurst() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.6));
+    double phase = 0;
+    uint32_t noise = 0x2545F491u;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        noise ^= noise << 13;
+        noise ^= noise >> 17;
+        noise ^= noise << 5;
+        const double hiss = static_cast<double>(noise) / 4294967295.0 * 2 - 1;
+        phase += 2 * kPi * (300 + 1500 * t) / kRate;
+        const double thump = std::sin(2 * kPi * (90 - 60 * t) * t) * std::exp(-t * 9);
+        const double whoosh = (0.6 * std::sin(phase) + 0.4 * hiss) * std::sin(kPi * t / 0.6);
+        s[i] = 0.5 * thump + 0.25 * whoosh;
+    }
+    return s;
+}
+
 // Eight bars of a pentatonic melody over a bass, 4 seconds a loop; every note ends at zero so the
 // loop joins without a click.
 std::vector<double> MainBgm() {
@@ -162,11 +181,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    const bool ok =
-        WriteWav(dir + "/Click.wav", Click()) && WriteWav(dir + "/UI_ClickTab.wav", TabTick()) &&
-        WriteWav(dir + "/GetGold.wav", CoinChime()) && WriteWav(dir + "/CatchManti.wav", CatchChirp()) &&
-        WriteWav(dir + "/MainBgm.wav", MainBgm()) && WriteWav(dir + "/Combat/Slash.wav", Slash()) &&
-        WriteWav(dir + "/Combat/Whirl.wav", Whirl()) && WriteWav(dir + "/Combat/Orb.wav", Orb());
+    const bool ok = WriteWav(dir + "/Click.wav", Click()) && WriteWav(dir + "/UI_ClickTab.wav", TabTick()) &&
+                    WriteWav(dir + "/GetGold.wav", CoinChime()) &&
+                    WriteWav(dir + "/CatchManti.wav", CatchChirp()) &&
+                    WriteWav(dir + "/BossZhan.wav", AceBurst()) && WriteWav(dir + "/MainBgm.wav", MainBgm()) &&
+                    WriteWav(dir + "/Combat/Slash.wav", Slash()) && WriteWav(dir + "/Combat/Whirl.wav", Whirl()) &&
+                    WriteWav(dir + "/Combat/Orb.wav", Orb());
     if (!ok) std::fprintf(stderr, "soundgen: cannot write to %s\n", dir.c_str());
     return ok ? 0 : 1;
 }

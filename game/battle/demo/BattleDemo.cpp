@@ -7,6 +7,7 @@
 #include "battle/units/AttributeComponent.h"
 #include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
+#include "battle/units/BattleEffectSpawn.h"
 #include "battle/units/BattleObjectPool.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -15,6 +16,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Camera.h"
@@ -32,6 +34,8 @@
 namespace {
 
 constexpr const char* kMantisTemplate = "Common/Battle/Prefab/Mantis.prefab";
+// Shown in the middle of the field when the fight begins.
+constexpr const char* kFightStartEffect = "FightStart";
 constexpr const char* kPrefabFolder = "Common/Battle/Prefab/";
 constexpr const char* kGuideRoot = "UI/Guide/GuideRoot.prefab";
 constexpr int kColumns = 6;
@@ -99,18 +103,35 @@ void BattleDemo::Start() {
     BattleManager& manager = BattleManager::Instance();
     manager.Init();
     manager.mScene = this;
+    // The hero casts its ace on its own, as under the player's auto fight.
+    manager.OpenAutoFight();
+    // The result dialog is the campaign's; the demonstration logs its result instead.
+    manager.mOutlets.createDialog = [](const std::string&, const auto&) {};
     mPool = std::make_unique<BattleObjectPool>(mBattleRoot);
     LoadTemplates();
 }
 
-// A new game with a few owned mantises, each on a cell of the saved line-up.
+int& BattleDemo::DemoLevel() {
+    static int level = kDemoLevel;
+    return level;
+}
+
+// A new game with owned mantises of every career (the first species of each in table order), each on
+// a cell of the saved line-up, and a hero.
 void BattleDemo::PrepareModel() {
     UserModel& model = UserModel::Instance();
     model.Init();
-    for (const auto& [id, species] : StaticDataInterface::MantisType.GetAllData()) {
-        if (static_cast<int>(model.mMyMantisInfos.size()) >= kOwnedMantises) break;
-        ApiHelper::AddMyMantisByReward(id, MantisPlace::Breed);
+    for (const MantisCareerType career :
+         {MantisCareerType::Warrior, MantisCareerType::Guard, MantisCareerType::Shooter}) {
+        int owned = 0;
+        for (const auto& [id, species] : StaticDataInterface::MantisType.GetAllData()) {
+            if (owned == kMantisesPerCareer) break;
+            if (static_cast<MantisCareerType>(species.CareerTendency) != career) continue;
+            ApiHelper::AddMyMantisByReward(id, MantisPlace::Breed);
+            ++owned;
+        }
     }
+    model.AddHeroMantis(kDemoHero);
     int cell = 0;
     for (const auto& [uid, mantis] : model.mMyMantisInfos) {
         model.AddBattleMantisPosition({cell % kColumns, cell / kColumns, uid});
@@ -118,23 +139,34 @@ void BattleDemo::PrepareModel() {
     }
 }
 
-// The unit templates and the sprites their views set go into the resource cache first, so the
-// pool's fetches never wait and no frame draws a sprite still on its way.
+// The unit templates, the sprites their views set and the battle's skill assets go into the resource
+// cache first, so the pool's fetches never wait, no frame draws a sprite still on its way and every
+// unit finds its skills. Skill assets not shipped yet are left out; the units naming them go without
+// (each is warned about when set up).
 void BattleDemo::LoadTemplates() {
-    mCurBattleChapterData = GameFunction::GenerateBattleData(kDemoLevel, 0);
+    mCurBattleChapterData = GameFunction::GenerateBattleData(DemoLevel(), 0);
     if (!mCurBattleChapterData) {
-        Log::Error("演示关卡不存在：" + std::to_string(kDemoLevel));
+        Log::Error("演示关卡不存在：" + std::to_string(DemoLevel()));
         return;
     }
     std::vector<std::string> keys;
     for (const auto* side : {&mCurBattleChapterData->myMantisInfos, &mCurBattleChapterData->enemyMantisInfos})
         if (*side)
             for (const BattleMantisInfo& info : **side) keys.push_back(TemplateOf(info));
+    for (const std::string& skill : BattleManager::BattlePreloadList())
+        if (engine::AssetCatalogue::Instance().Contains(skill)) keys.push_back(skill);
+    // Effects are fetched by name from the pool, which takes them from the cache only.
+    for (const auto& [key, entry] : engine::AssetCatalogue::Instance().Entries())
+        if (key.starts_with(kPrefabFolder) && key.ends_with(".prefab")) keys.push_back(key);
+    std::vector<std::string> sprites{BattleBaseObjectUnit::kPlayerHpFill, BattleBaseObjectUnit::kEnemyHpFill};
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    std::vector<std::string> sprites{BattleBaseObjectUnit::kPlayerHpFill, BattleBaseObjectUnit::kEnemyHpFill};
-    for (int level = 1; level <= 5; ++level)
-        sprites.push_back(BattleBaseObjectUnit::kTalentTagSprite + std::to_string(level) + ".png");
+    for (int level = 1; level <= 5; ++level) {
+        // Appended in steps: GCC 12 reports a false array-bounds warning on the one-line sum here.
+        std::string& sprite = sprites.emplace_back(BattleBaseObjectUnit::kTalentTagSprite);
+        sprite += std::to_string(level);
+        sprite += ".png";
+    }
     auto pending = std::make_shared<size_t>(keys.size() + sprites.size());
     engine::Handle<BattleDemo> self(this);
     auto arrived = [self, pending] {
@@ -204,8 +236,7 @@ BattleBaseObjectUnit* BattleDemo::MakeView(BattleUnitObjectData* unit, const std
     if (BattleUnitConfig* config = view->mBattleUnitConfig.Get())
         if (auto* press = dynamic_cast<BreedMantisComponent*>(config->mBreedMantisComponent.Get()))
             press->mCanControll = false;
-    mViewList.push_back(std::move(view));
-    return mViewList.back().get();
+    return AddBattleUnit(std::move(view));
 }
 
 void BattleDemo::HurtOneOfEachSide() {
@@ -236,14 +267,32 @@ void BattleDemo::Update() {
     CustomBehaviour::Update();
     BattleManager& manager = BattleManager::Instance();
     const float time = engine::Time::deltaTime * manager.TimeScale();
+    UpdateFight(time);
     manager.BattleUpdate(time);
-    // A view's update may add views (summons): index loop, size re-read.
-    for (size_t i = 0; i < mViewList.size(); ++i) mViewList[i]->BattleUpdate(time);
-    DestroyMarkedViews();
+    UpdateBattleUnits(time);
 }
 
-void BattleDemo::DestroyMarkedViews() {
-    for (auto& view : mViewList)
-        if (view->mNeedDestroy) view->SelfDestroy();
-    std::erase_if(mViewList, [](const auto& view) { return view->mNeedDestroy; });
+void BattleDemo::UpdateFight(float time) {
+    if (!mIsSetUp) return;
+    BattleManager& manager = BattleManager::Instance();
+    if (manager.GetBattleState() == BattleState::BATTLE_START) {
+        mLineUpTimer += time;
+        if (mLineUpTimer < kLineUpSeconds) return;
+        manager.FinishBattleStart();
+        BattleEffectSpawn fightStart;
+        fightStart.res = kFightStartEffect;
+        manager.CreateEffect(fightStart);
+        return;
+    }
+    if (manager.GetBattleState() != BattleState::BATTLE_OVER) {
+        ++mFightFrames;
+        return;
+    }
+    if (mIsResultLogged) return;
+    mIsResultLogged = true;
+    engine::Log::Info(Report().Text());
+}
+
+BattleReport BattleDemo::Report() const {
+    return BattleReport::Of(BattleManager::Instance(), mFightFrames);
 }

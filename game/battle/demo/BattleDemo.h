@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/demo/BattleReport.h"
 #include "battle/units/BattleSceneHost.h"
 #include "engine/core/Handle.h"
 #include "model/BattleChapterData.h"
@@ -17,21 +18,30 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
-// A demonstration scene: a shipped level's line-ups standing on two formation grids, one unit of
-// each side hurt so its hp bar shows. It starts the way the start sequence would (kept managers,
-// tables, a new-game model), binds the chapter battle manager to itself and drives it every frame.
+// A demonstration scene: a shipped level's line-ups (the player's of every career and a hero, under
+// auto fight so the hero casts its ace) stand on two formation grids, one unit of each side hurt so
+// its hp bar shows, then fight to the end; the result is logged. It starts the way the start sequence would
+// (kept managers, tables, a new-game model, the battle's skill assets preloaded), binds the chapter battle
+// manager to itself and drives it every frame.
 class BattleDemo : public BattleSceneHost {
   public:
     static constexpr const char* kSceneName = "BattleDemo";
     static constexpr int kDemoLevel = 10;
-    static constexpr int kOwnedMantises = 4;
+    // Owned mantises of each career (warrior, guard, shooter) in the line-up.
+    static constexpr int kMantisesPerCareer = 2;
     // Formation grid: cell spacing and the distance of the first row from the middle line.
     static constexpr float kCellWidth = 1.6f;
     static constexpr float kCellHeight = 1.5f;
     static constexpr float kFirstRowY = 2.2f;
     static constexpr float kCameraSize = 9;
+    // Battle seconds the line-ups stand before the fight begins.
+    static constexpr float kLineUpSeconds = 2;
+    // The hero in the player's line-up.
+    static constexpr const char* kDemoHero = "H1001";
 
     static void Build(engine::Scene& scene);
+    // The level (main-line or occupy-land id) the next demonstration fights; replays choose theirs.
+    static int& DemoLevel();
 
     void Start() override;
     void Update() override;
@@ -48,8 +58,13 @@ class BattleDemo : public BattleSceneHost {
     void AddEnemyUnitByData(BattleUnitObjectData* unit) override;
     void SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting) override;
 
+    // The battle's outcome so far, frames counted from the start of the fight.
+    BattleReport Report() const;
+    // The battle is over and its result logged.
+    bool IsResultLogged() const { return mIsResultLogged; }
+
     // The views in the order they were made; the scene steps them after the manager.
-    const std::vector<std::unique_ptr<BattleBaseObjectUnit>>& Views() const { return mViewList; }
+    const std::vector<std::unique_ptr<BattleBaseObjectUnit>>& Views() const { return GetBattleUnitList(); }
 
   private:
     void PrepareModel();
@@ -61,13 +76,16 @@ class BattleDemo : public BattleSceneHost {
     BattleBaseObjectUnit* MakeView(BattleUnitObjectData* unit, const std::string& key);
     static std::string TemplateOf(const BattleMantisInfo& info);
     void HurtOneOfEachSide();
-    void DestroyMarkedViews();
+    // Begins the fight after the line-up time; logs the result once the battle is over.
+    void UpdateFight(float time);
 
     std::optional<BattleChapterData> mCurBattleChapterData;
-    std::vector<std::unique_ptr<BattleBaseObjectUnit>> mViewList;
     std::unique_ptr<BattleObjectPool> mPool;
     engine::Handle<engine::GameObject> mBattleRoot;
     bool mIsSetUp = false;
+    float mLineUpTimer = 0;
+    int mFightFrames = 0;
+    bool mIsResultLogged = false;
 
     friend class BattleDemoBuilder;
 };

@@ -8,6 +8,7 @@
 #include "battle/units/BattlePlayerObjectData.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "battle/units/SkillDataObject.h"
 #include "engine/core/Resettable.h"
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
@@ -49,13 +50,11 @@ BattleManager::Outlets RealOutlets() {
     return outlets;
 }
 
-const char* const kFixedPreload[] = {
-    "Common/Data/Skill/Skill_NormalAttack.asset",     "Common/Data/Skill/Skill_NormalAttack_Ball.asset",
-    "Common/Data/Skill/Skill_NormalAttack_Gun.asset", "Common/Data/Skill/Skill_NormalAttack_Monkey.asset",
-    "Common/Data/Skill/Skill_NormalAttack2.asset",    "Common/Data/Skill/Skill_CommonShoot.asset",
-    "Common/Data/Skill/Skill_CommonShoot8.asset",     "Common/Data/Skill/Skill_CommonShoot9.asset",
-    "Common/Data/Skill/Skill_CommonShoot10.asset",    "Common/Data/Skill/Skill_NormalAttack4.asset",
-    "Common/Data/Skill/Skill_SuperSkill1.asset",
+// The skills every chapter battle preloads: the base attacks a set-up can name and the ace skill.
+const std::vector<std::string> kFixedSkillIds = {
+    "NormalAttack",  "NormalAttack_Ball", "NormalAttack_Gun", "NormalAttack_Monkey",
+    "NormalAttack2", "CommonShoot",       "CommonShoot8",     "CommonShoot9",
+    "CommonShoot10", "NormalAttack4",     "SuperSkill1",
 };
 
 }  // namespace
@@ -100,6 +99,7 @@ void BattleManager::Init() {
     // through the boss link, which the scene sets again.
     mBossData = nullptr;
     mOwnedObjects.clear();
+    ClearCampUnitLists();
     uniqueObjectKey = 1;
     uniqueSkillKey = 1;
     mBattleStartState = 1;
@@ -118,6 +118,7 @@ BattleBaseObjectData* BattleManager::AddBattleObjectData(std::unique_ptr<BattleB
     raw->mUniqueKey = uniqueObjectKey;
     mOwnedObjects.push_back(std::move(data));
     mBattleObjectList.push_back(raw);
+    TrackCampUnit(raw);
     uniqueObjectKey += 1;
     return raw;
 }
@@ -141,11 +142,13 @@ void BattleManager::BattleUpdate(float time) {
 
 void BattleManager::RemoveInactiveObjects() {
     // One order-keeping compaction; records stay owned, so pointers to them stay valid.
-    std::erase_if(mBattleObjectList, [](BattleBaseObjectData* object) {
+    const auto removed = [](BattleBaseObjectData* object) {
         if (object->mIsActive) return false;
         const BattleUnitObjectData* unit = AsUnit(*object);
         return !(unit && unit->mIsPlayer);
-    });
+    };
+    std::erase_if(mBattleObjectList, removed);
+    CompactCampUnitLists(removed);
 }
 
 void BattleManager::EndBattle() {
@@ -344,11 +347,16 @@ void BattleManager::SetTargetCampUnitCancelStaticState(BattleObjectCampType cTyp
     });
 }
 
+const std::vector<std::string>& BattleManager::FixedSkillIds() {
+    return kFixedSkillIds;
+}
+
 std::vector<std::string> BattleManager::BattlePreloadList() {
-    std::vector<std::string> list(std::begin(kFixedPreload), std::end(kFixedPreload));
+    std::vector<std::string> list;
+    for (const std::string& id : kFixedSkillIds) list.push_back(Vorn::Combat::SkillDataObject::AssetPath(id));
     for (const auto* talent : StaticDataInterface::Talent.GetAllTalent()) {
         if (talent->SkillConfig.empty() || talent->SkillConfig == "0") continue;
-        list.push_back("Common/Data/Skill/Skill_" + talent->SkillConfig + ".asset");
+        list.push_back(Vorn::Combat::SkillDataObject::AssetPath(talent->SkillConfig));
     }
     return list;
 }

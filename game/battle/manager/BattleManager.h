@@ -87,7 +87,8 @@ class BattleManager : public BattleWorld {
     void FinishBattleStart() { mBattleState = BattleState::COMMON; }
     void GameOver();
     void GameFinish() { mIsGameFinish = true; }
-    void AddDpsParameter(const std::string& name, int num);
+    void AddDpsParameter(const std::string& name, int num) override;
+    int NextTestKey() override { return uniqueTestKey++; }
     void HideAllUnit(const BattleBaseObjectData* notData);
     void CancelHideAllUnit();
     void KillAllEnemy();
@@ -118,6 +119,8 @@ class BattleManager : public BattleWorld {
     float GetCurCameraOrthographicSize() const;
     float GetCurMovePos() const;
 
+    // The ids of the eleven skills every battle preloads, in preload order.
+    static const std::vector<std::string>& FixedSkillIds();
     // The eleven fixed skill assets, then every talent's SkillConfig in table order.
     static std::vector<std::string> BattlePreloadList();
 

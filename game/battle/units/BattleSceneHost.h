@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "battle/units/BattleObjectTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -6,6 +9,7 @@
 #include "framework/CustomBehaviour.h"
 
 struct BattleChapterData;
+class BattleBaseObjectUnit;
 class BattleObjectPool;
 class BattleUnitObjectData;
 
@@ -15,8 +19,21 @@ class GameObject;
 
 // What a battle scene (the chapter scene, the duel scene, a demonstration scene) offers the battle
 // running in it. Effect creation and damage numbers join it with the issues that need them.
+// It owns the scene's view list: every view made for a record of its battle.
 class BattleSceneHost : public CustomBehaviour {
   public:
+    BattleSceneHost();
+    ~BattleSceneHost() override;
+
+    // Appends a view to the view list, which owns it from now on; returns it.
+    BattleBaseObjectUnit* AddBattleUnit(std::unique_ptr<BattleBaseObjectUnit> unit);
+    const std::vector<std::unique_ptr<BattleBaseObjectUnit>>& GetBattleUnitList() const {
+        return mBattleUnitList;
+    }
+    // Steps every view in list order (views added meanwhile are stepped too), then destroys the
+    // views marked for destruction (pooled ones go back to their pool).
+    void UpdateBattleUnits(float time);
+
     // The set-up record of the running battle; null when none is bound.
     virtual const BattleChapterData* GetCurBattleChapterData() const = 0;
     virtual void PauseScene() {}
@@ -36,4 +53,7 @@ class BattleSceneHost : public CustomBehaviour {
     virtual void ShakeScene(float /*duration*/, float /*strength*/) {}
     // Switches a unit's formation drag handler in or out of fight mode.
     virtual void SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting) = 0;
+
+  protected:
+    std::vector<std::unique_ptr<BattleBaseObjectUnit>> mBattleUnitList;
 };

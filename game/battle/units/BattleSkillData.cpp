@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "battle/skills/BattleSkillExecution.h"
 #include "battle/units/AttributeType.h"
-#include "battle/units/BattleExecution.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
 #include "battle/units/SkillDataObject.h"
@@ -26,7 +26,8 @@ constexpr std::pair<const char*, AttributeType> kMoveDisScaled[] = {
 };
 
 // The preloaded asset of the skill. Skills whose assets are not shipped yet (talents of later
-// content) are warned about rather than failed, so a battle with them still runs cleanly.
+// content) are warned about rather than failed, so a battle with them still runs cleanly; the unit
+// simply goes without the skill.
 std::shared_ptr<Vorn::Combat::SkillDataObject> CachedAsset(const std::string& id) {
     const std::string path = Vorn::Combat::SkillDataObject::AssetPath(id);
     ResourceManager* resources = ResourceManager::Instance();
@@ -44,11 +45,7 @@ bool BattleSkillData::Init(const std::string& id, BattleUnitObjectData* owner) {
     mLevel = 1;
     mOwner = owner;
     mSkillData = CachedAsset(id);
-    if (mSkillData) {
-        CopyRules();
-    } else {
-        mCheckRange = kStandInCheckRange;
-    }
+    if (mSkillData) CopyRules();
     // Skill keys are the chapter manager's in every kind of battle.
     mUniqueKey = BattleWorld::Chapter().NextSkillKey();
     return mSkillData != nullptr;
@@ -125,8 +122,11 @@ void BattleSkillData::ResetCount(float leftDis) {
     mCountValue = (mSkillData ? mSkillData->mTriggerCountValue : 0) - leftDis;
 }
 
-std::unique_ptr<BattleExecution> BattleSkillData::CreateExecution() {
-    if (!mSkillData) return StandInExecution();
+std::unique_ptr<BattleSkillExecution> BattleSkillData::CreateExecution() {
+    if (!mSkillData) {
+        Log::Error("技能资源不在缓存中：" + mSkillId);
+        return nullptr;
+    }
     Vorn::Combat::SkillConfigBase* config = mSkillData->SkillTemplateConfig.get();
     if (!config) {
         Log::Error("技能没有模板配置：" + mSkillId);
@@ -137,17 +137,9 @@ std::unique_ptr<BattleExecution> BattleSkillData::CreateExecution() {
         Log::Error("技能模板无法在战斗中执行：" + mSkillId + " " + std::string(config->ClassName()));
         return nullptr;
     }
-    std::unique_ptr<BattleExecution> execution = entry->attribute.CreateExcution();
+    std::unique_ptr<BattleSkillExecution> execution = entry->attribute.CreateExcution();
     config->Name = mSkillId;
     execution->InitByConfig(*config, mLevel);
-    execution->mBattleSkillData = this;
-    return execution;
-}
-
-// A skill without its asset still runs an empty action, so that a unit set up before its skill
-// assets are shipped keeps its turn order.
-std::unique_ptr<BattleExecution> BattleSkillData::StandInExecution() {
-    auto execution = std::make_unique<BattleExecution>();
     execution->mBattleSkillData = this;
     return execution;
 }

@@ -5,7 +5,7 @@
 #include "battle/units/BattleBaseSkillType.h"
 #include "battle/units/EventTriggerBaseType.h"
 
-class BattleExecution;
+class BattleSkillExecution;
 class BattleUnitObjectData;
 namespace Vorn::Combat {
 class SkillDataObject;
@@ -15,11 +15,8 @@ class SkillDataObject;
 // counters; it makes a fresh execution for each use.
 class BattleSkillData {
   public:
-    // Use range of a skill whose asset is not in the cache.
-    static constexpr float kStandInCheckRange = 1;
-
-    // Reads the asset from the resource cache (the battle opening preloads it); false, logged by the
-    // cache, when it is not there.
+    // Reads the asset from the resource cache (the battle opening preloads it); false, logged, when
+    // it is not there: the caller then adds no skill.
     bool Init(const std::string& id, BattleUnitObjectData* owner);
     bool CanUse() const { return mCooldownTime == 0; }
     // Starts the cool-down, with the skill's sound.
@@ -28,9 +25,9 @@ class BattleSkillData {
     float GetCurCooldownValue() const;
     void BattleUpdate(float time);
     // A new execution for one use, the id stamped into the shared template; none (logged) when the
-    // asset has no template or no battle execution for it; an empty stand-in action when the asset
-    // itself is missing. The caller sets its parameters and creator.
-    std::unique_ptr<BattleExecution> CreateExecution();
+    // asset is missing or has no template or no battle execution for it. The caller sets its
+    // parameters and creator.
+    std::unique_ptr<BattleSkillExecution> CreateExecution();
     float GetSkillCheckRange() const { return mCheckRange; }
     const std::string& GetSkillName() const { return mSkillId; }
     void ChangeCheckRangeByAttackRange(float num) { mCheckRange *= num; }
@@ -69,5 +66,4 @@ class BattleSkillData {
 
   private:
     void CopyRules();
-    std::unique_ptr<BattleExecution> StandInExecution();
 };

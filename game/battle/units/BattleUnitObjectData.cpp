@@ -4,32 +4,27 @@
 #include <cmath>
 #include <cstdint>
 
+#include "battle/skills/BattleSkillExecution.h"
 #include "battle/units/AttributeComponent.h"
 #include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleBuffData.h"
 #include "battle/units/BattleCommonAI.h"
-#include "battle/units/BattleExecution.h"
+#include "battle/units/BattleEffectSpawn.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleWorld.h"
+#include "battle/units/Saturate.h"
 #include "battle/units/EventComponent.h"
 #include "battle/units/MapMsg.h"
+#include "framework/AudioManager.h"
 #include "framework/Log.h"
 #include "model/BattleMantisInfo.h"
 #include "model/GameFunction.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
-
-// Float to int, saturating at the int range (NaN reads 0).
-int Saturate(float value) {
-    if (!(value == value)) return 0;
-    if (value >= 2147483647.0f) return INT32_MAX;
-    if (value <= -2147483648.0f) return INT32_MIN;
-    return static_cast<int>(value);
-}
 
 int Ceil(float value) {
     return Saturate(std::ceil(value));
@@ -182,7 +177,7 @@ void BattleUnitObjectData::UpdateExecutionList(float time) {
     // An execution may add another while it runs: index loop, size re-read.
     for (size_t i = 0; i < mBattleExecutionList.size(); ++i) mBattleExecutionList[i]->BattleUpdate(time);
     // Finished executions do nothing when stepped, so dropping them after the pass changes nothing.
-    std::erase_if(mBattleExecutionList, [](const auto& e) { return e->IsFinished(); });
+    std::erase_if(mBattleExecutionList, [](const auto& e) { return e->IsFinish(); });
 }
 
 void BattleUnitObjectData::UpdateAI(float time) {
@@ -194,7 +189,9 @@ void BattleUnitObjectData::UpdateAI(float time) {
         if (Attribute(AttributeType::AttackCoolDownTimer) <= 0)
             SetAttribute(AttributeType::AttackCoolDownTimer, 0);
     }
-    // The ace skill arrives with "Units that fight"; the auto-fight test is the chapter manager's.
+    // The auto-fight flag is the chapter manager's, also in the duel.
+    if (mAceSkill && (BattleWorld::Chapter().IsAutoFight() || mCampType == BattleObjectCampType::ENEMY))
+        StartSuperSkill();
 }
 
 void BattleUnitObjectData::UpdateAlwaysSkill() {
@@ -215,30 +212,18 @@ void BattleUnitObjectData::UpdateAlwaysSkill() {
     }
 }
 
-void BattleUnitObjectData::UpdateBuffData(float time) {
-    for (auto& buff : mBuffDataList) {
-        if (buff->mIsOver || buff->mDuration <= 0) continue;
-        buff->mTimer -= time;
-        if (buff->mTimer <= 0) buff->mIsOver = true;
-    }
-    for (size_t i = mBuffDataList.size(); i-- > 0;) {
-        if (!mBuffDataList[i]->mIsOver) continue;
-        mBuffDataList[i]->RemoveEffect(*this);
-        mBuffDataList.erase(mBuffDataList.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-}
-
 BattleSkillData* BattleUnitObjectData::MakeSkill(const std::string& id) {
     auto skill = std::make_unique<BattleSkillData>();
-    skill->Init(id, this);
+    if (!skill->Init(id, this)) return nullptr;
     mOwnedSkills.push_back(std::move(skill));
     return mOwnedSkills.back().get();
 }
 
 BattleSkillData* BattleUnitObjectData::AddBaseAttackSkillById(const std::string& id) {
     BattleSkillData* skill = MakeSkill(id);
-    mBattleSkillDataList.push_back(skill);
     mBaseAttackSkill = skill;
+    if (!skill) return nullptr;
+    mBattleSkillDataList.push_back(skill);
     skill->mIsBaseAttack = true;
     skill->mCheckRange *= Attribute(AttributeType::AttackRange);
     return skill;
@@ -246,13 +231,14 @@ BattleSkillData* BattleUnitObjectData::AddBaseAttackSkillById(const std::string&
 
 BattleSkillData* BattleUnitObjectData::AddSuperSkillById(const std::string& id) {
     BattleSkillData* skill = MakeSkill(id);
-    mBattleSkillDataList.push_back(skill);
     mAceSkill = skill;
+    if (skill) mBattleSkillDataList.push_back(skill);
     return skill;
 }
 
 BattleSkillData* BattleUnitObjectData::AddSkillById(const std::string& id, int level) {
     BattleSkillData* skill = MakeSkill(id);
+    if (!skill) return nullptr;
     skill->mLevel = level;
     if (!(skill->mIsUnique && IsHaveSkillById(id))) mBattleSkillDataList.push_back(skill);
     PresetSpecialSkill();
@@ -324,7 +310,7 @@ bool BattleUnitObjectData::IsHaveLockOnTarget() const {
 }
 
 bool BattleUnitObjectData::IsHaveExecuteAction() const {
-    return mCurAction && !mCurAction->IsFinished();
+    return mCurAction && !mCurAction->IsFinish();
 }
 
 void BattleUnitObjectData::StartNewAction(std::unique_ptr<BattleExecution> e) {
@@ -339,21 +325,34 @@ void BattleUnitObjectData::AddBattleExecution(std::unique_ptr<BattleExecution> e
 }
 
 void BattleUnitObjectData::StartSkillById(const std::string& id, ExecutionParameters parameters) {
-    BattleSkillData* skill = GetSkillDataById(id);
-    if (!skill) return;
-    skill->CoolDown();
-    auto execution = skill->CreateExecution();
-    if (!execution) return;
-    execution->mCreater = this;
-    execution->parameters = std::move(parameters);
-    StartNewAction(std::move(execution));
+    if (BattleSkillData* skill = GetSkillDataById(id)) StartActionOf(*skill, std::move(parameters));
 }
 
 void BattleUnitObjectData::StartBaseAttack(ExecutionParameters parameters) {
     if (!mBaseAttackSkill) return;
-    mEventComponent->TriggerEvent(EventTriggerBaseType::Attack, {});
-    mBaseAttackSkill->CoolDown();
-    auto execution = mBaseAttackSkill->CreateExecution();
+    FireEvent(EventTriggerBaseType::Attack);
+    StartActionOf(*mBaseAttackSkill, std::move(parameters));
+}
+
+void BattleUnitObjectData::StartSuperSkill() {
+    if (!mAceSkill || !mCurLockOnTarget) return;
+    // The game-over flag and the scene are those of the battle being fought (the duel's in a duel).
+    BattleWorld& world = World();
+    if (world.IsGameOver() || mAceSkill->mCooldownTime != 0) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(kSuperSkillSound, true, 1);
+    SetViewMoving(false);
+    const float angle = GetMoveAngle(BodyPos(), mCurLockOnTarget->mPos);
+    ChangeDirectionByAngle(angle);
+    StartActionOf(*mAceSkill, {{"MoveDir", angle}, {"TargetEnemy", mCurLockOnTarget}});
+    BattleEffectSpawn burst;
+    burst.res = kSuperSkillEffect;
+    burst.pos = {mPos.x, mPos.y, 0};
+    world.CreateEffect(burst);
+}
+
+void BattleUnitObjectData::StartActionOf(BattleSkillData& skill, ExecutionParameters parameters) {
+    skill.CoolDown();
+    auto execution = skill.CreateExecution();
     if (!execution) return;
     execution->mCreater = this;
     execution->parameters = std::move(parameters);
@@ -461,8 +460,9 @@ void BattleUnitObjectData::TellDeath() {
     tell(everyone, EventTriggerBaseType::CommonDead);
 }
 
-void BattleUnitObjectData::FireEvent(EventTriggerBaseType type, const ExecutionParameters& parameters) {
-    mEventComponent->TriggerEvent(type, parameters);
+void BattleUnitObjectData::FireEvent(EventTriggerBaseType type, ExecutionParameters parameters) {
+    TriggerData data(std::move(parameters));
+    mEventComponent->TriggerEvent(type, data);
 }
 
 std::shared_ptr<BattleHurtData> BattleUnitObjectData::GetBattleHurtData(
@@ -511,8 +511,7 @@ void BattleUnitObjectData::Onhurt(BattleHurtData& hData) {
     mAttributeComponent->ChangeBaseAbilityByType(AttributeType::Hp, -hData.mDamage);
     FireEvent(EventTriggerBaseType::OnHurt);
     if (Attribute(AttributeType::Hp) <= 0) {
-        const ExecutionParameters kill{{"TargetEnemy", this}};
-        if (hData.mAttacker) hData.mAttacker->FireEvent(EventTriggerBaseType::Kill, kill);
+        if (hData.mAttacker) hData.mAttacker->FireEvent(EventTriggerBaseType::Kill, {{"TargetEnemy", this}});
         Dead();
     }
     if (BattleWorld::IsDuelRunning())

@@ -25,6 +25,12 @@ enum class AttributeType : int;
 // event dispatcher, AI, skills, executions and buffs.
 class BattleUnitObjectData : public BattleBaseObjectData {
   public:
+    // Played each time a unit uses its ace skill, beside the skill's own sound.
+    static constexpr const char* kSuperSkillSound = "Sound/bosszhan.mp3";
+    // The effect (by name: "Common/Battle/Prefab/" + name + ".prefab") shown where a unit uses its
+    // ace skill.
+    static constexpr const char* kSuperSkillEffect = "BaoQi";
+
     BattleUnitObjectData();
     ~BattleUnitObjectData() override;
 
@@ -83,6 +89,9 @@ class BattleUnitObjectData : public BattleBaseObjectData {
     void AddBattleExecution(std::unique_ptr<BattleExecution> e);
     void StartSkillById(const std::string& id, ExecutionParameters parameters);
     void StartBaseAttack(ExecutionParameters parameters);
+    // Uses the ace skill now when it is ready, the battle goes on and the unit has a lock-on target:
+    // it becomes the current action, aimed at the target.
+    void StartSuperSkill();
 
     // Movement.
     void UpdateRandomMove(float time);
@@ -109,6 +118,14 @@ class BattleUnitObjectData : public BattleBaseObjectData {
     float GetRageRecoveryTime() const;
 
     void ChangeAttributeByType(AttributeType type, float num);
+
+    // Buffs: a unique buff already running stacks up to its cap or renews its timer instead.
+    void AddBuffData(std::unique_ptr<BattleBuffData> buff);
+    void AddBuffDataByValue(AttributeType t, float num, float d);
+    // Takes the buff's effect back; it stays listed.
+    void RemoveBuffData(BattleBuffData& buff);
+    // The earliest listed unique buff of the id; none when there is none.
+    BattleBuffData* GetBattleBuffDataByUniquenessId(const std::string& id) const;
     float GetRandomValue(float value, float range);
     MantisCareerType GetMantisCareerType() const;
     void SetCurBattleUnitState(BattleUnitState s) { mCurBattleUnitState = s; }
@@ -171,7 +188,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
     void StepAlong(float time, float angle);
 
   private:
-    void FireEvent(EventTriggerBaseType type, const ExecutionParameters& parameters = {});
+    // Fires the event on this unit with a fresh bag holding the parameters.
+    void FireEvent(EventTriggerBaseType type, ExecutionParameters parameters = {});
     void TellDeath();
     void ApplyAttachments(const BattleMantisInfo& info);
     std::string ResolveBaseAttack(BattleMantisInfo& info);
@@ -181,4 +199,6 @@ class BattleUnitObjectData : public BattleBaseObjectData {
     // Replaced actions, kept until the next frame: the old action may be the caller.
     std::vector<std::unique_ptr<BattleExecution>> mRetiredActions;
     BattleSkillData* MakeSkill(const std::string& id);
+    // Puts the skill on cool-down and makes a new use of it, with the parameters, the current action.
+    void StartActionOf(BattleSkillData& skill, ExecutionParameters parameters);
 };

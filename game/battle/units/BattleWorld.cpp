@@ -4,6 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "battle/bullets/BattleBulletObjectUnit.h"
+#include "battle/bullets/CommonBulletConfig.h"
+#include "battle/effects/BattleEffectObjectUnit.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -226,9 +229,30 @@ BattleUnitObjectData* BattleWorld::GetPlayerDataByUid(int64_t uid) const {
     return found;
 }
 
+void BattleWorld::TrackCampUnit(BattleBaseObjectData* object) {
+    if (BattleUnitObjectData* unit = AsUnit(object))
+        mCampUnitLists[CampIndex(unit->mCampType)].push_back(unit);
+}
+
+void BattleWorld::CreateEffect(const BattleEffectSpawn& spawn) {
+    BattleEffectObjectUnit::Spawn(spawn);
+}
+
 bool BattleWorld::IsInBoundary(engine::Vector3 pos) const {
     const BattleSceneHost* host = GetSceneHost();
     if (!host) return false;
     return host->GetBattleLeftBoundary() <= pos.x && pos.x <= host->GetBattleRightBoundary() &&
            host->GetBattleDownBoundary() <= pos.y && pos.y <= host->GetBattleUpBoundary();
+}
+
+std::unique_ptr<BattleBulletObjectUnit> BattleWorld::CreateBullet(std::shared_ptr<CommonBulletConfig> bullet,
+                                                                  const SkillConfig_Common& skill,
+                                                                  float dir) {
+    auto view = std::make_unique<BattleBulletObjectUnit>();
+    if (!view->InitByConfig(std::move(bullet), skill, dir, nullptr)) return nullptr;
+    return view;
+}
+
+void BattleWorld::AddBullet(std::unique_ptr<BattleBulletObjectUnit> view) {
+    BattleBulletObjectUnit::AddToScene(std::move(view));
 }

@@ -1,6 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/units/BattleObjectTypes.h"
@@ -8,9 +11,13 @@
 #include "engine/core/Random.h"
 
 class BattleBaseObjectData;
+class BattleBulletObjectUnit;
 class BattleSceneHost;
+class CommonBulletConfig;
+class SkillConfig_Common;
 class BattleUnitObjectData;
 class MapMsg;
+struct BattleEffectSpawn;
 
 // What units, skills, projectiles and effects may ask of the battle they run in. They never reach
 // a scene or a manager singleton directly; they ask the world bound to their slot. The chapter
@@ -86,8 +93,22 @@ class BattleWorld {
     virtual void ShowDamage(BattleUnitObjectData& /*target*/, int /*damage*/, bool /*isCrit*/) {}
     // Shakes the duel scene's branch of one side (left: the player's) after a hit in the duel.
     virtual void StartBranchShake(bool /*left*/, float /*duration*/, float /*strength*/) {}
+    // Makes an effect view in the scene that shows effects now (the duel's while a duel runs, else
+    // the chapter's), places its record and adds it there; nothing when it cannot be made.
+    virtual void CreateEffect(const BattleEffectSpawn& spawn);
+    // Adds a projectile's or skill's damage to the skill's total (chapter battles count them).
+    virtual void AddDpsParameter(const std::string& /*name*/, int /*num*/) {}
+    // The next debug number of a projectile view.
+    virtual int NextTestKey() { return 1; }
     // The scene the battle runs in, when there is one; valid within the current call only.
     virtual BattleSceneHost* GetSceneHost() const = 0;
+    // The projectile a skill fires from a template at a base direction: its view, with the template
+    // completed by the skill's defaults and its record registered with the battle; none when it
+    // cannot be made. The skill then places it and hands it back through AddBullet.
+    virtual std::unique_ptr<BattleBulletObjectUnit> CreateBullet(std::shared_ptr<CommonBulletConfig> bullet,
+                                                                 const SkillConfig_Common& skill, float dir);
+    // Adds a fired projectile's view to the chapter scene.
+    virtual void AddBullet(std::unique_ptr<BattleBulletObjectUnit> view);
 
     // The battle's own random source.
     void SeedRandom(uint64_t seed) { mRandom.Seed(seed); }
@@ -125,7 +146,28 @@ class BattleWorld {
     BattleUnitObjectData* GetPlayerDataByUid(int64_t uid) const;
     // Inside the scene's four boundary markers, edges included; false without a scene.
     bool IsInBoundary(engine::Vector3 pos) const;
+    // The units of one camp in object-list order, kept beside the list (appended when a unit is
+    // added, compacted in the removal pass), so contact checks allocate nothing.
+    const std::vector<BattleUnitObjectData*>& GetCampUnitList(BattleObjectCampType cType) const {
+        return mCampUnitLists[CampIndex(cType)];
+    }
+
+  protected:
+    // The managers' add and removal passes keep the camp lists: a unit joins its camp's list when
+    // it is added (its camp is set before), and leaves it with the same test that drops it from the
+    // object list (removed is called with a BattleUnitObjectData*).
+    void TrackCampUnit(BattleBaseObjectData* object);
+    template <typename Removed>
+    void CompactCampUnitLists(Removed&& removed) {
+        for (auto& list : mCampUnitLists) std::erase_if(list, removed);
+    }
+    void ClearCampUnitLists() {
+        for (auto& list : mCampUnitLists) list.clear();
+    }
 
   private:
+    static size_t CampIndex(BattleObjectCampType cType) { return static_cast<size_t>(cType) - 1; }
+
     engine::Random mRandom;
+    std::array<std::vector<BattleUnitObjectData*>, 3> mCampUnitLists;
 };

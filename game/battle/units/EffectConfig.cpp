@@ -6,7 +6,7 @@ namespace Vorn::Combat {
 
 void EffectConfig::ReadFields(SkillAssetReader& reader) {
     reader.Field("Enable", Enable);
-    reader.Field("EffectRes", EffectRes);
+    reader.Resource("EffectRes", EffectRes);
     reader.Field("IsAttachUnit", IsAttachUnit);
     reader.Field("ViewPointType", ViewPointType);
     reader.Field("LayerOrder", LayerOrder);

@@ -21,4 +21,6 @@ enum class EventTriggerBaseType : int {
     CommonDead = 16,
     Crit = 17,
     NotCrit = 18,
+    // Upper bound of the codes.
+    Max = 10000,
 };

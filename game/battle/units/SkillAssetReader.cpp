@@ -21,8 +21,8 @@ int DepthOf(const nlohmann::json& value, int cap) {
 }  // namespace
 
 SkillAssetReader::SkillAssetReader(const nlohmann::json& object, std::string file, std::string path,
-                                   int depth)
-    : mObject(object), mFile(std::move(file)), mPath(std::move(path)), mDepth(depth) {
+                                   int depth, ResourceList* resources)
+    : mObject(object), mFile(std::move(file)), mPath(std::move(path)), mDepth(depth), mResources(resources) {
     if (mDepth > kMaxDepth) Fail("", "嵌套层数超过 " + std::to_string(kMaxDepth));
     if (!mObject.is_object()) Fail("", "应为对象");
 }
@@ -96,6 +96,11 @@ void SkillAssetReader::Field(std::string_view name, engine::Vector3& value) {
     value = {Number(name, (*item)[0]), Number(name, (*item)[1]), Number(name, (*item)[2])};
 }
 
+void SkillAssetReader::Resource(std::string_view name, std::string& value) {
+    Field(name, value);
+    if (mResources && !value.empty()) mResources->push_back({PathOf(name), value});
+}
+
 void SkillAssetReader::Raw(std::string_view name, nlohmann::json& value) {
     const nlohmann::json* item = Take(name);
     if (!item) return;
@@ -137,19 +142,20 @@ void SkillAssetReader::Bits(std::string_view name, int& value,
 }
 
 SkillAssetReader SkillAssetReader::Child(const nlohmann::json& object, std::string_view name) const {
-    return SkillAssetReader(object, mFile, PathOf(name), mDepth + 1);
+    return SkillAssetReader(object, mFile, PathOf(name), mDepth + 1, mResources);
 }
 
 void SkillAssetReader::Config(std::string_view name, std::unique_ptr<SkillConfigBase>& value) {
     const nlohmann::json* item = Take(name);
     if (!item) return;
-    value = item->is_null() ? nullptr : ReadConfig(*item, mFile, PathOf(name), mDepth + 1);
+    value = item->is_null() ? nullptr : ReadConfig(*item, mFile, PathOf(name), mDepth + 1, mResources);
 }
 
 std::unique_ptr<SkillConfigBase> SkillAssetReader::ReadConfig(const nlohmann::json& object,
                                                               const std::string& file,
-                                                              const std::string& path, int depth) {
-    SkillAssetReader reader(object, file, path, depth);
+                                                              const std::string& path, int depth,
+                                                              ResourceList* resources) {
+    SkillAssetReader reader(object, file, path, depth, resources);
     std::string className;
     reader.Field("class", className);
     if (className.empty()) reader.Fail("class", "缺少模板类名");

@@ -26,7 +26,17 @@ class SkillAssetReader {
     // Objects nested deeper than this (templates inside templates, child lists) are refused.
     static constexpr int kMaxDepth = 16;
 
-    SkillAssetReader(const nlohmann::json& object, std::string file, std::string path = "", int depth = 0);
+    // A resource field as read: its dotted path and the asset index key it holds.
+    struct ResourceReference {
+        std::string field;
+        std::string key;
+    };
+    using ResourceList = std::vector<ResourceReference>;
+
+    // Non-empty resource keys read by this reader and every reader nested in it are appended to
+    // resources, when given (the asset validator resolves them in the index).
+    SkillAssetReader(const nlohmann::json& object, std::string file, std::string path = "", int depth = 0,
+                     ResourceList* resources = nullptr);
 
     void Field(std::string_view name, float& value);
     void Field(std::string_view name, int& value);
@@ -35,6 +45,8 @@ class SkillAssetReader {
     void Field(std::string_view name, Range& value);
     void Field(std::string_view name, engine::Vector2& value);
     void Field(std::string_view name, engine::Vector3& value);
+    // A text field holding an asset index key ("" for none).
+    void Resource(std::string_view name, std::string& value);
     // Held as it is written (data of the combat framework that the battle never reads).
     void Raw(std::string_view name, nlohmann::json& value);
     // An object field read by `read` with a nested reader.
@@ -87,7 +99,8 @@ class SkillAssetReader {
     const std::string& File() const { return mFile; }
     // Reads a whole config object (its "class" tag included) at the given path.
     static std::unique_ptr<SkillConfigBase> ReadConfig(const nlohmann::json& object, const std::string& file,
-                                                       const std::string& path, int depth);
+                                                       const std::string& path, int depth,
+                                                       ResourceList* resources = nullptr);
 
   private:
     const nlohmann::json* Take(std::string_view name);
@@ -99,6 +112,7 @@ class SkillAssetReader {
     std::string mFile;
     std::string mPath;
     int mDepth;
+    ResourceList* mResources;
     std::set<std::string, std::less<>> mTaken;
 };
 

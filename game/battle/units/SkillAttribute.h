@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-class BattleExecution;
+class BattleSkillExecution;
 
 namespace Vorn::Combat {
 
@@ -11,7 +11,7 @@ namespace Vorn::Combat {
 // key of the editor's list, and the execution class made for each use of the skill (by name, with
 // its factory; the factory is empty while that execution is not part of the battle runtime).
 struct SkillAttribute {
-    using ExecutionFactory = std::function<std::unique_ptr<BattleExecution>()>;
+    using ExecutionFactory = std::function<std::unique_ptr<BattleSkillExecution>()>;
 
     std::string Type;
     int Order = 2;

@@ -42,11 +42,12 @@ std::string SkillDataObject::AssetPath(const std::string& skillId) {
     return "Common/Data/Skill/Skill_" + skillId + ".asset";
 }
 
-std::shared_ptr<SkillDataObject> SkillDataObject::Load(const std::string& file, const std::string& text) {
+std::shared_ptr<SkillDataObject> SkillDataObject::Load(const std::string& file, const std::string& text,
+                                                       SkillAssetReader::ResourceList* resources) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) throw SkillAssetError(file, "", "不是有效的 JSON");
     auto asset = std::make_shared<SkillDataObject>();
-    SkillAssetReader reader(json, file);
+    SkillAssetReader reader(json, file, "", 0, resources);
     asset->ReadFields(reader);
     reader.Finish();
     return asset;
@@ -79,7 +80,7 @@ void SkillDataObject::ReadFields(SkillAssetReader& reader) {
     reader.Field("mNeedRage", mNeedRage);
     reader.Field("mNeedItemId", mNeedItemId);
     reader.Field("mSkillUsePriority", mSkillUsePriority);
-    reader.Field("mSkillAudioClip", mSkillAudioClip);
+    reader.Resource("mSkillAudioClip", mSkillAudioClip);
     reader.Enum("mBattleBaseSkillType", mBattleBaseSkillType,
                 {{"ACTIVE", BattleBaseSkillType::ACTIVE}, {"PASSIVE", BattleBaseSkillType::PASSIVE}});
     reader.Enum("mBattleSkillLabel", mBattleSkillLabel,

@@ -9,6 +9,7 @@
 #include "battle/units/BattleSkillLabel.h"
 #include "battle/units/EffectConfig.h"
 #include "battle/units/EventTriggerBaseType.h"
+#include "battle/units/SkillAssetReader.h"
 #include "battle/units/SkillConfigBase.h"
 
 namespace Vorn::Combat {
@@ -25,8 +26,10 @@ class SkillDataObject {
 
     // "Common/Data/Skill/Skill_" + id + ".asset".
     static std::string AssetPath(const std::string& skillId);
-    // The asset of a file's text; throws SkillAssetError for a broken one.
-    static std::shared_ptr<SkillDataObject> Load(const std::string& file, const std::string& text);
+    // The asset of a file's text; throws SkillAssetError for a broken one. The resource keys it
+    // holds are appended to resources, when given.
+    static std::shared_ptr<SkillDataObject> Load(const std::string& file, const std::string& text,
+                                                 SkillAssetReader::ResourceList* resources = nullptr);
     // The cache's maker: a broken asset is logged with its file and field and gives none.
     static std::shared_ptr<SkillDataObject> FromContent(const std::string& key, const std::string& content);
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "battle/skills/BattleCommonActionExecution.h"
+#include "battle/skills/BattleSkillExecution.h"
+#include "battle/skills/SkillConfig_Common.h"
+#include "battle/skills/SkillConfig_NormalAttack.h"
 #include "battle/units/SkillConfig_ActionList.h"
 
 namespace Vorn::Combat {
@@ -19,10 +23,19 @@ Entry Battle(std::string_view className, const char* label, const char* executio
     return Entry{className, SkillAttribute{label, 2, execution, nullptr}, true, nullptr};
 }
 
+// A battle template whose settings and execution are part of the runtime.
+template <typename Config, typename Execution>
+Entry Runnable(const char* label, const char* execution) {
+    return Entry{Config::kClassName,
+                 SkillAttribute{label, 2, execution, [] { return std::make_unique<Execution>(); }}, true,
+                 ConfigOf<Config>()};
+}
+
 std::vector<Entry> MakeEntries() {
     std::vector<Entry> entries = {
-        Battle("SkillConfig_Common", "通用技能", "BattleSkillExecution"),
-        Battle("SkillConfig_NormalAttack", "近战普攻", "BattleCommonActionExecution"),
+        Runnable<SkillConfig_Common, BattleSkillExecution>("通用技能", "BattleSkillExecution"),
+        Runnable<SkillConfig_NormalAttack, BattleCommonActionExecution>("近战普攻",
+                                                                        "BattleCommonActionExecution"),
         Battle("SkillConfig_CommonBuff", "通用增益", "BattleCommonBuffExecution"),
         Battle("SkillConfig_CommonSummon", "通用召唤", "BattleCommonSummonExecution"),
         Battle("SkillConfig_ElementMastery", "元素精通", "BattleElementMasteryExecution"),

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "FakeBattleWorld.h"
+#include "SkillAssets.h"
 #include "battle/units/AttributeType.h"
 #include "battle/units/BattleExecution.h"
 #include "battle/units/BattleMantisAI.h"
@@ -31,6 +32,8 @@ class BattleCommonAITest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         BattleWorld::Bind(BattleWorld::Slot::Chapter, &mWorld);
+        mAssets.emplace();
+        mAssets->Put("NormalAttack", R"({"SkillTemplateConfig": {"class": "SkillConfig_Common"}})");
     }
     // A listed unit at a point, standing at a formation cell (none when px is -1).
     BattleUnitObjectData* Fighter(AiCamp camp, engine::Vector3 pos, int px = -1, int py = 0) {
@@ -62,6 +65,7 @@ class BattleCommonAITest : public testing_support::EngineTest {
     }
 
     GameOverWorld mWorld;
+    std::optional<SkillAssets> mAssets;
 };
 
 TEST_F(BattleCommonAITest, LocksOnToTheOwnColumnFirstAndTheEarliestOnTies) {

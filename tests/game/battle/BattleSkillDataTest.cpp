@@ -6,7 +6,7 @@
 #include "SkillAssets.h"
 #include "battle/units/AttributeComponent.h"
 #include "battle/units/AttributeType.h"
-#include "battle/units/BattleExecution.h"
+#include "battle/skills/BattleSkillExecution.h"
 #include "battle/units/SkillDataObject.h"
 #include "support/EngineTest.h"
 
@@ -134,14 +134,26 @@ TEST_F(BattleSkillDataTest, AFrameworkTemplateOrNoTemplateMakesNoBattleExecution
     EXPECT_EQ(framework.CreateExecution(), nullptr);
 }
 
-TEST_F(BattleSkillDataTest, AMissingAssetLeavesAStandIn) {
+TEST_F(BattleSkillDataTest, AMissingAssetGivesNoSkillAndNoExecution) {
     BattleSkillData skill;
     EXPECT_FALSE(skill.Init("Nowhere", mUnit));
     EXPECT_EQ(skill.mSkillData, nullptr);
-    EXPECT_EQ(skill.GetSkillCheckRange(), BattleSkillData::kStandInCheckRange);
+    EXPECT_EQ(skill.CreateExecution(), nullptr);
+    EXPECT_EQ(mUnit->AddBaseAttackSkillById("Nowhere"), nullptr);
+    EXPECT_EQ(mUnit->mBaseAttackSkill, nullptr);
+    EXPECT_EQ(mUnit->AddSkillById("Nowhere", 2), nullptr);
+    EXPECT_TRUE(mUnit->mBattleSkillDataList.empty());
+}
+
+TEST_F(BattleSkillDataTest, TheGenericTemplateMakesAStampedSkillExecutionAtTheSkillsLevel) {
+    BattleSkillData skill = Skill("Slash", R"({"SkillTemplateConfig": {"class": "SkillConfig_Common"}})");
+    skill.mLevel = 3;
     auto execution = skill.CreateExecution();
     ASSERT_NE(execution, nullptr);
     EXPECT_EQ(execution->mBattleSkillData, &skill);
+    EXPECT_EQ(execution->mSkillLevel, 3);
+    EXPECT_EQ(execution->mSkillConfig, skill.mSkillData->SkillTemplateConfig.get());
+    EXPECT_EQ(skill.mSkillData->SkillTemplateConfig->Name, "Slash");
 }
 
 }  // namespace

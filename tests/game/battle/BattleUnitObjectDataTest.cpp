@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeBattleWorld.h"
+#include "SkillAssets.h"
 #include "battle/units/AttributeComponent.h"
 #include "battle/units/AttributeType.h"
 #include "battle/units/BattleBuffData.h"
@@ -20,6 +21,11 @@ namespace {
 using A = AttributeType;
 using Camp = BattleObjectCampType;
 
+// Every skill id the cases add, each a generic skill of use range 1.
+constexpr const char* kUnitTestSkills[] = {"NormalAttack", "NormalAttack2", "NormalAttack4", "CommonShoot8", "CommonShoot9",
+                                           "CommonShoot10", "Bite", "HeroShoot", "XuanFeng", "DiHuo",
+                                           "SuperSkill1", "S", "A", "B", "C", "Aura"};
+
 // The placeholder draws of InitAttribute, in their order.
 constexpr double kPlaceholders[] = {100, 20, 18, 2, 2.0, 1.1, 19, 21};
 
@@ -30,6 +36,9 @@ class BattleUnitTest : public testing_support::EngineTest {
         BattleWorld::Bind(BattleWorld::Slot::Chapter, &mWorld);
         mHostObject = engine::World::Instance().GetActiveScene().CreateObject("Scene");
         mWorld.mHost = mHostObject->AddComponent<FakeSceneHost>();
+        mAssets.emplace();
+        for (const char* id : kUnitTestSkills)
+            mAssets->Put(id, R"({"SkillCheckRange": 1, "SkillTemplateConfig": {"class": "SkillConfig_Common"}})");
     }
 
     void ScriptPlaceholders() {
@@ -65,6 +74,7 @@ class BattleUnitTest : public testing_support::EngineTest {
     }
 
     FakeBattleWorld mWorld;
+    std::optional<SkillAssets> mAssets;
     engine::GameObject* mHostObject = nullptr;
 };
 
@@ -118,7 +128,7 @@ TEST_F(BattleUnitTest, BaseAttackRewritesInTheRecordAndScalesTheRange) {
         EXPECT_EQ(unit->mBaseAttackSkill->mSkillId, c.expected);
         EXPECT_TRUE(unit->mBaseAttackSkill->mIsBaseAttack);
         EXPECT_FLOAT_EQ(unit->mBaseAttackSkill->GetSkillCheckRange(),
-                        BattleSkillData::kStandInCheckRange * 1.1f);
+                        1.1f);
         EXPECT_FLOAT_EQ(unit->Attribute(A::MoveSpeed), 2.5f);
     }
 }
@@ -265,7 +275,7 @@ TEST_F(BattleUnitTest, FinishedExecutionsLeaveTheListAfterThePass) {
     BattleUnitObjectData* unit = NewUnit();
     unit->mIsGuide = true;
     auto done = std::make_unique<BattleExecution>();
-    done->mIsFinished = true;
+    done->mIsFinish = true;
     unit->AddBattleExecution(std::move(done));
     unit->AddBattleExecution(std::make_unique<BattleExecution>());
     unit->BattleUpdate(0.1f);
@@ -280,7 +290,7 @@ TEST_F(BattleUnitTest, NewActionFinishesTheRunningOne) {
     EXPECT_TRUE(unit->IsHaveExecuteAction());
     EXPECT_FALSE(unit->CanBaseAttack() && unit->mBaseAttackSkill->mCooldownValue > 0);
     unit->StartNewAction(std::make_unique<BattleExecution>());
-    EXPECT_TRUE(first->IsFinished());  // kept until the next frame: it may be the caller
+    EXPECT_TRUE(first->IsFinish());  // kept until the next frame: it may be the caller
     EXPECT_NE(unit->mCurAction.get(), first);
 }
 
@@ -305,13 +315,13 @@ TEST_F(BattleUnitTest, BuffsRunOutAndLeaveFromTheBack) {
     for (float duration : {0.05f, 0.0f, 1.0f}) {
         auto buff = std::make_unique<BattleBuffData>();
         buff->mDuration = duration;
-        buff->mTimer = duration;
+        buff->mBuffTimer = duration;
         unit->mBuffDataList.push_back(std::move(buff));
     }
     unit->BattleUpdate(0.1f);
     ASSERT_EQ(unit->mBuffDataList.size(), 2u);
     EXPECT_EQ(unit->mBuffDataList[0]->mDuration, 0);
-    EXPECT_FLOAT_EQ(unit->mBuffDataList[1]->mTimer, 0.9f);
+    EXPECT_FLOAT_EQ(unit->mBuffDataList[1]->mBuffTimer, 0.9f);
 }
 
 TEST_F(BattleUnitTest, StraightAndForwardSteps) {

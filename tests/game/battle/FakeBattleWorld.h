@@ -52,6 +52,7 @@ class FakeBattleWorld : public BattleWorld {
     BattleBaseObjectData* AddBattleObjectData(std::unique_ptr<BattleBaseObjectData> data) override {
         data->mUniqueKey = mNextKey++;
         mList.push_back(data.get());
+        TrackCampUnit(data.get());
         mOwned.push_back(std::move(data));
         return mList.back();
     }

@@ -136,17 +136,20 @@ TEST_F(BuffAbilityTest, AttributeChangesAreUndoneAgainstTheCurrentValue) {
     data->Name = "力量";
     data->AttributeModifyList = {{AttributeType::AttackPowerAdd, OperatorType::Increase, 50},
                                  {AttributeType::MoveSpeedAdd, OperatorType::Reduce, 2},
-                                 {AttributeType::MaxHPAdd, OperatorType::Multiply, 3}};
+                                 {AttributeType::MaxHPAdd, OperatorType::Multiply, 3},
+                                 {AttributeType::Hp, OperatorType::Reduce, 30}};
     auto& attributes = *mUnit->mAttributeComponent;
     attributes.Set(AttributeType::AttackPowerAdd, 100);
     BuffAbilityEntity* buff = Attach(data);
     EXPECT_EQ(attributes.Get(AttributeType::AttackPowerAdd), 150);
     EXPECT_EQ(attributes.Get(AttributeType::MoveSpeedAdd), -2);
     EXPECT_EQ(attributes.Get(AttributeType::MaxHPAdd), 0);
+    EXPECT_EQ(attributes.Get(AttributeType::Hp), 70);  // a key without parts is written directly
     attributes.Set(AttributeType::AttackPowerAdd, 70);
     Entity::Destroy(buff);
     EXPECT_EQ(attributes.Get(AttributeType::AttackPowerAdd), 20);
     EXPECT_EQ(attributes.Get(AttributeType::MoveSpeedAdd), 0);
+    EXPECT_EQ(attributes.Get(AttributeType::Hp), 100);
     EXPECT_EQ(LogCount("属性修改只支持加减: buff=力量"), 2);
 }
 
@@ -308,6 +311,31 @@ TEST_F(BuffAbilityTest, SkillAbilityCoolsDownGrantsBuffsAndRefusesBattleTemplate
     EXPECT_EQ(std::any_cast<Vorn::Combat::SkillAbilityEntity*>(execution->InitData), ability);
     Entity::Destroy(ability);
     EXPECT_FALSE(mUnit->mIsImmuneDamage());
+}
+
+TEST_F(BuffAbilityTest, UnitBuildsAndActivatesTheAbilitiesOfItsAsset) {
+    auto attack = std::make_shared<Vorn::Combat::SkillDataObject>();
+    attack->Id = "Hit";
+    attack->AwakeColdTime = 2;
+    auto twin = std::make_shared<Vorn::Combat::SkillDataObject>();
+    twin->Id = "Hit";
+    auto guard = std::make_shared<BuffDataObject>();
+    guard->Id = "Guard";
+    guard->StatusType = Bits(StatusType::BlinkForbid);
+    Vorn::Combat::UnitDataObject asset;
+    asset.DefaultNormalAttack = attack;
+    asset.SkillList = {twin};
+    asset.BuffList = {guard};
+    UnitEntity* unit = Place(GroupType::SelfTeam, 0, &asset);
+    ASSERT_EQ(unit->mSkillList.size(), 2u);
+    EXPECT_EQ(unit->mSkillList[0], unit->mNormalAttackSKill);
+    EXPECT_EQ(unit->mNormalAttackSKill->mCooldownTime, 2);
+    EXPECT_EQ(unit->GetSkillAbility("Hit"), unit->mNormalAttackSKill);  // the first of a shared id
+    EXPECT_EQ(unit->GetBuffAbility("Guard"), unit->mBuffList.at(0));
+    EXPECT_FALSE(unit->mIsEnableBlink());
+    unit->UnAttachSkillAbility(unit->mNormalAttackSKill);
+    EXPECT_EQ(unit->GetSkillAbility("Hit"), unit->mSkillList[0]);
+    EXPECT_FALSE(unit->mNormalAttackSKill->IsDisposed);  // taken off the list, not destroyed
 }
 
 }  // namespace

@@ -27,30 +27,30 @@ struct HeroCase {
     float maxHp, attack, fightPower;
 };
 
-// Today's values of the views, by case.
+// Today's values of the views, by case (attack speed on the scale where 50 is neutral).
 const std::vector<MantisCase>& MantisCases() {
     // clang-format off
     static const std::vector<MantisCase> cases = {
         {"Mantis1", 0, 0, 0, {},
-         0x1.cde5e8p+7, 0x1.14494p+5, 0x1p+0, 0x1.9p+6, 0x1.36e496p+8, 0, 0x1.93a0bcp+8},
+         0x1.cde5e8p+7, 0x1.14494p+5, 0x1.9p+5, 0x1.9p+6, 0x1.36e496p+8, 0, 0x1.93a0bcp+8},
         {"Mantis1", 0, 75, 1, {{"T1001", 2}},
-         0x1.351dcep+8, 0x1.71cc64p+5, 0x1p+0, 0x1.9p+6, 0x1.5ac3e4p+8, 1, 0x1.2921dap+9},
+         0x1.351dcep+8, 0x1.71cc64p+5, 0x1.9p+5, 0x1.9p+6, 0x1.5ac3e4p+8, 1, 0x1.2921dap+9},
         {"Mantis2", -1, 120, 0, {{"T1002", 1}, {"T1003", 5}},
-         0x1.d69398p+6, 0x1.928d7ap+4, 0x1.ccccccp-1, 0x1.68p+6, 0x1.8c079ep+7, 0, 0x1.48a58p+8},
+         0x1.d69398p+6, 0x1.928d7ap+4, 0x1.68p+5, 0x1.68p+6, 0x1.8c079ep+7, 0, 0x1.48a58p+8},
         {"Mantis4", 0, 300, 1, {},
-         0x1.169cecp+9, 0x1.49312ap+6, 0x1p+0, 0x1.9p+6, 0x1.36e498p+9, 3, 0x1.e45ba6p+9},
+         0x1.169cecp+9, 0x1.49312ap+6, 0x1.9p+5, 0x1.9p+6, 0x1.36e498p+9, 3, 0x1.e45ba6p+9},
         {"Mantis7", 1, 10, 0, {{"T1004", 3}},
-         0x1.9994aap+9, 0x1.e499a8p+6, 0x1p+0, 0x1.9p+6, 0x1.c94d3ap+9, 0, 0x1.9d397p+10},
+         0x1.9994aap+9, 0x1.e499a8p+6, 0x1.9p+5, 0x1.9p+6, 0x1.c94d3ap+9, 0, 0x1.9d397p+10},
         {"Mantis9", 0, 500, 1, {{"T1005", 4}, {"T1006", 1}},
-         0x1.04649ep+11, 0x1.bf3a3ep+6, 0x1.4cccccp+0, 0x1.4p+6, 0x1.723452p+10, 3, 0x1.a6bfa4p+11},
+         0x1.04649ep+11, 0x1.bf3a3ep+6, 0x1.04p+6, 0x1.4p+6, 0x1.723452p+10, 3, 0x1.a6bfa4p+11},
         {"Mantis12", -2, 33.5f, 0, {},
-         0x1.57f97ap+10, 0x1.9a4656p+7, 0x1p+0, 0x1.9p+6, 0x1.81607p+10, 0, 0x1.2c32b8p+11},
+         0x1.57f97ap+10, 0x1.9a4656p+7, 0x1.9p+5, 0x1.9p+6, 0x1.81607p+10, 0, 0x1.2c32b8p+11},
         {"Mantis15", 0, 999, 1, {{"T1001", 5}},
-         0x1.ca41d8p+11, 0x1.8692fcp+9, 0x1.ccccccp-1, 0x1.68p+6, 0x1.0b4cccp+12, 3, 0x1.339ab6p+13},
+         0x1.ca41d8p+11, 0x1.8692fcp+9, 0x1.68p+5, 0x1.68p+6, 0x1.0b4cccp+12, 3, 0x1.339ab6p+13},
         {"Mantis17", 0, 0, 1, {},
-         0x1.4cb2e6p+12, 0x1.1c887ep+10, 0x1.ccccccp-1, 0x1.68p+6, 0x1.371p+12, 0, 0x1.582ec2p+13},
+         0x1.4cb2e6p+12, 0x1.1c887ep+10, 0x1.68p+5, 0x1.68p+6, 0x1.371p+12, 0, 0x1.582ec2p+13},
         {"Mantis20", 0, 1100, 0, {{"T1002", 2}},
-         0x1.71ce16p+11, 0x1.3b9126p+7, 0x1.4cccccp+0, 0x1.4p+6, 0x1.3b04e4p+11, 3, 0x1.01a18p+12},
+         0x1.71ce16p+11, 0x1.3b9126p+7, 0x1.04p+6, 0x1.4p+6, 0x1.3b04e4p+11, 3, 0x1.01a18p+12},
     };
     // clang-format on
     return cases;

@@ -82,6 +82,14 @@ TEST_F(DataCheckerTest, BrokenCopiesAreReported) {
          "MantisHero \"H1001\": hero quality must lie in 1 to 4"},
         {"Prop.csv", "HeroSui_H1006,雷神螳螂王碎片,301,100,", "HeroSui_H1006,雷神螳螂王碎片,301,106,",
          "\"HeroSui_H1006\" needs goods quality 100"},
+        {"CareerAttrTemplate.csv", ",NormalAttack2", ",Attack_Guard",
+         "CareerAttrTemplate \"2\": base attack \"Attack_Guard\" is not one of the skills every battle "
+         "preloads"},
+        {"Enemy.csv", "Boss2,蜥蜴头领,Enemy_Boss2,Enemy_Boss2,NormalAttack_Monkey",
+         "Boss2,蜥蜴头领,Enemy_Boss2,Enemy_Boss2,Attack_Boss",
+         "Enemy \"Boss2\": base attack \"Attack_Boss\""},
+        {"MantisHero.csv", "抽卡获得,T3001,", "抽卡获得,T3001,NormalAttack_1v1",
+         "MantisHero \"H1001\": base attack \"NormalAttack_1v1\""},
     };
     for (const Breakage& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.to);

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/TestWindow.h"
+
 #include "engine/anim/Skeleton.h"
 #include "engine/backend/sdl/CanvasFit.h"
 #include "engine/backend/sdl/SdlTextures.h"
@@ -51,14 +53,7 @@ TEST(SdlTextures, RasterSizesRoundUpToQuarterOctaves) {
     EXPECT_EQ(SdlTextures::Bucket(100000), 4096);
 }
 
-bool HasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
-}
-
-struct Pixel {
-    int r, g, b;
-};
+using Pixel = testing_support::ScreenPixel;
 
 class FocusProbe : public Component {
   public:
@@ -70,16 +65,7 @@ class SdlBackendTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        // Keeps the video system up between tests, so the X libraries SDL loads stay loaded and
-        // what they hold at exit is known to the leak checker.
-        static const bool kVideoKept = HasDisplay() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        (void)kVideoKept;
-        SdlOptions options;
-        options.hidden = true;
-        options.vsync = false;
-        options.maxFps = 0;
-        options.software = true;
-        mBackend = SdlBackend::TryCreate(options);
+        mBackend = testing_support::TryCreateTestWindow();
         if (!mBackend) GTEST_SKIP() << "no display";
         DrawList::Instance().Clear();
         Input::Instance().Clear();
@@ -102,19 +88,8 @@ class SdlBackendTest : public testing_support::EngineTest {
     std::vector<Pixel> Shoot(const std::vector<Vector2>& canvasPoints) {
         const std::string path = mDataDir + "/shot.png";
         EXPECT_TRUE(mBackend->SaveScreenshot(path));
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        EXPECT_NE(loaded, nullptr);
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        std::vector<Pixel> out;
-        const CanvasFit fit = CanvasFit::For(s->w, s->h);
-        for (Vector2 p : canvasPoints) {
-            const Vector2 px = fit.ToPixels(p);
-            const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<int>(px.y) * s->pitch;
-            const Uint8* rgba = row + static_cast<int>(px.x) * 4;
-            out.push_back({rgba[0], rgba[1], rgba[2]});
-        }
-        SDL_FreeSurface(s);
+        std::vector<Pixel> out = testing_support::ReadScreenshotPixels(path, canvasPoints);
+        EXPECT_EQ(out.size(), canvasPoints.size());
         return out;
     }
     std::unique_ptr<SdlBackend> mBackend;

@@ -1,26 +1,18 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "GuideTestBase.h"
-#include "engine/backend/sdl/CanvasFit.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/DrawList.h"
+#include "support/TestWindow.h"
 
 namespace {
 
 using engine::Vector2;
 
-struct Pixel {
-    int r = 0, g = 0, b = 0;
-};
-
-bool HasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
-}
+using Pixel = testing_support::ScreenPixel;
 
 // The guide's views in a real window: a click step (a round hole over a button, the hand, a tip at
 // the top) of a step template, then its dialogue step, each saved as a screenshot and probed.
@@ -28,14 +20,7 @@ class GuideWindowTest : public guide_test::GuideTestBase {
   protected:
     void SetUp() override {
         GuideTestBase::SetUp();
-        static const bool kVideoKept = HasDisplay() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        (void)kVideoKept;
-        engine::SdlOptions options;
-        options.hidden = true;
-        options.vsync = false;
-        options.maxFps = 0;
-        options.software = true;
-        mBackend = engine::SdlBackend::TryCreate(options);
+        mBackend = testing_support::TryCreateTestWindow();
         if (!mBackend) GTEST_SKIP() << "no display";
         mShots = std::filesystem::path(MANTIS_BINARY_DIR) / "guide-shots";
         std::filesystem::create_directories(mShots);
@@ -48,19 +33,8 @@ class GuideWindowTest : public guide_test::GuideTestBase {
     std::vector<Pixel> Shoot(const std::string& name, const std::vector<Vector2>& points) {
         const std::string path = (mShots / name).string();
         EXPECT_TRUE(mBackend->SaveScreenshot(path));
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        EXPECT_NE(loaded, nullptr);
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        const engine::CanvasFit fit = engine::CanvasFit::For(s->w, s->h);
-        std::vector<Pixel> out;
-        for (Vector2 p : points) {
-            const Vector2 px = fit.ToPixels(p);
-            const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<int>(px.y) * s->pitch;
-            const Uint8* rgba = row + static_cast<int>(px.x) * 4;
-            out.push_back({rgba[0], rgba[1], rgba[2]});
-        }
-        SDL_FreeSurface(s);
+        std::vector<Pixel> out = testing_support::ReadScreenshotPixels(path, points);
+        EXPECT_EQ(out.size(), points.size());
         return out;
     }
     // Every sprite drawn resolved to a file.

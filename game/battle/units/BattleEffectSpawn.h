@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "battle/units/BattleObjectTypes.h"
+#include "engine/core/Math.h"
+
+// One effect view a skill asks the battle scene for: made from a template at an angle and scale,
+// its record placed at a point in a draw band, optionally facing a side and disappearing after a
+// time (0: the effect's own lifetime).
+struct BattleEffectSpawn {
+    std::string res;
+    float angle = 0;
+    float scale = 1;
+    engine::Vector3 pos;
+    BattleObjectHierarchyType band = BattleObjectHierarchyType::DEFAULT;
+    std::optional<BattleObjectDirectionType> facing;
+    float disappearTime = 0;
+};

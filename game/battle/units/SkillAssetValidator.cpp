@@ -1,0 +1,162 @@
+#include "battle/units/SkillAssetValidator.h"
+
+#include <set>
+
+#include "battle/bullets/BulletTemplateCheck.h"
+#include "battle/skills/SkillConfig_Common.h"
+#include "battle/units/SkillAssetError.h"
+#include "battle/units/SkillDataObject.h"
+#include "battle/units/SkillTemplateRegistry.h"
+#include "combat_framework/FrameworkAssetReader.h"
+#include "combat_framework/FrameworkAssetValidator.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "tables/StaticDataInterface.h"
+
+namespace Vorn::Combat {
+
+namespace {
+
+bool IsSkillAssetKey(const std::string& key) {
+    return key.rfind(SkillAssetValidator::kSkillFolder, 0) == 0 && key.ends_with(".asset");
+}
+
+// A talent without a skill names it "" or "0".
+bool NamesNoSkill(const std::string& id) {
+    return id.empty() || id == "0";
+}
+
+// The base-attack ids of the tables, each with the table that names it.
+std::vector<std::pair<std::string, std::string>> TableBaseAttacks() {
+    using SDI = StaticDataInterface;
+    std::vector<std::pair<std::string, std::string>> ids;
+    auto add = [&ids](const std::string& id, const std::string& table) {
+        if (!id.empty()) ids.emplace_back(id, table);
+    };
+    for (const auto& [key, row] : SDI::CareerAttrTemplate.mDatas) add(row.NormalAttack, "CareerAttrTemplate");
+    for (const auto& [key, row] : SDI::Enemy.mDatas) add(row.NormalAttack, "Enemy");
+    for (const auto& [key, row] : SDI::MantisHero.mDatas) add(row.NormalAttack, "MantisHero");
+    for (const auto& [key, row] : SDI::MantisType.mDatas) add(row.NormalAttack, "MantisType");
+    return ids;
+}
+
+// The asset keys of the skills the design tables name: base attacks and talents' skills.
+std::set<std::string> TableSkillKeys() {
+    std::set<std::string> keys;
+    for (const auto& [id, table] : TableBaseAttacks()) keys.insert(SkillDataObject::AssetPath(id));
+    for (const auto& [key, row] : StaticDataInterface::Talent.mDatas)
+        if (!NamesNoSkill(row.SkillConfig)) keys.insert(SkillDataObject::AssetPath(row.SkillConfig));
+    return keys;
+}
+
+// Framework references are read straight from the checked catalogue while the checks run.
+struct ReadFramework {
+    explicit ReadFramework(const engine::AssetCatalogue& catalogue) {
+        FrameworkAssetReader::ReadFrom(&catalogue);
+    }
+    ~ReadFramework() { FrameworkAssetReader::ReadFrom(nullptr); }
+};
+
+}  // namespace
+
+std::vector<std::string> SkillAssetValidator::SkillAssetKeys(const engine::AssetCatalogue& catalogue) {
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : catalogue.Entries())
+        if (IsSkillAssetKey(key)) keys.push_back(key);
+    return keys;
+}
+
+SkillAssetValidator::Report SkillAssetValidator::CheckAll(const engine::AssetCatalogue& catalogue) {
+    Report report;
+    const ReadFramework readFramework(catalogue);
+    std::set<std::string> frameworkSkills;
+    FrameworkAssetValidator::CheckAll(catalogue, frameworkSkills, report);
+    const std::set<std::string> tableSkills = TableSkillKeys();
+    for (const std::string& key : SkillAssetKeys(catalogue)) {
+        const std::optional<std::string> text = catalogue.ReadText(key);
+        if (!text) {
+            report.errors.push_back("技能资源无法读取：" + key);
+            continue;
+        }
+        SkillAssetReader::ResourceList resources;
+        const std::shared_ptr<SkillDataObject> asset = CheckLoads(key, *text, resources, report);
+        if (!asset) continue;
+        CheckTemplateSide(key, *asset, frameworkSkills.contains(key), tableSkills.contains(key), report);
+        CheckBullets(key, *asset, report);
+        CheckProjectileTemplates(key, *asset, report);
+        CheckResources(key, resources, catalogue, report);
+    }
+    CheckTableSkillIds(catalogue, report);
+    return report;
+}
+
+std::shared_ptr<SkillDataObject> SkillAssetValidator::CheckLoads(const std::string& key,
+                                                                 const std::string& text,
+                                                                 SkillAssetReader::ResourceList& resources,
+                                                                 Report& report) {
+    try {
+        return SkillDataObject::Load(key, text, &resources);
+    } catch (const SkillAssetError& e) {
+        report.errors.push_back(e.what());
+        return nullptr;
+    }
+}
+
+void SkillAssetValidator::CheckTemplateSide(const std::string& key, const SkillDataObject& asset,
+                                            bool reachedByFramework, bool namedByTables, Report& report) {
+    if (!reachedByFramework) return CheckBattleTemplate(key, asset, report);
+    if (namedByTables) report.errors.push_back(key + "：技能既被战斗表使用又被战斗框架单位使用");
+    FrameworkAssetValidator::CheckFrameworkTemplate(key, asset, report);
+}
+
+void SkillAssetValidator::CheckBattleTemplate(const std::string& key, const SkillDataObject& asset,
+                                              Report& report) {
+    const SkillConfigBase* config = asset.SkillTemplateConfig.get();
+    if (!config) {
+        report.errors.push_back(key + "：没有技能模板");
+        return;
+    }
+    const SkillTemplateRegistry::Entry* entry = SkillTemplateRegistry::Find(config->ClassName());
+    if (!entry || !entry->isBattleTemplate)
+        report.errors.push_back(key + "：模板 " + config->ClassName() + " 不是战斗技能模板");
+}
+
+void SkillAssetValidator::CheckBullets(const std::string& key, const SkillDataObject& asset, Report& report) {
+    const auto* config = dynamic_cast<const SkillConfig_Common*>(asset.SkillTemplateConfig.get());
+    if (!config || std::string_view(config->ClassName()) == SkillConfig_Common::kClassName) return;
+    if (config->mBullets.empty())
+        report.errors.push_back(key + "：模板 " + config->ClassName() +
+                                " 的 mBullets 为空，没有可复制的子弹模板");
+}
+
+void SkillAssetValidator::CheckProjectileTemplates(const std::string& key, const SkillDataObject& asset,
+                                                   Report& report) {
+    const auto* config = dynamic_cast<const SkillConfig_Common*>(asset.SkillTemplateConfig.get());
+    if (!config) return;
+    for (const BulletTemplateCheck::Finding& finding : BulletTemplateCheck::Check(*config))
+        (finding.isError ? report.errors : report.warnings)
+            .push_back(key + " 字段 " + finding.path + "：" + finding.message);
+}
+
+void SkillAssetValidator::CheckResources(const std::string& key,
+                                         const SkillAssetReader::ResourceList& resources,
+                                         const engine::AssetCatalogue& catalogue, Report& report) {
+    for (const SkillAssetReader::ResourceReference& resource : resources)
+        if (!catalogue.Contains(resource.key))
+            report.errors.push_back(key + " 字段 " + resource.field + "：资源不在索引中 " + resource.key);
+}
+
+void SkillAssetValidator::CheckTableSkillIds(const engine::AssetCatalogue& catalogue, Report& report) {
+    const auto shipped = [&catalogue](const std::string& id) {
+        return catalogue.Contains(SkillDataObject::AssetPath(id));
+    };
+    std::set<std::string> told;
+    for (const auto& [id, table] : TableBaseAttacks())
+        if (!shipped(id) && told.insert(id).second)
+            report.errors.push_back(table + " 的普攻技能没有技能资源：" + id);
+    for (const auto& [key, row] : StaticDataInterface::Talent.mDatas)
+        if (!NamesNoSkill(row.SkillConfig) && !shipped(row.SkillConfig) &&
+            told.insert(row.SkillConfig).second)
+            report.warnings.push_back("天赋 " + row.ID + " 的技能尚无技能资源：" + row.SkillConfig);
+}
+
+}  // namespace Vorn::Combat

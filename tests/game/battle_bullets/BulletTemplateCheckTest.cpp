@@ -1,0 +1,77 @@
+#include "battle/bullets/BulletTemplateCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "battle/bullets/CommonBulletConfig.h"
+#include "battle/skills/SkillConfig_Common.h"
+#include "battle/units/SkillDataObject.h"
+
+namespace {
+
+std::string Summary(const std::vector<BulletTemplateCheck::Finding>& findings) {
+    std::string text;
+    for (const auto& f : findings) text += (f.isError ? "E " : "W ") + f.path + ";";
+    return text;
+}
+
+TEST(BulletTemplateCheckTest, FindsTemplatesWithoutAViewAndOddPeriodsAndFanOuts) {
+    SkillConfig_Common skill;
+    auto viewless = std::make_shared<CommonBulletConfig>();
+    auto periodic = std::make_shared<CommonBulletConfig>();
+    periodic->mBulletRes = "Common/Battle/Prefab/Bullet_Shoot.prefab";
+    periodic->mBulletDamageType = BulletDamageType::Interval;
+    periodic->mIsUseTriggerBullets = true;
+    periodic->mTriggerBulletsType = TriggerBulletsType::Interval;
+    periodic->mBullets->push_back(std::make_shared<CommonBulletConfig>());
+    auto spreading = std::make_shared<CommonBulletConfig>(*periodic);
+    spreading->mBulletDamageType = BulletDamageType::None;
+    spreading->mIsUseTriggerBullets = false;
+    spreading->mBullets = std::make_shared<CommonBulletList>();
+    spreading->mIsContagionMode = true;
+    spreading->mContagionTargetNum = 3;
+    spreading->mCanContagionMaxNum = 3;
+    skill.mBullets = {viewless, periodic, spreading};
+    EXPECT_EQ(Summary(BulletTemplateCheck::Check(skill)),
+              "E mBullets[0];W mBullets[1];W mBullets[1];E mBullets[1].mBullets[0];W mBullets[2];");
+
+    // A default view serves the skill's own templates, never children.
+    skill.mDefaultBulletRes = "Common/Battle/Prefab/Bullet_Shoot.prefab";
+    spreading->mContagionTargetNum = 1;
+    EXPECT_EQ(Summary(BulletTemplateCheck::Check(skill)),
+              "W mBullets[1];W mBullets[1];E mBullets[1].mBullets[0];");
+}
+
+TEST(BulletTemplateCheckTest, ContagionCopiesCountEveryGeneration) {
+    CommonBulletConfig config;
+    EXPECT_EQ(BulletTemplateCheck::ContagionCopies(config, 1), 0);
+    config.mIsContagionMode = true;
+    config.mContagionTargetNum = 2;
+    config.mCanContagionMaxNum = 3;
+    EXPECT_EQ(BulletTemplateCheck::ContagionCopies(config, 1), 2 + 4 + 8);
+    config.mCanContagionMaxNum = 1000000;
+    EXPECT_EQ(BulletTemplateCheck::ContagionCopies(config, 2), BulletTemplateCheck::kMaxContagionCopies + 1);
+}
+
+TEST(BulletTemplateCheckTest, EveryShippedSkillAssetHasUsableProjectileTemplates) {
+    const std::filesystem::path folder = std::filesystem::path(MANTIS_ASSET_DIR) / "Common/Data/Skill";
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        std::stringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        const auto asset = Vorn::Combat::SkillDataObject::Load(file, text.str());
+        const auto* skill = dynamic_cast<const SkillConfig_Common*>(asset->SkillTemplateConfig.get());
+        if (!skill || skill->ClassName() != std::string(SkillConfig_Common::kClassName)) continue;
+        EXPECT_FALSE(skill->mBullets.empty()) << file;
+        for (const auto& finding : BulletTemplateCheck::Check(*skill))
+            ADD_FAILURE() << file << " " << finding.path << ": " << finding.message;
+        ++checked;
+    }
+    EXPECT_GE(checked, 6);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "battle/demo/BattleDemo.h"
+#include "battle/demo/BattleReport.h"
+#include "battle/manager/BattleManager.h"
+#include "boot/GameScenes.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resettable.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// Frames of 1/60 s after which a battle counts as never ending (a chapter battle has no time limit).
+constexpr int kShippedFrameCap = 3600 * 3;
+
+struct ShippedBattle {
+    int level;
+    bool isWin;
+    int frames;
+    uint64_t hash;
+};
+
+class ShippedBattleReplayTest : public testing_support::EngineTest {
+  protected:
+    void TearDown() override {
+        BattleDemo::DemoLevel() = BattleDemo::kDemoLevel;
+        EngineTest::TearDown();
+    }
+    // A shipped level's set-up against a line-up of every career and a hero under auto fight, fought
+    // headless at 1/60 s frames on the seed until it is over or the cap is reached.
+    BattleReport Fight(int level, uint64_t seed) {
+        engine::ResetAll();
+        engine::World::ResetInstance();
+        EXPECT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
+        GameScenes::Register();
+        BattleDemo::DemoLevel() = level;
+        BattleManager::Instance().mBattleSeed = seed;
+        EXPECT_TRUE(engine::World::Instance().LoadFirstScene(BattleDemo::kSceneName));
+        const engine::GameObject* object = engine::World::Instance().GetActiveScene().Find("BattleDemo");
+        const BattleDemo* demo = object ? object->GetComponent<BattleDemo>() : nullptr;
+        if (!demo) {
+            ADD_FAILURE() << "no demonstration scene";
+            return {};
+        }
+        for (int frame = 0; frame < kShippedFrameCap && !demo->IsResultLogged(); ++frame) Step(1);
+        return demo->Report();
+    }
+};
+
+// The golden replays: seed 7 gives these winners, frame counts and end-state hashes in every build.
+// When a deliberate change of the battle (rules, shipped tables or skill assets, the line-up) moves
+// them, take the new values from the failure message and say in the commit what changed them.
+TEST_F(ShippedBattleReplayTest, ShippedLevelsAreFoughtToTheirEndTheSameFromTheirSeed) {
+    const ShippedBattle battles[] = {
+        {1, true, 116, 0x3ba64499e1de7af4ULL},
+        {10, true, 186, 0x79b3c52f3c13dbb4ULL},
+        {30, false, 365, 0xd7c181a3b83ded30ULL},
+        {10001, true, 191, 0xfc352d76fb5d35d3ULL},
+    };
+    for (const ShippedBattle& battle : battles) {
+        mLog.clear();
+        const BattleReport report = Fight(battle.level, 7);
+        ASSERT_TRUE(report.isOver) << battle.level << " " << report.Text();
+        for (const auto& line : mLog) EXPECT_LT(line.level, engine::Log::Level::Error) << line.text;
+        EXPECT_FALSE(report.dps.empty()) << "the shooters' projectiles count: " << report.Text();
+        const BattleReport again = Fight(battle.level, 7);
+        EXPECT_EQ(report.Text(), again.Text());
+        EXPECT_EQ(report.isWin, battle.isWin) << battle.level << " " << report.Text();
+        EXPECT_EQ(report.frames, battle.frames) << battle.level << " " << report.Text();
+        EXPECT_EQ(report.hash, battle.hash) << battle.level << " " << std::hex << report.hash;
+    }
+}
+
+}  // namespace
