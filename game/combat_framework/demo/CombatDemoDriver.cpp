@@ -207,7 +207,9 @@ void CombatDemoDriver::Resume() {
     ShowStatus("战斗中");
 }
 
+// Nothing until the demo's assets are loaded and the first round is built.
 void CombatDemoDriver::Reset() {
+    if (mRound == 0) return;
     RemoveScheduler(mNextRoundTimer);
     Context().ResetBattle();
     --mRound;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "boot/GameScenes.h"
@@ -94,6 +95,35 @@ TEST_F(CombatDemoTest, RoundEndsInARealWinOrLossOnTheSeed) {
     for (const auto& line : mLog) EXPECT_LT(line.level, engine::Log::Level::Error) << line.text;
     ASSERT_TRUE(RunUntil([] { return Driver().mRound == 2 && Context().mIsRunning(); }, 6))
         << "the next round";
+}
+
+// The end of the first round on a seed: who is left, with what, and when.
+std::vector<float> DemoRoundEnd(const std::function<void()>& restart) {
+    restart();
+    for (int frame = 0; frame < 3600 && !Vorn::Combat::CombatDemoDriver::Instance()->mIsRoundOver; ++frame)
+        engine::World::Instance().Step(kDemoFrame);
+    std::vector<float> state{Vorn::Combat::CombatDemoDriver::Instance()->mBattleTime};
+    for (auto* team : {&BattleContext::Instance->mSelfTeamList, &BattleContext::Instance->mEnemyTeamList})
+        for (UnitEntity* unit : *team) {
+            state.push_back(
+                static_cast<float>(unit->mAttributeComponent->Get(Vorn::Combat::AttributeType::Hp)));
+            state.push_back(unit->mPosition().x);
+        }
+    return state;
+}
+
+TEST_F(CombatDemoTest, SameSeedReplaysTheSameRound) {
+    const auto restart = [] {
+        engine::ResetAll();
+        engine::World::ResetInstance();
+        ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
+        GameScenes::Register();
+        engine::Random::Instance().Seed(7);
+        ASSERT_TRUE(engine::World::Instance().LoadFirstScene(CombatDemoScene::kSceneName));
+    };
+    const std::vector<float> first = DemoRoundEnd(restart);
+    EXPECT_EQ(DemoRoundEnd(restart), first);
+    EXPECT_GT(first.size(), 1u) << "a side is left standing";
 }
 
 TEST_F(CombatDemoTest, PauseFreezesTheBattleWhileBulletsFlyOn) {
