@@ -360,6 +360,24 @@ TEST_F(SdlBackendTest, SvgSpritesShowTheirTexts) {
     }
 }
 
+TEST_F(SdlBackendTest, SvgTextsTooLargeOrOutsideAreLeftOutAndTheRestDrawn) {
+    const std::string svg = mDataDir + "/texts.svg";
+    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                       << R"(<rect width="10" height="10" fill="#0000ff"/>)"
+                       << R"(<text x="5" y="5" font-size="1e30" fill="#ff0000">W</text>)"
+                       << R"(<text x="-1e30" y="1e30" font-size="5" fill="#ff0000">W</text>)"
+                       << R"(<text x="5" y="7" font-size="4" text-anchor="middle" fill="#ffffff">)"
+                       << "\xe2\x96\x88</text></svg>";  // a full block
+    DrawCommand sprite = Quad({0, 0, 1080, 1080}, {1, 1, 1, 1});
+    sprite.spriteKey = "Test/Texts";
+    sprite.spriteFile = svg;
+    DrawList::Instance().Add(sprite);
+    const auto px = Shoot({{540, 600}, {540, 100}, {60, 1000}});
+    EXPECT_THAT(px[0], IsColour(255, 255, 255));
+    EXPECT_THAT(px[1], IsColour(0, 0, 255));
+    EXPECT_THAT(px[2], IsColour(0, 0, 255));
+}
+
 TEST_F(SdlBackendTest, MouseIsATouchInCanvasUnitsAndQuitEndsTheLoop) {
     GameObject* object = World::Instance().GetActiveScene().CreateObject("Probe");
     auto* probe = object->AddComponent<FocusProbe>();
