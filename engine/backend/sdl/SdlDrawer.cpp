@@ -31,7 +31,7 @@ constexpr Color kMissingTint{1.0f, 0.3f, 0.8f, 0.6f};
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::string fontFile)
-    : mRenderer(renderer), mTextures(renderer), mText(renderer, std::move(fontFile)) {}
+    : mRenderer(renderer), mTextures(renderer, fontFile), mText(renderer, std::move(fontFile)) {}
 
 void SdlDrawer::Draw(const DrawList& list, int pixelWidth, int pixelHeight) {
     mFit = CanvasFit::For(pixelWidth, pixelHeight);

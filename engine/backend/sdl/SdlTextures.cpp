@@ -2,15 +2,20 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/SvgText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+
+// Fonts kept open for the sizes SVG texts are drawn at; all are closed when there would be more.
+constexpr size_t kMaxFonts = 24;
 
 bool IsSvg(const std::string& file) {
     return file.size() >= 4 && std::equal(file.end() - 4, file.end(), ".svg", [](char a, char b) {
@@ -38,9 +43,17 @@ SDL_Surface* Recoloured(SDL_Surface* surface, SdlTextures::Look look) {
 
 }  // namespace
 
+SdlTextures::SdlTextures(SDL_Renderer* renderer, std::string fontFile)
+    : mRenderer(renderer), mFontFile(std::move(fontFile)) {
+    mTtfStarted = !mFontFile.empty() && TTF_Init() == 0;
+}
+
 SdlTextures::~SdlTextures() {
     for (auto& [key, entry] : mTextures)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, font] : mFonts)
+        if (font) TTF_CloseFont(font);
+    if (mTtfStarted) TTF_Quit();
 }
 
 int SdlTextures::Bucket(float pixels) {
@@ -62,14 +75,10 @@ SDL_Texture* SdlTextures::Get(const std::string& file, float pixelWidth, float p
 
 SDL_Texture* SdlTextures::Load(const std::string& file, int width, int height, Look look) {
     SDL_Surface* surface = nullptr;
-    if (width > 0) {
-        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, width, height);
-            SDL_RWclose(rw);
-        }
-    } else {
+    if (width > 0)
+        surface = LoadSvg(file, width, height);
+    else
         surface = IMG_Load(file.c_str());
-    }
     if (!surface) {
         Log::Warning("sprite file cannot be loaded: " + file + " (" + IMG_GetError() + ")");
         return nullptr;
@@ -82,6 +91,72 @@ SDL_Texture* SdlTextures::Load(const std::string& file, int width, int height, L
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     return texture;
+}
+
+SDL_Surface* SdlTextures::LoadSvg(const std::string& file, int width, int height) {
+    size_t size = 0;
+    void* data = SDL_LoadFile(file.c_str(), &size);
+    if (!data) return nullptr;
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size))) {
+        surface = IMG_LoadSizedSVG_RW(rw, width, height);
+        SDL_RWclose(rw);
+    }
+    if (surface) DrawSvgText(surface, std::string_view(static_cast<const char*>(data), size));
+    SDL_free(data);
+    return surface;
+}
+
+void SdlTextures::DrawSvgText(SDL_Surface* surface, std::string_view svg) {
+    const SvgText document = SvgText::Parse(svg);
+    if (document.Items().empty() || document.Width() <= 0 || document.Height() <= 0) return;
+    // The rasteriser fits the document into the surface from its top left corner.
+    const float sx = static_cast<float>(surface->w) / document.Width();
+    const float sy = static_cast<float>(surface->h) / document.Height();
+    const float unit = document.Unit();
+    const float largest = 2.0f * static_cast<float>(std::max(surface->w, surface->h));
+    for (const SvgText::Item& item : document.Items()) {
+        const float pixels = item.fontSize * unit * std::min(sx, sy);
+        // Text far larger than the picture is a broken file, not a label.
+        if (!(pixels >= 1) || pixels > largest) continue;
+        TTF_Font* font = Font(static_cast<int>(std::lround(pixels)), item.bold);
+        if (!font) return;
+        SDL_Surface* text =
+            TTF_RenderUTF8_Blended(font, item.text.c_str(), SDL_Color{item.r, item.g, item.b, 255});
+        if (!text) continue;
+        const float width = static_cast<float>(text->w);
+        const float shift = item.anchor == SvgText::Anchor::Middle ? width / 2
+                            : item.anchor == SvgText::Anchor::End  ? width
+                                                                   : 0;
+        const float left = (document.OffsetX() + item.x * unit) * sx - shift;
+        const float top =
+            (document.OffsetY() + item.y * unit) * sy - static_cast<float>(TTF_FontAscent(font));
+        if (left < static_cast<float>(surface->w) && top < static_cast<float>(surface->h) &&
+            left + width > 0 && top + static_cast<float>(text->h) > 0) {
+            SDL_Rect dst{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), 0, 0};
+            SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(text, nullptr, surface, &dst);
+        }
+        SDL_FreeSurface(text);
+    }
+}
+
+TTF_Font* SdlTextures::Font(int pixels, bool bold) {
+    if (!mTtfStarted) return nullptr;
+    const auto key = std::make_pair(pixels, bold);
+    if (auto it = mFonts.find(key); it != mFonts.end()) return it->second;
+    if (mFonts.size() >= kMaxFonts) {
+        for (auto& [k, font] : mFonts)
+            if (font) TTF_CloseFont(font);
+        mFonts.clear();
+    }
+    TTF_Font* font = TTF_OpenFont(mFontFile.c_str(), pixels);
+    if (font)
+        TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    else
+        Log::Warning("font for sprite texts cannot be opened: " + mFontFile + " (" + TTF_GetError() + ")");
+    mFonts[key] = font;  // a failure is remembered too
+    return font;
 }
 
 void SdlTextures::EndFrame(int frames) {

@@ -1,17 +1,23 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
 // Sprite textures by file. PNG files load once at their own size; SVG files are rasterised at the
 // size they are drawn, rounded up to a quarter octave so that a growing sprite makes only a few
 // textures. Textures not drawn for a while are freed; a file that fails to load is remembered
-// (and logged once) so it is not read again every frame.
+// (and logged once) so it is not read again every frame. The rasteriser leaves out an SVG's
+// <text> elements; they are drawn over its picture in the given font.
 class SdlTextures {
   public:
     // A sprite as drawn, or recoloured for the material effects that vertex colours cannot show:
@@ -19,7 +25,7 @@ class SdlTextures {
     // (the negative look). The alpha stays the sprite's.
     enum class Look { Normal, White, Inverted };
 
-    explicit SdlTextures(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    SdlTextures(SDL_Renderer* renderer, std::string fontFile);
     ~SdlTextures();
     SdlTextures(const SdlTextures&) = delete;
     SdlTextures& operator=(const SdlTextures&) = delete;
@@ -38,8 +44,14 @@ class SdlTextures {
         int64_t lastUsed = 0;
     };
     SDL_Texture* Load(const std::string& file, int width, int height, Look look);
+    SDL_Surface* LoadSvg(const std::string& file, int width, int height);
+    void DrawSvgText(SDL_Surface* surface, std::string_view svg);
+    TTF_Font* Font(int pixels, bool bold);
 
     SDL_Renderer* mRenderer;
+    std::string mFontFile;
+    bool mTtfStarted = false;
+    std::map<std::pair<int, bool>, TTF_Font*> mFonts;
     std::unordered_map<std::string, Entry> mTextures;
     int64_t mFrame = 0;
 };

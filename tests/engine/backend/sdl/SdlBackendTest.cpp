@@ -5,15 +5,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "support/TestWindow.h"
 
 #include "engine/anim/Skeleton.h"
 #include "engine/backend/sdl/CanvasFit.h"
 #include "engine/backend/sdl/SdlTextures.h"
+#include "engine/backend/sdl/SvgText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
@@ -298,6 +301,81 @@ TEST_F(SdlBackendTest, DrawsChineseTextAndMeshes) {
     const auto px = Shoot({{540, 1300}, {50, 1850}});
     EXPECT_THAT(px[0], IsColour(255, 0, 0));
     EXPECT_THAT(px[1], IsColour(0, 0, 0));
+}
+
+// A shipped sprite drawn 800 canvas units wide at (40, 400): its text is drawn in the text's
+// colour over the shape, and the shape shows beside it.
+struct SpriteTextCase {
+    const char* file;
+    float textLeft, textTop, textRight, textBottom;  // SVG units: inside the glyphs' box
+    Vector2 beside;                                  // SVG units: shape without text
+    Pixel shape;
+};
+
+TEST_F(SdlBackendTest, SvgSpritesShowTheirTexts) {
+    const std::vector<SpriteTextCase> cases = {
+        {"SpriteAtlas/common_imageres/MantisQuality/txt_tongyong_pinzhi102.svg",
+         12,
+         10,
+         28,
+         20,
+         {6, 15},
+         {0x2f, 0x80, 0xed}},
+        {"SpriteAtlas/common_imageres/Props/Icon_Shard_3_2.svg",
+         22,
+         34,
+         68,
+         54,
+         {45, 20},
+         {0x9b, 0x51, 0xe0}},
+    };
+    for (const SpriteTextCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        DrawList::Instance().Clear();
+        const std::string file = std::string(MANTIS_ASSET_DIR) + "/" + c.file;
+        std::stringstream svg;
+        svg << std::ifstream(file).rdbuf();
+        const SvgText document = SvgText::Parse(svg.str());
+        ASSERT_EQ(document.Items().size(), 1u);
+        ASSERT_GT(document.Width(), 0);
+        const float scale = 800 / document.Width();
+        const auto at = [&](float x, float y) { return Vector2{40 + x * scale, 400 + y * scale}; };
+        DrawCommand sprite = Quad({40, 400, 800, document.Height() * scale}, {1, 1, 1, 1});
+        sprite.spriteKey = c.file;
+        sprite.spriteFile = file;
+        DrawList::Instance().Add(sprite);
+        std::vector<Vector2> points{at(c.beside.x, c.beside.y)};
+        for (float y = c.textTop; y <= c.textBottom; y += 0.5f)
+            for (float x = c.textLeft; x <= c.textRight; x += 0.5f) points.push_back(at(x, y));
+        const auto px = Shoot(points);
+        ASSERT_EQ(px.size(), points.size());
+        EXPECT_THAT(px[0], IsColour(c.shape.r, c.shape.g, c.shape.b));
+        const SvgText::Item& text = document.Items()[0];
+        const long inText = std::count_if(px.begin() + 1, px.end(), [&](const Pixel& p) {
+            return std::abs(p.r - text.r) < 12 && std::abs(p.g - text.g) < 12 && std::abs(p.b - text.b) < 12;
+        });
+        const double share = static_cast<double>(inText) / static_cast<double>(px.size() - 1);
+        EXPECT_GT(share, 0.15) << "the text's colour is missing where its glyphs are";
+        EXPECT_LT(share, 0.8) << "the text's box is filled, not written";
+    }
+}
+
+TEST_F(SdlBackendTest, SvgTextsTooLargeOrOutsideAreLeftOutAndTheRestDrawn) {
+    const std::string svg = mDataDir + "/texts.svg";
+    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                       << R"(<rect width="10" height="10" fill="#0000ff"/>)"
+                       << R"(<text x="5" y="5" font-size="1e30" fill="#ff0000">W</text>)"
+                       << R"(<text x="-1e30" y="1e30" font-size="5" fill="#ff0000">W</text>)"
+                       << R"(<text x="5" y="7" font-size="4" text-anchor="middle" fill="#ffffff">)"
+                       << "\xe2\x96\x88</text></svg>";  // a full block
+    DrawCommand sprite = Quad({0, 0, 1080, 1080}, {1, 1, 1, 1});
+    sprite.spriteKey = "Test/Texts";
+    sprite.spriteFile = svg;
+    DrawList::Instance().Add(sprite);
+    const auto px = Shoot({{540, 600}, {540, 100}, {60, 1000}});
+    EXPECT_THAT(px[0], IsColour(255, 255, 255));
+    EXPECT_THAT(px[1], IsColour(0, 0, 255));
+    EXPECT_THAT(px[2], IsColour(0, 0, 255));
 }
 
 TEST_F(SdlBackendTest, MouseIsATouchInCanvasUnitsAndQuitEndsTheLoop) {
