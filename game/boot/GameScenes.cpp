@@ -21,6 +21,7 @@
 #include "framework/widgets/WidgetDemo.h"
 #include "model/RunningManager.h"
 #include "screens/collection/CollectionScreensRegistration.h"
+#include "screens/hud/HudScreensRegistration.h"
 #include "screens/main/GuideComponents.h"
 #include "screens/main/MainScreensRegistration.h"
 #include "screens/mantis/MantisScreensRegistration.h"
@@ -82,6 +83,7 @@ void GameScenes::Register() {
     MantisScreensRegistration::Register();
     CollectionScreensRegistration::Register();
     MainScreensRegistration::Register();
+    HudScreensRegistration::Register();
     CombatDemoScene::Register();
     engine::World& world = engine::World::Instance();
     world.RegisterScene(Constant::StartScene, BuildStartScene);
