@@ -184,4 +184,14 @@ TEST_F(GoodsItemTest, NoClickOpensAnythingOnACellThatIsNotClickableOrStoppedOnAM
     EXPECT_TRUE(mOpened.empty());
 }
 
+TEST_F(GoodsItemTest, MarksStayHiddenUntilTheirOwnerAsks) {
+    mCell->Init(GoodsInfo{.type = GoodsType::Props, .ID = "Gold", .count = 10}, true);
+    EXPECT_FALSE(Shown(mCell->mIsNewFlag.Get()));
+    EXPECT_FALSE(Shown(mCell->mIsBianYiFlag.Get()));
+    mCell->ItemIsNew(true);
+    mCell->ItemIsBianYi(true);
+    EXPECT_TRUE(Shown(mCell->mIsNewFlag.Get()));
+    EXPECT_TRUE(Shown(mCell->mIsBianYiFlag.Get()));
+}
+
 }  // namespace
