@@ -12,6 +12,7 @@
 #include "farm/BattleEffectGoldData.h"
 #include "farm/BattleMantisObjectData.h"
 #include "farm/BreedScene.h"
+#include "farm/EatExecution.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/MyHeroMantisInfo.h"
@@ -134,6 +135,26 @@ void BreedManager::BattleUpdate(float time) {
     BattleHierarchyUpdate(time);
     UpdateGoldInterval(time);
     if (mAutoBreedTimer != 0) mAutoBreedTimer = std::max(0.0f, mAutoBreedTimer - time);
+    FreeRetiredItems();
+}
+
+// A retired item is unlisted; its view clears the link when it goes. The one other holder of an
+// item is a mantis's eating action, which names its food until it ends.
+void BreedManager::FreeRetiredItems() {
+    std::vector<const BattleBaseObjectData*> named;
+    ForEachFarmMantis([&named](BattleMantisObjectData& mantis) {
+        if (auto* eating = dynamic_cast<EatExecution*>(mantis.mCurAction.get()))
+            named.push_back(eating->mTargetBattleEffectFoodData);
+    });
+    std::erase_if(mOwnedObjects, [&named](const std::unique_ptr<BattleBaseObjectData>& object) {
+        if (object->mIsActive || object->mBattleBaseObjectUnit ||
+            object->mBaseType != BattleBaseObjectType::EFFECT)
+            return false;
+        const int type = static_cast<const BattleEffectObjectData&>(*object).mEffectType;
+        if (type != BattleEffectGoldData::kEffectType && type != BattleEffectFoodData::kEffectType)
+            return false;
+        return std::find(named.begin(), named.end(), object.get()) == named.end();
+    });
 }
 
 // By index to the current end: objects appended during the pass are stepped in it.

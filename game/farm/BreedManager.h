@@ -21,7 +21,9 @@ struct MyMantisInfo;
 // farm time its scene hands it. It outlives scene loads; each farm start runs Init, which rebuilds
 // the object list and keeps the tutorial flags and the gold and breeding timers.
 //
-// Records are owned here until the next Init and never move, like a battle's.
+// Records are owned here until the next Init and never move, like a battle's. The farm, unlike a
+// battle, runs for hours and retires a coin every few seconds, so the retired coin and food records
+// that nothing names any more (no view, no eating action) are freed at the end of each step.
 class BreedManager : public BattleWorld {
   public:
     static BreedManager& Instance();
@@ -151,6 +153,7 @@ class BreedManager : public BattleWorld {
     void StepObjects(float time);
     void RemoveInactiveObjects();
     void UpdateGoldInterval(float time);
+    void FreeRetiredItems();
 
     // Every record of the farm, listed or not, until the next Init.
     std::vector<std::unique_ptr<BattleBaseObjectData>> mOwnedObjects;

@@ -113,6 +113,7 @@ TEST_F(BreedManagerTest, AnInactiveHeroStaysListedAndAnInactiveMantisLeavesInThe
     auto unit = [](bool isPlayer) {
         auto record = std::make_unique<BattleUnitObjectData>();
         record->mBaseType = BattleBaseObjectType::UNIT;
+        record->mCampType = BattleObjectCampType::PLAYER;
         record->mIsPlayer = isPlayer;
         record->mIsActive = false;
         return Manager().AddObject(std::move(record));
