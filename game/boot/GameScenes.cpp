@@ -21,6 +21,7 @@
 #include "framework/widgets/WidgetDemo.h"
 #include "model/RunningManager.h"
 #include "screens/collection/CollectionScreensRegistration.h"
+#include "screens/egg/EggScreensRegistration.h"
 #include "screens/main/GuideComponents.h"
 #include "screens/main/MainScreensRegistration.h"
 #include "screens/mantis/MantisScreensRegistration.h"
@@ -81,6 +82,7 @@ void GameScenes::Register() {
     GuideComponents::Register();
     MantisScreensRegistration::Register();
     CollectionScreensRegistration::Register();
+    EggScreensRegistration::Register();
     MainScreensRegistration::Register();
     CombatDemoScene::Register();
     engine::World& world = engine::World::Instance();
