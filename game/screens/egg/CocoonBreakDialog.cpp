@@ -28,8 +28,8 @@ namespace {
 
 constexpr const char* kBreakingTip = "虫茧孵化中";
 
-bool SameMantisUid(const MantisBaseInfo& a, const MantisBaseInfo& b) {
-    return a.uid == b.uid && a.ID == b.ID;
+bool SameMantis(const MantisBaseInfo& a, const MantisBaseInfo& b) {
+    return a.uid == b.uid && a.ID == b.ID && a.extraZiZhi == b.extraZiZhi && a.starQuality == b.starQuality;
 }
 
 }  // namespace
@@ -185,9 +185,8 @@ const MantisEggInfo* CocoonBreakDialog::LiveEgg() const {
 bool CocoonBreakDialog::IsSameEgg(const MantisEggInfo& other) const {
     if (!mMantisEggInfo) return false;
     const MantisEggInfo& mine = *mMantisEggInfo;
-    return SameMantisUid(mine.childMantisInfo, other.childMantisInfo) &&
-           SameMantisUid(mine.mantisInfo1, other.mantisInfo1) &&
-           SameMantisUid(mine.mantisInfo2, other.mantisInfo2);
+    return mine.slotIndex == other.slotIndex && SameMantis(mine.childMantisInfo, other.childMantisInfo) &&
+           SameMantis(mine.mantisInfo1, other.mantisInfo1) && SameMantis(mine.mantisInfo2, other.mantisInfo2);
 }
 
 void CocoonBreakDialog::MessageCallbackHandler(const std::string& route, const std::any& msg) {
