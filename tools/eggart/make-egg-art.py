@@ -193,13 +193,13 @@ def card(name, x, sex):
                  "mHeartSkeletonGObj": path + "/Heart", "mSexImg": path + "/Sex/Sign", "mStarQuality": path + "/Star/Value"}
     return node(name, (x, 300), (440, 620), [component, image(color="#00000000", raycast=True),
                                               button("Card", target=path, component="BreedItemUI")], [
-        node("Title", (0, 280), (300, 60), [text("父本" if father else "母本", 36)]),
+        node("Title", (0, 300), (300, 60), [text("父本" if father else "母本", 36)]),
         node("Area", (0, 0), (220, 76), [image("Common/ImageRes/MantisQuality/img_dizuo_dizuo0.png")],
              transform={"scale": [1.6, 1.6, 1]}),
         node("Hide", (0, 60), (300, 200), [image(RES + "img_fanyu_yingzi.png")]),
         {"template": "UI/Mantis/MantisSpineRoot.prefab", "name": "Spine",
          "rect": {"position": [0, 120], "size": [320, 260]}},
-        node("Heart", (0, 230), (120, 100), [{"class": "SkeletonAnimation", "skeleton": HEART + "/Heart.json",
+        node("Heart", (0, 205), (120, 100), [{"class": "SkeletonAnimation", "skeleton": HEART + "/Heart.json",
                                               "animationName": "animation", "loop": True},
                                              {"class": "SkeletonGraphic", "scale": 1, "raycastTarget": False}]),
         node("Quality", (-97 if father else 97, 120), (120, 50),
@@ -230,7 +230,7 @@ def write_cocoon_template():
         node("Expect", (0, 250), (700, 60), [], [
             node("Label", (-120, 0), (300, 60), [text("预计资质：", 36)]),
             node("Value", (120, 0), (260, 60), [text("0-0", 38, "#C0305AFF", "MiddleLeft")])]),
-        node("Stable", (0, 185), (700, 50), [], [node("Text", (0, 0), (700, 50), [text("同种螳螂繁育，资质更稳定", 28, "#5A8A30FF")])]),
+        node("Stable", (0, 185), (700, 50), [], [node("Text", (0, 0), (700, 50), [text("提示：同种螳螂繁育，资质更稳定", 28, "#5A8A30FF")])]),
         node("NoStable", (0, 185), (700, 50), [], [node("Text", (0, 0), (700, 50), [text("", 28)])], active=False),
         node("StableBtn", (400, 250), (70, 70), [image(color="#B98A4AFF", raycast=True), button("StableBreedMsg")],
              [node("Q", (0, 0), (70, 70), [text("?", 44, "#FFFFFFFF")])]),
