@@ -74,6 +74,8 @@ void Report(benchmark::State& state) {
 void BM_CollectionListSortTabSwitch(benchmark::State& state) {
     MyMantisDialog* list = OpenList(OwnThousandMantises());
     if (!list) return state.SkipWithError("the list did not open");
+    // The sprite atlases load in the frames after the first; a switch then finds them cached.
+    for (int frame = 0; frame < 10; ++frame) World::Instance().Step(kFrame);
     int tab = 1;
     for (auto _ : state) {
         list->TabWeightCallBackAttr(tab);

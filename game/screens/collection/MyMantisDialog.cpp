@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
@@ -61,6 +62,7 @@ const engine::FieldTable& MyMantisDialog::Fields() {
 
 void MyMantisDialog::Start() {
     MessageManager::Instance().AddListener(Constant::MSG_NOTIFY_REFRESH_MANTISLISTS, this);
+    MessageManager::Instance().AddListener(Constant::MSG_NOTIFY_REMOVE_MANTIS, this);
     CollectionLook::SetActive(mSellButton, GameFunction::IsUnlockToad(false));
     mSequeue1 = engine::Tweens::NewSequence();
     if (ReuseScrollRectCtrl* ctrl = mScrollCtrl.Get()) {
@@ -118,7 +120,18 @@ void MyMantisDialog::OnDestroy() {
     BaseDialog::OnDestroy();
 }
 
-void MyMantisDialog::MessageCallbackHandler(const std::string& /*route*/, const std::any& /*msg*/) {}
+void MyMantisDialog::MessageCallbackHandler(const std::string& route, const std::any& /*msg*/) {
+    if (route != Constant::MSG_NOTIFY_REMOVE_MANTIS || !DropRemoved()) return;
+    if (ReuseScrollRectCtrl* ctrl = mScrollCtrl.Get()) ctrl->RefreshScroll(-1);
+    RefreshCount();
+    SetShowDefaultMantis();
+}
+
+bool MyMantisDialog::DropRemoved() {
+    std::set<const MyMantisInfo*> live;
+    for (const auto& [uid, mantis] : UserModel::Instance().mMyMantisInfos) live.insert(&mantis);
+    return std::erase_if(mMantisInfos, [&live](const MyMantisInfo* m) { return !live.contains(m); }) > 0;
+}
 
 void MyMantisDialog::ButtonClick(const std::string& parameter) {
     if (parameter == "close") {
@@ -337,8 +350,8 @@ void MyMantisDialog::SetShowDefaultMantis() {
 
 void MyMantisDialog::ReleaseFree(int64_t /*uid*/) {
     const int index = mSelectDataIndex;
-    if (index >= 0 && index < static_cast<int>(mMantisInfos.size()))
-        mMantisInfos.erase(mMantisInfos.begin() + index);
+    // The model's removal report has usually dropped the entry already.
+    DropRemoved();
     if (ReuseScrollRectCtrl* ctrl = mScrollCtrl.Get()) ctrl->RefreshScroll(index);
     if (MantisWidget* cell = CellOf(index)) cell->ShowLight(false);
     mSelectDataIndex = -1;

@@ -73,8 +73,8 @@ class MyMantisDialog : public BaseDialog, public IReuseScrollRect, public IMessa
     engine::Handle<engine::GameObject> mSellButton;
 
     std::vector<engine::Handle<MantisWidget>> mMantisWidgets;
-    // The owned records shown, in display order; they live in the player model, which removes a
-    // mantis only through the operations this dialog reacts to.
+    // The owned records shown, in display order. They live in the player model; an entry whose
+    // mantis leaves the model is dropped when the model reports the removal.
     std::vector<MyMantisInfo*> mMantisInfosTemp;
     std::vector<MyMantisInfo*> mMantisInfos;
     int mIsPositiveFlashback = 1;
@@ -103,6 +103,8 @@ class MyMantisDialog : public BaseDialog, public IReuseScrollRect, public IMessa
     void SetShowDefaultMantis();
     void RefreshCount();
     void ReleaseFree(int64_t uid);
+    // Drops the entries whose mantis is no longer owned; answers whether any was.
+    bool DropRemoved();
     void RefreshUnlockState(int64_t uid);
     void ChooseMantisTo();
     void ResetHoming();

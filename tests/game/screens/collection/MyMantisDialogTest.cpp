@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "CollectionTest.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "screens/collection/MantisMsg.h"
 #include "screens/collection/MantisWidget.h"
 
@@ -196,6 +198,18 @@ TEST_F(MyMantisDialogTest, AReleaseRemovesTheEntryAndSelectsTheNewFirst) {
     EXPECT_EQ(TextOf(list->mAllCountTxt), "3");
 }
 
+TEST_F(MyMantisDialogTest, AMantisRemovedElsewhereLeavesTheOpenList) {
+    FourMantises();
+    MyMantisDialog* list = OpenList();
+    ASSERT_TRUE(list);
+    Model().RemoveMyMantis(mBreedA);
+    const std::vector<int64_t> order = Order(*list);
+    EXPECT_EQ(order.size(), 3u);
+    EXPECT_EQ(std::count(order.begin(), order.end(), mBreedA), 0);
+    EXPECT_EQ(TextOf(list->mAllCountTxt), "3");
+    for (MantisWidget* cell : Cells(*list)) EXPECT_NE(cell->mUID, mBreedA);
+}
+
 TEST_F(MyMantisDialogTest, AnEmptyCollectionSelectsNothingAndChooseTipsNoneChosen) {
     MyMantisDialog* list = OpenList({{"OneByOne", true}, {"mantisUids", int64_t{-5}}});
     ASSERT_TRUE(list);
@@ -225,7 +239,8 @@ TEST_F(MyMantisDialogTest, TheCanteenButtonOpensTheCanteenForTheSelectedMantisAn
 }
 
 TEST_F(MyMantisDialogTest, ASortSnapsTheGridBackInAFifthOfASecondAndRestoresItsInertia) {
-    for (int i = 0; i < 12; ++i) Own("Mantis" + std::to_string(i % 5 + 1), MantisPlace::Breed, static_cast<float>(i * 10));
+    for (int i = 0; i < 12; ++i)
+        Own("Mantis" + std::to_string(i % 5 + 1), MantisPlace::Breed, static_cast<float>(i * 10));
     MyMantisDialog* list = OpenList();
     ASSERT_TRUE(list);
     const float inertia = list->mScrollRect->decelerationRate;
@@ -246,7 +261,9 @@ TEST_F(MyMantisDialogTest, TheScaleInTakesTheCellsOneByOneWithAPauseAfterEveryTh
     ASSERT_TRUE(list);
     Advance(3);
     ASSERT_TRUE(ui.Press(list->GetGameObject(), "InBreed"));
-    auto scale = [&](size_t i) { return list->mMantisWidgets[i]->GetGameObject()->GetTransform().localScale.x; };
+    auto scale = [&](size_t i) {
+        return list->mMantisWidgets[i]->GetGameObject()->GetTransform().localScale.x;
+    };
     EXPECT_EQ(scale(0), 0);  // every cell starts from nothing
     Advance(0.5f);           // three cells in, then the pause
     EXPECT_NEAR(scale(2), 1, 0.05f);
