@@ -18,6 +18,7 @@
 #include "farm/BattleMantisObjectData.h"
 #include "farm/BreedManager.h"
 #include "farm/BreedScene.h"
+#include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/MyMantisInfo.h"
 #include "model/UserModel.h"
