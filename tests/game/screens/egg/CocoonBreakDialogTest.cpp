@@ -298,6 +298,21 @@ TEST_F(CocoonBreakDialogTest, AnEggMovedIntoTheStoreReBindsOnlyWhenItIsThisDialo
     EXPECT_EQ(Model().mWareHouseEggInfos[0].mantisInfo1.uid, otherFather);
 }
 
+TEST_F(CocoonBreakDialogTest, AnOpeningRefusedForGoldLeavesTheScreenAsItWasAndTheHelpOpens) {
+    LayEgg(0, 0);
+    Model().mProps.insert_or_assign(Constant::Gold_ID, 0);
+    CocoonBreakDialog* dialog = OpenNest(0);
+    ASSERT_TRUE(Tap(dialog, "Brood"));
+    EXPECT_TRUE(Model().mMantisEggInfos.contains(0));
+    EXPECT_TRUE(dialog->mIsCanClose);
+    EXPECT_TRUE(ShownOf(dialog->mEggIconImg));
+    EXPECT_TRUE(IsOpen(Constant::CocoonBreakDialog));
+    DialogManager::Instance()->DestroyDialog(Constant::PropNoEnoughDialog);
+    Step(30);
+    ASSERT_TRUE(Tap(dialog, "StableBtn"));
+    EXPECT_TRUE(IsOpen(Constant::StableBreedMsgDialog));
+}
+
 TEST_F(CocoonBreakDialogTest, AnEggKindWithoutARowLogsAndStartsNoCountdown) {
     MantisEggInfo& egg = LayEgg(0, 100);
     egg.quality = 999;
