@@ -21,6 +21,7 @@
 #include "framework/widgets/WidgetDemo.h"
 #include "model/RunningManager.h"
 #include "screens/collection/CollectionScreensRegistration.h"
+#include "screens/egg/EggScreensRegistration.h"
 #include "screens/hud/HudScreensRegistration.h"
 #include "screens/main/GuideComponents.h"
 #include "screens/main/MainScreensRegistration.h"
@@ -82,6 +83,7 @@ void GameScenes::Register() {
     GuideComponents::Register();
     MantisScreensRegistration::Register();
     CollectionScreensRegistration::Register();
+    EggScreensRegistration::Register();
     MainScreensRegistration::Register();
     HudScreensRegistration::Register();
     CombatDemoScene::Register();

@@ -317,18 +317,26 @@ bool BattleMantisObjectData::CanBreed() const {
     return Manager().GetFreeEggSlotIndex() != -1;
 }
 
+// Among the four best by final aptitude of all owned mantises, ties in the model's order (as a
+// stable sort would rank them): fewer than four rank before it. Counting keeps the test linear.
 bool BattleMantisObjectData::IsBestParent() const {
-    std::vector<MyMantisInfo*> owned;
-    for (auto& [uid, info] : UserModel::Instance().mMyMantisInfos) owned.push_back(&info);
-    std::sort(owned.begin(), owned.end(),
-              [](MyMantisInfo* a, MyMantisInfo* b) { return FinalAptitude(*a) > FinalAptitude(*b); });
-    if (mMyMantisInfo)
-        ENGINE_LOG_INFO("IsBestParent finialZiZhi = " + std::to_string(FinalAptitude(*mMyMantisInfo)));
+    UserModel& model = UserModel::Instance();
+    const float mine = mMyMantisInfo ? FinalAptitude(*mMyMantisInfo) : 0;
+    if (mMyMantisInfo) ENGINE_LOG_INFO("IsBestParent finialZiZhi = " + std::to_string(mine));
     ENGINE_LOG_INFO("IsBestParent uid = " + std::to_string(mMantisUid));
-    if (owned.size() <= 4) return true;
-    for (size_t i = 0; i < 4; ++i)
-        if (owned[i]->uid == mMantisUid) return true;
-    return false;
+    if (model.mMyMantisInfos.size() <= 4) return true;
+    if (!mMyMantisInfo) return false;
+    int before = 0;
+    bool passedSelf = false;
+    for (auto& [uid, info] : model.mMyMantisInfos) {
+        if (uid == mMantisUid) {
+            passedSelf = true;
+            continue;
+        }
+        const float theirs = FinalAptitude(info);
+        if ((theirs > mine || (theirs == mine && !passedSelf)) && ++before >= 4) return false;
+    }
+    return true;
 }
 
 bool BattleMantisObjectData::CanCreateGold() const {

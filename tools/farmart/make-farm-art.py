@@ -127,7 +127,7 @@ def skeleton(path, slots, regions, animations):
                       "regions": regions, "animations": animations})
 
 
-def anim(name, duration, scale=None, translate=None, attachments=None):
+def anim(name, duration, scale=None, translate=None, attachments=None, once=False):
     a = {"name": name, "duration": duration, "bones": {}}
     tracks = {}
     if scale:
@@ -138,6 +138,9 @@ def anim(name, duration, scale=None, translate=None, attachments=None):
         a["bones"]["body"] = tracks
     if attachments:
         a["attachments"] = {slot: [{"time": 0.0, "name": n}] for slot, n in attachments.items()}
+    if attachments and once:
+        for keys in a["attachments"].values():
+            keys.append({"time": duration, "name": ""})
     return a
 
 
@@ -184,13 +187,13 @@ def skeletons():
              {"chrysalis": region("chrysalis", 200, 300, 0, 150)},
              [anim("daiji", 2.0, scale=[(0, 1), (1.0, 1.03), (2.0, 1)])])
     skeleton("%s/Building/Hit.json" % SPINE, [("fx", "", ["hit"])], {"hit": region("hit", 160, 160, 0, 120)},
-             [anim("animation", 0.4, scale=[(0, 0.5), (0.2, 1.2), (0.4, 0.8)], attachments={"fx": "hit"}),
+             [anim("animation", 0.4, scale=[(0, 0.5), (0.2, 1.2), (0.4, 0.8)], attachments={"fx": "hit"}, once=True),
               anim("dishui", 0.4, attachments={"fx": ""})])
     skeleton("%s/Building/Water.json" % SPINE, [("fx", "", ["water"])], {"water": region("water", 120, 120, 0, 200)},
-             [anim("dishui", 0.8, translate=[(0, 40), (0.8, 0)], attachments={"fx": "water"}),
+             [anim("dishui", 0.8, translate=[(0, 40), (0.8, 0)], attachments={"fx": "water"}, once=True),
               anim("animation", 0.4, attachments={"fx": ""})])
     skeleton("%s/Building/LevelUp.json" % SPINE, [("fx", "", ["lvup"])], {"lvup": region("lvup", 240, 240, 0, 120)},
-             [anim("animation", 0.8, scale=[(0, 0.3), (0.8, 1.4)], attachments={"fx": "lvup"})])
+             [anim("animation", 0.8, scale=[(0, 0.3), (0.8, 1.4)], attachments={"fx": "lvup"}, once=True)])
 
 
 # ---- templates ----------------------------------------------------------------------------------
@@ -248,8 +251,8 @@ def building(name, kind, sprite, x, y, fx):
             "components": [{"class": "BreedBuildingComponent", "mBuildingId": kind,
                             "mBuildingLevelObject": [here + "Level%d" % l for l in (1, 2, 3)],
                             "mAnimLvup": here + "LevelUp", "mSkeletonAnimation": [here + "Fx"]}],
-            "children": levels + [skeleton_obj("Fx", "%s/Building/%s.json" % (SPINE, fx), 0, 0.2, "dishui" if fx == "Hit" else "animation", loop=False),
-                                  skeleton_obj("LevelUp", "%s/Building/LevelUp.json" % SPINE, 0, 0.6, "animation", loop=False)]}
+            "children": levels + [skeleton_obj("Fx", "%s/Building/%s.json" % (SPINE, fx), 0, 0.2, "", loop=False),
+                                  skeleton_obj("LevelUp", "%s/Building/LevelUp.json" % SPINE, 0, 0.6, "", loop=False)]}
 
 
 def button(name, sprite, x, y, arg, children=None):
@@ -305,7 +308,7 @@ def farm_canvas():
                 ui_image("GuideEgg", "luan_1", 0, 0, (100, 130), active=False),
                 ui_image("GuideMoveTarget", "lvup", 0, 0, (140, 140), active=False),
                 ui_image("GuideMoveLine", "danguang_1", 0, 0, (40, 300), active=False),
-                ui_image("GoldTree", "gold_tree", 0, 0, (160, 60), anchor=(0.5, 0.5), active=True, text="0")]}
+                ui_image("GoldTree", "gold_tree", -140, -260, (160, 60), anchor=(1, 1), active=True, text="0")]}
 
 
 def farm():

@@ -1,7 +1,8 @@
 // Writes the game's sounds, made from plain waves: a short click, a tab tick, a coin chime, a catch
-// chirp, a calm looping tune and the combat demonstration's blade, whirl and orb.
-//   soundgen OUTPUT_DIR   writes Click.wav, UI_ClickTab.wav, GetGold.wav, CatchManti.wav and
-//                         MainBgm.wav there, and Slash.wav, Whirl.wav and Orb.wav in its Combat/
+// chirp, an egg crack, a calm looping tune and the combat demonstration's blade, whirl and orb.
+//   soundgen OUTPUT_DIR   writes Click.wav, UI_ClickTab.wav, GetGold.wav, CatchManti.wav,
+//                         EggBroken.wav and MainBgm.wav there, and Slash.wav, Whirl.wav and Orb.wav
+//                         in its Combat/
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -137,6 +138,25 @@ double Noise(uint32_t& state) {
     return static_cast<double>(state >> 8) / static_cast<double>(1u << 23) - 1.0;
 }
 
+// An egg shell breaking: three dry cracks, the last the loudest, over a soft rising shimmer, 900 ms.
+std::vector<double> EggBroken() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.9));
+    uint32_t seed = 11;
+    double phase = 0;
+    constexpr double kCracks[] = {0.1, 0.35, 0.6};
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double hiss = Noise(seed);
+        double crack = 0;
+        for (size_t c = 0; c < 3; ++c)
+            if (t >= kCracks[c])
+                crack += (0.5 + 0.25 * static_cast<double>(c)) * std::exp(-(t - kCracks[c]) * 60);
+        phase += 2 * kPi * (700 + 900 * t) / kRate;
+        s[i] = 0.5 * crack * hiss + 0.15 * std::sin(phase) * std::sin(kPi * t / 0.9);
+    }
+    return s;
+}
+
 // A blade's swish: noise under a falling tone, 180 ms.
 std::vector<double> Slash() {
     std::vector<double> s(static_cast<size_t>(kRate * 0.18));
@@ -184,9 +204,9 @@ int main(int argc, char** argv) {
     const bool ok =
         WriteWav(dir + "/Click.wav", Click()) && WriteWav(dir + "/UI_ClickTab.wav", TabTick()) &&
         WriteWav(dir + "/GetGold.wav", CoinChime()) && WriteWav(dir + "/CatchManti.wav", CatchChirp()) &&
-        WriteWav(dir + "/BossZhan.wav", AceBurst()) && WriteWav(dir + "/MainBgm.wav", MainBgm()) &&
-        WriteWav(dir + "/Combat/Slash.wav", Slash()) && WriteWav(dir + "/Combat/Whirl.wav", Whirl()) &&
-        WriteWav(dir + "/Combat/Orb.wav", Orb());
+        WriteWav(dir + "/EggBroken.wav", EggBroken()) && WriteWav(dir + "/BossZhan.wav", AceBurst()) &&
+        WriteWav(dir + "/MainBgm.wav", MainBgm()) && WriteWav(dir + "/Combat/Slash.wav", Slash()) &&
+        WriteWav(dir + "/Combat/Whirl.wav", Whirl()) && WriteWav(dir + "/Combat/Orb.wav", Orb());
     if (!ok) std::fprintf(stderr, "soundgen: cannot write to %s\n", dir.c_str());
     return ok ? 0 : 1;
 }

@@ -18,11 +18,12 @@
 #include "farm/BattleMantisObjectData.h"
 #include "farm/BreedManager.h"
 #include "farm/BreedScene.h"
+#include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/MyMantisInfo.h"
 #include "model/UserModel.h"
 #include "support/EngineTest.h"
-#include "support/ShippedTables.h"
+#include "support/ShippedFarm.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -50,33 +51,12 @@ class FarmSimulationTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
-        GameScenes::Register();
-        StaticDataInterface::SetTextSource(testing_support::ReadShippedTable);
-        StaticDataInterface::Init();
-        GameUi::Current().addTip = [](const std::string&) {};
-        UserModel& model = UserModel::Instance();
-        for (int group : {StaticDataInterface::Guide.GetStartGuideGroupID(), 102, 103})
-            model.mFinishedGuideGroupList.push_back(group);
-        model.Init();
-        model.mChapterID = 30;
-        model.mIsOpenAutoBreed = true;
-        model.mFoodCount = 100000;
     }
 
-    static void OwnMantises(int count) {
-        UserModel& model = UserModel::Instance();
-        model.mMyMantisInfos.clear();
-        static const char* const kSpecies[] = {"Mantis1", "Mantis2", "Mantis3"};
-        for (int i = 0; i < count; ++i) {
-            MantisBaseInfo info;
-            info.ID = kSpecies[i % 3];
-            info.hunger = StaticDataInterface::Configs.GetFloatDataById("MaxHunger");
-            model.AddMyMantis(info, MantisPlace::Breed);
-        }
-    }
+    static void OwnMantises(int count) { testing_support::PrepareShippedFarm(count, 3); }
 
     BreedScene* OpenFarm() {
-        engine::Template::Instantiate(BreedScene::kFarmTemplate, nullptr);
+        testing_support::OpenShippedFarm();
         Step(30, kDt);
         BreedScene* farm = BreedManager::Instance().mScene.Get();
         EXPECT_NE(farm, nullptr);

@@ -1,0 +1,88 @@
+#include "screens/egg/BreedItemUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/Constant.h"
+#include "model/GameUi.h"
+#include "screens/collection/CollectionLook.h"
+#include "screens/mantis/MantisSpineRoot.h"
+#include "screens/mantis/SkillItemUI.h"
+
+const engine::FieldTable& BreedItemUI::Fields() {
+    using engine::Field;
+    using B = BreedItemUI;
+    static const engine::FieldTable table(
+        {Field("mZhiZiQualityIcon", &B::mZhiZiQualityIcon), Field("mQualityIcon", &B::mQualityIcon),
+         Field("mZhiziTxt", &B::mZhiziTxt), Field("mNoSkillObj", &B::mNoSkillObj),
+         Field("mSkillItems", &B::mSkillItems), Field("mAreaImg", &B::mAreaImg),
+         Field("mHideMantisObj", &B::mHideMantisObj), Field("mMantisSpine", &B::mMantisSpine),
+         Field("mHeartSkeletonGObj", &B::mHeartSkeletonGObj), Field("mSexImg", &B::mSexImg),
+         Field("mSex", &B::mSex), Field("mAreaSlotPath", &B::mAreaSlotPath),
+         Field("mStarQuality", &B::mStarQuality), engine::Handler("ButtonClick", &B::ButtonClick)});
+    return table;
+}
+
+void BreedItemUI::Init(const MyMantisInfo* mantisInfo, int sex) {
+    mSex = sex;
+    mMyMantisInfo = mantisInfo ? std::optional<MyMantisInfo>(*mantisInfo) : std::nullopt;
+    if (mantisInfo) return SetNormal(*mantisInfo);
+    SetNull(0);
+}
+
+void BreedItemUI::SetNormal(const MyMantisInfo& mantisInfo) {
+    mMyMantisInfo = mantisInfo;
+    CollectionLook::SetActive(mHideMantisObj, false);
+    if (MantisSpineRoot* spine = mMantisSpine.Get()) {
+        spine->GetGameObject()->SetActive(true);
+        spine->SetMantis(mantisInfo.ID, &mantisInfo);
+        if (!mIsSetOpposite) spine->SetOpposite(IsFather() ? -1 : 1);
+        mIsSetOpposite = true;
+    }
+    MyMantisInfo& shown = *mMyMantisInfo;
+    const MantisProperty& real = shown.GetRealData();
+    CollectionLook::SetSprite(mAreaImg, CollectionLook::Numbered(mAreaSlotPath.c_str(), real.specialUnits));
+    CollectionLook::SetSprite(mQualityIcon,
+                              CollectionLook::Numbered(CollectionLook::kQualityLabel, real.quality));
+    if (engine::Image* quality = mQualityIcon.Get())
+        engine::RectTransform::Of(quality->GetGameObject())
+            ->SetAnchoredPosition({IsFather() ? -kQualityX : kQualityX, kQualityY});
+    CollectionLook::SetStarQuality(mStarQuality, shown.starQuality);
+    CollectionLook::SetText(mZhiziTxt, CollectionLook::Whole(real.finialZiZhi));
+    CollectionLook::SetSprite(mZhiZiQualityIcon,
+                              CollectionLook::Numbered(CollectionLook::kZiZhiGrade, real.ziZhiScore));
+    CollectionLook::ShowTalents(mSkillItems, shown.talentInfos, mNoSkillObj);
+}
+
+void BreedItemUI::ShowEmptySlot() {
+    CollectionLook::SetSprite(mAreaImg, mAreaSlotPath + "0.png");
+    CollectionLook::SetActiveOf(mMantisSpine, false);
+    CollectionLook::SetActive(mHeartSkeletonGObj, false);
+    CollectionLook::SetActive(mHideMantisObj, true);
+}
+
+void BreedItemUI::SetNull(int64_t /*uid*/) {
+    mMyMantisInfo.reset();
+    ShowEmptySlot();
+    if (IsFather())
+        if (engine::GameObject* placeholder = mHideMantisObj.Get())
+            placeholder->GetTransform().localScale.x *= -1;
+    for (const auto& item : mSkillItems) CollectionLook::SetActiveOf(item, false);
+    CollectionLook::SetActive(mNoSkillObj, true);
+}
+
+void BreedItemUI::InitNull(int64_t /*uid*/, int sex) {
+    mSex = sex;
+    if (engine::Image* sexImg = mSexImg.Get())
+        if (engine::GameObject* group = sexImg->GetGameObject()->GetParent()) group->SetActive(false);
+    ShowEmptySlot();
+}
+
+void BreedItemUI::ButtonClick(const std::string& /*name*/) {
+    if (!mMyMantisInfo) return;
+    CollectionLook::PlayClick();
+    auto parameters = std::make_shared<DialogParameters>();
+    (*parameters)["MantisBaseInfo"] = *mMyMantisInfo;
+    GameUi::CreateDialog(Constant::MantisMsgDialog, parameters);
+}
