@@ -9,6 +9,8 @@
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattlePositionControllComponent.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Collider2D.h"
 #include "framework/BaseDialog.h"
 #include "framework/Constant.h"
 #include "framework/IMessageHandler.h"
@@ -17,6 +19,7 @@
 #include "model/MantisWarPositionInfo.h"
 #include "model/UserModel.h"
 #include "support/EngineTest.h"
+#include "support/UiDriver.h"
 
 namespace {
 
@@ -194,6 +197,27 @@ TEST_F(PositionDragTest, ManagerFormationQueriesUseTheUnitsOwnCampGrid) {
     EXPECT_FLOAT_EQ(none.x, -1);
     EXPECT_FLOAT_EQ(none.y, -1);
     EXPECT_EQ(manager.GetPlayerDataByFormationPos(2, 1), nullptr);
+}
+
+// The finger's road: a battle camera at the formation view, the handler on the object with the hit
+// shape; press on the unit, drag to another cell, release.
+TEST_F(PositionDragTest, RealPointerDragMovesTheUnitThroughTheCamera) {
+    engine::GameObject* cameraObject = engine::World::Instance().GetActiveScene().CreateObject("Camera");
+    cameraObject->GetTransform().localPosition = {0, -5, -135};
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 12;
+
+    BattlePositionControllComponent* drag = Place(10, 1, 0);
+    engine::GameObject* view = drag->GetGameObject();
+    view->GetTransform().localPosition = drag->mBattleUnitObjectData->Pos();
+    view->AddComponent<engine::CircleCollider2D>()->radius = 0.8f;
+
+    testing_support::UiDriver ui([this] { Step(); });
+    ui.Drag(camera->WorldToCanvas({-3, -3, 0}), camera->WorldToCanvas({3.2f, -7.1f, 0}));
+    EXPECT_FLOAT_EQ(Pos(drag).x, 3);
+    EXPECT_FLOAT_EQ(Pos(drag).y, -7);
+    EXPECT_EQ(Saved(), (std::vector<std::tuple<int64_t, int, int>>{{10, 4, 2}}));
+    EXPECT_TRUE(LogContains("BattlePositionControllComponent pos = "));
 }
 
 }  // namespace
