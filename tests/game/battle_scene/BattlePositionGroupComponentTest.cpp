@@ -6,6 +6,9 @@
 #include "FormationGridFixture.h"
 #include "battle/scenes/BattlePositionComponent.h"
 #include "battle/scenes/BattlePositionGroupComponent.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "framework/ResourceManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -102,6 +105,22 @@ TEST_F(PositionGroupTest, CellsWithoutInputFieldReadEmpty) {
     EXPECT_EQ(cell->GetEditText(), "");
     cell->ResetEditText();
     EXPECT_EQ(mGrid->GetFormationMsg(), "");
+}
+
+TEST_F(PositionGroupTest, FloorPicturesOfBothCampsResolveThroughTheBattleAtlas) {
+    ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
+    engine::World::Instance().GetActiveScene().CreateObject("Resources")->AddComponent<ResourceManager>();
+    BattlePositionGroupComponent* enemy = MakeFormationGrid("EnemyGrid", false);
+    mGrid->ChangeAllSprite(true);
+    enemy->ChangeAllSprite(false);
+    Step(3);
+    for (const auto& [grid, file] :
+         {std::pair{mGrid, "img_guanqia_hongdi2.svg"}, std::pair{enemy, "img_guanqia_hongdi.svg"}})
+        for (const auto& cell : grid->mBattlePositionComponentList) {
+            const std::string& sprite = cell->mSpriteRenderer->sprite;
+            EXPECT_TRUE(sprite.ends_with(std::string("/") + file)) << sprite;
+            EXPECT_TRUE(engine::AssetCatalogue::Instance().Contains(sprite)) << sprite;
+        }
 }
 
 }  // namespace
