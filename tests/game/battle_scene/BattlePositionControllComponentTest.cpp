@@ -8,9 +8,13 @@
 #include "FormationGridFixture.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattlePositionControllComponent.h"
+#include "battle/units/BattleBaseObjectUnit.h"
+#include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "battle/units/UnitCanvasComponent.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Collider2D.h"
+#include "engine/ui/Image.h"
 #include "framework/BaseDialog.h"
 #include "framework/Constant.h"
 #include "framework/IMessageHandler.h"
@@ -218,6 +222,61 @@ TEST_F(PositionDragTest, RealPointerDragMovesTheUnitThroughTheCamera) {
     EXPECT_FLOAT_EQ(Pos(drag).y, -7);
     EXPECT_EQ(Saved(), (std::vector<std::tuple<int64_t, int, int>>{{10, 4, 2}}));
     EXPECT_TRUE(LogContains("BattlePositionControllComponent pos = "));
+}
+
+// A view for a placed unit: its config holds the drag handler and a career icon.
+struct DragTestView {
+    BattleBaseObjectUnit* view = nullptr;
+    engine::Image* icon = nullptr;
+};
+
+DragTestView GiveView(GridSceneHost& host, BattlePositionControllComponent* drag) {
+    engine::GameObject* object = drag->GetGameObject();
+    auto* config = object->AddComponent<BattleUnitConfig>();
+    config->mBattlePositionControllComponent = engine::Handle<engine::Component>(drag);
+    auto* canvas = object->CreateChild("Canvas")->AddComponent<UnitCanvasComponent>();
+    auto* icon = canvas->GetGameObject()->CreateChild("Type")->AddComponent<engine::Image>();
+    canvas->mImageType = icon;
+    config->mUnitCanvasComponent = canvas;
+    auto view = std::make_unique<BattleBaseObjectUnit>();
+    view->mBaseObjectData = drag->mBattleUnitObjectData;
+    view->mObj = object;
+    view->mBattleUnitConfig = config;
+    BattleBaseObjectUnit* added = host.AddBattleUnit(std::move(view));
+    drag->mBattleUnitObjectData->SetBattleBaseObjectUnit(added);
+    return {added, icon};
+}
+
+TEST_F(PositionDragTest, ControlAndCareerIconSwitchesSkipUnitsWithoutAView) {
+    BattleManager& manager = BattleManager::Instance();
+    BattlePositionControllComponent* withView = Place(11, 1, 0);
+    BattlePositionControllComponent* retired = Place(12, 2, 0);
+    BattlePositionControllComponent* noView = Place(13, 3, 0);
+    BattlePositionControllComponent* enemy = Place(14, 1, 0, BattleObjectCampType::ENEMY);
+    const DragTestView shown = GiveView(*mHost, withView);
+    const DragTestView gone = GiveView(*mHost, retired);
+    const DragTestView enemyView = GiveView(*mHost, enemy);
+    retired->mBattleUnitObjectData->mIsActive = false;
+    enemy->mCanControll = false;
+
+    manager.SetAllPlayerControll(false);
+    EXPECT_FALSE(withView->mCanControll);
+    EXPECT_FALSE(retired->mCanControll);  // inactive records are switched too
+    EXPECT_TRUE(noView->mCanControll);
+    manager.SetAllPlayerControll(true);
+    EXPECT_TRUE(withView->mCanControll);
+    EXPECT_FALSE(enemy->mCanControll);
+
+    manager.SetAllUnitTypePaint(false);
+    EXPECT_FALSE(shown.icon->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(enemyView.icon->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(gone.icon->GetGameObject()->IsActiveSelf());  // inactive: left alone
+
+    // A view whose object went is skipped.
+    engine::World::Instance().Destroy(withView->GetGameObject());
+    manager.SetAllUnitTypePaint(true);
+    manager.SetAllPlayerControll(false);
+    EXPECT_TRUE(enemyView.icon->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace
