@@ -89,6 +89,8 @@ class BattleManager : public BattleWorld {
     void GameFinish() { mIsGameFinish = true; }
     void AddDpsParameter(const std::string& name, int num) override;
     int NextTestKey() override { return uniqueTestKey++; }
+    float GetLineDisAdditionBaseDis() const override;
+    void ShowDamage(BattleUnitObjectData& target, int damage, bool isCrit) override;
     void HideAllUnit(const BattleBaseObjectData* notData);
     void CancelHideAllUnit();
     void KillAllEnemy();
@@ -114,6 +116,16 @@ class BattleManager : public BattleWorld {
     void CreateEnemyUnit();
     BattleUnitObjectData* InitBattleHeroData();
     void ClearAllPlayer();
+    // The open cell of the unit's camp grid under the unit: its world point (z 0), its grid
+    // coordinates; (-1, -1, 0) for none.
+    engine::Vector3 GetFormationPos(const BattleUnitObjectData& data) const;
+    engine::Vector3 GetFormationBasePos(const BattleUnitObjectData& data) const;
+    // The last active player unit whose line-up cell is (px, py); null when none.
+    BattleUnitObjectData* GetPlayerDataByFormationPos(int px, int py) const;
+    // Every player unit in the list, active or not, whose view still exists: drag on or off.
+    void SetAllPlayerControll(bool key) const;
+    // Every active unit with a view shows or hides its career icon.
+    void SetAllUnitTypePaint(bool key) const;
     std::pair<int, int> GetFreeFormationPos() const;
     bool IsFreeFormationPos(std::pair<int, int> pos) const;
     float GetCurCameraOrthographicSize() const;

@@ -2,9 +2,15 @@
 #include <any>
 
 #include "battle/manager/BattleManager.h"
+#include "battle/scenes/BattleConfigData.h"
+#include "battle/scenes/BattlePositionControllComponent.h"
+#include "battle/scenes/BattleShowInfoManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleHeroObjectData.h"
+#include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "battle/units/UnitCanvasComponent.h"
+#include "engine/ui/Image.h"
 #include "framework/Log.h"
 #include "model/BattleMantisInfo.h"
 #include "model/UserModel.h"
@@ -128,6 +134,71 @@ bool BattleManager::IsFreeFormationPos(std::pair<int, int> pos) const {
         if (entry.px == pos.first && entry.py == pos.second) free = false;
     }
     return free;
+}
+
+namespace {
+
+constexpr engine::Vector3 kNoFormationPos{-1, -1, 0};
+
+// The scene config of a unit's view while the view and its object exist.
+BattleUnitConfig* ViewConfig(const BattleBaseObjectData& data) {
+    const BattleBaseObjectUnit* view = data.GetBattleBaseObjectUnit();
+    if (!view || !view->mObj) return nullptr;
+    return view->mBattleUnitConfig.Get();
+}
+
+}  // namespace
+
+engine::Vector3 BattleManager::GetFormationPos(const BattleUnitObjectData& data) const {
+    const BattleSceneHost* host = mScene.Get();
+    if (!host) return kNoFormationPos;
+    const auto cell = host->GetFormationCellByWorldPos(data.CampType(), data.Pos());
+    return cell ? cell->worldPos : kNoFormationPos;
+}
+
+engine::Vector3 BattleManager::GetFormationBasePos(const BattleUnitObjectData& data) const {
+    const BattleSceneHost* host = mScene.Get();
+    if (!host) return kNoFormationPos;
+    const auto cell = host->GetFormationCellByWorldPos(data.CampType(), data.Pos());
+    if (!cell) return kNoFormationPos;
+    return {static_cast<float>(cell->px), static_cast<float>(cell->py), 0};
+}
+
+BattleUnitObjectData* BattleManager::GetPlayerDataByFormationPos(int px, int py) const {
+    BattleUnitObjectData* found = nullptr;
+    for (BattleUnitObjectData* unit : GetAppointCampUnitList(BattleObjectCampType::PLAYER)) {
+        const BattleMantisInfo* info = unit->mBattleMantisInfo.get();
+        if (unit->IsActive() && info && info->px == px && info->py == py) found = unit;
+    }
+    return found;
+}
+
+void BattleManager::SetAllPlayerControll(bool key) const {
+    for (BattleBaseObjectData* object : mBattleObjectList) {
+        if (object->CampType() != BattleObjectCampType::PLAYER) continue;
+        const BattleUnitConfig* config = ViewConfig(*object);
+        if (!config) continue;
+        if (auto* drag = dynamic_cast<BattlePositionControllComponent*>(
+                config->mBattlePositionControllComponent.Get()))
+            drag->mCanControll = key;
+    }
+}
+
+void BattleManager::SetAllUnitTypePaint(bool key) const {
+    for (BattleBaseObjectData* object : mBattleObjectList) {
+        if (!object->IsActive() || !dynamic_cast<const BattleUnitObjectData*>(object)) continue;
+        const BattleUnitConfig* config = ViewConfig(*object);
+        const UnitCanvasComponent* canvas = config ? config->mUnitCanvasComponent.Get() : nullptr;
+        if (canvas && canvas->mImageType) canvas->mImageType->GetGameObject()->SetActive(key);
+    }
+}
+
+float BattleManager::GetLineDisAdditionBaseDis() const {
+    return BattleConfigData::LineDisAdditionBaseDis();
+}
+
+void BattleManager::ShowDamage(BattleUnitObjectData& target, int damage, bool isCrit) {
+    BattleShowInfoManager::ShowDamage(target.GetBattleBaseObjectUnit(), damage, isCrit);
 }
 
 std::pair<int, int> BattleManager::GetFreeFormationPos() const {

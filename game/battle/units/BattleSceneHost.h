@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/units/BattleObjectTypes.h"
@@ -44,6 +45,17 @@ class BattleSceneHost : public CustomBehaviour {
     virtual engine::Vector3 GetFormationWorldPos(BattleObjectCampType camp, int px, int py) const = 0;
     // The open flag of a cell of the player's grid.
     virtual bool IsPlayerFormationCellOpen(int px, int py) const = 0;
+    // The open cell of a camp's grid within distance 1 of a world point (the last in the grid's
+    // order): its world point (z 0) and grid coordinates; none without one.
+    struct FormationCell {
+        engine::Vector3 worldPos;
+        int px = -1;
+        int py = -1;
+    };
+    virtual std::optional<FormationCell> GetFormationCellByWorldPos(BattleObjectCampType /*camp*/,
+                                                                    engine::Vector3 /*pos*/) const {
+        return std::nullopt;
+    }
     virtual float GetBattleLeftBoundary() const = 0;
     virtual float GetBattleRightBoundary() const = 0;
     virtual float GetBattleDownBoundary() const = 0;

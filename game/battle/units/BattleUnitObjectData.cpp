@@ -15,9 +15,9 @@
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleWorld.h"
-#include "battle/units/Saturate.h"
 #include "battle/units/EventComponent.h"
 #include "battle/units/MapMsg.h"
+#include "battle/units/Saturate.h"
 #include "framework/AudioManager.h"
 #include "framework/Log.h"
 #include "model/BattleMantisInfo.h"
@@ -99,8 +99,13 @@ void BattleUnitObjectData::InitUnitByBattleMantisInfo(std::shared_ptr<BattleMant
     Log::Debug("InitUnitByBattleMantisInfo pos = " + std::to_string(record.px) + "|" +
                std::to_string(record.py));
     if (isSunmmon) return;
+    ResetFormationWorldPos();
+}
+
+void BattleUnitObjectData::ResetFormationWorldPos() {
+    if (!mBattleMantisInfo) return;
     if (BattleSceneHost* host = BattleWorld::Chapter().GetSceneHost())
-        SetPos(host->GetFormationWorldPos(mCampType, record.px, record.py));
+        SetPos(host->GetFormationWorldPos(mCampType, mBattleMantisInfo->px, mBattleMantisInfo->py));
 }
 
 void BattleUnitObjectData::ApplyAttachments(const BattleMantisInfo& info) {

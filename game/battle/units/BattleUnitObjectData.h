@@ -63,6 +63,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
 
     void InitAttribute();
     void InitUnitByBattleMantisInfo(std::shared_ptr<BattleMantisInfo> info, bool isSunmmon);
+    // Puts the unit on the world position of its line-up cell (px, py) of its camp's grid.
+    void ResetFormationWorldPos();
 
     // Skills.
     BattleSkillData* AddBaseAttackSkillById(const std::string& id);

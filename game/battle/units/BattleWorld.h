@@ -100,6 +100,9 @@ class BattleWorld {
     virtual void AddDpsParameter(const std::string& /*name*/, int /*num*/) {}
     // The next debug number of a projectile view.
     virtual int NextTestKey() { return 1; }
+    // The ground slam's base distance (the chapter scene's tuning; 5 without one).
+    static constexpr float kDefaultLineDisAdditionBaseDis = 5;
+    virtual float GetLineDisAdditionBaseDis() const { return kDefaultLineDisAdditionBaseDis; }
     // The scene the battle runs in, when there is one; valid within the current call only.
     virtual BattleSceneHost* GetSceneHost() const = 0;
     // The projectile a skill fires from a template at a base direction: its view, with the template
