@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "battle/bullets/BattleBulletObjectUnit.h"
@@ -262,9 +263,29 @@ void BattleWorld::UpdateDepthOrder() const {
     for (BattleBaseObjectData* object : GetBattleObjectList()) SetDepthByY(*object);
 }
 
+namespace {
+
+// The slot of a camp's unit list; none for a value outside the camps (a record whose camp was never
+// set).
+std::optional<size_t> CampIndex(BattleObjectCampType cType) {
+    const int value = static_cast<int>(cType);
+    if (value < 1 || value > 3) return std::nullopt;
+    return static_cast<size_t>(value - 1);
+}
+
+}  // namespace
+
 void BattleWorld::TrackCampUnit(BattleBaseObjectData* object) {
-    if (BattleUnitObjectData* unit = AsUnit(object))
-        mCampUnitLists[CampIndex(unit->mCampType)].push_back(unit);
+    BattleUnitObjectData* unit = AsUnit(object);
+    if (!unit) return;
+    if (const std::optional<size_t> index = CampIndex(unit->mCampType))
+        mCampUnitLists[*index].push_back(unit);
+}
+
+const std::vector<BattleUnitObjectData*>& BattleWorld::GetCampUnitList(BattleObjectCampType cType) const {
+    static const std::vector<BattleUnitObjectData*> kNone;
+    const std::optional<size_t> index = CampIndex(cType);
+    return index ? mCampUnitLists[*index] : kNone;
 }
 
 void BattleWorld::CreateEffect(const BattleEffectSpawn& spawn) {

@@ -150,9 +150,7 @@ class BattleWorld {
     bool IsInBoundary(engine::Vector3 pos) const;
     // The units of one camp in object-list order, kept beside the list (appended when a unit is
     // added, compacted in the removal pass), so contact checks allocate nothing.
-    const std::vector<BattleUnitObjectData*>& GetCampUnitList(BattleObjectCampType cType) const {
-        return mCampUnitLists[CampIndex(cType)];
-    }
+    const std::vector<BattleUnitObjectData*>& GetCampUnitList(BattleObjectCampType cType) const;
 
   protected:
     // The managers' add and removal passes keep the camp lists: a unit joins its camp's list when
@@ -168,8 +166,6 @@ class BattleWorld {
     }
 
   private:
-    static size_t CampIndex(BattleObjectCampType cType) { return static_cast<size_t>(cType) - 1; }
-
     engine::Random mRandom;
     std::array<std::vector<BattleUnitObjectData*>, 3> mCampUnitLists;
 };

@@ -84,7 +84,7 @@ SkillAssetValidator::Report SkillAssetValidator::CheckAll(const engine::AssetCat
         if (!asset || IsFrameworkOnly(key, *asset, reached)) continue;
         CheckBattleTemplate(key, *asset, report);
         CheckBullets(key, *asset, report);
-        CheckProjectileTemplates(key, *asset, report);
+        CheckBulletTemplates(key, *asset, report);
         CheckResources(key, resources, catalogue, report);
     }
     CheckTableSkillIds(catalogue, report);
@@ -124,13 +124,14 @@ void SkillAssetValidator::CheckBullets(const std::string& key, const SkillDataOb
                                 " 的 mBullets 为空，没有可复制的子弹模板");
 }
 
-void SkillAssetValidator::CheckProjectileTemplates(const std::string& key, const SkillDataObject& asset,
-                                                   Report& report) {
+void SkillAssetValidator::CheckBulletTemplates(const std::string& key, const SkillDataObject& asset,
+                                               Report& report) {
     const auto* config = dynamic_cast<const SkillConfig_Common*>(asset.SkillTemplateConfig.get());
     if (!config) return;
-    for (const BulletTemplateCheck::Finding& finding : BulletTemplateCheck::Check(*config))
-        (finding.isError ? report.errors : report.warnings)
-            .push_back(key + " 字段 " + finding.path + "：" + finding.message);
+    for (const BulletTemplateCheck::Finding& finding : BulletTemplateCheck::Check(*config)) {
+        const std::string line = key + " 字段 SkillTemplateConfig." + finding.path + "：" + finding.message;
+        (finding.isError ? report.errors : report.warnings).push_back(line);
+    }
 }
 
 void SkillAssetValidator::CheckResources(const std::string& key,

@@ -44,10 +44,9 @@ class SkillAssetValidator {
     // A named projectile skill (a template derived from the generic one) builds every projectile
     // from the first template of its list, so the list must hold one.
     static void CheckBullets(const std::string& key, const SkillDataObject& asset, Report& report);
-    // The projectile templates of a generic or named projectile skill are usable (the projectile
-    // code's own template checks).
-    static void CheckProjectileTemplates(const std::string& key, const SkillDataObject& asset,
-                                         Report& report);
+    // The projectile templates of a generic or named projectile skill: a template without a view is
+    // an error, a period of 0 or a spread of too many copies a warning (BulletTemplateCheck).
+    static void CheckBulletTemplates(const std::string& key, const SkillDataObject& asset, Report& report);
     // Every resource key the asset holds is in the index.
     static void CheckResources(const std::string& key, const SkillAssetReader::ResourceList& resources,
                                const engine::AssetCatalogue& catalogue, Report& report);

@@ -159,6 +159,20 @@ TEST_F(BulletHitTest, EnemyProjectilesStrikeThePlayersUnits) {
     EXPECT_EQ(Hp(*theirs), 1000);
 }
 
+TEST_F(BulletHitTest, TheCampListsKeepListOrderAndIgnoreAUnitOfNoCamp) {
+    BattleUnitObjectData* first = Enemy({0, 0, 0});
+    auto stray = std::make_unique<BattleUnitObjectData>();
+    stray->mBaseType = BattleBaseObjectType::UNIT;
+    stray->mCampType = static_cast<Camp>(0);
+    mWorld.AddObject(std::move(stray));
+    BattleUnitObjectData* second = Enemy({1, 0, 0});
+    first->mIsActive = false;
+    BattleUnitObjectData* third = Enemy({2, 0, 0});
+    mWorld.RemoveInactive();
+    EXPECT_EQ(mWorld.GetCampUnitList(Camp::ENEMY), (std::vector<BattleUnitObjectData*>{second, third}));
+    EXPECT_TRUE(mWorld.GetCampUnitList(static_cast<Camp>(0)).empty());
+}
+
 TEST_F(BulletHitTest, ATemplateWithoutAViewIsSkippedWithALogLine) {
     auto config = Template();
     config->mBulletRes.clear();

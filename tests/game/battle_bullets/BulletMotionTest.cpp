@@ -240,4 +240,31 @@ TEST_F(BulletMotionTest, ABoomerangStopsAfterThirtyFramesAndTheBattleSpeedKeepsI
     EXPECT_NEAR(fast->mPos.x, back, 0.3f);
 }
 
+TEST_F(BulletMotionTest, TheViewTurnsBySpinFlightDirectionOrNotAtAll) {
+    struct Case {
+        bool boomerang;
+        bool resRotate;
+        bool chain;
+        float rotation;
+    };
+    const Case cases[] = {{true, true, false, 45},
+                          {false, true, false, 30},
+                          {false, false, true, 30},
+                          {false, false, false, 0}};
+    for (const Case& c : cases) {
+        auto config = Template();
+        config->mStartSpeed = 0;
+        config->mStartDir = 30;
+        config->mIsBoomerangMode = c.boomerang;
+        config->mBoomerangSelfRotation = 450;
+        config->mIsResRotate = c.resRotate;
+        config->mIsChainMode = c.chain;
+        BattleBulletObjectData* bullet = Fire(config);
+        Frame(0.1f);
+        EXPECT_FLOAT_EQ(bullet->GetBattleBaseObjectUnit()->mObj->GetTransform().localRotation, c.rotation)
+            << c.boomerang << c.resRotate << c.chain;
+        bullet->mIsActive = false;
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "battle/bullets/CommonBulletConfig.h"
 #include "battle/skills/SkillConfig_Common.h"
+#include "battle/units/SkillAssetValidator.h"
 #include "battle/units/SkillDataObject.h"
 #include "combat_framework/FrameworkAssetReader.h"
 #include "engine/assets/AssetCatalogue.h"
@@ -56,6 +57,19 @@ TEST(BulletTemplateCheckTest, ContagionCopiesCountEveryGeneration) {
     EXPECT_EQ(BulletTemplateCheck::ContagionCopies(config, 1), 2 + 4 + 8);
     config.mCanContagionMaxNum = 1000000;
     EXPECT_EQ(BulletTemplateCheck::ContagionCopies(config, 2), BulletTemplateCheck::kMaxContagionCopies + 1);
+}
+
+TEST(BulletTemplateCheckTest, TheSkillAssetValidatorReportsThemWithTheAssetAndField) {
+    const auto asset = Vorn::Combat::SkillDataObject::Load("Skill_Check.asset", R"({"SkillTemplateConfig":
+        {"class": "SkillConfig_Common", "mBullets": [{"mBulletDamageType": "Interval",
+         "mBulletRes": "Common/Battle/Prefab/Bullet_Shoot.prefab"}, {}]}})");
+    Vorn::Combat::SkillAssetValidator::Report report;
+    Vorn::Combat::SkillAssetValidator::CheckBulletTemplates("Skill_Check.asset", *asset, report);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_NE(report.errors[0].find("Skill_Check.asset 字段 SkillTemplateConfig.mBullets[1]"),
+              std::string::npos);
+    ASSERT_EQ(report.warnings.size(), 1u);
+    EXPECT_NE(report.warnings[0].find("SkillTemplateConfig.mBullets[0]"), std::string::npos);
 }
 
 TEST(BulletTemplateCheckTest, EveryShippedSkillAssetHasUsableProjectileTemplates) {

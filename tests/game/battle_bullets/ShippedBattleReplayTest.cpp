@@ -3,6 +3,7 @@
 #include "battle/demo/BattleDemo.h"
 #include "battle/demo/BattleReport.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/units/BattleUnitObjectData.h"
 #include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,12 @@ namespace {
 
 // Frames of 1/60 s after which a battle counts as never ending (a chapter battle has no time limit).
 constexpr int kShippedFrameCap = 3600 * 3;
+
+// What a fought battle leaves: its report and the longest execution list a unit held.
+struct FoughtBattle {
+    BattleReport report;
+    size_t longestExecutionList = 0;
+};
 
 struct ShippedBattle {
     int level;
@@ -31,7 +38,7 @@ class ShippedBattleReplayTest : public testing_support::EngineTest {
     }
     // A shipped level's set-up against a line-up of every career and a hero under auto fight, fought
     // headless at 1/60 s frames on the seed until it is over or the cap is reached.
-    BattleReport Fight(int level, uint64_t seed) {
+    FoughtBattle Fight(int level, uint64_t seed) {
         engine::ResetAll();
         engine::World::ResetInstance();
         EXPECT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
@@ -40,13 +47,22 @@ class ShippedBattleReplayTest : public testing_support::EngineTest {
         BattleManager::Instance().mBattleSeed = seed;
         EXPECT_TRUE(engine::World::Instance().LoadFirstScene(BattleDemo::kSceneName));
         const engine::GameObject* object = engine::World::Instance().GetActiveScene().Find("BattleDemo");
-        const BattleDemo* demo = object ? object->GetComponent<BattleDemo>() : nullptr;
+        BattleDemo* demo = object ? object->GetComponent<BattleDemo>() : nullptr;
         if (!demo) {
             ADD_FAILURE() << "no demonstration scene";
             return {};
         }
-        for (int frame = 0; frame < kShippedFrameCap && !demo->IsResultLogged(); ++frame) Step(1);
-        return demo->Report();
+        FoughtBattle fought;
+        for (int frame = 0; frame < kShippedFrameCap && !demo->IsResultLogged(); ++frame) {
+            Step(1);
+            for (BattleBaseObjectData* object : BattleManager::Instance().GetBattleObjectList())
+                if (object->mBaseType == BattleBaseObjectType::UNIT)
+                    fought.longestExecutionList =
+                        std::max(fought.longestExecutionList,
+                                 static_cast<BattleUnitObjectData*>(object)->mBattleExecutionList.size());
+        }
+        fought.report = demo->Report();
+        return fought;
     }
 };
 
@@ -62,12 +78,13 @@ TEST_F(ShippedBattleReplayTest, ShippedLevelsAreFoughtToTheirEndTheSameFromTheir
     };
     for (const ShippedBattle& battle : battles) {
         mLog.clear();
-        const BattleReport report = Fight(battle.level, 7);
+        const FoughtBattle fought = Fight(battle.level, 7);
+        const BattleReport& report = fought.report;
+        EXPECT_LE(fought.longestExecutionList, 8u) << battle.level;
         ASSERT_TRUE(report.isOver) << battle.level << " " << report.Text();
         for (const auto& line : mLog) EXPECT_LT(line.level, engine::Log::Level::Error) << line.text;
         EXPECT_FALSE(report.dps.empty()) << "the shooters' projectiles count: " << report.Text();
-        const BattleReport again = Fight(battle.level, 7);
-        EXPECT_EQ(report.Text(), again.Text());
+        EXPECT_EQ(report.Text(), Fight(battle.level, 7).report.Text());
         EXPECT_EQ(report.isWin, battle.isWin) << battle.level << " " << report.Text();
         EXPECT_EQ(report.frames, battle.frames) << battle.level << " " << report.Text();
         EXPECT_EQ(report.hash, battle.hash) << battle.level << " " << std::hex << report.hash;
