@@ -4,10 +4,12 @@
 
 #include "battle/skills/BattleCommonActionExecution.h"
 #include "battle/skills/BattleCommonBuffExecution.h"
+#include "battle/skills/BattleCommonSummonExecution.h"
 #include "battle/skills/BattleElementMasteryExecution.h"
 #include "battle/skills/BattleSkillExecution.h"
 #include "battle/skills/SkillConfig_Common.h"
 #include "battle/skills/SkillConfig_CommonBuff.h"
+#include "battle/skills/SkillConfig_CommonSummon.h"
 #include "battle/skills/SkillConfig_ElementMastery.h"
 #include "battle/skills/SkillConfig_NormalAttack.h"
 #include "battle/units/SkillConfig_ActionList.h"
@@ -41,7 +43,8 @@ std::vector<Entry> MakeEntries() {
         Runnable<SkillConfig_NormalAttack, BattleCommonActionExecution>("近战普攻",
                                                                         "BattleCommonActionExecution"),
         Runnable<SkillConfig_CommonBuff, BattleCommonBuffExecution>("通用增益", "BattleCommonBuffExecution"),
-        Battle("SkillConfig_CommonSummon", "通用召唤", "BattleCommonSummonExecution"),
+        Runnable<SkillConfig_CommonSummon, BattleCommonSummonExecution>("通用召唤",
+                                                                        "BattleCommonSummonExecution"),
         Runnable<SkillConfig_ElementMastery, BattleElementMasteryExecution>("元素精通",
                                                                             "BattleElementMasteryExecution"),
         Battle("SkillConfig_BianPao", "鞭炮", "BattleBianPaoExecution"),
