@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 
 #include "battle/skills/SkillConfig_CommonBuff.h"
@@ -123,10 +122,11 @@ TEST_F(BuffTalentSkillTest, TheHitPointTalentLeavesItsHolderAtFullHealth) {
 
 // "{4%/8%/…}" of a Describe text: the level values, percent signs dropped.
 std::vector<float> DescribedLevelValues(const std::string& text) {
-    std::smatch braces;
-    if (!std::regex_search(text, braces, std::regex("\\{([^}]*)\\}"))) return {};
+    const size_t open = text.find('{');
+    const size_t close = text.find('}', open);
+    if (open == std::string::npos || close == std::string::npos) return {};
     std::vector<float> values;
-    std::stringstream list(braces[1].str());
+    std::stringstream list(text.substr(open + 1, close - open - 1));
     for (std::string item; std::getline(list, item, '/');) values.push_back(std::stof(item));
     return values;
 }
