@@ -157,5 +157,7 @@ void BattleEffectObjectUnit::Spawn(const BattleEffectSpawn& spawn) {
     record->mBattleObjectHierarchyType = spawn.band;
     if (spawn.facing) record->mCurDirection = *spawn.facing;
     if (spawn.disappearTime > 0) record->mNeedDisappearTime = spawn.disappearTime;
+    record->AppearDelayTimer(spawn.appearDelay);
+    if (spawn.bindTo) record->SetBindingObject(spawn.bindTo);
     AddToScene(std::move(view));
 }

@@ -112,7 +112,7 @@ class BattleManager : public BattleWorld {
     BattleUnitObjectData* CreateEnemyData();
     // "Creater" (BattleUnitObjectData*), "EnemyId" (string), "Position" (engine::Vector3).
     BattleUnitObjectData* CreateEnemyDataByConfig(const std::map<std::string, std::any>& config);
-    void CreateEnemyUnitByConfig(const std::map<std::string, std::any>& config);
+    void CreateEnemyUnitByConfig(const std::map<std::string, std::any>& config) override;
     void CreateEnemyUnit();
     BattleUnitObjectData* InitBattleHeroData();
     void ClearAllPlayer();

@@ -27,7 +27,8 @@ void BattleSkillExecution::BattleUpdate(float time) {
     UpdateStage(time, config.mBehindShakeTime, config.mAfterShakeTime);
 }
 
-void BattleSkillExecution::UpdateStage(float time, float behindShakeTime, float afterShakeTime) {
+void BattleSkillExecution::UpdateStage(float time, float behindShakeTime, float afterShakeTime,
+                                       bool isWarningLook) {
     if (mIsFinish) return;
     switch (mBattleBaseSkillState) {
         case BattleBaseSkillState::BEHIND_SHAKE:
@@ -35,7 +36,7 @@ void BattleSkillExecution::UpdateStage(float time, float behindShakeTime, float 
                 mBattleBaseSkillState = BattleBaseSkillState::EXECUTE;
                 return;
             }
-            if (!isAlreadyAttackWarningAnim) {
+            if (isWarningLook && !isAlreadyAttackWarningAnim) {
                 isAlreadyAttackWarningAnim = true;
                 if (BattleBaseObjectUnit* view = mCreater ? mCreater->GetBattleBaseObjectUnit() : nullptr)
                     view->StartAttackWarningAnim(behindShakeTime);
@@ -105,11 +106,13 @@ bool BattleSkillExecution::IsLockOnTargetLower() const {
     return mCreater && mCreater->mCurLockOnTarget && mCreater->mCurLockOnTarget->mPos.y < mCreater->mPos.y;
 }
 
-void BattleSkillExecution::MakeSelfEffect(const std::string& res, bool sameDirection,
+void BattleSkillExecution::MakeSelfEffect(const BattleEffectLook& look, bool sameDirection,
                                           BattleWorld& world) const {
     if (!mCreater) return;
     BattleEffectSpawn spawn;
-    spawn.res = res;
+    spawn.res = look.res;
+    spawn.scale = look.scale;
+    spawn.band = look.band;
     spawn.pos = mCreater->mPos;
     if (sameDirection)
         spawn.facing = mCreater->CurDirection() == BattleObjectDirectionType::LEFT

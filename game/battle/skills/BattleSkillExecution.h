@@ -4,6 +4,7 @@
 
 #include "battle/skills/BattleBaseSkillState.h"
 #include "battle/units/BattleExecution.h"
+#include "battle/units/BattleObjectTypes.h"
 
 class BattleBulletObjectData;
 class BattleSkillData;
@@ -15,6 +16,13 @@ class BattleWorld;
 namespace Vorn::Combat {
 class SkillConfigBase;
 }
+
+// The template, scale and draw band of an effect a skill shows at its creator.
+struct BattleEffectLook {
+    std::string res;
+    float scale = 1;
+    BattleObjectHierarchyType band = BattleObjectHierarchyType::DEFAULT;
+};
 
 // One use of a skill: wind-up (BEHIND_SHAKE), execute (EXECUTE) and recovery (AFTER_SHAKE). A stage
 // change made in one frame is acted on in the next. The generic execute step fires the projectile
@@ -60,8 +68,8 @@ class BattleSkillExecution : public BattleExecution {
         return config ? *config : kDefaults;
     }
     // The stage machine on given wind-up and recovery lengths (melee and buff skills read their own
-    // templates').
-    void UpdateStage(float time, float behindShakeTime, float afterShakeTime);
+    // templates'); a wind-up may go without the attack-warning look.
+    void UpdateStage(float time, float behindShakeTime, float afterShakeTime, bool isWarningLook = true);
     // Moves to recovery, timer from 0.
     void EnterAfterShake();
     // Says the line once when it is due on the given execute timer.
@@ -75,9 +83,14 @@ class BattleSkillExecution : public BattleExecution {
         if (!config.mIsHaveSelfEffect) return;
         mSelfEffectTimer += time;
         if (mIsAlreadySelfEffect || mSelfEffectTimer < config.mSelfEffectTime) return;
-        MakeSelfEffect(config.mIsChangeResWithY && IsLockOnTargetLower() ? config.mSelfEffectResDown
-                                                                         : config.mSelfEffectRes,
-                       config.mIsSameEffectDirWithCreater, world);
+        BattleEffectLook look;
+        if constexpr (requires { config.mSelfEffectScale; }) {
+            look.scale = config.mSelfEffectScale == 0 ? 1 : config.mSelfEffectScale;
+            look.band = config.mSelfEffectHierarchyType;
+        }
+        look.res = config.mIsChangeResWithY && IsLockOnTargetLower() ? config.mSelfEffectResDown
+                                                                     : config.mSelfEffectRes;
+        MakeSelfEffect(look, config.mIsSameEffectDirWithCreater, world);
         mIsAlreadySelfEffect = true;
     }
 
@@ -101,5 +114,5 @@ class BattleSkillExecution : public BattleExecution {
     std::shared_ptr<CommonBulletConfig> CommonBulletCopy(const BulletFiring& firing) const;
     void FireCommonBullet(int index, const BulletFiring& firing);
     bool IsLockOnTargetLower() const;
-    void MakeSelfEffect(const std::string& res, bool sameDirection, BattleWorld& world) const;
+    void MakeSelfEffect(const BattleEffectLook& look, bool sameDirection, BattleWorld& world) const;
 };

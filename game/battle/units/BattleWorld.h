@@ -1,7 +1,9 @@
 #pragma once
 #include <algorithm>
+#include <any>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +114,10 @@ class BattleWorld {
                                                                  const SkillConfig_Common& skill, float dir);
     // Adds a fired projectile's view to the chapter scene.
     virtual void AddBullet(std::unique_ptr<BattleBulletObjectUnit> view);
+    // A summoned unit of the enemy table in the summoner's camp, with its view made by the scene's
+    // summon spawn: "Creater" (BattleUnitObjectData*), "EnemyId" (string), "Position"
+    // (engine::Vector3), "ChapterValueScale" (float). Only the chapter battle summons.
+    virtual void CreateEnemyUnitByConfig(const std::map<std::string, std::any>& /*config*/) {}
 
     // The battle's own random source.
     void SeedRandom(uint64_t seed) { mRandom.Seed(seed); }

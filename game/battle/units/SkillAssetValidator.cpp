@@ -5,6 +5,7 @@
 #include "battle/bullets/BulletTemplateCheck.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/skills/SkillConfig_Common.h"
+#include "battle/skills/SkillConfig_CommonSummon.h"
 #include "battle/units/SkillAssetError.h"
 #include "battle/units/SkillDataObject.h"
 #include "battle/units/SkillTemplateRegistry.h"
@@ -86,6 +87,7 @@ SkillAssetValidator::Report SkillAssetValidator::CheckAll(const engine::AssetCat
         CheckTemplateSide(key, *asset, frameworkSkills.contains(key), tableSkills.contains(key), report);
         CheckBullets(key, *asset, report);
         CheckBulletTemplates(key, *asset, report);
+        CheckSummons(key, *asset, report);
         CheckResources(key, resources, catalogue, report);
     }
     CheckTableSkillIds(catalogue, report);
@@ -139,6 +141,16 @@ void SkillAssetValidator::CheckBulletTemplates(const std::string& key, const Ski
         const std::string line = key + " 字段 SkillTemplateConfig." + finding.path + "：" + finding.message;
         (finding.isError ? report.errors : report.warnings).push_back(line);
     }
+}
+
+void SkillAssetValidator::CheckSummons(const std::string& key, const SkillDataObject& asset, Report& report) {
+    const auto* config = dynamic_cast<const SkillConfig_CommonSummon*>(asset.SkillTemplateConfig.get());
+    if (!config) return;
+    if (config->mIsRandomSummonMode && config->mSummons.empty())
+        report.errors.push_back(key + "：随机召唤的 mSummons 为空，没有可召唤的单位");
+    for (const CommonSummonConfig& summon : config->mSummons)
+        if (!StaticDataInterface::Enemy.GetEnemy(summon.mEnemyId))
+            report.errors.push_back(key + "：召唤的敌人在 Enemy 表中不存在：" + summon.mEnemyId);
 }
 
 void SkillAssetValidator::CheckResources(const std::string& key,

@@ -51,6 +51,8 @@ class SkillAssetValidator {
     // The projectile templates of a generic or named projectile skill: a template without a view is
     // an error, a period of 0 or a spread of too many copies a warning (BulletTemplateCheck).
     static void CheckBulletTemplates(const std::string& key, const SkillDataObject& asset, Report& report);
+    // A summon skill names units of the Enemy table, and random mode has an entry to summon.
+    static void CheckSummons(const std::string& key, const SkillDataObject& asset, Report& report);
     // Every resource key the asset holds is in the index.
     static void CheckResources(const std::string& key, const SkillAssetReader::ResourceList& resources,
                                const engine::AssetCatalogue& catalogue, Report& report);

@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "battle/skills/BattleCommonActionExecution.h"
+#include "battle/skills/BattleCommonBuffExecution.h"
+#include "battle/skills/BattleCommonSummonExecution.h"
+#include "battle/skills/BattleElementMasteryExecution.h"
 #include "battle/skills/BattleSkillExecution.h"
 #include "battle/skills/SkillConfig_Common.h"
+#include "battle/skills/SkillConfig_CommonBuff.h"
+#include "battle/skills/SkillConfig_CommonSummon.h"
+#include "battle/skills/SkillConfig_ElementMastery.h"
 #include "battle/skills/SkillConfig_NormalAttack.h"
 #include "battle/units/SkillConfig_ActionList.h"
 
@@ -36,9 +42,11 @@ std::vector<Entry> MakeEntries() {
         Runnable<SkillConfig_Common, BattleSkillExecution>("通用技能", "BattleSkillExecution"),
         Runnable<SkillConfig_NormalAttack, BattleCommonActionExecution>("近战普攻",
                                                                         "BattleCommonActionExecution"),
-        Battle("SkillConfig_CommonBuff", "通用增益", "BattleCommonBuffExecution"),
-        Battle("SkillConfig_CommonSummon", "通用召唤", "BattleCommonSummonExecution"),
-        Battle("SkillConfig_ElementMastery", "元素精通", "BattleElementMasteryExecution"),
+        Runnable<SkillConfig_CommonBuff, BattleCommonBuffExecution>("通用增益", "BattleCommonBuffExecution"),
+        Runnable<SkillConfig_CommonSummon, BattleCommonSummonExecution>("通用召唤",
+                                                                        "BattleCommonSummonExecution"),
+        Runnable<SkillConfig_ElementMastery, BattleElementMasteryExecution>("元素精通",
+                                                                            "BattleElementMasteryExecution"),
         Battle("SkillConfig_BianPao", "鞭炮", "BattleBianPaoExecution"),
         Battle("SkillConfig_BladeSystemBurst", "刃系-爆裂", "BattleBladeSystemBurstExecution"),
         Battle("SkillConfig_BladeSystemScatter", "刃系-散射", "BattleBladeSystemScatterExecution"),
