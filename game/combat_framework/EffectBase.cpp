@@ -10,13 +10,6 @@
 #include "framework/widgets/SpriteFrameAnimationComponent.h"
 
 namespace Vorn::Combat {
-namespace {
-
-// EffectConfig.EffectDirection: Froward mirrors what other sides create, Backward what SelfTeam does.
-constexpr int kFroward = 1;
-constexpr int kBackward = 2;
-
-}  // namespace
 
 const engine::FieldTable& EffectBase::Fields() {
     static const engine::FieldTable fields{engine::Field("mIs2D", &EffectBase::mIs2D)};
@@ -39,8 +32,9 @@ void EffectBase::InitEffect(const EffectConfig& config, UnitEntity* creator, Uni
 bool EffectBase::IsMirrored() const {
     const UnitEntity* creator = mCreatorUnit.Get();
     const bool selfTeam = creator && creator->mGroupType == GroupType::SelfTeam;
-    if (mEffectConfig.EffectDirection == kFroward) return !selfTeam;
-    if (mEffectConfig.EffectDirection == kBackward) return selfTeam;
+    // Froward mirrors what other sides create, Backward what SelfTeam does.
+    if (mEffectConfig.EffectDirection == EffectDirectionType::Froward) return !selfTeam;
+    if (mEffectConfig.EffectDirection == EffectDirectionType::Backward) return selfTeam;
     return false;
 }
 

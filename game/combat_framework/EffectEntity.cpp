@@ -19,7 +19,7 @@ namespace {
 
 engine::GameObject* AttachPoint(const EffectConfig& config, UnitEntity* target) {
     if (!target || !target->mUnitViewComponent) return nullptr;
-    return target->mUnitViewComponent->GetPointGameObject(static_cast<ViewPointType>(config.ViewPointType));
+    return target->mUnitViewComponent->GetPointGameObject(config.ViewPointType);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "combat_framework/BehaviorBase.h"
 #include "combat_framework/BuffDataObject.h"
 #include "combat_framework/BuffExpandAbilityConfigBase.h"
+#include "combat_framework/ColliderConfig.h"
+#include "combat_framework/CreateConfig.h"
 #include "combat_framework/DefinitionRegistry.h"
 #include "combat_framework/EventData.h"
 #include "combat_framework/FrameworkClasses.h"
@@ -392,6 +394,24 @@ std::vector<AttributeModify> FrameworkAssetReader::Modifies(SkillAssetReader& re
         list.push_back(modify);
     });
     return list;
+}
+
+void FrameworkAssetReader::ReadColliderConfig(SkillAssetReader& reader, ColliderConfig& config) {
+    reader.Object("mColliderEffect",
+                  [&config](SkillAssetReader& item) { config.mColliderEffect.ReadFields(item); });
+    ReferenceField(reader, "mBuffData", config.mBuffData);
+    reader.Object("mAttackedUnitEffect",
+                  [&config](SkillAssetReader& item) { config.mAttackedUnitEffect.ReadFields(item); });
+    reader.Object("mEventDataEnter",
+                  [&config](SkillAssetReader& item) { ReadEventData(item, config.mEventDataEnter); });
+    reader.Object("mEventDataExit",
+                  [&config](SkillAssetReader& item) { ReadEventData(item, config.mEventDataExit); });
+}
+
+void FrameworkAssetReader::ReadCreateConfig(SkillAssetReader& reader, CreateConfig& config) {
+    reader.Field("mOffsetAngel", config.mOffsetAngel);
+    reader.Field("mOffset", config.mOffset);
+    reader.Field("mDelayTime", config.mDelayTime);
 }
 
 void FrameworkAssetReader::ReadUnit(SkillAssetReader& reader, UnitDataObject& unit) {

@@ -16,6 +16,8 @@ class SkillAssetReader;
 class SkillDataObject;
 class UnitFinder;
 struct AIBehaviorConfig;
+struct ColliderConfig;
+struct CreateConfig;
 struct AttributeModify;
 struct AttributeValue;
 struct PropDataObject;
@@ -69,6 +71,9 @@ class FrameworkAssetReader {
     static void ReadFinder(SkillAssetReader& reader, std::string_view name,
                            std::shared_ptr<UnitFinder>& finder, ActionExcutionReason reason);
     static void ReadReason(SkillAssetReader& reader, ActionExcutionReason& reason);
+    // A collider's and a created object's settings (its buff a reference like any other).
+    static void ReadColliderConfig(SkillAssetReader& reader, ColliderConfig& config);
+    static void ReadCreateConfig(SkillAssetReader& reader, CreateConfig& config);
 
   private:
     static void LogError(const std::exception& e);

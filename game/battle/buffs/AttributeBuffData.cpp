@@ -51,7 +51,7 @@ void AttributeBuffData::ReadFields(SkillAssetReader& reader) {
     reader.Field("mCanStackableNum", mCanStackableNum);
     reader.Field("mIsBeneficial", mIsBeneficial);
     reader.Field("mIsHaveEffectRes", mIsHaveEffectRes);
-    reader.Field("mEffectRes", mEffectRes);
+    reader.Resource("mEffectRes", mEffectRes);
     reader.Field("mEffectResTimer", mEffectResTimer);
     reader.Field("mEffectResScale", mEffectResScale);
     reader.Field("mIsFixX", mIsFixX);

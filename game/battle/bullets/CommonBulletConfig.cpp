@@ -41,9 +41,9 @@ void CommonBulletConfig::ReadFields(SkillAssetReader& reader) {
     reader.Field("mIsTarget", mIsTarget);
     reader.Field("mMoveLen", mMoveLen);
     reader.Field("mScale", mScale);
-    reader.Field("mBulletRes", mBulletRes);
+    reader.Resource("mBulletRes", mBulletRes);
     reader.Field("mBulletScale", mBulletScale);
-    reader.Field("mBoomRes", mBoomRes);
+    reader.Resource("mBoomRes", mBoomRes);
     reader.Field("mBoomScale", mBoomScale);
     reader.Field("mBoomAngleByBullet", mBoomAngleByBullet);
     using D = BulletDamageType;
@@ -85,8 +85,8 @@ void CommonBulletConfig::ReadFields(SkillAssetReader& reader) {
     reader.Field("mSelfSurroundNum", mSelfSurroundNum);
     reader.Field("mSelfSurroundStartDir", mSelfSurroundStartDir);
     reader.Field("mIsUseYinYang", mIsUseYinYang);
-    reader.Field("mBulletYinRes", mBulletYinRes);
-    reader.Field("mBulletYangRes", mBulletYangRes);
+    reader.Resource("mBulletYinRes", mBulletYinRes);
+    reader.Resource("mBulletYangRes", mBulletYangRes);
     reader.Field("mIsBoomerangMode", mIsBoomerangMode);
     reader.Field("mBoomerangSpeed", mBoomerangSpeed);
     reader.Field("mBoomerangSelfRotation", mBoomerangSelfRotation);
@@ -102,8 +102,8 @@ void CommonBulletConfig::ReadFields(SkillAssetReader& reader) {
     reader.Field("mIsUseTriggerBullets", mIsUseTriggerBullets);
     ReadHierarchyType(reader, "mBattleObjectHierarchyType", mBattleObjectHierarchyType);
     reader.Field("mIsSpecialRes", mIsSpecialRes);
-    reader.Field("mSpecialBulletRes", mSpecialBulletRes);
-    reader.Field("mSpecialBoomRes", mSpecialBoomRes);
+    reader.Resource("mSpecialBulletRes", mSpecialBulletRes);
+    reader.Resource("mSpecialBoomRes", mSpecialBoomRes);
     using T = TriggerBulletsType;
     reader.Enum("mTriggerBulletsType", mTriggerBulletsType,
                 {{"None", T::None},

@@ -17,9 +17,9 @@ void SkillConfig_Common::ReadFields(Vorn::Combat::SkillAssetReader& reader) {
     reader.Field("mSurroundNumByLevel", mSurroundNumByLevel);
     ReadFormulaType(reader, "mSurroundNumFormulaType", mSurroundNumFormulaType);
     reader.Field("mDamageRange", mDamageRange);
-    reader.Field("mDefaultBulletRes", mDefaultBulletRes);
+    reader.Resource("mDefaultBulletRes", mDefaultBulletRes);
     reader.Field("mDefaultBulletScale", mDefaultBulletScale);
-    reader.Field("mDefaultBoomRes", mDefaultBoomRes);
+    reader.Resource("mDefaultBoomRes", mDefaultBoomRes);
     reader.Field("mDefaultBoomScale", mDefaultBoomScale);
     reader.Field("mDefaultBoomAngleByBullet", mDefaultBoomAngleByBullet);
     ReadBulletDamageType(reader, "mDefaultBulletDamageType", mDefaultBulletDamageType);
@@ -36,17 +36,17 @@ void SkillConfig_Common::ReadFields(Vorn::Combat::SkillAssetReader& reader) {
     reader.Field("mAfterShakeTime", mAfterShakeTime);
     reader.Field("mNeedTime", mNeedTime);
     reader.Field("mIsOtherRes", mIsOtherRes);
-    reader.Field("mOtherRes", mOtherRes);
+    reader.Resource("mOtherRes", mOtherRes);
     reader.Field("mOtherResTime", mOtherResTime);
     reader.Field("mOtherResScale", mOtherResScale);
     reader.Field("mIsTalk", mIsTalk);
     reader.Field("mTalkDelayTime", mTalkDelayTime);
     reader.Field("mTalkString", mTalkString);
     reader.Field("mIsHaveSelfEffect", mIsHaveSelfEffect);
-    reader.Field("mSelfEffectRes", mSelfEffectRes);
+    reader.Resource("mSelfEffectRes", mSelfEffectRes);
     reader.Field("mSelfEffectTime", mSelfEffectTime);
     reader.Field("mIsSameEffectDirWithCreater", mIsSameEffectDirWithCreater);
     reader.Field("mIsChangeResWithY", mIsChangeResWithY);
-    reader.Field("mSelfEffectResDown", mSelfEffectResDown);
+    reader.Resource("mSelfEffectResDown", mSelfEffectResDown);
     CommonBulletConfig::ReadList(reader, "mBullets", mBullets);
 }

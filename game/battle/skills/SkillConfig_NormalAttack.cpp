@@ -12,7 +12,7 @@ void SkillConfig_NormalAttack::ReadFields(Vorn::Combat::SkillAssetReader& reader
     reader.Field("mDefaultDamageRate", mDefaultDamageRate);
     reader.Field("mDamageCheckTime", mDamageCheckTime);
     reader.Field("mDamageRange", mDamageRange);
-    reader.Field("mDefaultHitRes", mDefaultHitRes);
+    reader.Resource("mDefaultHitRes", mDefaultHitRes);
     reader.Field("mIsHitWithBeattacker", mIsHitWithBeattacker);
     reader.Field("mActionName", mActionName);
     reader.Field("mIsTrackPlayer", mIsTrackPlayer);
@@ -31,13 +31,13 @@ void SkillConfig_NormalAttack::ReadFields(Vorn::Combat::SkillAssetReader& reader
     reader.Field("mBehindShakeTime", mBehindShakeTime);
     reader.Field("mAfterShakeTime", mAfterShakeTime);
     reader.Field("mIsHaveSelfEffect", mIsHaveSelfEffect);
-    reader.Field("mSelfEffectRes", mSelfEffectRes);
+    reader.Resource("mSelfEffectRes", mSelfEffectRes);
     reader.Field("mSelfEffectTime", mSelfEffectTime);
     reader.Field("mIsSameEffectDirWithCreater", mIsSameEffectDirWithCreater);
     reader.Field("mIsChangeResWithY", mIsChangeResWithY);
-    reader.Field("mSelfEffectResDown", mSelfEffectResDown);
+    reader.Resource("mSelfEffectResDown", mSelfEffectResDown);
     reader.Field("mIsHaveAttackEffect", mIsHaveAttackEffect);
-    reader.Field("mAttackEffectRes", mAttackEffectRes);
+    reader.Resource("mAttackEffectRes", mAttackEffectRes);
     reader.Field("mAttackEffectTime", mAttackEffectTime);
     reader.Field("mAttackEffectDis", mAttackEffectDis);
 }

@@ -1,22 +1,26 @@
 #pragma once
 #include <string>
 
+#include "combat_framework/EffectDirectionType.h"
+#include "combat_framework/LayerOrder.h"
 #include "combat_framework/ToggleClass.h"
+#include "combat_framework/ViewPointType.h"
 
 namespace Vorn::Combat {
 
 class SkillAssetReader;
 
 // A release effect of the combat framework's own skill execution; the battle runtime only holds it.
+// The enumeration fields name their types in full: the fields carry the same names.
 struct EffectConfig : ToggleClass {
     std::string EffectRes;
     bool IsAttachUnit = false;
-    int ViewPointType = 0;
-    int LayerOrder = 0;
+    Vorn::Combat::ViewPointType ViewPointType = Vorn::Combat::ViewPointType::Root;
+    Vorn::Combat::LayerOrder LayerOrder = Vorn::Combat::LayerOrder::Terrain;
     float Scale = 1;
     bool IsAutoDestory = true;
     float AutoDestoryTime = 2;
-    int EffectDirection = 0;
+    EffectDirectionType EffectDirection = EffectDirectionType::None;
 
     void ReadFields(SkillAssetReader& reader);
 };

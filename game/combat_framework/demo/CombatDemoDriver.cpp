@@ -343,7 +343,7 @@ void CombatDemoDriver::PlaceEffect(const std::string& res, UnitEntity* unit, boo
     EffectConfig config;
     config.EffectRes = res;
     config.IsAttachUnit = attach;
-    config.ViewPointType = static_cast<int>(ViewPointType::HardTop);
+    config.ViewPointType = ViewPointType::HardTop;
     config.AutoDestoryTime = time;
     auto* effect = Entity::Create<EffectEntity>();
     effect->InitEffect(config, unit, unit, PointOf(unit, ViewPointType::Body));

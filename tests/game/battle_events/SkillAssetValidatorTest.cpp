@@ -85,6 +85,14 @@ TEST_F(SkillAssetValidatorTest, EachAssetMustLoadHoldABattleTemplateAndNameOnlyI
          R"({"mSkillReleaseEffect": {"EffectRes": "Common/Battle/Prefab/Nope.prefab"},
              "SkillTemplateConfig": {"class": "SkillConfig_Common"}})",
          "字段 mSkillReleaseEffect.EffectRes：资源不在索引中"},
+        {"missing projectile view",
+         R"({"SkillTemplateConfig": {"class": "SkillConfig_Common",
+                                     "mBullets": [{"mBulletRes": "Common/Battle/Prefab/Nope.prefab"}]}})",
+         "字段 SkillTemplateConfig.mBullets[0].mBulletRes：资源不在索引中"},
+        {"missing melee hit effect",
+         R"({"SkillTemplateConfig": {"class": "SkillConfig_NormalAttack",
+                                     "mDefaultHitRes": "Common/Battle/Prefab/Nope.prefab"}})",
+         "字段 SkillTemplateConfig.mDefaultHitRes：资源不在索引中"},
     };
     int n = 0;
     for (const Case& c : cases) {

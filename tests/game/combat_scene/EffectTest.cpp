@@ -11,6 +11,7 @@
 namespace {
 
 using Vorn::Combat::EffectConfig;
+using Vorn::Combat::EffectDirectionType;
 using Vorn::Combat::EffectNormal;
 using Vorn::Combat::GroupType;
 using Vorn::Combat::UnitEntity;
@@ -27,19 +28,20 @@ class EffectTest : public combat_scene_test::SceneTest {
 };
 
 TEST_F(EffectTest, ScaleAndMirroringBySide) {
+    using D = EffectDirectionType;
     struct Case {
-        int direction;
+        EffectDirectionType direction;
         GroupType creator;
         float scale;
         float expectedX;
     };
     const Case cases[] = {
-        {1, GroupType::EnemyTeam, 2, -2},  // Froward: an enemy's effect is mirrored
-        {1, GroupType::SelfTeam, 2, 2},
-        {2, GroupType::SelfTeam, 1.5f, -1.5f},  // Backward mirrors SelfTeam's
-        {2, GroupType::EnemyTeam, 1.5f, 1.5f},
-        {0, GroupType::EnemyTeam, 1, 1},
-        {1, GroupType::SelfTeam, 0, 3},  // a scale of 0 leaves the object's own
+        {D::Froward, GroupType::EnemyTeam, 2, -2},  // Froward: an enemy's effect is mirrored
+        {D::Froward, GroupType::SelfTeam, 2, 2},
+        {D::Backward, GroupType::SelfTeam, 1.5f, -1.5f},  // Backward mirrors SelfTeam's
+        {D::Backward, GroupType::EnemyTeam, 1.5f, 1.5f},
+        {D::None, GroupType::EnemyTeam, 1, 1},
+        {D::Froward, GroupType::SelfTeam, 0, 3},  // a scale of 0 leaves the object's own
     };
     for (const Case& c : cases) {
         EffectNormal* effect = MakeEffect();
@@ -49,7 +51,7 @@ TEST_F(EffectTest, ScaleAndMirroringBySide) {
         config.Scale = c.scale;
         effect->InitEffect(config, Creator(c.creator), nullptr, {});
         EXPECT_FLOAT_EQ(effect->GetGameObject()->GetTransform().localScale.x, c.expectedX)
-            << c.direction << " " << static_cast<int>(c.creator);
+            << static_cast<int>(c.direction) << " " << static_cast<int>(c.creator);
     }
 }
 
@@ -105,7 +107,7 @@ class EffectEntityTest : public combat_scene_test::SceneTest {
         EffectConfig config;
         config.EffectRes = res;
         config.IsAttachUnit = attach;
-        config.ViewPointType = 1;  // HardTop
+        config.ViewPointType = Vorn::Combat::ViewPointType::HardTop;
         auto* effect = Vorn::Combat::Entity::Create<Vorn::Combat::EffectEntity>();
         effect->InitEffect(config, unit, unit, at);
         return effect;
