@@ -147,10 +147,10 @@ void BreedManager::FreeRetiredItems() {
             named.push_back(eating->mTargetBattleEffectFoodData);
     });
     std::erase_if(mOwnedObjects, [&named](const std::unique_ptr<BattleBaseObjectData>& object) {
-        if (object->mIsActive || object->mBattleBaseObjectUnit ||
-            object->mBaseType != BattleBaseObjectType::EFFECT)
-            return false;
-        const int type = static_cast<const BattleEffectObjectData&>(*object).mEffectType;
+        if (object->mIsActive || object->mBattleBaseObjectUnit) return false;
+        const auto* effect = dynamic_cast<const BattleEffectObjectData*>(object.get());
+        if (!effect) return false;
+        const int type = effect->mEffectType;
         if (type != BattleEffectGoldData::kEffectType && type != BattleEffectFoodData::kEffectType)
             return false;
         return std::find(named.begin(), named.end(), object.get()) == named.end();
@@ -199,8 +199,8 @@ BattleMantisObjectData* AsFarmMantis(BattleBaseObjectData* object) {
 template <typename Effect>
 Effect* AsEffect(BattleBaseObjectData* object, int type) {
     if (object->mBaseType != BattleBaseObjectType::EFFECT) return nullptr;
-    auto* effect = static_cast<BattleEffectObjectData*>(object);
-    return effect->mEffectType == type ? static_cast<Effect*>(effect) : nullptr;
+    auto* effect = dynamic_cast<Effect*>(object);
+    return effect && effect->mEffectType == type ? effect : nullptr;
 }
 
 bool IsOtherMantis(const BattleMantisObjectData& candidate, const BattleMantisObjectData* self) {

@@ -39,6 +39,14 @@ class BreedManagerTest : public testing_support::EngineTest {
         return Manager().AddObject(std::move(object));
     }
 
+    static BattleUnitObjectData* Unit() {
+        auto unit = std::make_unique<BattleUnitObjectData>();
+        unit->mBaseType = BattleBaseObjectType::UNIT;
+        unit->mCampType = BattleObjectCampType::PLAYER;
+        unit->mIsInitFinish = false;
+        return Manager().AddObject(std::move(unit));
+    }
+
     // Ends the start-up counter: three steps of 0.1 s.
     static void PassStartUp() {
         for (int i = 0; i < 3; ++i) Manager().BattleUpdate(0.1f);
@@ -144,9 +152,11 @@ TEST_F(BreedManagerTest, DepthFollowsTheHeightByKindAndLayer) {
         {BattleBaseObjectType::EFFECT, Layer::TOP_LAYER, 7},
         {BattleBaseObjectType::ORNAMENT, Layer::DEFAULT, 7},
     };
-    std::vector<BreedManagerTestObject*> objects;
+    std::vector<BattleBaseObjectData*> objects;
     for (const Case& c : cases) {
-        BreedManagerTestObject* object = Object(c.type);
+        BattleBaseObjectData* object = c.type == BattleBaseObjectType::UNIT
+                                           ? static_cast<BattleBaseObjectData*>(Unit())
+                                           : Object(c.type);
         object->mBattleObjectHierarchyType = c.layer;
         object->SetPos({0, 2, 7});
         objects.push_back(object);
