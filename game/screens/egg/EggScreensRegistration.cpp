@@ -4,6 +4,7 @@
 #include "screens/egg/AutoBreedEggDialog.h"
 #include "screens/egg/AutoEggItem.h"
 #include "screens/egg/BreedItemUI.h"
+#include "screens/egg/BreedPartDialog.h"
 #include "screens/egg/CocoonBreakDialog.h"
 #include "screens/egg/OpenEggSkeleGCtr.h"
 
@@ -11,6 +12,7 @@ void EggScreensRegistration::Register() {
     engine::ComponentRegistry::Register<CocoonBreakDialog>("CocoonBreakDialog");
     engine::ComponentRegistry::Register<OpenEggSkeleGCtr>("OpenEggSkeleGCtr");
     engine::ComponentRegistry::Register<BreedItemUI>("BreedItemUI");
+    engine::ComponentRegistry::Register<BreedPartDialog>("BreedPartDialog");
     engine::ComponentRegistry::Register<AutoBreedEggDialog>("AutoBreedEggDialog");
     engine::ComponentRegistry::Register<AutoEggItem>("AutoEggItem");
 }
