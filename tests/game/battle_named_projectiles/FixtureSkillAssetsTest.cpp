@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "NamedProjectileFixture.h"
+#include "battle/effects/BattleEffectObjectUnit.h"
+#include "battle/skills/named/BattleZaDiExecution.h"
 #include "battle/units/SkillAssetValidator.h"
 #include "battle/units/SkillDataObject.h"
 #include "battle/units/SkillTemplateRegistry.h"
@@ -93,5 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"SpiritSystem", FixtureOutcome::EndsAtOnce},
         FixtureCase{"TurretSystem", FixtureOutcome::EndsAtOnce}),
     [](const testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.id); });
+
+TEST(FixtureSkillViewsTest, TheBallStartEffectAndTheSlamSoundAreShipped) {
+    engine::AssetCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Open(MANTIS_ASSET_DIR));
+    EXPECT_TRUE(
+        catalogue.Contains(std::string(BattleEffectObjectUnit::kEffectFolder) + "LeiQiuStart.prefab"));
+    EXPECT_TRUE(catalogue.Contains(BattleZaDiExecution::kSlamSound));
+}
 
 }  // namespace
