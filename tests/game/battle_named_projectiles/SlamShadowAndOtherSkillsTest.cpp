@@ -97,6 +97,7 @@ TEST_F(SlamShadowAndOtherSkillsTest, TheShadowAppearsAnimatesReleasesAndEndsOnIt
     const auto first = AddTemplate(config);
     first->mOffsetX = 1;
     AddTemplate(config);
+    mCreater->SetAttribute(AttributeType::JianGangZhanDamage, 1);
     BattleShanowMagicExecution execution;
     config.mBehindShakeTime = 0;
     execution.InitByConfig(config, 1);
@@ -125,6 +126,7 @@ TEST_F(SlamShadowAndOtherSkillsTest, TheShadowAppearsAnimatesReleasesAndEndsOnIt
     EXPECT_NE(mSlamWorld.mMade[0].bullet, first) << "a copy: the asset stays as loaded";
     EXPECT_EQ(mSlamWorld.Bullet(0).mPos, (engine::Vector3{5, 4, 0})) << "the item point and the fixed offset";
     EXPECT_EQ(mSlamWorld.Bullet(0).mCreater, mCreater);
+    EXPECT_EQ(mSlamWorld.mBullets[1]->mBattleHurtData->mDamage, 20) << "grown by the sword-wave damage";
 }
 
 TEST_F(SlamShadowAndOtherSkillsTest, AShadowWhoseKeyTimeIsPastItsNeedTimeNeverReleases) {

@@ -1,5 +1,8 @@
 #include "battle/skills/named/BattleSurroundSystemExecution.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "battle/bullets/CommonBulletConfig.h"
 #include "battle/skills/SkillConfig_Common.h"
 #include "battle/skills/SkillScaling.h"
@@ -54,7 +57,8 @@ BulletFiring BattleSurroundSystemExecution::MakeFiring() {
     const CommonBulletConfig& first = *CommonConfig().mBullets.front();
     const int satellites = TemplateCount() + GetBulletNum();
     const int group = first.mIsSelfSurround ? first.mSelfSurroundNum : 1;
-    firing.count = satellites > 0 && group > 0 ? satellites * group : 0;
+    const int64_t count = satellites > 0 && group > 0 ? int64_t{satellites} * group : 0;
+    firing.count = static_cast<int>(std::min<int64_t>(count, INT32_MAX));
     firing.rewrite = [this, satellites, group](CommonBulletConfig& copy, int index, int /*n*/) {
         const int i = index / group;
         const int j = index % group;
