@@ -29,7 +29,7 @@ void HudScreensRegistration::BuildMainHud(engine::Scene& /*scene*/) {
     MainDialog* main = hud ? hud->GetComponentInChildren<MainDialog>(true) : nullptr;
     BreedScene* farm = BreedManager::Instance().mScene.Get();
     if (!main || !farm) return;
-    main->mMantisInTreeWorldTran = farm->mBreedTreeComponent;
+    main->mMantisInTreeWorldTran = engine::Handle<engine::GameObject>(farm->GetGameObject()->Find(kFarmTree));
     // The warehouse icon comes first, then one point per egg slot in slot order.
     main->mEggPoints.resize(1);
     for (const auto& nest : farm->mBreedNestComponentList)

@@ -9,6 +9,8 @@ class Scene;
 class HudScreensRegistration {
   public:
     static constexpr const char* kMainHud = "UI/Main/MainHud.prefab";
+    // The farm template's tree, over which the tree-hole counter is pinned.
+    static constexpr const char* kFarmTree = "World/Tree";
 
     static void Register();
     // Instantiates the heads-up layer and binds its farm points: the tree the tree-hole counter is
