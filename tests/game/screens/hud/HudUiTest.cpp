@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "HudScreenTest.h"
+#include "engine/assets/Asset.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameSettings.h"
+#include "framework/ResourceManager.h"
 #include "screens/hud/FlyEggWidget.h"
 #include "screens/main/GuideManager.h"
 
@@ -247,6 +249,75 @@ TEST_F(HudUiTest, WithGmToolsOnTheHiddenButtonsAreClickableButUnseen) {
     }
     ASSERT_TRUE(PressHud("GM/GMPropsList"));
     EXPECT_TRUE(Requested(Constant::GMPropsListDialog));
+}
+
+}  // namespace
+
+namespace {
+
+// Panel slides of the bottom bar asked for by the open route, with the flying egg as a small panel.
+class HudSlideTest : public HudUiTest {
+  protected:
+    static constexpr const char* kPanel = "UI/Main/FlyEgg.prefab";
+
+    // The panel's template is in the asset cache, so a slide starts in the frame it is asked for.
+    void BuildWithPanelLoaded() {
+        BuildMain();
+        ResourceManager::LoadResourceAsync<engine::TextAsset>(kPanel,
+                                                              [](std::shared_ptr<engine::TextAsset>) {});
+        Step(5);
+    }
+
+    static void Request(UIName name, const std::string& path) {
+        std::map<std::string, std::any> request{{"UIName", name}};
+        if (!path.empty()) request["uiPath"] = path;
+        MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_OPEN_DIALOG, request);
+    }
+    std::vector<engine::GameObject*> Panels() { return ui.Find(HudRoot(), "Down/Panels")->GetChildren(); }
+    static float X(engine::GameObject* panel) { return panel->GetTransform().localPosition.x; }
+};
+
+TEST_F(HudSlideTest, APanelSlidesInFromItsSideAndTheOldOneOutWhileASecondRequestIsIgnored) {
+    BuildWithPanelLoaded();
+    DownWeight* bar = Bar<DownWeight>();
+    Request(UIName::MyMantis, kPanel);
+    ASSERT_EQ(Panels().size(), 1u);
+    engine::GameObject* first = Panels()[0];
+    EXPECT_FLOAT_EQ(X(first), 100);
+    EXPECT_EQ(bar->mCurUIName, UIName::MyMantis);
+    EXPECT_EQ(bar->mDownImgs[1]->sprite, bar->mDownLightSprites[1]);
+    Request(UIName::Chapter, kPanel);
+    EXPECT_EQ(bar->mCurUIName, UIName::MyMantis);
+    EXPECT_EQ(Panels().size(), 1u);
+    Advance(DownWeight::kSlideTime + 0.05f);
+    EXPECT_FLOAT_EQ(X(first), 0);
+    EXPECT_FALSE(bar->mSeq);
+
+    Request(UIName::MyMantis, kPanel);
+    EXPECT_EQ(Panels().size(), 1u) << "the current panel is not opened again";
+    Request(UIName::Room, kPanel);
+    ASSERT_EQ(Panels().size(), 2u);
+    engine::GameObject* second = Panels()[1];
+    EXPECT_FLOAT_EQ(X(second), 0) << "the farm's panel starts in place";
+    Advance(DownWeight::kSlideTime + 0.05f);
+    EXPECT_FLOAT_EQ(X(second), 0);
+    ASSERT_EQ(Panels().size(), 1u);
+    EXPECT_EQ(Panels()[0], second);
+    EXPECT_EQ(bar->mDownImgs[0]->sprite, bar->mDownLightSprites[0]);
+}
+
+TEST_F(HudSlideTest, WithoutAPathOnlyTheOldPanelLeaves) {
+    BuildWithPanelLoaded();
+    Request(UIName::Chapter, kPanel);
+    Advance(DownWeight::kSlideTime + 0.05f);
+    ASSERT_EQ(Panels().size(), 1u);
+    engine::GameObject* old = Panels()[0];
+    Request(UIName::MyMantis, "");
+    Advance(0.1f);
+    EXPECT_GT(X(old), 0) << "moving off towards the chapter side";
+    Advance(DownWeight::kSlideTime);
+    EXPECT_TRUE(Panels().empty());
+    EXPECT_EQ(Bar<DownWeight>()->mCurUIName, UIName::MyMantis);
 }
 
 }  // namespace
