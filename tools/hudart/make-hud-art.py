@@ -223,7 +223,96 @@ def write_hud():
     write_json("UI/Main/FlyEgg.prefab", egg)
 
 
+# ---- settings and small system dialogs -------------------------------------------------------------
+
+SET_RES = "Dialog/SettingDialog/Res/"
+SET_ATLAS = "SpriteAtlas/dialog_settingdialog"
+
+
+def write_setting_atlas():
+    sprites = {"img_shezhi_kaiguan": svg(140, 64, '<rect x="2" y="2" width="136" height="60" rx="30" fill="#8A7A60" stroke="#5A4020" stroke-width="4"/>'),
+               "img_shezhi_gou": svg(64, 64, '<circle cx="32" cy="32" r="28" fill="#8FD45A" stroke="#4A6A20" stroke-width="4"/>'
+                                             '<path d="M18 33 L28 44 L47 22" stroke="#FFFFFF" stroke-width="7" fill="none" stroke-linecap="round"/>'),
+               "img_shezhi_qq": svg(64, 64, '<circle cx="32" cy="32" r="28" fill="#4AA8F0"/>'
+                                           '<text x="32" y="42" font-size="26" text-anchor="middle" fill="#FFFFFF" font-weight="bold">QQ</text>')}
+    for name, text_ in sprites.items():
+        write("%s/%s.svg" % (SET_ATLAS, name), text_)
+    lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, SET_ATLAS, n) for n in sprites]
+    write(SET_ATLAS + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+
+
+def popup(name, fields, size, title, children):
+    """A dialog root with its dark mask and a framed panel with a title."""
+    w, h = size
+    panel = node("Panel", (0, 0), size, [image("UI/Common/pop_bg.svg", raycast=True)],
+                 [node("Title", (0, h / 2 - 70), (w - 100, 80), [text(title, 48)])] + children)
+    return {"name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "components": [fields], "children": [eggart.mask(), panel]}
+
+
+def switch(name, y, arg, label):
+    return node(name, (0, y), (760, 90), [], [
+        node("Label", (-200, 0), (300, 70), [text(label, 40, BROWN, "MiddleLeft")]),
+        node("Switch", (200, 0), (140, 64), [image(SET_RES + "img_shezhi_kaiguan.png", raycast=True), button(arg)],
+             [node("On", (0, 0), (64, 64), [image(SET_RES + "img_shezhi_gou.png")])])])
+
+
+def write_setting_dialog():
+    fields = {"class": "SettingDialog", "text_mLevel": "Panel/Level/Value", "text_mHandBook": "Panel/HandBook/Value",
+              "obj_mSoundChoose": "Panel/Sound/Switch/On", "obj_mMusicChoose": "Panel/Music/Switch/On",
+              "mYinSiButton": "Panel/Privacy", "mXieYiButton": "Panel/Protocol"}
+    qq = node("QQ", (0, -200), (600, 90), [{"class": "QQGroupWidget", "mQQNum": "Panel/QQ/Num"},
+                                            image(color="#00000000", raycast=True), button("", "AddGroup", "Panel/QQ", "QQGroupWidget")], [
+        node("Icon", (-240, 0), (64, 64), [image(SET_RES + "img_shezhi_qq.png")]),
+        node("Label", (-80, 0), (220, 60), [text("玩家QQ群", 36, BROWN, "MiddleLeft")]),
+        node("Num", (150, 0), (240, 60), [text("", 36, "#3A78C0FF", "MiddleLeft")])])
+    children = [switch("Sound", 320, "soundChoose", "音效"), switch("Music", 210, "musicChoose", "音乐"),
+                node("Level", (0, 110), (760, 70), [], [node("Label", (-200, 0), (300, 60), [text("已通关卡", 36, BROWN, "MiddleLeft")]),
+                                                        node("Value", (200, 0), (200, 60), [text("0", 36, BROWN)])]),
+                node("HandBook", (0, 20), (760, 70), [], [node("Label", (-200, 0), (300, 60), [text("收集螳螂", 36, BROWN, "MiddleLeft")]),
+                                                            node("Value", (200, 0), (200, 60), [text("0/0", 36, BROWN)])]),
+                eggart.label_button("Privacy", (-200, -100), (300, 90), "privacySetting", "隐私政策", "Common/ImageBest/btn_tongyong_anniu5.png"),
+                eggart.label_button("Protocol", (200, -100), (300, 90), "userProtocol", "用户协议", "Common/ImageBest/btn_tongyong_anniu5.png"),
+                qq, eggart.label_button("Close", (0, -330), (320, 110), "close", "确定")]
+    write_json("Dialog/SettingDialog/SettingDialog.prefab", popup("SettingDialog", fields, (900, 900), "设置", children))
+
+
+def write_small_dialogs():
+    appraise = popup("AppraiseDialog", {"class": "AppraiseDialog", "mInput": "Panel/Input"}, (900, 800), "意见反馈", [
+        node("Input", (0, 40), (760, 380), [image(color="#FFF8E8FF", raycast=True),
+                                             {"class": "InputField", "textComponent": "Panel/Input/Text",
+                                              "placeholder": "Panel/Input/Placeholder"}], [
+            node("Text", (0, 0), (720, 340), [text("", 32, BROWN, "UpperLeft")]),
+            node("Placeholder", (0, 0), (720, 340), [text("请输入您的意见和建议（200字以内）", 32, "#A09070FF", "UpperLeft")])]),
+        eggart.label_button("Close", (-180, -300), (280, 100), "close", "取消", "Common/ImageBest/btn_tongyong_anniu5.png"),
+        eggart.label_button("Commit", (180, -300), (280, 100), "commit", "提交")])
+    write_json("Dialog/FiveStarAppraise/AppraiseDialog.prefab", appraise)
+    five = popup("FiveStarAppraiseDialog", {"class": "FiveStarAppraiseDialog"}, (900, 700), "给个好评吧", [
+        node("Des", (0, 100), (760, 160), [text("喜欢螳螂农场吗？给我们五星好评，鼓励一下开发者吧！", 36)]),
+        node("Stars", (0, -20), (500, 80), [text("★★★★★", 64, "#F0B030FF")]),
+        eggart.label_button("Five", (0, -150), (360, 100), "five", "五星好评"),
+        eggart.label_button("Roast", (-200, -270), (300, 90), "roast", "我要吐槽", "Common/ImageBest/btn_tongyong_anniu5.png"),
+        eggart.label_button("Next", (200, -270), (300, 90), "next", "下次再说", "Common/ImageBest/btn_tongyong_anniu5.png")])
+    write_json("Dialog/FiveStarAppraise/FiveStarAppraiseDialog.prefab", five)
+    age = popup("SuitableAgeDialog", {"class": "SuitableAgeDialog", "mText": "Panel/Text"}, (900, 1000), "适龄提示", [
+        node("Text", (0, 30), (780, 700), [text("1.本游戏是一款休闲养成类游戏，适用于年满8周岁及以上的用户。\n"
+                                                "2.游戏中有基于文字和图片的养成与战斗玩法，不含有暴力血腥内容。\n"
+                                                "3.请合理安排游戏时间，注意劳逸结合。", 32, BROWN, "UpperLeft")]),
+        eggart.label_button("Ok", (0, -400), (320, 100), "ok", "知道了")])
+    write_json("Dialog/SuitableAge/SuitableAgeDialog.prefab", age)
+    for cls, field, title, des in (("UnlockHeroMantisTipDialog", "mUnLockTxt", "英雄螳螂", "英雄螳螂区尚未开放"),
+                                   ("UnlockOneByOneDialog", "mUnlockTxt", "集市", "集市单挑尚未开放")):
+        notice = popup(cls, {"class": cls, field: "Panel/Unlock"}, (800, 560), title, [
+            node("Des", (0, 70), (700, 70), [text(des, 38)]),
+            node("Unlock", (0, -20), (700, 70), [text("通关后解锁", 40, "#C0305AFF")]),
+            eggart.label_button("Ok", (0, -170), (300, 100), "ok", "确定")])
+        write_json("Dialog/%s/%s.prefab" % (cls, cls), notice)
+
+
 if __name__ == "__main__":
+    write_setting_atlas()
+    write_setting_dialog()
+    write_small_dialogs()
     write_atlas()
     write_egg_skeleton()
     write_hud()

@@ -8,11 +8,18 @@
 #include "farm/BreedManager.h"
 #include "farm/BreedNestComponent.h"
 #include "farm/BreedScene.h"
+#include "screens/hud/AppraiseDialog.h"
 #include "screens/hud/DownWeight.h"
+#include "screens/hud/FiveStarAppraiseDialog.h"
 #include "screens/hud/FlyEggWidget.h"
 #include "screens/hud/HeadWidget.h"
 #include "screens/hud/MainDialog.h"
+#include "screens/hud/QQGroupWidget.h"
 #include "screens/hud/RedTipWidget.h"
+#include "screens/hud/SettingDialog.h"
+#include "screens/hud/SuitableAgeDialog.h"
+#include "screens/hud/UnlockHeroMantisTipDialog.h"
+#include "screens/hud/UnlockOneByOneDialog.h"
 #include "screens/main/MainSceneParts.h"
 
 void HudScreensRegistration::Register() {
@@ -21,6 +28,13 @@ void HudScreensRegistration::Register() {
     engine::ComponentRegistry::Register<RedTipWidget>("RedTipWidget");
     engine::ComponentRegistry::Register<MainDialog>("MainDialog");
     engine::ComponentRegistry::Register<FlyEggWidget>("FlyEggWidget");
+    engine::ComponentRegistry::Register<SettingDialog>("SettingDialog");
+    engine::ComponentRegistry::Register<AppraiseDialog>("AppraiseDialog");
+    engine::ComponentRegistry::Register<FiveStarAppraiseDialog>("FiveStarAppraiseDialog");
+    engine::ComponentRegistry::Register<SuitableAgeDialog>("SuitableAgeDialog");
+    engine::ComponentRegistry::Register<UnlockHeroMantisTipDialog>("UnlockHeroMantisTipDialog");
+    engine::ComponentRegistry::Register<UnlockOneByOneDialog>("UnlockOneByOneDialog");
+    engine::ComponentRegistry::Register<QQGroupWidget>("QQGroupWidget");
     MainSceneParts::Register("MainHud", BuildMainHud);
 }
 

@@ -3,6 +3,7 @@
 #include "HudScreenTest.h"
 #include "engine/core/DrawList.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/hud/SettingDialog.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -85,6 +86,25 @@ TEST_F(HudWindowTest, TheHeroLayoutAfterPressingTheHeroButton) {
     const auto p = Shoot("hud_hero_area.png", {"Top/GoldLeaf", "Down/MantisHero"});
     EXPECT_FALSE(Near(p[0], 0x8F, 0xC0, 0x5A)) << Rgb(p[0]);
     EXPECT_TRUE(HudShown("Hero"));
+}
+
+TEST_F(HudWindowTest, TheSettingsOpenFromTheTopBar) {
+    BuildMain();
+    ASSERT_TRUE(PressHud("Top/Setting"));
+    auto* settings =
+        dynamic_cast<SettingDialog*>(DialogManager::Instance()->GetDialog(Constant::SettingDialog));
+    ASSERT_TRUE(settings);
+    Step(30);
+    Step(2);
+    const std::string path = (mShots / "hud_settings.png").string();
+    ASSERT_TRUE(mBackend->SaveScreenshot(path));
+    const auto p = testing_support::ReadScreenshotPixels(
+        path, {engine::RectTransform::Of(settings->obj_mMusicChoose.Get())->GetCanvasCenter()});
+    ASSERT_EQ(p.size(), 1u);
+    // The green tick of the music switch.
+    EXPECT_TRUE(p[0].g > p[0].r + 20 && p[0].g > p[0].b + 20) << Rgb(p[0]);
+    for (const char* missing : {"missing sprite", "图集中未加载到图片"})
+        EXPECT_EQ(LogCount(missing), 0) << missing;
 }
 
 }  // namespace
