@@ -309,7 +309,23 @@ def write_small_dialogs():
         write_json("Dialog/%s/%s.prefab" % (cls, cls), notice)
 
 
+def write_hang_up_dialog():
+    fields = {"class": "HangUpDialog", "mRemainTxt": "Panel/Remain", "mDownTimeTxt": "Panel/Time/Value",
+              "mGoodItemPrefab": "UI/Main/GoodsItem.prefab", "mRewardParentTran": "Panel/Rewards", "mAdsObject": "Panel/MultGet"}
+    layout = {"class": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter"}
+    dialog = popup("HangUpDialog", fields, (900, 900), "挂机奖励", [
+        node("Time", (0, 270), (600, 70), [], [node("Label", (-120, 0), (260, 60), [text("已累计：", 36, BROWN, "MiddleRight")]),
+                                               node("Value", (110, 0), (220, 60), [text("00:00:00", 38, "#C0305AFF", "MiddleLeft")])]),
+        node("Remain", (0, 200), (760, 50), [text("*最多累计离线0小时奖励*", 30, "#8A7A60FF")]),
+        node("Rewards", (0, 20), (800, 220), [layout]),
+        eggart.label_button("OneGet", (-190, -250), (300, 110), "OneGet", "领取", "Common/ImageBest/btn_tongyong_anniu5.png"),
+        eggart.label_button("MultGet", (190, -250), (300, 110), "MultGet", "双倍领取"),
+        eggart.label_button("Close", (380, 380), (90, 90), "Close", "X", "Common/ImageBest/btn_tongyong_anniu5.png")])
+    write_json("Dialog/HangUpDialog/HangUpDialog.prefab", dialog)
+
+
 if __name__ == "__main__":
+    write_hang_up_dialog()
     write_setting_atlas()
     write_setting_dialog()
     write_small_dialogs()

@@ -12,6 +12,7 @@
 #include "screens/hud/DownWeight.h"
 #include "screens/hud/FiveStarAppraiseDialog.h"
 #include "screens/hud/FlyEggWidget.h"
+#include "screens/hud/HangUpDialog.h"
 #include "screens/hud/HeadWidget.h"
 #include "screens/hud/MainDialog.h"
 #include "screens/hud/QQGroupWidget.h"
@@ -35,6 +36,7 @@ void HudScreensRegistration::Register() {
     engine::ComponentRegistry::Register<UnlockHeroMantisTipDialog>("UnlockHeroMantisTipDialog");
     engine::ComponentRegistry::Register<UnlockOneByOneDialog>("UnlockOneByOneDialog");
     engine::ComponentRegistry::Register<QQGroupWidget>("QQGroupWidget");
+    engine::ComponentRegistry::Register<HangUpDialog>("HangUpDialog");
     MainSceneParts::Register("MainHud", BuildMainHud);
 }
 
