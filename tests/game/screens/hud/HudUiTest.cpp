@@ -75,8 +75,9 @@ TEST_F(HudUiTest, EveryFeatureButtonOfAnOpenGameRequestsItsDialog) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(PressHud(button));
         EXPECT_TRUE(Requested(path));
-        if (std::string(path) == Constant::QuickSellDialog || std::string(path) == Constant::HangUpDialog)
+        if (std::string(path) == Constant::QuickSellDialog || std::string(path) == Constant::HangUpDialog) {
             EXPECT_TRUE(IsOpen(path)) << "a dialog that exists opens";
+        }
         DialogManager::Instance()->DestroyAllDialog();
         Step(5);
     }
