@@ -72,15 +72,27 @@ def atlas_sprites():
     for name, _caption, colour, _red in BAR:
         s["btn_dibu_%s" % name.lower()] = bar_icon_svg(colour, False)
         s["btn_dibu_%s_liang" % name.lower()] = bar_icon_svg(colour, True)
+    # The helper's fire and button and the ad-box button.
+    s.update({"img_zhujiemian_huo": svg(120, 140, '<path d="M60 6 C90 50 110 70 100 104 C92 130 28 130 20 104 C12 76 40 60 60 6 Z" fill="#FF7A2A"/>'
+                                                     '<path d="M60 50 C76 80 84 92 78 110 C72 126 48 126 42 110 C38 94 50 80 60 50 Z" fill="#FFD040"/>'),
+                "btn_zhujiemian_bianyi": svg(120, 120, '<circle cx="60" cy="60" r="54" fill="#C060E0" stroke="#5A2070" stroke-width="6"/>'
+                                                       '<text x="60" y="78" font-size="48" text-anchor="middle" fill="#FFFFFF" font-weight="bold">变</text>'),
+                "btn_zhujiemian_baoxiang": svg(120, 120, '<rect x="12" y="40" width="96" height="68" rx="10" fill="#C8842A" stroke="#5A3A10" stroke-width="6"/>'
+                                                         '<path d="M12 56 Q60 6 108 56 Z" fill="#E8A040" stroke="#5A3A10" stroke-width="6"/>'
+                                                         '<rect x="50" y="56" width="20" height="26" rx="4" fill="#FFE070"/>')})
     return s
 
 
+def write_named_atlas(atlas, sprites):
+    """The sprites' SVG files and the atlas listing them."""
+    for name, body in sprites.items():
+        write("%s/%s.svg" % (atlas, name), body)
+    lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, atlas, n) for n in sprites]
+    write(atlas + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+
+
 def write_atlas():
-    sprites = atlas_sprites()
-    for name, text in sprites.items():
-        write("%s/%s.svg" % (ATLAS, name), text)
-    lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, ATLAS, n) for n in sprites]
-    write(ATLAS + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+    write_named_atlas(ATLAS, atlas_sprites())
 
 
 def write_egg_skeleton():
@@ -159,7 +171,19 @@ def normal_layout():
         node("Full", (0, -80), (80, 44), [image(RES + "img_zhujiemian_man.png")], active=False)])
     tree = node("TreeHole", (0, 300), (200, 60), [image(RES + "img_zhujiemian_shudong.png")],
                 [node("Value", (0, 0), (200, 56), [text("0/0", 32, "#C8F0A0FF")])])
-    return node("Normal", (0, 0), (0, 0), [], feature_column() + [warehouse, tree],
+    crazy = node("CrazyMutation", (440, 250), (140, 180), [{"class": "CrazyMutation", "mFireSkeltonG": "Normal/CrazyMutation/Content/Fire",
+                                                           "mContentObj": "Normal/CrazyMutation/Content",
+                                                           "mDownTimeTxt": "Normal/CrazyMutation/Content/Time"}], [
+        node("Content", (0, 0), (140, 180), [], [
+            node("Fire", (0, 20), (120, 140), [image(RES + "img_zhujiemian_huo.png")], active=False),
+            node("Icon", (0, 20), (110, 110), [image(RES + "btn_zhujiemian_bianyi.png", raycast=True), button("", target="Normal/CrazyMutation", component="CrazyMutation")]),
+            node("Time", (0, -60), (160, 40), [text("00:00:00", 26, WHITE)], active=False)])])
+    box = node("WindfallOfFortune", (440, 50), (140, 180), [{"class": "WindfallOfFortune", "mContentObj": "Normal/WindfallOfFortune/Box",
+                                                              "mDownTimeTxt": "Normal/WindfallOfFortune/Time"}], [
+        node("Box", (0, 20), (110, 110), [image(RES + "btn_zhujiemian_baoxiang.png", raycast=True),
+                                          button("", target="Normal/WindfallOfFortune", component="WindfallOfFortune")], active=False),
+        node("Time", (0, -60), (160, 40), [text("", 26, WHITE)])])
+    return node("Normal", (0, 0), (0, 0), [], feature_column() + [warehouse, tree, crazy, box],
                 rect={"anchorMin": [0, 0], "anchorMax": [1, 1]})
 
 
@@ -235,10 +259,7 @@ def write_setting_atlas():
                                              '<path d="M18 33 L28 44 L47 22" stroke="#FFFFFF" stroke-width="7" fill="none" stroke-linecap="round"/>'),
                "img_shezhi_qq": svg(64, 64, '<circle cx="32" cy="32" r="28" fill="#4AA8F0"/>'
                                            '<text x="32" y="42" font-size="26" text-anchor="middle" fill="#FFFFFF" font-weight="bold">QQ</text>')}
-    for name, text_ in sprites.items():
-        write("%s/%s.svg" % (SET_ATLAS, name), text_)
-    lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, SET_ATLAS, n) for n in sprites]
-    write(SET_ATLAS + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+    write_named_atlas(SET_ATLAS, sprites)
 
 
 def popup(name, fields, size, title, children):
@@ -309,6 +330,46 @@ def write_small_dialogs():
         write_json("Dialog/%s/%s.prefab" % (cls, cls), notice)
 
 
+WIND_ATLAS = "SpriteAtlas/dialog_windfalloffortune"
+WIND_RES = "Dialog/WindfallOfFortune/Image/"
+
+
+def write_offer_art():
+    """The box pictures of gold and of diamonds."""
+    box = {"img_tjhc_peitu": svg(300, 240, '<ellipse cx="150" cy="200" rx="130" ry="30" fill="#00000030"/>'
+                                           + "".join('<ellipse cx="%d" cy="%d" rx="44" ry="18" fill="#F0C040" stroke="#A07010" stroke-width="5"/>' % (x, y)
+                                                     for x, y in ((100, 190), (200, 190), (150, 160), (110, 130), (190, 130), (150, 100)))),
+           "img_tjhc_peitu 1": svg(300, 240, '<ellipse cx="150" cy="200" rx="130" ry="30" fill="#00000030"/>'
+                                             + "".join('<path d="M%d %d l30 -30 l30 30 l-30 40 Z" fill="#6AD0FF" stroke="#2A70B0" stroke-width="5"/>' % (x, y)
+                                                       for x, y in ((60, 180), (180, 180), (120, 130), (120, 190))))}
+    write_named_atlas(WIND_ATLAS, box)
+
+
+def write_offer_dialogs():
+    crazy = popup("CrazyMutationDialog", {"class": "CrazyMutationDialog", "mQualityImg": "Panel/Fire", "mDesTxt": "Panel/Des",
+                                          "mDownTimeTxt": "Panel/Time/Value", "mAddDownTimeTxt": "Panel/Ads/Add"}, (900, 820), "疯狂变异", [
+        node("Fire", (0, 200), (120, 140), [image(RES + "img_zhujiemian_huo.png")]),
+        node("Des", (0, 80), (760, 100), [text("繁育助手生效期间，新产的虫卵孵化时间减半", 34)]),
+        node("Time", (0, -20), (600, 60), [], [node("Label", (-110, 0), (240, 60), [text("剩余时间：", 34, BROWN, "MiddleRight")]),
+                                               node("Value", (100, 0), (200, 60), [text("00:00:00", 36, "#C0305AFF", "MiddleLeft")])]),
+        eggart.label_button("Ads", (0, -180), (360, 120), "Ads", "观看广告", children=[
+            node("Add", (0, -90), (300, 50), [text("+0分钟", 34, "#5A8A30FF")])]),
+        eggart.label_button("Close", (380, 340), (90, 90), "Close", "X", "Common/ImageBest/btn_tongyong_anniu5.png")])
+    write_json("Dialog/CrazyMutationDialog/CrazyMutationDialog.prefab", crazy)
+    wind = popup("WindfallOfFortuneDialog", {"class": "WindfallOfFortuneDialog", "mGoodsItem": "UI/Main/GoodsItem.prefab",
+                                              "content": "Panel/Rewards", "mAdNum": "Panel/Milestone/Value",
+                                              "mGoodsImage": "Panel/Picture"}, (900, 900), "天降横财", [
+        node("Picture", (0, 180), (300, 240), [image(WIND_RES + "img_tjhc_peitu.png")]),
+        node("Rewards", (0, -20), (600, 200), [{"class": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter"}]),
+        node("Milestone", (0, -150), (700, 50), [], [node("Label", (-60, 0), (500, 50), [text("再领取        次可获得螳螂奖励", 30, "#8A7A60FF")]),
+                                                     node("Value", (-95, 0), (80, 50), [text("0", 32, "#C0305AFF")])]),
+        node("Get", (0, -280), (360, 120), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True), button("", "GetGoodsButtonClick")],
+             [node("Caption", (0, 0), (360, 120), [text("观看广告领取", 38, WHITE)])]),
+        node("Close", (380, 380), (90, 90), [image("Common/ImageBest/btn_tongyong_anniu5.png", raycast=True), button("", "CloseButtonClick")],
+             [node("Caption", (0, 0), (90, 90), [text("X", 38, WHITE)])])])
+    write_json("Dialog/WindfallOfFortune/WindfallOfFortuneDialog.prefab", wind)
+
+
 def write_hang_up_dialog():
     fields = {"class": "HangUpDialog", "mRemainTxt": "Panel/Remain", "mDownTimeTxt": "Panel/Time/Value",
               "mGoodItemPrefab": "UI/Main/GoodsItem.prefab", "mRewardParentTran": "Panel/Rewards", "mAdsObject": "Panel/MultGet"}
@@ -325,6 +386,8 @@ def write_hang_up_dialog():
 
 
 if __name__ == "__main__":
+    write_offer_art()
+    write_offer_dialogs()
     write_hang_up_dialog()
     write_setting_atlas()
     write_setting_dialog()

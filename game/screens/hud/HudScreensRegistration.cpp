@@ -9,6 +9,8 @@
 #include "farm/BreedNestComponent.h"
 #include "farm/BreedScene.h"
 #include "screens/hud/AppraiseDialog.h"
+#include "screens/hud/CrazyMutation.h"
+#include "screens/hud/CrazyMutationDialog.h"
 #include "screens/hud/DownWeight.h"
 #include "screens/hud/FiveStarAppraiseDialog.h"
 #include "screens/hud/FlyEggWidget.h"
@@ -21,6 +23,8 @@
 #include "screens/hud/SuitableAgeDialog.h"
 #include "screens/hud/UnlockHeroMantisTipDialog.h"
 #include "screens/hud/UnlockOneByOneDialog.h"
+#include "screens/hud/WindfallOfFortune.h"
+#include "screens/hud/WindfallOfFortuneDialog.h"
 #include "screens/main/MainSceneParts.h"
 
 void HudScreensRegistration::Register() {
@@ -37,6 +41,10 @@ void HudScreensRegistration::Register() {
     engine::ComponentRegistry::Register<UnlockOneByOneDialog>("UnlockOneByOneDialog");
     engine::ComponentRegistry::Register<QQGroupWidget>("QQGroupWidget");
     engine::ComponentRegistry::Register<HangUpDialog>("HangUpDialog");
+    engine::ComponentRegistry::Register<CrazyMutation>("CrazyMutation");
+    engine::ComponentRegistry::Register<CrazyMutationDialog>("CrazyMutationDialog");
+    engine::ComponentRegistry::Register<WindfallOfFortune>("WindfallOfFortune");
+    engine::ComponentRegistry::Register<WindfallOfFortuneDialog>("WindfallOfFortuneDialog");
     MainSceneParts::Register("MainHud", BuildMainHud);
 }
 
