@@ -136,4 +136,20 @@ TEST_F(OffersTest, AClaimedBoxPaysShowsItsRewardsAndTheButtonHidesAtTheNextTick)
     EXPECT_FALSE(Shown(widget->mContentObj.Get()));
 }
 
+TEST_F(OffersTest, TheBoxOfAMilestoneCountAlsoGrantsAMantisAndAnyOtherNone) {
+    for (const auto& [before, mantis] : std::vector<std::pair<int64_t, bool>>{{0, false}, {4, true}}) {
+        SCOPED_TRACE(before);
+        Model().mAdsBoxStatus = AdsBoxStatus::Appear;
+        Model().mAdsBoxReceiveTimes = before;
+        const size_t owned = Model().mMyMantisInfos.size();
+        ASSERT_TRUE(Open<WindfallOfFortuneDialog>(Constant::WindfallOfFortuneDialog));
+        ASSERT_TRUE(Press(Constant::WindfallOfFortuneDialog, "Panel/Get"));
+        EXPECT_EQ(Model().mAdsBoxReceiveTimes, before + 1);
+        EXPECT_EQ(Model().mMyMantisInfos.size(), owned + (mantis ? 1 : 0));
+        DialogManager::Instance()->DestroyAllDialog();
+        Step(5);
+    }
+    EXPECT_TRUE(mTips.empty());
+}
+
 }  // namespace
