@@ -7,6 +7,7 @@ Run from the repository root, then rebuild the asset index:
 """
 import importlib.util
 import os
+import re
 
 # The egg screens' art script lends its file helpers and template node builders.
 _spec = importlib.util.spec_from_file_location("eggart", os.path.join(os.path.dirname(__file__), "../eggart/make-egg-art.py"))
@@ -83,10 +84,16 @@ def atlas_sprites():
     return s
 
 
+def with_opacity(body):
+    """Eight-digit colours written as a colour and its opacity, which every SVG reader knows."""
+    return re.sub(r'(fill|stroke)="#([0-9A-Fa-f]{6})([0-9A-Fa-f]{2})"',
+                  lambda m: '%s="#%s" %s-opacity="%.2f"' % (m.group(1), m.group(2), m.group(1), int(m.group(3), 16) / 255), body)
+
+
 def write_named_atlas(atlas, sprites):
     """The sprites' SVG files and the atlas listing them."""
     for name, body in sprites.items():
-        write("%s/%s.svg" % (atlas, name), body)
+        write("%s/%s.svg" % (atlas, name), with_opacity(body))
     lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, atlas, n) for n in sprites]
     write(atlas + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
 
@@ -361,8 +368,9 @@ def write_offer_dialogs():
                                               "mGoodsImage": "Panel/Picture"}, (900, 900), "天降横财", [
         node("Picture", (0, 180), (300, 240), [image(WIND_RES + "img_tjhc_peitu.png")]),
         node("Rewards", (0, -20), (600, 200), [{"class": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter"}]),
-        node("Milestone", (0, -150), (700, 50), [], [node("Label", (-60, 0), (500, 50), [text("再领取        次可获得螳螂奖励", 30, "#8A7A60FF")]),
-                                                     node("Value", (-95, 0), (80, 50), [text("0", 32, "#C0305AFF")])]),
+        node("Milestone", (0, -150), (700, 50), [], [node("Before", (-170, 0), (140, 50), [text("再领取", 30, "#8A7A60FF", "MiddleRight")]),
+                                                     node("Value", (-70, 0), (60, 50), [text("0", 32, "#C0305AFF")]),
+                                                     node("After", (90, 0), (260, 50), [text("次可获得螳螂奖励", 30, "#8A7A60FF", "MiddleLeft")])]),
         node("Get", (0, -280), (360, 120), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True), button("", "GetGoodsButtonClick")],
              [node("Caption", (0, 0), (360, 120), [text("观看广告领取", 38, WHITE)])]),
         node("Close", (380, 380), (90, 90), [image("Common/ImageBest/btn_tongyong_anniu5.png", raycast=True), button("", "CloseButtonClick")],
