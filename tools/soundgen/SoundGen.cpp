@@ -1,9 +1,7 @@
-// Writes the game's sounds, made from plain waves: a short click, a tab tick, a coin chime, a catch
-// chirp, an egg crack, the ground slam's blast, a calm looping tune and the combat demonstration's
-// blade, whirl and orb.
-//   soundgen OUTPUT_DIR   writes Click.wav, UI_ClickTab.wav, GetGold.wav, CatchManti.wav,
-//                         EggBroken.wav, Baozha.wav and MainBgm.wav there, and Slash.wav, Whirl.wav and
-//                         Orb.wav in its Combat/
+// Writes the game's sounds, made from plain waves (clicks, chimes, the farm's and the battles' cues,
+// the looping tunes and the combat demonstration's blade, whirl and orb).
+//   soundgen OUTPUT_DIR   writes every file of the table in main() there (Combat/ for the
+//                         combat demonstration's)
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -158,6 +156,33 @@ std::vector<double> EggBroken() {
     return s;
 }
 
+// An egg laid in the nest: a soft low plop that bends up, then a small bright tick, 350 ms.
+std::vector<double> ChanJian() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.35));
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        phase += 2 * kPi * (160 + 500 * t) / kRate;
+        const double plop = std::sin(phase) * std::exp(-t * 14);
+        const double tick = t >= 0.12 ? std::sin(2 * kPi * 1800 * t) * std::exp(-(t - 0.12) * 50) : 0;
+        s[i] = 0.5 * plop + 0.15 * tick;
+    }
+    return s;
+}
+
+// A tap striking the intruder: a hard thud with a noisy smack on top, 250 ms.
+std::vector<double> AttackInvade() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.25));
+    uint32_t seed = 23;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double thud = std::sin(2 * kPi * (140 - 200 * t) * t) * std::exp(-t * 18);
+        const double smack = Noise(seed) * std::exp(-t * 45);
+        s[i] = 0.5 * thud + 0.35 * smack;
+    }
+    return s;
+}
+
 // A blade's swish: noise under a falling tone, 180 ms.
 std::vector<double> Slash() {
     std::vector<double> s(static_cast<size_t>(kRate * 0.18));
@@ -215,13 +240,32 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    const bool ok =
-        WriteWav(dir + "/Click.wav", Click()) && WriteWav(dir + "/UI_ClickTab.wav", TabTick()) &&
-        WriteWav(dir + "/GetGold.wav", CoinChime()) && WriteWav(dir + "/CatchManti.wav", CatchChirp()) &&
-        WriteWav(dir + "/EggBroken.wav", EggBroken()) && WriteWav(dir + "/BossZhan.wav", AceBurst()) &&
-        WriteWav(dir + "/Baozha.wav", Baozha()) && WriteWav(dir + "/MainBgm.wav", MainBgm()) &&
-        WriteWav(dir + "/Combat/Slash.wav", Slash()) && WriteWav(dir + "/Combat/Whirl.wav", Whirl()) &&
-        WriteWav(dir + "/Combat/Orb.wav", Orb());
+    struct SoundFile {
+        const char* name;
+        std::vector<double> (*make)();
+    };
+    const SoundFile sounds[] = {
+        {"Click.wav", Click},
+        {"UI_ClickTab.wav", TabTick},
+        {"GetGold.wav", CoinChime},
+        {"CatchManti.wav", CatchChirp},
+        {"EggBroken.wav", EggBroken},
+        {"BossZhan.wav", AceBurst},
+        {"Baozha.wav", Baozha},
+        {"ChanJian.wav", ChanJian},
+        {"AttackInvade.wav", AttackInvade},
+        {"MainBgm.wav", MainBgm},
+        {"Combat/Slash.wav", Slash},
+        {"Combat/Whirl.wav", Whirl},
+        {"Combat/Orb.wav", Orb},
+    };
+    bool ok = true;
+    for (const SoundFile& sound : sounds) {
+        if (!WriteWav(dir + "/" + sound.name, sound.make())) {
+            ok = false;
+            break;
+        }
+    }
     if (!ok) std::fprintf(stderr, "soundgen: cannot write to %s\n", dir.c_str());
     return ok ? 0 : 1;
 }

@@ -26,6 +26,11 @@ HERO_TINTS = {
 BOSS_SPRITES = {"Enemy_Boss1": (2.6, 2.2), "Enemy_Boss2": (3.0, 2.0), "Enemy_Boss3": (3.0, 2.4)}
 SKELETON_BOSSES = {"Enemy_DuelBoss1": "#806070"}
 STATUS_MARKS = ["…", "♥", "✕", "？", "蛋"]  # TALK, LOVE_SUCCESS, LOVE_FAILED, NOT_LOVE, BREED
+# The farm's creatures are drawn sprites (width, height in world units) on their own animator: the
+# snail, the defender (unicorn beetle), the butterfly and the intruders of Intruder.csv.
+FARM_CREATURES = {"WoNiu": (1.4, 1.0), "DuJiaoXian": (1.8, 1.4), "HuDie": (1.4, 1.2),
+                  "Intruder_Toad": (1.6, 1.3), "Intruder_Lizard": (2.0, 1.1), "Intruder_Wasp": (1.5, 1.4)}
+CREATURE_CONTROLLER = KEY + "/FarmCreature.controller"
 
 
 def rect(size, position=(0, 0), anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5), pivot=(0.5, 0.5)):
@@ -120,6 +125,11 @@ def farm_badges(top):
 
 def body(mod):
     material = {"_FadeAmount": 0, "_HitEffectBlend": 0, "_HitEffectColor": "#FFFFFF", "_NegativeAmount": 0}
+    if mod in FARM_CREATURES:
+        return {"name": "Body", "components": [
+            {"class": "SpriteRenderer", "sprite": KEY + "/Image/%s.svg" % mod, "size": list(FARM_CREATURES[mod]),
+             "pivot": [0.5, 0.1], "material": material},
+            {"class": "Animator", "controller": CREATURE_CONTROLLER}]}
     if mod in BOSS_SPRITES:
         return {"name": "Body", "components": [
             {"class": "SpriteRenderer", "sprite": KEY + "/Image/%s.svg" % mod, "size": list(BOSS_SPRITES[mod]),
@@ -133,8 +143,14 @@ def body(mod):
         {"class": "Animator", "controller": UNIT_CONTROLLER}]}
 
 
+# The defender's boost marker over its head, hidden until crazy mode shows it.
+def boost_marker(height):
+    return {"name": "KuangBao", "active": False, "transform": {"position": [0.55, height + 0.1, 0]},
+            "components": [{"class": "SpriteRenderer", "sprite": KEY + "/Image/KuangBao.svg", "size": [0.6, 0.6]}]}
+
+
 def template(mod):
-    height = BOSS_SPRITES.get(mod, (0, 1.3))[1]
+    height = (FARM_CREATURES.get(mod) or BOSS_SPRITES.get(mod, (0, 1.3)))[1]
     config = {"class": "BattleUnitConfig", "mBodyCenterPos": [0, height / 2], "mBodyRange": 0.8,
               "mHpBarPaintPos": [0, height + 0.2],
               "mHpBarObject": "HpBar", "mHpBarValue1": "HpBar/Fill", "mHpBarValue2": "HpBar/Trail",
@@ -142,15 +158,22 @@ def template(mod):
               "mTalkObjectCanvasGroup": "UnitCanvas/Talk", "mTextTalk": "UnitCanvas/Talk/Text",
               "mBreedMantisComponent": "Press", "mBattlePositionControllComponent": "Drag",
               "mUnitCanvasComponent": "UnitCanvas"}
-    if mod not in BOSS_SPRITES:
+    if mod not in BOSS_SPRITES and mod not in FARM_CREATURES:
         config["mSkeletonMecanim"] = "Body"
+    width = FARM_CREATURES.get(mod, (1.2, 0))[0]
+    # The farm switches the press handler on for the creatures it takes taps for.
+    press = {"name": "Press", "components": [{"class": "BreedMantisComponent"}]}
+    if mod in FARM_CREATURES:
+        press["active"] = False
+    children = [body(mod), press,
+                {"name": "Drag", "components": [{"class": "BattlePositionControllComponent"}]},
+                hp_bar(1.3 if mod == "Mantis" else 1.8), unit_canvas(height)]
+    if mod == "DuJiaoXian":
+        config["mKuangBaoObject"] = "KuangBao"
+        children.append(boost_marker(height))
     return {"name": mod,
-            "components": [config, {"class": "BoxCollider2D", "offset": [0, height / 2], "size": [1.2, height]}],
-            "children": [body(mod),
-                         {"name": "Press", "components": [{"class": "BreedMantisComponent"}]},
-                         {"name": "Drag", "components": [{"class": "BattlePositionControllComponent"}]},
-                         hp_bar(1.3 if mod == "Mantis" else 1.8),
-                         unit_canvas(height)]}
+            "components": [config, {"class": "BoxCollider2D", "offset": [0, height / 2], "size": [width, height]}],
+            "children": children}
 
 
 def controller(with_skeleton):
@@ -159,25 +182,58 @@ def controller(with_skeleton):
         if with_skeleton:
             s["skeleton"] = animation
         return s
-    # The farm's looks play on the battle animations until the skeleton has its own.
     farm = {"Hunger": "bool", "Controlled": "bool", "Picking": "bool", "Love": "trigger", "ShiFa": "trigger",
             "Chi1": "trigger", "Chi2": "trigger", "Chi3": "trigger", "Chi4": "trigger"}
+    # The farm's looks: one-off courting, flower dance and grass eating back to idle; drooping while
+    # hungry and dangling while dragged for as long as they last.
+    farm_states = [state("Love", "love", 1, False), state("ShiFa", "shifa", 1.75, False)] + \
+        [state("Chi%d" % i, "chi%d" % i, 1.5, False) for i in range(1, 5)] + \
+        [state("Hunger", "hunger", 2, True), state("Controlled", "controlled", 0.6, True)]
+    once = ["Love", "ShiFa", "Chi1", "Chi2", "Chi3", "Chi4"]
     return {"parameters": dict({"Moving": "bool", "Flying": "bool", "Attack": "trigger", "Dead": "trigger",
                                 "Coming": "trigger"}, **farm),
             "default": "Idle",
             "states": [state("Idle", "idle", 1.2, True), state("Move", "move", 0.6, True), state("Fly", "move", 0.6, True),
                        state("Attack", "attack", 0.4, False), state("Coming", "idle", 1.2, False),
-                       state("Dead", "dead", 0.5, False)],
+                       state("Dead", "dead", 0.5, False)] + farm_states,
             "transitions": [
                 {"from": "*", "to": "Dead", "conditions": [["Dead", "if"]]},
+                {"from": "*", "to": "Controlled", "conditions": [["Controlled", "if"]]},
                 {"from": "*", "to": "Attack", "conditions": [["Attack", "if"]]},
-                {"from": "*", "to": "Coming", "conditions": [["Coming", "if"]]},
+                {"from": "*", "to": "Coming", "conditions": [["Coming", "if"]]}] +
+            [{"from": "*", "to": name, "conditions": [[name, "if"]]} for name in once] + [
+                {"from": "Controlled", "to": "Idle", "conditions": [["Controlled", "ifNot"]]},
                 {"from": "Idle", "to": "Fly", "conditions": [["Flying", "if"]]},
                 {"from": "Idle", "to": "Move", "conditions": [["Moving", "if"]]},
+                {"from": "Idle", "to": "Hunger", "conditions": [["Hunger", "if"]]},
+                {"from": "Hunger", "to": "Idle", "conditions": [["Hunger", "ifNot"]]},
+                {"from": "Hunger", "to": "Move", "conditions": [["Moving", "if"]]},
                 {"from": "Move", "to": "Idle", "conditions": [["Moving", "ifNot"]]},
                 {"from": "Fly", "to": "Idle", "conditions": [["Flying", "ifNot"]]},
                 {"from": "Attack", "to": "Idle", "exitTime": 1},
-                {"from": "Coming", "to": "Idle", "exitTime": 1}]}
+                {"from": "Coming", "to": "Idle", "exitTime": 1}] +
+            [{"from": name, "to": "Idle", "exitTime": 1} for name in once]}
+
+
+# The creatures' looks: idle, moving, flying, attacking, picking and dying, for a drawn body.
+def creature_controller():
+    def state(name, length, loop):
+        return {"name": name, "length": length, "loop": loop}
+    return {"parameters": {"Moving": "bool", "Flying": "bool", "Picking": "bool", "Controlled": "bool",
+                           "Attack": "trigger", "Dead": "trigger"},
+            "default": "Idle",
+            "states": [state("Idle", 1.2, True), state("Moving", 0.6, True), state("Flying", 0.4, True),
+                       state("Attack", 0.4, False), state("Picking", 0.8, True), state("Dead", 0.5, False)],
+            "transitions": [
+                {"from": "*", "to": "Dead", "conditions": [["Dead", "if"]]},
+                {"from": "*", "to": "Attack", "conditions": [["Attack", "if"]]},
+                {"from": "Idle", "to": "Picking", "conditions": [["Picking", "if"]]},
+                {"from": "Idle", "to": "Flying", "conditions": [["Flying", "if"]]},
+                {"from": "Idle", "to": "Moving", "conditions": [["Moving", "if"]]},
+                {"from": "Picking", "to": "Idle", "conditions": [["Picking", "ifNot"]]},
+                {"from": "Moving", "to": "Idle", "conditions": [["Moving", "ifNot"]]},
+                {"from": "Flying", "to": "Idle", "conditions": [["Flying", "ifNot"]]},
+                {"from": "Attack", "to": "Idle", "exitTime": 1}]}
 
 
 def mods(table):
@@ -195,11 +251,12 @@ def write(path, doc):
 
 def main():
     os.makedirs(PREFAB, exist_ok=True)
-    names = ["Mantis"] + mods("MantisHero") + mods("Enemy")
+    names = ["Mantis"] + mods("MantisHero") + mods("Enemy") + ["WoNiu", "DuJiaoXian", "HuDie"] + mods("Intruder")
     for mod in dict.fromkeys(names):
         write("%s/%s.prefab" % (PREFAB, mod), template(mod))
     write("%s/BattleUnit.controller" % PREFAB, controller(True))
     write("%s/BattleBoss.controller" % PREFAB, controller(False))
+    write("%s/FarmCreature.controller" % PREFAB, creature_controller())
     print("unit templates written: %s" % ", ".join(dict.fromkeys(names)))
 
 
