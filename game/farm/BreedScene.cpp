@@ -139,6 +139,8 @@ const engine::FieldTable& BreedScene::Fields() {
         Field("mChrysalisBlackObject", &BreedScene::mChrysalisBlackObject),
         Field("mTextGoldTree", &BreedScene::mTextGoldTree),
         engine::Handler("OnClick", &BreedScene::OnClick),
+        engine::Handler("StartGuideEvent", &BreedScene::StartGuideEvent),
+        engine::Handler("EndGuideEvent", &BreedScene::EndGuideEvent),
     };
     return table;
 }
@@ -283,6 +285,7 @@ void BreedScene::BattleUpdate(float time) {
 void BreedScene::UpdateEggMesgPaint(float time) {
     for (const auto& nest : mBreedNestComponentList)
         if (nest) nest->BattleUpdate(time);
+    TriggerFinishEggGuide();
 }
 
 bool BreedScene::IsPointerOverUi() {
@@ -408,12 +411,12 @@ void BreedScene::BuildUnitView(BattleUnitObjectData* record, const std::string& 
     AddBattleUnit(std::move(view));
 }
 
-namespace {
-
-BreedMantisComponent* TouchOf(const BattleBaseObjectUnit& view) {
+BreedMantisComponent* BreedScene::TouchOf(const BattleBaseObjectUnit& view) {
     BattleUnitConfig* config = view.mBattleUnitConfig.Get();
     return config ? dynamic_cast<BreedMantisComponent*>(config->mBreedMantisComponent.Get()) : nullptr;
 }
+
+namespace {
 
 UnitCanvasComponent* CanvasOf(const BattleBaseObjectUnit& view) {
     BattleUnitConfig* config = view.mBattleUnitConfig.Get();
@@ -427,7 +430,7 @@ void HideHpBar(const BattleBaseObjectUnit& view) {
 }
 
 void BindTouch(BattleMantisObjectData& record, const BattleBaseObjectUnit& view) {
-    BreedMantisComponent* touch = TouchOf(view);
+    BreedMantisComponent* touch = BreedScene::TouchOf(view);
     if (!touch) return;
     touch->mBattleUnitObjectData = &record;
     touch->mMovingFunc = [&record] { record.ControllMovingFunc(); };
