@@ -59,6 +59,8 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
     static bool IsPointerOverUi();
     // The touch component of a unit's view; none when its template has none.
     static BreedMantisComponent* TouchOf(const BattleBaseObjectUnit& view);
+    // The player-camp units of the farm (mantises and heroes), in list order.
+    static std::vector<BattleMantisObjectData*> PlayerUnits();
 
     // Building and the frame.
     void InitBattle();
@@ -227,8 +229,6 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
     void DressMantis(BattleMantisObjectData& record, BattleBaseObjectUnit& view) const;
     void DressHero(BattleMantisObjectData& record, BattleBaseObjectUnit& view) const;
     void LayOutNests();
-    // The player-camp units of the farm, in list order.
-    static std::vector<BattleMantisObjectData*> PlayerUnits();
     void PlaceGuideUnits();
     void StartGoldGuide();
     void MoveGuideGoldToCoin();
