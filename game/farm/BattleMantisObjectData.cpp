@@ -52,22 +52,6 @@ engine::Vector3 WorldPos(const engine::Handle<engine::GameObject>& marker) {
     return marker ? marker->GetWorldPosition() : engine::Vector3{};
 }
 
-float DistanceXY(engine::Vector3 a, engine::Vector3 b) {
-    return engine::Vector2{a.x - b.x, a.y - b.y}.Length();
-}
-
-// The direction of travel from one point to another in [0, 360).
-float AngleTowards(engine::Vector3 from, engine::Vector3 to) {
-    float angle = GameFunction::GetAngleByPoint(from, to) + 180;
-    if (angle < 0) angle += 360;
-    return angle;
-}
-
-engine::Vector3 Along(engine::Vector3 pos, float angle, float distance) {
-    const float radians = angle * 3.14159265358979f / 180.0f;
-    return {pos.x + distance * std::cos(radians), pos.y + distance * std::sin(radians), pos.z};
-}
-
 float FinalAptitude(MyMantisInfo& info) {
     return info.GetRealData().finialZiZhi;
 }
@@ -75,14 +59,7 @@ float FinalAptitude(MyMantisInfo& info) {
 }  // namespace
 
 void BattleMantisObjectData::Init() {
-    mCurBattleUnitState = BattleUnitState::IDLE;
-    mAttributeComponent = std::make_unique<AttributeComponent>();
-    mAttributeComponent->Init();
-    mEventComponent = std::make_unique<EventComponent>(this);
-    mBattleSkillDataList.clear();
-    mBattleExecutionList.clear();
-    mBattleBaseAI = std::make_unique<BattleMantisAI>(this);
-    mBaseType = BattleBaseObjectType::UNIT;
+    FarmWalkerObjectData::Init();
     mHungryValue = 0;
     mGoldCoolDownTimer = DrawGoldCoolDown(0.5f);
 }
@@ -174,7 +151,7 @@ void BattleMantisObjectData::BattleUpdate(float dt) {
         if (mBattleBaseObjectUnit && mBattleBaseObjectUnit->mObj)
             mBattleBaseObjectUnit->mObj->SetActive(shown);
     }
-    if (mBreedCoolDownTimer != 0) mBreedCoolDownTimer = std::max(0.0f, mBreedCoolDownTimer - dt);
+    CountDownBreedCoolDown(dt);
     if (mGoldCoolDownTimer != 0) mGoldCoolDownTimer = std::max(0.0f, mGoldCoolDownTimer - dt);
 }
 
@@ -190,16 +167,14 @@ void BattleMantisObjectData::UpdateAI(float dt) {
     if (mIsHero) UpdateHeroPaint();
     DrainHunger(dt);
     UpdateStatusBubble();
+    SetViewBool("Hunger", mMantisUnitState == MantisUnitState::HUNGRY);
     if (!UpdateMovement(dt)) return;
     if (Manager().mIsGuideStart) return;
     if (mCurMantisActionType == MantisActionType::Nothing) {
-        if (mWaitTimer != 0) {
-            mWaitTimer = std::max(0.0f, mWaitTimer - dt);
-            return;
-        }
+        if (CountDownPause(dt)) return;
         Decide();
     }
-    if (mCurAction) mCurAction->BattleUpdate(dt);
+    UpdateCurrentAction(dt);
 }
 
 // Heroes have no hunger values; the drain, the food rule and the starving rule leave them out.
@@ -223,29 +198,6 @@ void BattleMantisObjectData::UpdateStatusBubble() {
             view->HideStatusBubble(HorseStatusType::BREED);
     } else {
         view->ShowStatusBubble(HorseStatusType::NOT_LOVE, 0);
-    }
-}
-
-void BattleMantisObjectData::SetViewBool(const std::string& name, bool on) const {
-    if (mBattleBaseObjectUnit) mBattleBaseObjectUnit->SetCommonBool(name, on);
-}
-
-bool BattleMantisObjectData::UpdateMovement(float dt) {
-    SetViewBool("Hunger", mMantisUnitState == MantisUnitState::HUNGRY);
-    switch (mMantisUnitState) {
-        case MantisUnitState::IDLE:
-            SetViewMoving(false);
-            return true;
-        case MantisUnitState::WALK:
-            UpdateWalkToTarget(dt, mMoveTargetPos);
-            return true;
-        case MantisUnitState::LINE_MOVE:
-            UpdateMoveByLineMsg(dt);
-            return true;
-        case MantisUnitState::CONTROLLED:
-            return false;
-        default:
-            return true;
     }
 }
 
@@ -351,19 +303,8 @@ engine::Vector3 BattleMantisObjectData::RandomOwnAreaPoint() const {
     return mIsHero ? Manager().RandomTreeHolePos() : Manager().RandomSaunterPos();
 }
 
-void BattleMantisObjectData::StartLineMove(engine::Vector3 point, Callback onArrival, bool keep) {
-    mLineMoveMsg = {{point.x, point.y, 0}};
-    mCurLinePointPos = 0;
-    mMantisUnitState = MantisUnitState::LINE_MOVE;
-    mIsNotResetMoveToTargetCallBack = keep;
-    mFinishMoveLineCallBack = std::move(onArrival);
-}
-
 void BattleMantisObjectData::StartSaunter(float tx, float ty) {
-    mCurMantisActionType = MantisActionType::Saunter;
-    const engine::Vector3 target = tx == -1 && ty == -1 ? RandomOwnAreaPoint() : engine::Vector3{tx, ty, 0};
-    StartLineMove(
-        target, [this] { FinishSaunter(); }, true);
+    SaunterTo(tx == -1 && ty == -1 ? RandomOwnAreaPoint() : engine::Vector3{tx, ty, 0});
 }
 
 void BattleMantisObjectData::FinishSaunter() {
@@ -482,66 +423,6 @@ void BattleMantisObjectData::CurHunger(float value) {
     SetAttribute(AttributeType::CurHunger, value);
 }
 
-void BattleMantisObjectData::UpdateWalkToTarget(float dt, engine::Vector3 target) {
-    const float step = GetMoveSpeed() * dt;
-    mCurFaceAngle = AngleTowards(mPos, target);
-    ChangeDirectionByAngle(mCurFaceAngle);
-    SetViewMoving(true);
-    if (DistanceXY(mPos, target) <= step) {
-        SetPosWithOutZ(target);
-        FinishWalkToTarget();
-        return;
-    }
-    SetPosWithOutZ(Along(mPos, mCurFaceAngle, step));
-}
-
-void BattleMantisObjectData::UpdateMoveByLineMsg(float dt) {
-    if (mCurLinePointPos >= static_cast<int>(mLineMoveMsg.size())) return;
-    float budget = GetMoveSpeed() * dt;
-    bool finished = false;
-    while (!finished) {
-        const engine::Vector3 point = mLineMoveMsg[static_cast<size_t>(mCurLinePointPos)];
-        mCurFaceAngle = AngleTowards(mPos, point);
-        const float distance = DistanceXY(mPos, point);
-        if (budget < distance) {
-            SetPosWithOutZ(Along(mPos, mCurFaceAngle, budget));
-            break;
-        }
-        SetPosWithOutZ(point);
-        ++mCurLinePointPos;
-        finished = mCurLinePointPos >= static_cast<int>(mLineMoveMsg.size());
-        budget -= distance;
-    }
-    ChangeDirectionByAngle(mCurFaceAngle);
-    SetViewMoving(true);
-    if (finished) FinishMoveByLineMsg();
-}
-
-// The kept-or-dropped rule applies to the callback that ran; one it installs for a next move stays.
-void BattleMantisObjectData::RunArrival(Callback& slot, bool skip) {
-    mMantisUnitState = MantisUnitState::IDLE;
-    const Callback callback = slot;
-    const bool keep = mIsNotResetMoveToTargetCallBack;
-    mIsNotResetMoveToTargetCallBack = false;
-    if (!keep) slot = nullptr;
-    if (callback && !skip) callback();
-}
-
-void BattleMantisObjectData::FinishWalkToTarget() {
-    RunArrival(mFinishMoveToTargetCallBack, false);
-}
-
-void BattleMantisObjectData::FinishMoveByLineMsg() {
-    const bool skip = mIsNotDealMoveToTargetCallBack;
-    mIsNotDealMoveToTargetCallBack = false;
-    RunArrival(mFinishMoveLineCallBack, skip);
-}
-
-void BattleMantisObjectData::StartControlled() {
-    SetViewBool("Controlled", true);
-    mMantisUnitState = MantisUnitState::CONTROLLED;
-}
-
 // A drag ends every walking action: a saunter or a fun visit is dropped, and a walk to food ends
 // its eating without a gain, so that no left-over execution can later end another action.
 void BattleMantisObjectData::EndControlled() {
@@ -559,8 +440,7 @@ void BattleMantisObjectData::EndControlled() {
         default:
             break;
     }
-    SetViewBool("Controlled", false);
-    mMantisUnitState = MantisUnitState::IDLE;
+    FarmWalkerObjectData::EndControlled();
 }
 
 void BattleMantisObjectData::ControllMovingFunc() {

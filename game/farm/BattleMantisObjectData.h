@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/BattleUnitObjectData.h"
-#include "farm/MantisActionType.h"
-#include "farm/MantisUnitState.h"
+#include "farm/FarmWalkerObjectData.h"
 
 struct MyHeroMantisInfo;
 struct MyMantisInfo;
@@ -14,9 +12,8 @@ struct MyMantisInfo;
 // the flower and the grass, eats thrown food, drops gold, pairs and lays eggs, flees an intruder and
 // answers the player's drag and drop. The timed actions are executions started from its decision
 // step; this record decides when each starts.
-class BattleMantisObjectData : public BattleUnitObjectData {
+class BattleMantisObjectData : public FarmWalkerObjectData {
   public:
-    using Callback = std::function<void()>;
     // Fullness at or below which a mantis goes for thrown food.
     static constexpr float kNeedEatingHunger = 500;
 
@@ -45,9 +42,7 @@ class BattleMantisObjectData : public BattleUnitObjectData {
     bool IsHungry() const;
     bool CanCreateGold() const;
     class BattleEffectFoodData* GetCanEatFood() const;
-    bool IsNotHaveAction() const { return mCurMantisActionType == MantisActionType::Nothing; }
-    bool IsControlled() const { return mMantisUnitState == MantisUnitState::CONTROLLED; }
-    bool CanControlled() const;
+    bool CanControlled() const override;
     int64_t MantisUid() const { return mMantisUid; }
     // Sold, released or removed: inactive, its view marked, the model link cleared, and a nest it
     // was walking to shows its egg again.
@@ -55,7 +50,7 @@ class BattleMantisObjectData : public BattleUnitObjectData {
 
     // Action starters.
     void StartSaunter(float tx, float ty);
-    void FinishSaunter();
+    void FinishSaunter() override;
     void StartEat();
     void StartHungry() { mMantisUnitState = MantisUnitState::HUNGRY; }
     void GotoLove(bool isAuto);
@@ -70,17 +65,8 @@ class BattleMantisObjectData : public BattleUnitObjectData {
     void ResetGoldCoolDownTimer();
     void ResetBreedCoolDownTimer() {}
 
-    // Movement.
-    void UpdateWalkToTarget(float dt, engine::Vector3 target);
-    void UpdateMoveByLineMsg(float dt);
-    void FinishWalkToTarget();
-    void FinishMoveByLineMsg();
-    // A one-point line move with its arrival callback, kept once past the arrival when keep is set.
-    void StartLineMove(engine::Vector3 point, Callback onArrival, bool keep);
-
     // Drag and drop.
-    void StartControlled();
-    void EndControlled();
+    void EndControlled() override;
     void ControllMovingFunc();
     void ControllMoveFinishFunc();
     void ResetPos();
@@ -91,37 +77,20 @@ class BattleMantisObjectData : public BattleUnitObjectData {
     float CurHunger() const;
     void CurHunger(float value);
 
-    MantisActionType mCurMantisActionType = MantisActionType::Nothing;
-    MantisUnitState mMantisUnitState = MantisUnitState::IDLE;
-    engine::Vector3 mMoveTargetPos;
-    std::vector<engine::Vector3> mLineMoveMsg;
-    int mCurLinePointPos = 0;
-    float mCurFaceAngle = 0;
-    Callback mFinishMoveToTargetCallBack;
-    bool mIsNotResetMoveToTargetCallBack = false;
-    bool mIsNotDealMoveToTargetCallBack = false;
-    Callback mFinishMoveLineCallBack;
-    float mWaitTimer = 2;
     // The player model's records; the model's maps never move an entry while it is held. A mantis
     // leaving the model leaves the farm in the same call, and LeaveFarm clears the link.
     MyMantisInfo* mMyMantisInfo = nullptr;
     // The owned mantis's uid, kept for the queries made after it left (0 for a hero).
     int64_t mMantisUid = 0;
     MyHeroMantisInfo* mMyHeroMantisInfo = nullptr;
-    float mBreedCoolDownTimer = 0;
     float mGoldCoolDownTimer = 0;
-    int mCurBreedIndexId = -1;
-    float mHungryValue = 0;
     bool mIsHero = false;
     std::string mLastAction;
 
   private:
-    void RunArrival(Callback& slot, bool skip);
     void UpdateHeroPaint();
     void DrainHunger(float dt);
     void UpdateStatusBubble();
-    // Returns false when the decision step ends with the movement (dragged).
-    bool UpdateMovement(float dt);
     void Decide();
     void ChooseIdleAction();
     void StartFun(engine::Vector3 pos, const std::string& action, float waitTimer);
@@ -130,5 +99,4 @@ class BattleMantisObjectData : public BattleUnitObjectData {
     void DropWithoutPartner();
     engine::Vector3 RandomOwnAreaPoint() const;
     float DrawGoldCoolDown(float spread) const;
-    void SetViewBool(const std::string& name, bool on) const;
 };

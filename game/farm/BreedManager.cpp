@@ -3,21 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectData.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
+#include "farm/BattleButterflyObjectData.h"
+#include "farm/BattleDefenderObjectData.h"
 #include "farm/BattleEffectFoodData.h"
 #include "farm/BattleEffectGoldData.h"
+#include "farm/BattleGolderObjectData.h"
+#include "farm/BattleIntruderObjectData.h"
 #include "farm/BattleMantisObjectData.h"
 #include "farm/BreedScene.h"
 #include "farm/EatExecution.h"
+#include "framework/Log.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/MyHeroMantisInfo.h"
 #include "model/MyMantisInfo.h"
 #include "model/UserModel.h"
+#include "screens/main/GuideManager.h"
 #include "tables/StaticDataInterface.h"
 
 BreedManager& BreedManager::Instance() {
@@ -58,11 +65,14 @@ void BreedManager::Init() {
     mOwnedObjects.clear();
     mIsFoodMode = false;
     mIsIntrusion = false;
+    // The old intruder's record went with the old list.
+    mIntruder = nullptr;
     uniqueObjectKey = 1;
     uniqueSkillKey = 1;
     mBattleStartState = 1;
     mBattleStartTimer = 0;
     SeedRandom(mFarmSeed);
+    mIntrusionTimer = GetNextIntrusionTimer();
     Bind(Slot::Farm, this);
     mIsInitFinish = true;
 }
@@ -133,19 +143,24 @@ void BreedManager::BattleUpdate(float time) {
     StepObjects(time);
     RemoveInactiveObjects();
     BattleHierarchyUpdate(time);
+    UpdateIntrusion(time);
     UpdateGoldInterval(time);
     if (mAutoBreedTimer != 0) mAutoBreedTimer = std::max(0.0f, mAutoBreedTimer - time);
     FreeRetiredItems();
 }
 
-// A retired item is unlisted; its view clears the link when it goes. The one other holder of an
-// item is a mantis's eating action, which names its food until it ends.
+// A retired item is unlisted; its view clears the link when it goes. The other holders of an
+// item are a mantis's eating action, which names its food until it ends, and the snail, which
+// names its chosen coin.
 void BreedManager::FreeRetiredItems() {
     std::vector<const BattleBaseObjectData*> named;
     ForEachFarmMantis([&named](BattleMantisObjectData& mantis) {
         if (auto* eating = dynamic_cast<EatExecution*>(mantis.mCurAction.get()))
             named.push_back(eating->mTargetBattleEffectFoodData);
     });
+    for (BattleBaseObjectData* object : mBattleObjectList)
+        if (auto* snail = dynamic_cast<BattleGolderObjectData*>(object))
+            named.push_back(snail->mTarBattleEffectGoldData);
     std::erase_if(mOwnedObjects, [&named](const std::unique_ptr<BattleBaseObjectData>& object) {
         if (object->mIsActive || object->mBattleBaseObjectUnit) return false;
         const auto* effect = dynamic_cast<const BattleEffectObjectData*>(object.get());
@@ -207,13 +222,17 @@ bool IsOtherMantis(const BattleMantisObjectData& candidate, const BattleMantisOb
     return !self || candidate.MantisUid() != self->MantisUid();
 }
 
-float StrengthValue(StrengthType type) {
+}  // namespace
+
+float BreedManager::GetStrengthValue(StrengthType type) {
     const auto& levels = UserModel::Instance().mStrengthInfos;
     const auto found = levels.find(type);
     const Static_StrengthenLevel_t* row =
         StaticDataInterface::StrengthenLevel.GetStrength(type, found == levels.end() ? 0 : found->second);
     return row ? row->ATRValue : 0;
 }
+
+namespace {
 
 engine::Vector3 MarkerPos(const engine::Handle<engine::GameObject>& marker) {
     return marker ? marker->GetWorldPosition() : engine::Vector3{};
@@ -255,6 +274,117 @@ BattleMantisObjectData* BreedManager::CreateMantisHeroData(MyHeroMantisInfo& inf
     hero->mCampType = BattleObjectCampType::PLAYER;
     hero->SetPos(RandomTreeHolePos());
     return AddObject(std::move(hero));
+}
+
+// The chapter's IntruderLevel row names the multiple by its number written as text.
+float BreedManager::IntruderMaxHp(const std::string& key) {
+    const Static_Intruder_t* intruder = StaticDataInterface::Intruder.GetIntruder(key);
+    const Static_Chapter_t* chapter =
+        StaticDataInterface::Chapter.GetChapter(UserModel::Instance().mChapterID);
+    const Static_IntruderLevel_t* level =
+        chapter ? StaticDataInterface::IntruderLevel.GetIntruderLevel(std::to_string(chapter->IntruderLevel))
+                : nullptr;
+    if (!level) Log::Warning("入侵者等级不存在:关卡=" + std::to_string(UserModel::Instance().mChapterID));
+    return intruder && level ? level->HPMultiple * static_cast<float>(intruder->HP) : 0;
+}
+
+BattleIntruderObjectData* BreedManager::CreateBossData(const std::string& key) {
+    if (!StaticDataInterface::Intruder.GetIntruder(key)) {
+        Log::Warning("入侵者不存在:" + key);
+        return nullptr;
+    }
+    auto intruder = std::make_unique<BattleIntruderObjectData>();
+    intruder->mUnitId = key;
+    intruder->Init();
+    intruder->mBattleUnitType = BattleUnitType::INTRUDER;
+    intruder->mBaseType = BattleBaseObjectType::UNIT;
+    intruder->mCampType = BattleObjectCampType::ENEMY;
+    intruder->SetPos(RandomSaunterPos());
+    const float hp = IntruderMaxHp(key);
+    intruder->SetAttribute(AttributeType::MaxHp, hp);
+    intruder->SetAttribute(AttributeType::Hp, hp);
+    return AddObject(std::move(intruder));
+}
+
+// The snail, the defender and the butterfly: camp NONE; the butterfly starts at its post.
+template <typename Helper>
+Helper* BreedManager::CreateHelperData() {
+    auto helper = std::make_unique<Helper>();
+    helper->mUnitId = "gou" + std::to_string(RandomRange(1, 3));
+    helper->Init();
+    helper->mBaseType = BattleBaseObjectType::UNIT;
+    helper->mCampType = BattleObjectCampType::NONE;
+    return AddObject(std::move(helper));
+}
+
+BattleGolderObjectData* BreedManager::CreateGolderData() {
+    BattleGolderObjectData* snail = CreateHelperData<BattleGolderObjectData>();
+    snail->SetPos(RandomSaunterPos());
+    return snail;
+}
+
+BattleDefenderObjectData* BreedManager::CreateDefenderData() {
+    BattleDefenderObjectData* defender = CreateHelperData<BattleDefenderObjectData>();
+    defender->SetPos(RandomSaunterPos());
+    return defender;
+}
+
+BattleButterflyObjectData* BreedManager::CreateButterflyData() {
+    BattleButterflyObjectData* butterfly = CreateHelperData<BattleButterflyObjectData>();
+    if (BreedScene* scene = mScene.Get()) butterfly->SetPosWithOutZ(MarkerPos(scene->mButterflyWaitObject));
+    return butterfly;
+}
+
+// ---- the intrusion cycle ---------------------------------------------------------------------------
+
+float BreedManager::GetNextIntrusionTimer() {
+    const std::vector<float> bounds = StaticDataInterface::Configs.GetFloatArrayDataById("IntruderTime");
+    if (bounds.size() < 2) return 0;
+    return RandomRange(bounds[0], bounds[1]);
+}
+
+void BreedManager::UpdateIntrusion(float time) {
+    if (mIsIntrusion) {
+        if (!mIntruder || !mIntruder->mIsActive) FinishIntrusion();
+        return;
+    }
+    if (!GameFunction::IsUnlockIntrude(false)) return;
+    if (mIntrusionTimer == 0) {
+        StartIntrusion();
+        return;
+    }
+    mIntrusionTimer = std::max(0.0f, mIntrusionTimer - time);
+}
+
+namespace {
+
+void ShowWarning(BreedScene* scene, bool shown) {
+    if (scene && scene->mWarningObject) scene->mWarningObject->SetActive(shown);
+}
+
+}  // namespace
+
+// With no intruder unlocked for the chapter there is nobody to send: the intrusion is skipped and
+// a new time drawn.
+void BreedManager::StartIntrusion() {
+    BreedScene* scene = mScene.Get();
+    if (StaticDataInterface::Chapter.GetUnlockIntruder(UserModel::Instance().mChapterID).empty()) {
+        Log::Warning("本关没有解锁的入侵者，跳过入侵:关卡=" +
+                     std::to_string(UserModel::Instance().mChapterID));
+        mIntrusionTimer = GetNextIntrusionTimer();
+        return;
+    }
+    if (scene) scene->AddBossUnit();
+    mIsIntrusion = true;
+    ShowWarning(scene, true);
+    if (GuideManager* guide = GuideManager::Instance()) guide->TriggerCommand(GuideCommand::Intruder);
+}
+
+void BreedManager::FinishIntrusion() {
+    mIsIntrusion = false;
+    GameFunction::ExecTaskEvent(TaskType::DefeatOnce, 1, -1);
+    ShowWarning(mScene.Get(), false);
+    mIntrusionTimer = GetNextIntrusionTimer();
 }
 
 void BreedManager::RemoveMantisByUid(int64_t uid) {
@@ -397,15 +527,15 @@ float BreedManager::GetCurGoldInterval() const {
 }
 
 float BreedManager::GetWoNiuPower() const {
-    return StrengthValue(StrengthType::Snail);
+    return GetStrengthValue(StrengthType::Snail);
 }
 
 float BreedManager::GetDriveAwayEnemyPower() const {
-    return StrengthValue(StrengthType::DriveAwayEnemyPower);
+    return GetStrengthValue(StrengthType::DriveAwayEnemyPower);
 }
 
 float BreedManager::GetUnicornBeetleAttack() const {
-    return StrengthValue(StrengthType::UnicornBeetle);
+    return GetStrengthValue(StrengthType::UnicornBeetle);
 }
 
 bool BreedManager::IsFinishBreedGoldGuide() const {
@@ -422,24 +552,31 @@ bool BreedManager::CanAutoBreed() const {
     return mAutoBreedTimer == 0;
 }
 
+engine::Vector3 BreedManager::RandomAreaPos(const Marker& left, const Marker& right, const Marker& down,
+                                            const Marker& up) {
+    return {RandomRange(MarkerPos(left).x, MarkerPos(right).x),
+            RandomRange(MarkerPos(down).y, MarkerPos(up).y), 0};
+}
+
 engine::Vector3 BreedManager::RandomSaunterPos() {
     BreedScene* scene = mScene.Get();
     if (!scene) return {};
-    return {RandomRange(MarkerPos(scene->mSaunterLeftBoundaryObject).x,
-                        MarkerPos(scene->mSaunterRightBoundaryObject).x),
-            RandomRange(MarkerPos(scene->mSaunterDownBoundaryObject).y,
-                        MarkerPos(scene->mSaunterUpBoundaryObject).y),
-            0};
+    return RandomAreaPos(scene->mSaunterLeftBoundaryObject, scene->mSaunterRightBoundaryObject,
+                         scene->mSaunterDownBoundaryObject, scene->mSaunterUpBoundaryObject);
 }
 
 engine::Vector3 BreedManager::RandomTreeHolePos() {
     BreedScene* scene = mScene.Get();
     if (!scene) return {};
-    return {RandomRange(MarkerPos(scene->mTreeHoleLeftBoundaryObject).x,
-                        MarkerPos(scene->mTreeHoleRightBoundaryObject).x),
-            RandomRange(MarkerPos(scene->mTreeHoleDownBoundaryObject).y,
-                        MarkerPos(scene->mTreeHoleUpBoundaryObject).y),
-            0};
+    return RandomAreaPos(scene->mTreeHoleLeftBoundaryObject, scene->mTreeHoleRightBoundaryObject,
+                         scene->mTreeHoleDownBoundaryObject, scene->mTreeHoleUpBoundaryObject);
+}
+
+engine::Vector3 BreedManager::RandomFlyPos() {
+    BreedScene* scene = mScene.Get();
+    if (!scene) return {};
+    return RandomAreaPos(scene->mFlyLeftBoundaryObject, scene->mFlyRightBoundaryObject,
+                         scene->mFlyDownBoundaryObject, scene->mFlyUpBoundaryObject);
 }
 
 bool BreedManager::IsInSaunterArea(engine::Vector3 pos) const {

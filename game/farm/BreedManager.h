@@ -6,10 +6,16 @@
 
 #include "battle/units/BattleState.h"
 #include "battle/units/BattleWorld.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "tables/TableTypes.h"
 
+class BattleButterflyObjectData;
+class BattleDefenderObjectData;
 class BattleEffectFoodData;
 class BattleEffectGoldData;
+class BattleGolderObjectData;
+class BattleIntruderObjectData;
 class BattleMantisObjectData;
 class BattleUnitObjectData;
 class BreedScene;
@@ -68,6 +74,11 @@ class BreedManager : public BattleWorld {
     // Objects.
     BattleMantisObjectData* CreateMantisData(MyMantisInfo& info);
     BattleMantisObjectData* CreateMantisHeroData(MyHeroMantisInfo& info);
+    // An intruder of that Intruder key with its hit points; none for an unknown key (logged).
+    BattleIntruderObjectData* CreateBossData(const std::string& key);
+    BattleGolderObjectData* CreateGolderData();
+    BattleDefenderObjectData* CreateDefenderData();
+    BattleButterflyObjectData* CreateButterflyData();
     void RemoveMantisByUid(int64_t uid);
     void UpdateMantisByUid(int64_t uid);
     // Retires the object with that key; a mantis walking to its nest gives the nest its egg back.
@@ -94,17 +105,29 @@ class BreedManager : public BattleWorld {
     bool IsCrazyStatus() const;
     bool CanAutoBreed() const;
     bool IsCanCreateGold() const { return mIsCanCreateGold; }
+    // The ATRValue of an upgrade at the player's level of it (0 without its row).
+    static float GetStrengthValue(StrengthType type);
+    // The intruder's hit points: the chapter's IntruderLevel multiple times the intruder's HP.
+    static float IntruderMaxHp(const std::string& key);
 
     // The farm's areas (the scene's markers by their world positions): a random point, and whether a
     // point lies inside.
     engine::Vector3 RandomSaunterPos();
     engine::Vector3 RandomTreeHolePos();
+    // A random point of the butterfly's flight area.
+    engine::Vector3 RandomFlyPos();
     bool IsInSaunterArea(engine::Vector3 pos) const;
     bool IsInTreeHoleArea(engine::Vector3 pos) const;
 
     // Actions.
     void CreateEgg(BattleMantisObjectData* father, BattleMantisObjectData* mother, int slotIndex);
     void CreateGold();
+    // The intrusion cycle: a timer drawn from Config "IntruderTime", frozen while intrusions are
+    // locked; an intrusion lasts until its intruder is gone.
+    void StartIntrusion();
+    void FinishIntrusion();
+    void UpdateIntrusion(float time);
+    float GetNextIntrusionTimer();
     void StartFoodMode();
     void StopFoodMode();
 
@@ -148,6 +171,11 @@ class BreedManager : public BattleWorld {
     static constexpr uint64_t kDefaultFarmSeed = 0x6661726d;
 
   private:
+    using Marker = engine::Handle<engine::GameObject>;
+    engine::Vector3 RandomAreaPos(const Marker& left, const Marker& right, const Marker& down,
+                                  const Marker& up);
+    template <typename Helper>
+    Helper* CreateHelperData();
     template <typename Fn>
     void ForEachFarmMantis(Fn&& fn) const;
     void StepObjects(float time);

@@ -2,6 +2,7 @@
 
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "farm/BattleButterflyObjectData.h"
 #include "farm/BattleMantisObjectData.h"
 #include "farm/BreedManager.h"
 #include "farm/BreedScene.h"
@@ -57,7 +58,12 @@ void BreedMantisComponent::OnMouseUp(engine::PointerEventData& data) {
         return;
     const engine::Vector3 pos = data.worldPosition;
     if (mIsBoss) return HurtIntruder(pos);
-    if (mIsButterfly || !mantis) return;
+    if (mIsButterfly) {
+        if (auto* butterfly = dynamic_cast<BattleButterflyObjectData*>(mBattleUnitObjectData))
+            butterfly->GetReward();
+        return;
+    }
+    if (!mantis) return;
     if (!manager.mIsGuideMoveTogether) {
         if (IsTap(data)) return OpenDetails(*mantis);
         if (!mantis->CanControlled() || mantis->mIsHero) return;

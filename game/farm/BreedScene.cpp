@@ -16,8 +16,12 @@
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Template.h"
+#include "farm/BattleButterflyObjectData.h"
+#include "farm/BattleDefenderObjectData.h"
 #include "farm/BattleEffectFoodData.h"
 #include "farm/BattleEffectGoldData.h"
+#include "farm/BattleGolderObjectData.h"
+#include "farm/BattleIntruderObjectData.h"
 #include "farm/BattleMantisObjectData.h"
 #include "farm/BreedBuildingComponent.h"
 #include "farm/BreedGoldComponent.h"
@@ -160,11 +164,17 @@ void BreedScene::Start() {
     if (engine::Camera* camera = mBattleCameraControll.Get())
         camera->orthographicSize = mDefaultCameraOrthographicSize;
     BreedManager& manager = BreedManager::Instance();
+    // A running intrusion and the countdown to the next carry over into the new farm.
+    const bool carried = manager.mIsInitFinish;
+    const bool wasIntrusion = carried && manager.mIsIntrusion;
+    const float intrusionTimer = manager.mIntrusionTimer;
     manager.mScene = engine::Handle<BreedScene>(this);
     manager.Init();
+    if (carried) manager.mIntrusionTimer = intrusionTimer;
     for (const std::string& key : mPrefabList)
         mPrefabDictionaryList[BattleEffectObjectUnit::ObjectNameOf(key)] = key;
     InitBattle();
+    if (wasIntrusion) manager.StartIntrusion();
     MoveGuideEggToNest();
     mIsInitFinish = true;
 }
@@ -362,55 +372,6 @@ void BreedScene::PlayTrough(const std::string& animation) {
 
 // ---- spawns ---------------------------------------------------------------------------------------
 
-void BreedScene::AddMantisUnit(MyMantisInfo& mInfo) {
-    BattleMantisObjectData* record = BreedManager::Instance().CreateMantisData(mInfo);
-    SpawnUnit(record, kMantisTemplate, kUnitScale,
-              [this, record](BattleBaseObjectUnit& view) { DressMantis(*record, view); });
-}
-
-void BreedScene::AddMantisHeroUnit(MyHeroMantisInfo& mInfo) {
-    BattleMantisObjectData* record = BreedManager::Instance().CreateMantisHeroData(mInfo);
-    const Static_MantisHero_t* row = StaticDataInterface::MantisHero.GetMantisHero(mInfo.ID);
-    if (!row) {
-        Log::Warning("农场英雄不存在:" + mInfo.ID);
-        return;
-    }
-    SpawnUnit(record, std::string(kUnitFolder) + row->Mod + ".prefab", kUnitScale,
-              [this, record](BattleBaseObjectUnit& view) { DressHero(*record, view); });
-}
-
-void BreedScene::SpawnUnit(BattleUnitObjectData* record, const std::string& key, float scale, Dress dress) {
-    engine::Handle<BreedScene> self(this);
-    const int farm = BreedManager::Instance().mFarmGeneration;
-    ResourceManager::LoadResourceAsync<engine::TextAsset>(
-        key, [self, farm, record, key, scale, dress](std::shared_ptr<engine::TextAsset> asset) {
-            // The farm may have been rebuilt meanwhile, and its records freed with the old one.
-            if (!self || BreedManager::Instance().mFarmGeneration != farm) return;
-            if (!asset) {
-                Log::Warning("农场单位模板无法加载:" + key);
-                return;
-            }
-            try {
-                self->BuildUnitView(record, key, scale, dress);
-            } catch (const std::exception& e) {
-                Log::Error(e);
-            }
-        });
-}
-
-void BreedScene::BuildUnitView(BattleUnitObjectData* record, const std::string& key, float scale,
-                               const Dress& dress) {
-    ObjectPoolData* entry = GetObjectByKeyInPool(key);
-    if (!entry) return;
-    engine::GameObject* object = entry->mObject.Get();
-    object->SetParent(mBattleRootObject.Get());
-    object->GetTransform().localScale = {scale, scale, scale};
-    auto view = std::make_unique<BattleBaseObjectUnit>();
-    view->Init(record, object, 0);
-    dress(*view);
-    AddBattleUnit(std::move(view));
-}
-
 BreedMantisComponent* BreedScene::TouchOf(const BattleBaseObjectUnit& view) {
     BattleUnitConfig* config = view.mBattleUnitConfig.Get();
     return config ? dynamic_cast<BreedMantisComponent*>(config->mBreedMantisComponent.Get()) : nullptr;
@@ -446,6 +407,87 @@ const char* ShadowOf(int specialUnits) {
 
 }  // namespace
 
+void BreedScene::AddMantisUnit(MyMantisInfo& mInfo) {
+    BattleMantisObjectData* record = BreedManager::Instance().CreateMantisData(mInfo);
+    SpawnUnit(record, kMantisTemplate, kUnitScale,
+              [this, record](BattleBaseObjectUnit& view) { DressMantis(*record, view); });
+}
+
+void BreedScene::AddMantisHeroUnit(MyHeroMantisInfo& mInfo) {
+    BattleMantisObjectData* record = BreedManager::Instance().CreateMantisHeroData(mInfo);
+    const Static_MantisHero_t* row = StaticDataInterface::MantisHero.GetMantisHero(mInfo.ID);
+    if (!row) {
+        Log::Warning("农场英雄不存在:" + mInfo.ID);
+        return;
+    }
+    SpawnUnit(record, std::string(kUnitFolder) + row->Mod + ".prefab", kUnitScale,
+              [this, record](BattleBaseObjectUnit& view) { DressHero(*record, view); });
+}
+
+void BreedScene::AddBossUnit() {
+    BreedManager& manager = BreedManager::Instance();
+    const std::vector<std::string> unlocked =
+        StaticDataInterface::Chapter.GetUnlockIntruder(UserModel::Instance().mChapterID);
+    if (unlocked.empty()) {
+        Log::Warning("本关没有解锁的入侵者");
+        return;
+    }
+    const std::string& key =
+        unlocked[static_cast<size_t>(manager.RandomRange(0, static_cast<int32_t>(unlocked.size())))];
+    BattleIntruderObjectData* record = manager.CreateBossData(key);
+    manager.mIntruder = record;
+    if (!record) return;
+    SpawnUnit(record,
+              std::string(kUnitFolder) + StaticDataInterface::Intruder.GetIntruder(key)->Mod + ".prefab",
+              kIntruderScale, [record](BattleBaseObjectUnit& view) { DressIntruder(*record, view); });
+}
+
+void BreedScene::AddGolderUnit() {
+    SpawnUnit(BreedManager::Instance().CreateGolderData(), kSnailTemplate, kSnailScale, HideHpBar);
+}
+
+void BreedScene::AddDefenderUnit() {
+    SpawnUnit(BreedManager::Instance().CreateDefenderData(), kDefenderTemplate, kDefenderScale, HideHpBar);
+}
+
+void BreedScene::AddButterflyUnit() {
+    BattleButterflyObjectData* record = BreedManager::Instance().CreateButterflyData();
+    SpawnUnit(record, kButterflyTemplate, kButterflyScale,
+              [record](BattleBaseObjectUnit& view) { DressButterfly(*record, view); });
+}
+
+void BreedScene::SpawnUnit(BattleUnitObjectData* record, const std::string& key, float scale, Dress dress) {
+    engine::Handle<BreedScene> self(this);
+    const int farm = BreedManager::Instance().mFarmGeneration;
+    ResourceManager::LoadResourceAsync<engine::TextAsset>(
+        key, [self, farm, record, key, scale, dress](std::shared_ptr<engine::TextAsset> asset) {
+            // The farm may have been rebuilt meanwhile, and its records freed with the old one.
+            if (!self || BreedManager::Instance().mFarmGeneration != farm) return;
+            if (!asset) {
+                Log::Warning("农场单位模板无法加载:" + key);
+                return;
+            }
+            try {
+                self->BuildUnitView(record, key, scale, dress);
+            } catch (const std::exception& e) {
+                Log::Error(e);
+            }
+        });
+}
+
+void BreedScene::BuildUnitView(BattleUnitObjectData* record, const std::string& key, float scale,
+                               const Dress& dress) {
+    ObjectPoolData* entry = GetObjectByKeyInPool(key);
+    if (!entry) return;
+    engine::GameObject* object = entry->mObject.Get();
+    object->SetParent(mBattleRootObject.Get());
+    object->GetTransform().localScale = {scale, scale, scale};
+    auto view = std::make_unique<BattleBaseObjectUnit>();
+    view->Init(record, object, 0);
+    dress(*view);
+    AddBattleUnit(std::move(view));
+}
+
 void BreedScene::DressMantis(BattleMantisObjectData& record, BattleBaseObjectUnit& view) const {
     BindTouch(record, view);
     HideHpBar(view);
@@ -475,6 +517,24 @@ void BreedScene::DressMantis(BattleMantisObjectData& record, BattleBaseObjectUni
             if (const char* shadow = type ? ShadowOf(type->SpecialUnits) : nullptr)
                 skeleton->GetSkeleton().SetAttachment("yingzi", shadow);
     record.InitUnitByMantisInfo();
+}
+
+// The touch component takes the intruder's and the butterfly's taps; it is switched on for them.
+void BreedScene::DressIntruder(BattleUnitObjectData& record, BattleBaseObjectUnit& view) {
+    BreedMantisComponent* touch = TouchOf(view);
+    if (!touch) return;
+    touch->mBattleUnitObjectData = &record;
+    touch->GetGameObject()->SetActive(true);
+    touch->mIsBoss = true;
+}
+
+void BreedScene::DressButterfly(BattleUnitObjectData& record, BattleBaseObjectUnit& view) {
+    HideHpBar(view);
+    BreedMantisComponent* touch = TouchOf(view);
+    if (!touch) return;
+    touch->mBattleUnitObjectData = &record;
+    touch->GetGameObject()->SetActive(true);
+    touch->mIsButterfly = true;
 }
 
 void BreedScene::DressHero(BattleMantisObjectData& record, BattleBaseObjectUnit& view) const {
@@ -748,7 +808,11 @@ void BreedScene::MessageCallbackHandler(const std::string& route, const std::any
 void BreedScene::OnClick(const std::string& name) {
     ENGINE_LOG_INFO("OnClick OnClick OnClick " + name);
     BreedManager& manager = BreedManager::Instance();
-    if (name == "Food") {
+    if (name == "Test") {
+        AddBossUnit();
+    } else if (name == "Boss") {
+        manager.StartIntrusion();
+    } else if (name == "Food") {
         manager.mIsFoodMode ? manager.StopFoodMode() : manager.StartFoodMode();
     } else if (name == "AutoBreed") {
         if (DialogManager* dialogs = DialogManager::Instance())

@@ -43,6 +43,13 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
     static constexpr const char* kGoldTemplate = "Common/Battle/Prefab/Gold.prefab";
     static constexpr const char* kFoodTemplate = "Common/Battle/Prefab/Food.prefab";
     static constexpr float kUnitScale = 1.8f * 0.8f;
+    static constexpr float kIntruderScale = 1.8f;
+    static constexpr float kSnailScale = 1;
+    static constexpr float kDefenderScale = 0.8f;
+    static constexpr float kButterflyScale = 0.8f;
+    static constexpr const char* kSnailTemplate = "Common/Battle/Prefab/WoNiu.prefab";
+    static constexpr const char* kDefenderTemplate = "Common/Battle/Prefab/DuJiaoXian.prefab";
+    static constexpr const char* kButterflyTemplate = "Common/Battle/Prefab/HuDie.prefab";
     static constexpr float kCameraZ = -135;
 
     BreedScene();
@@ -89,11 +96,12 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
     // Spawns: each returns at once; the unit shows when its view is ready.
     void AddMantisUnit(MyMantisInfo& mInfo);
     void AddMantisHeroUnit(MyHeroMantisInfo& mInfo);
-    // The helper creatures and the intruder come with the farm's touch.
-    void AddBossUnit() {}
-    void AddGolderUnit() {}
-    void AddDefenderUnit() {}
-    void AddButterflyUnit() {}
+    // An intruder drawn among the chapter's unlocked ones (none unlocked: logged, nothing spawned);
+    // it becomes the manager's mIntruder at once, before its view is ready.
+    void AddBossUnit();
+    void AddGolderUnit();
+    void AddDefenderUnit();
+    void AddButterflyUnit();
     // The first free pooled object of key, else a new one from the template prefabObject or from the
     // asset at key (which must be in the resource cache); parented under mBattleRootObject.
     ObjectPoolData* GetObjectByKeyInPool(const std::string& key, const std::string& prefabObject = "");
@@ -228,6 +236,8 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
     void BuildUnitView(BattleUnitObjectData* record, const std::string& key, float scale, const Dress& dress);
     void DressMantis(BattleMantisObjectData& record, BattleBaseObjectUnit& view) const;
     void DressHero(BattleMantisObjectData& record, BattleBaseObjectUnit& view) const;
+    static void DressIntruder(BattleUnitObjectData& record, BattleBaseObjectUnit& view);
+    static void DressButterfly(BattleUnitObjectData& record, BattleBaseObjectUnit& view);
     void LayOutNests();
     void PlaceGuideUnits();
     void StartGoldGuide();

@@ -106,6 +106,24 @@ void CheckHunger(Checks& c, const StaticConfig& cfg) {
               "Config \"HungerFoodRecover\": one food does not outweigh an eating trip's drain");
 }
 
+// Once intrusions are open the farm sends one of the chapter's unlocked intruders, with hit points
+// from the chapter's IntruderLevel row: every main-line level past the gate needs both.
+void CheckIntruders(Checks& c) {
+    const Static_Unlock_t* gate = SDI::Unlock.GetUnlockValue("IntruderUnlock");
+    if (!gate) return;
+    const int open = Utils::IntParseByString(gate->Parameter);
+    for (const auto& [id, level] : SDI::Chapter.GetAllDatas()) {
+        if (level.ChapterType != static_cast<int>(BattleType::Level) || level.LevelId <= open) continue;
+        const std::string where = Where("Chapter", std::to_string(id));
+        const std::vector<std::string> intruders = SDI::Chapter.GetUnlockIntruder(level.LevelId);
+        c.Require(!intruders.empty(), where + ": intrusions are open but no intruder is unlocked");
+        for (const std::string& key : intruders)
+            c.Require(SDI::Intruder.GetIntruder(key) != nullptr, where + ": intruder \"" + key + "\" does not exist");
+        c.Require(SDI::IntruderLevel.GetIntruderLevel(std::to_string(level.IntruderLevel)) != nullptr,
+                  where + ": IntruderLevel " + std::to_string(level.IntruderLevel) + " has no row");
+    }
+}
+
 void CheckConfig(Checks& c) {
     const StaticConfig& cfg = SDI::Configs;
     auto typed = [&](const std::vector<std::string>& keys,
@@ -663,6 +681,7 @@ std::vector<std::string> DataChecker::CheckLoaded() {
     CheckConfig(c);
     if (!c.problems.empty()) return c.problems;
     CheckUnlock(c);
+    CheckIntruders(c);
     CheckGuide(c);
     CheckMantises(c);
     CheckQualityAndBreeding(c);

@@ -1,9 +1,8 @@
 // Writes the game's sounds, made from plain waves: a short click, a tab tick, a coin chime, a catch
-// chirp, an egg crack, the thump of a tap on the intruder, a calm looping tune and the combat
-// demonstration's blade, whirl and orb.
+// chirp, an egg crack, a calm looping tune and the combat demonstration's blade, whirl and orb.
 //   soundgen OUTPUT_DIR   writes Click.wav, UI_ClickTab.wav, GetGold.wav, CatchManti.wav,
-//                         EggBroken.wav, AttackInvade.wav and MainBgm.wav there, and Slash.wav,
-//                         Whirl.wav and Orb.wav in its Combat/
+//                         EggBroken.wav, ChanJian.wav, AttackInvade.wav and MainBgm.wav there, and
+//                         Slash.wav, Whirl.wav and Orb.wav in its Combat/
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -158,19 +157,29 @@ std::vector<double> EggBroken() {
     return s;
 }
 
-// A tap that hits the farm's intruder: a low thump with a dry smack and a short falling squeal,
-// 300 ms.
-std::vector<double> AttackInvade() {
-    std::vector<double> s(static_cast<size_t>(kRate * 0.3));
-    uint32_t seed = 23;
+// An egg laid in the nest: a soft low plop that bends up, then a small bright tick, 350 ms.
+std::vector<double> ChanJian() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.35));
     double phase = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double thump = std::sin(2 * kPi * (140 - 160 * t) * t) * std::exp(-t * 18);
-        const double smack = Noise(seed) * std::exp(-t * 70);
-        phase += 2 * kPi * (1600 - 3000 * t) / kRate;
-        const double squeal = t > 0.04 ? std::sin(phase) * std::exp(-(t - 0.04) * 16) : 0;
-        s[i] = 0.5 * thump + 0.35 * smack + 0.12 * squeal;
+        phase += 2 * kPi * (160 + 500 * t) / kRate;
+        const double plop = std::sin(phase) * std::exp(-t * 14);
+        const double tick = t >= 0.12 ? std::sin(2 * kPi * 1800 * t) * std::exp(-(t - 0.12) * 50) : 0;
+        s[i] = 0.5 * plop + 0.15 * tick;
+    }
+    return s;
+}
+
+// A tap striking the intruder: a hard thud with a noisy smack on top, 250 ms.
+std::vector<double> AttackInvade() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.25));
+    uint32_t seed = 23;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double thud = std::sin(2 * kPi * (140 - 200 * t) * t) * std::exp(-t * 18);
+        const double smack = Noise(seed) * std::exp(-t * 45);
+        s[i] = 0.5 * thud + 0.35 * smack;
     }
     return s;
 }
@@ -223,9 +232,9 @@ int main(int argc, char** argv) {
         WriteWav(dir + "/Click.wav", Click()) && WriteWav(dir + "/UI_ClickTab.wav", TabTick()) &&
         WriteWav(dir + "/GetGold.wav", CoinChime()) && WriteWav(dir + "/CatchManti.wav", CatchChirp()) &&
         WriteWav(dir + "/EggBroken.wav", EggBroken()) && WriteWav(dir + "/BossZhan.wav", AceBurst()) &&
-        WriteWav(dir + "/AttackInvade.wav", AttackInvade()) && WriteWav(dir + "/MainBgm.wav", MainBgm()) &&
-        WriteWav(dir + "/Combat/Slash.wav", Slash()) && WriteWav(dir + "/Combat/Whirl.wav", Whirl()) &&
-        WriteWav(dir + "/Combat/Orb.wav", Orb());
+        WriteWav(dir + "/ChanJian.wav", ChanJian()) && WriteWav(dir + "/AttackInvade.wav", AttackInvade()) &&
+        WriteWav(dir + "/MainBgm.wav", MainBgm()) && WriteWav(dir + "/Combat/Slash.wav", Slash()) &&
+        WriteWav(dir + "/Combat/Whirl.wav", Whirl()) && WriteWav(dir + "/Combat/Orb.wav", Orb());
     if (!ok) std::fprintf(stderr, "soundgen: cannot write to %s\n", dir.c_str());
     return ok ? 0 : 1;
 }

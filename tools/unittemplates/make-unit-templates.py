@@ -26,6 +26,11 @@ HERO_TINTS = {
 BOSS_SPRITES = {"Enemy_Boss1": (2.6, 2.2), "Enemy_Boss2": (3.0, 2.0), "Enemy_Boss3": (3.0, 2.4)}
 SKELETON_BOSSES = {"Enemy_DuelBoss1": "#806070"}
 STATUS_MARKS = ["…", "♥", "✕", "？", "蛋"]  # TALK, LOVE_SUCCESS, LOVE_FAILED, NOT_LOVE, BREED
+# The farm's creatures are drawn sprites (width, height in world units) on their own animator: the
+# snail, the defender (unicorn beetle), the butterfly and the intruders of Intruder.csv.
+FARM_CREATURES = {"WoNiu": (1.4, 1.0), "DuJiaoXian": (1.8, 1.4), "HuDie": (1.4, 1.2),
+                  "Intruder_Toad": (1.6, 1.3), "Intruder_Lizard": (2.0, 1.1), "Intruder_Wasp": (1.5, 1.4)}
+CREATURE_CONTROLLER = KEY + "/FarmCreature.controller"
 
 
 def rect(size, position=(0, 0), anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5), pivot=(0.5, 0.5)):
@@ -120,6 +125,11 @@ def farm_badges(top):
 
 def body(mod):
     material = {"_FadeAmount": 0, "_HitEffectBlend": 0, "_HitEffectColor": "#FFFFFF", "_NegativeAmount": 0}
+    if mod in FARM_CREATURES:
+        return {"name": "Body", "components": [
+            {"class": "SpriteRenderer", "sprite": KEY + "/Image/%s.svg" % mod, "size": list(FARM_CREATURES[mod]),
+             "pivot": [0.5, 0.1], "material": material},
+            {"class": "Animator", "controller": CREATURE_CONTROLLER}]}
     if mod in BOSS_SPRITES:
         return {"name": "Body", "components": [
             {"class": "SpriteRenderer", "sprite": KEY + "/Image/%s.svg" % mod, "size": list(BOSS_SPRITES[mod]),
@@ -133,8 +143,14 @@ def body(mod):
         {"class": "Animator", "controller": UNIT_CONTROLLER}]}
 
 
+# The defender's boost marker over its head, hidden until crazy mode shows it.
+def boost_marker(height):
+    return {"name": "KuangBao", "active": False, "transform": {"position": [0.55, height + 0.1, 0]},
+            "components": [{"class": "SpriteRenderer", "sprite": KEY + "/Image/KuangBao.svg", "size": [0.6, 0.6]}]}
+
+
 def template(mod):
-    height = BOSS_SPRITES.get(mod, (0, 1.3))[1]
+    height = (FARM_CREATURES.get(mod) or BOSS_SPRITES.get(mod, (0, 1.3)))[1]
     config = {"class": "BattleUnitConfig", "mBodyCenterPos": [0, height / 2], "mBodyRange": 0.8,
               "mHpBarPaintPos": [0, height + 0.2],
               "mHpBarObject": "HpBar", "mHpBarValue1": "HpBar/Fill", "mHpBarValue2": "HpBar/Trail",
@@ -142,15 +158,22 @@ def template(mod):
               "mTalkObjectCanvasGroup": "UnitCanvas/Talk", "mTextTalk": "UnitCanvas/Talk/Text",
               "mBreedMantisComponent": "Press", "mBattlePositionControllComponent": "Drag",
               "mUnitCanvasComponent": "UnitCanvas"}
-    if mod not in BOSS_SPRITES:
+    if mod not in BOSS_SPRITES and mod not in FARM_CREATURES:
         config["mSkeletonMecanim"] = "Body"
+    width = FARM_CREATURES.get(mod, (1.2, 0))[0]
+    # The farm switches the press handler on for the creatures it takes taps for.
+    press = {"name": "Press", "components": [{"class": "BreedMantisComponent"}]}
+    if mod in FARM_CREATURES:
+        press["active"] = False
+    children = [body(mod), press,
+                {"name": "Drag", "components": [{"class": "BattlePositionControllComponent"}]},
+                hp_bar(1.3 if mod == "Mantis" else 1.8), unit_canvas(height)]
+    if mod == "DuJiaoXian":
+        config["mKuangBaoObject"] = "KuangBao"
+        children.append(boost_marker(height))
     return {"name": mod,
-            "components": [config, {"class": "BoxCollider2D", "offset": [0, height / 2], "size": [1.2, height]}],
-            "children": [body(mod),
-                         {"name": "Press", "components": [{"class": "BreedMantisComponent"}]},
-                         {"name": "Drag", "components": [{"class": "BattlePositionControllComponent"}]},
-                         hp_bar(1.3 if mod == "Mantis" else 1.8),
-                         unit_canvas(height)]}
+            "components": [config, {"class": "BoxCollider2D", "offset": [0, height / 2], "size": [width, height]}],
+            "children": children}
 
 
 def controller(with_skeleton):
@@ -180,6 +203,27 @@ def controller(with_skeleton):
                 {"from": "Coming", "to": "Idle", "exitTime": 1}]}
 
 
+# The creatures' looks: idle, moving, flying, attacking, picking and dying, for a drawn body.
+def creature_controller():
+    def state(name, length, loop):
+        return {"name": name, "length": length, "loop": loop}
+    return {"parameters": {"Moving": "bool", "Flying": "bool", "Picking": "bool", "Controlled": "bool",
+                           "Attack": "trigger", "Dead": "trigger"},
+            "default": "Idle",
+            "states": [state("Idle", 1.2, True), state("Moving", 0.6, True), state("Flying", 0.4, True),
+                       state("Attack", 0.4, False), state("Picking", 0.8, True), state("Dead", 0.5, False)],
+            "transitions": [
+                {"from": "*", "to": "Dead", "conditions": [["Dead", "if"]]},
+                {"from": "*", "to": "Attack", "conditions": [["Attack", "if"]]},
+                {"from": "Idle", "to": "Picking", "conditions": [["Picking", "if"]]},
+                {"from": "Idle", "to": "Flying", "conditions": [["Flying", "if"]]},
+                {"from": "Idle", "to": "Moving", "conditions": [["Moving", "if"]]},
+                {"from": "Picking", "to": "Idle", "conditions": [["Picking", "ifNot"]]},
+                {"from": "Moving", "to": "Idle", "conditions": [["Moving", "ifNot"]]},
+                {"from": "Flying", "to": "Idle", "conditions": [["Flying", "ifNot"]]},
+                {"from": "Attack", "to": "Idle", "exitTime": 1}]}
+
+
 def mods(table):
     with open("assets/Game/Resources/CSV/%s.csv" % table, encoding="utf-8-sig") as f:
         rows = list(csv.reader(f))
@@ -195,11 +239,12 @@ def write(path, doc):
 
 def main():
     os.makedirs(PREFAB, exist_ok=True)
-    names = ["Mantis"] + mods("MantisHero") + mods("Enemy")
+    names = ["Mantis"] + mods("MantisHero") + mods("Enemy") + ["WoNiu", "DuJiaoXian", "HuDie"] + mods("Intruder")
     for mod in dict.fromkeys(names):
         write("%s/%s.prefab" % (PREFAB, mod), template(mod))
     write("%s/BattleUnit.controller" % PREFAB, controller(True))
     write("%s/BattleBoss.controller" % PREFAB, controller(False))
+    write("%s/FarmCreature.controller" % PREFAB, creature_controller())
     print("unit templates written: %s" % ", ".join(dict.fromkeys(names)))
 
 

@@ -58,6 +58,9 @@ class FarmSimulationTest : public testing_support::EngineTest {
     BreedScene* OpenFarm() {
         testing_support::OpenShippedFarm();
         Step(30, kDt);
+        // Nobody drives an intruder off here, and the farm's mantises would flee for good: the
+        // intrusions are left to their own tests.
+        BreedManager::Instance().mIntrusionTimer = 1e9f;
         BreedScene* farm = BreedManager::Instance().mScene.Get();
         EXPECT_NE(farm, nullptr);
         return farm;

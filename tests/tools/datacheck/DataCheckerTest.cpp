@@ -70,6 +70,7 @@ TEST_F(DataCheckerTest, BrokenCopiesAreReported) {
         {"Config.csv", "HungerFoodRecover,100,", "HungerFoodRecover,60,", "outweigh an eating trip"},
         {"Config.csv", "HungerBreedDecrease,-100,", "HungerBreedDecrease,20,", "must not be positive"},
         {"Config.csv", "MaxHunger,1000,", "MaxHunger,100,", "above the eating mark"},
+        {"Unlock.csv", "IntruderUnlock,1,2,", "IntruderUnlock,1,0,", "no intruder is unlocked"},
         {"TalentGroup.csv", "TG_None,", "TG_Bad,T9999\nTG_None,", "T9999"},
         {"StrengthenLevel.csv", "1,生命强化,1,1,1,0.05,1,100,%,Gold,-165,",
          "1,生命强化,1,1,1,0.05,1,100,%,Gold,165,", "cost \"165\" must be negative"},
