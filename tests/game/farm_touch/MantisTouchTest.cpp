@@ -107,7 +107,11 @@ TEST_F(MantisTouchTest, DuringAnIntrusionAFarmMantisTapOpensNothingAndAHeroTapDo
         if (unit->mIsHero) hero = unit;
     ASSERT_NE(hero, nullptr);
     Place(hero, 16, -4);
-    BreedManager::Instance().mIsIntrusion = true;
+    BreedManager& manager = BreedManager::Instance();
+    manager.StartIntrusion();
+    Step(2);
+    ASSERT_NE(manager.mIntruder, nullptr);
+    manager.mIntruder->SetPosWithOutZ({5, 2, 0});  // away from the mantis
     mUi.TapWorld(BodyOf(hero));
     ASSERT_EQ(DialogCount(Constant::MantisHeroMsgDialog), 1);
     const auto* card = mDialogs.back().Parameter<MyHeroMantisInfo>("heroMantisBaseInfo");
@@ -116,10 +120,11 @@ TEST_F(MantisTouchTest, DuringAnIntrusionAFarmMantisTapOpensNothingAndAHeroTapDo
     mFarm->ChangeCameraToTree();
     Step();
     mUi.TapWorld(BodyOf(mMantis));
-    BreedManager::Instance().mIsIntrusion = false;
-    BreedManager::Instance().mIsGuideStart = true;
+    EXPECT_TRUE(manager.mIsIntrusion);
+    manager.FinishIntrusion();
+    manager.mIsGuideStart = true;
     mUi.TapWorld(BodyOf(mMantis));
-    BreedManager::Instance().mIsGuideStart = false;
+    manager.mIsGuideStart = false;
     EXPECT_EQ(DialogCount(Constant::MantisMsgDialog), 0);
 }
 
