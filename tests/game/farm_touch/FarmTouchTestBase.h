@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ class FarmTouchTestBase : public testing_support::EngineTest {
         UserModel& model = UserModel::Instance();
         model.mIsOpenAutoBreed = false;
         model.mChapterID = chapter;
+        if (mArrange) mArrange(model);
         GameUi::Sink& sink = GameUi::Current();
         sink.createDialog = [this](const std::string& path, GameUi::ParametersPtr parameters,
                                    GameUi::CompleteCallback) {
@@ -122,6 +124,26 @@ class FarmTouchTestBase : public testing_support::EngineTest {
         return static_cast<int>(std::count(mSounds.begin(), mSounds.end(), path));
     }
 
+    // The first farm object of a class, in list order.
+    template <typename T>
+    static T* First() {
+        for (BattleBaseObjectData* object : BreedManager::Instance().GetBattleObjectList())
+            if (auto* found = dynamic_cast<T*>(object)) return found;
+        return nullptr;
+    }
+
+    // Runs farm frames until the condition holds or the seconds are up; whether it held.
+    template <typename Condition>
+    bool RunUntil(Condition done, float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+
+    // Changes the prepared model before the farm opens.
+    std::function<void(UserModel&)> mArrange;
     BreedScene* mFarm = nullptr;
     GuideManager* mGuide = nullptr;
     testing_support::UiDriver mUi{[this] { Step(); }};
