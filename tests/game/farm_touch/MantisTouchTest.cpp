@@ -90,10 +90,14 @@ TEST_F(MantisTouchTest, ADraggedMantisFollowsThePointerAndIsDroppedWhereReleased
     EXPECT_TRUE(mMantis->IsControlled());
     EXPECT_FLOAT_EQ(mMantis->Pos().x, 0);
     EXPECT_FLOAT_EQ(mMantis->Pos().y, -6);
-    EXPECT_TRUE(mFarm->mSellTipsObject->IsActiveSelf());  // the toad is open at chapter 30
+    // The drop zones open at chapter 30 show their hints while a unit is held.
+    EXPECT_TRUE(mFarm->mSellTipsObject->IsActiveSelf());
+    EXPECT_TRUE(mFarm->mTreeHoleTipsObject->IsActiveSelf());
+    EXPECT_TRUE(mFarm->mOutTipsObject->IsActiveSelf());
     mUi.ReleaseWorld({0, -6, 0});
     EXPECT_FALSE(mMantis->IsControlled());
     EXPECT_FALSE(mFarm->mSellTipsObject->IsActiveSelf());
+    EXPECT_FALSE(mFarm->mTreeHoleTipsObject->IsActiveSelf());
     EXPECT_EQ(DialogCount(Constant::MantisMsgDialog), 0);
 }
 
