@@ -374,6 +374,7 @@ void BreedManager::StartIntrusion() {
         mIntrusionTimer = GetNextIntrusionTimer();
         return;
     }
+    ENGINE_LOG_INFO("StartIntrusion");
     if (scene) scene->AddBossUnit();
     mIsIntrusion = true;
     ShowWarning(scene, true);

@@ -18,3 +18,10 @@ if(TARGET engine_sdl)
                    ${CMAKE_BINARY_DIR}/program-data/farm.png ${CMAKE_BINARY_DIR}/program-data/farm-screenshot)
   set_tests_properties(program_farm_screenshot PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
 endif()
+
+# Headless from the prepared save, where intrusions are open: an intrusion starts within the run and
+# nothing logs an error.
+add_test(NAME program_farm_intrusion_headless
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/program/farm-intrusion-test.sh $<TARGET_FILE:mantis-farm>
+                 $<TARGET_FILE:test_game_farm> ${CMAKE_BINARY_DIR}/program-data/farm-intrusion)
+set_tests_properties(program_farm_intrusion_headless PROPERTIES TIMEOUT 300)

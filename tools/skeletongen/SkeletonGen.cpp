@@ -349,6 +349,9 @@ ordered_json Slots(const std::vector<BodyPart>& rows, Writer& out, ordered_json&
         if (art.part == Part::Shadow) {
             add("2", out.Sprite("yingzi_2", ShadowSvg("#3FA9F5")), art);
             add("3", out.Sprite("yingzi_3", ShadowSvg("#F5543F")), art);
+            // The farm's shadows of the two special kinds: gold and violet rings.
+            add("4", out.Sprite("yingzi_4", ShadowSvg("#F5C53F")), art);
+            add("5", out.Sprite("yingzi_5", ShadowSvg("#B45CF5")), art);
         }
         if (art.part == Part::Wing) add("0", out.Sprite("chibang_0", BudSvg()), kBud);
         for (const BodyPart& row : rows) {
@@ -410,7 +413,9 @@ ordered_json Animation(const char* name, float duration, ordered_json bones) {
 }
 
 // Breathing, walking (legs in opposite pairs), a double blade strike and a fall for battles; three
-// idles, devouring, being devoured and the three molt steps for the interface views.
+// idles, devouring, being devoured and the three molt steps for the interface views; courting, the
+// flower's dance, four ways of eating grass, drooping with hunger and dangling while dragged for the
+// farm.
 ordered_json Animations() {
     const ordered_json stride = Rotate({{0, 0}, {0.15f, 15}, {0.45f, -15}, {0.6f, 0}});
     const ordered_json counter = Rotate({{0, 0}, {0.15f, -15}, {0.45f, 15}, {0.6f, 0}});
@@ -453,7 +458,31 @@ ordered_json Animations() {
          Animation("tuipi_old", 1, {{"root", shake}, {"chibang", shake}}),
          Animation("tuipi_newchu", 1.2f,
                    {{"root", {{"scale", Keys({{0, 0.6f, 0.6f}, {0.6f, 1.1f, 1.1f}, {1.2f, 1, 1}})}}},
-                    {"chibang", Rotate({{0, 0}, {0.6f, -20}, {1.2f, 0}})}})});
+                    {"chibang", Rotate({{0, 0}, {0.6f, -20}, {1.2f, 0}})}}),
+         Animation("love", 1,
+                   {{"root", {{"scale", Keys({{0, 1, 1}, {0.25f, 1.05f, 0.95f}, {0.5f, 1, 1.05f}, {1, 1, 1}})}}},
+                    {"chujiao1", wave},
+                    {"chujiao2", wave},
+                    {"chibang", Rotate({{0, 0}, {0.25f, -12}, {0.5f, 0}, {0.75f, -12}, {1, 0}})}}),
+         Animation("shifa", 1.75f,
+                   {{"qianbi1", raise}, {"qianbi3", raise}, {"tou", Rotate({{0, 0}, {0.9f, 10}, {1.75f, 0}})},
+                    {"shenti", Translate({{0, 0}, {0.9f, 6}, {1.75f, 0}})}}),
+         Animation("chi1", 1.5f, {{"tou", Rotate({{0, 0}, {0.3f, 25}, {0.6f, 18}, {0.9f, 25}, {1.5f, 0}})}}),
+         Animation("chi2", 1.5f, {{"tou", Rotate({{0, 0}, {0.4f, 20}, {1.5f, 0}})}, {"qianbi1", grab}}),
+         Animation("chi3", 1.5f, {{"tou", bite}, {"qianbi1", grab}, {"qianbi3", grab}}),
+         Animation("chi4", 1.5f,
+                   {{"shenti", lunge}, {"tou", Rotate({{0, 0}, {0.5f, 22}, {1, 12}, {1.5f, 0}})}}),
+         Animation("hunger", 2,
+                   {{"tou", Rotate({{0, 18}, {1, 24}, {2, 18}})},
+                    {"shenti", Translate({{0, -4}, {1, -6}, {2, -4}})},
+                    {"chujiao1", Rotate({{0, 30}, {2, 30}})},
+                    {"chujiao2", Rotate({{0, 30}, {2, 30}})}}),
+         Animation("controlled", 0.6f,
+                   {{"qiantui1", stride},
+                    {"qiantui3", counter},
+                    {"houtui1", stride},
+                    {"houtui3", counter},
+                    {"root", Rotate({{0, -4}, {0.3f, 4}, {0.6f, -4}})}})});
 }
 
 // ---- portraits and icons --------------------------------------------------------------------------

@@ -182,25 +182,37 @@ def controller(with_skeleton):
         if with_skeleton:
             s["skeleton"] = animation
         return s
-    # The farm's looks play on the battle animations until the skeleton has its own.
     farm = {"Hunger": "bool", "Controlled": "bool", "Picking": "bool", "Love": "trigger", "ShiFa": "trigger",
             "Chi1": "trigger", "Chi2": "trigger", "Chi3": "trigger", "Chi4": "trigger"}
+    # The farm's looks: one-off courting, flower dance and grass eating back to idle; drooping while
+    # hungry and dangling while dragged for as long as they last.
+    farm_states = [state("Love", "love", 1, False), state("ShiFa", "shifa", 1.75, False)] + \
+        [state("Chi%d" % i, "chi%d" % i, 1.5, False) for i in range(1, 5)] + \
+        [state("Hunger", "hunger", 2, True), state("Controlled", "controlled", 0.6, True)]
+    once = ["Love", "ShiFa", "Chi1", "Chi2", "Chi3", "Chi4"]
     return {"parameters": dict({"Moving": "bool", "Flying": "bool", "Attack": "trigger", "Dead": "trigger",
                                 "Coming": "trigger"}, **farm),
             "default": "Idle",
             "states": [state("Idle", "idle", 1.2, True), state("Move", "move", 0.6, True), state("Fly", "move", 0.6, True),
                        state("Attack", "attack", 0.4, False), state("Coming", "idle", 1.2, False),
-                       state("Dead", "dead", 0.5, False)],
+                       state("Dead", "dead", 0.5, False)] + farm_states,
             "transitions": [
                 {"from": "*", "to": "Dead", "conditions": [["Dead", "if"]]},
+                {"from": "*", "to": "Controlled", "conditions": [["Controlled", "if"]]},
                 {"from": "*", "to": "Attack", "conditions": [["Attack", "if"]]},
-                {"from": "*", "to": "Coming", "conditions": [["Coming", "if"]]},
+                {"from": "*", "to": "Coming", "conditions": [["Coming", "if"]]}] +
+            [{"from": "*", "to": name, "conditions": [[name, "if"]]} for name in once] + [
+                {"from": "Controlled", "to": "Idle", "conditions": [["Controlled", "ifNot"]]},
                 {"from": "Idle", "to": "Fly", "conditions": [["Flying", "if"]]},
                 {"from": "Idle", "to": "Move", "conditions": [["Moving", "if"]]},
+                {"from": "Idle", "to": "Hunger", "conditions": [["Hunger", "if"]]},
+                {"from": "Hunger", "to": "Idle", "conditions": [["Hunger", "ifNot"]]},
+                {"from": "Hunger", "to": "Move", "conditions": [["Moving", "if"]]},
                 {"from": "Move", "to": "Idle", "conditions": [["Moving", "ifNot"]]},
                 {"from": "Fly", "to": "Idle", "conditions": [["Flying", "ifNot"]]},
                 {"from": "Attack", "to": "Idle", "exitTime": 1},
-                {"from": "Coming", "to": "Idle", "exitTime": 1}]}
+                {"from": "Coming", "to": "Idle", "exitTime": 1}] +
+            [{"from": name, "to": "Idle", "exitTime": 1} for name in once]}
 
 
 # The creatures' looks: idle, moving, flying, attacking, picking and dying, for a drawn body.

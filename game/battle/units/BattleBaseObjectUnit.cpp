@@ -183,13 +183,21 @@ void BattleBaseObjectUnit::UpdateFacing() {
     engine::Vector3& scale = mObj->GetTransform().localScale;
     scale.x = mBaseObjectData->mCurDirection == BattleObjectDirectionType::LEFT ? Absolute(scale.x)
                                                                                 : -Absolute(scale.x);
-    if (!Unit() || !mBattleUnitConfig || !mBattleUnitConfig->mHpBarObject) return;
-    engine::GameObject* bar = mBattleUnitConfig->mHpBarObject.Get();
-    engine::GameObject* parent = bar->GetParent();
-    engine::Vector3& barScale = bar->GetTransform().localScale;
+    if (!Unit() || !mBattleUnitConfig) return;
+    // The hp bar and the unit canvas (badges, talk, skill names) turn back, so they never read
+    // mirrored.
+    KeepUnmirrored(mBattleUnitConfig->mHpBarObject.Get());
+    if (UnitCanvasComponent* canvas = mBattleUnitConfig->mUnitCanvasComponent.Get())
+        KeepUnmirrored(canvas->GetGameObject());
+}
+
+void BattleBaseObjectUnit::KeepUnmirrored(engine::GameObject* object) {
+    if (!object) return;
+    engine::GameObject* parent = object->GetParent();
+    engine::Vector3& scale = object->GetTransform().localScale;
     const bool parentPositive = !parent || parent->GetTransform().localScale.x > 0;
-    barScale.x = parentPositive ? Absolute(barScale.x) : -Absolute(barScale.x);
-    barScale.z = 1;
+    scale.x = parentPositive ? Absolute(scale.x) : -Absolute(scale.x);
+    scale.z = 1;
 }
 
 void BattleBaseObjectUnit::UpdateHpBar(float time) {

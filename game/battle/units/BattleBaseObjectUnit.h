@@ -155,6 +155,7 @@ class BattleBaseObjectUnit {
     void UpdateHitFlyAnim(float time);
     void UpdateComing(float time);
     void UpdateFacing();
+    static void KeepUnmirrored(engine::GameObject* object);
     void SetHpBarAlpha(float alpha);
     void SetHpFillSprite();
     void Retire();

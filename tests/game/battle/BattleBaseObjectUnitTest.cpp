@@ -314,19 +314,19 @@ TEST_F(BattleViewTest, SetUpDressesTheSkeletonAndSkipsAMissingBodyPartRow) {
     }
 }
 
-TEST_F(BattleViewTest, FacingFlipsTheObjectButNeverTheBar) {
+// The bar and the unit canvas (badge letters, talk, skill names) never read mirrored.
+TEST_F(BattleViewTest, FacingFlipsTheObjectButNeverTheBarOrTheCanvas) {
     UnitObject u = MakeObject(false);
     BattleUnitObjectData* unit = MakeUnit();
     BattleBaseObjectUnit view;
     view.Init(unit, u.root, 0);
-    unit->mCurDirection = BattleObjectDirectionType::RIGHT;
-    view.BattleUpdate(kDt);
-    EXPECT_EQ(u.root->GetTransform().localScale.x, -1);
-    EXPECT_EQ(u.config->mHpBarObject->GetWorldScale().x, 1);
-    unit->mCurDirection = BattleObjectDirectionType::LEFT;
-    view.BattleUpdate(kDt);
-    EXPECT_EQ(u.root->GetTransform().localScale.x, 1);
-    EXPECT_EQ(u.config->mHpBarObject->GetWorldScale().x, 1);
+    for (const auto direction : {BattleObjectDirectionType::RIGHT, BattleObjectDirectionType::LEFT}) {
+        unit->mCurDirection = direction;
+        view.BattleUpdate(kDt);
+        EXPECT_EQ(u.root->GetTransform().localScale.x, direction == BattleObjectDirectionType::LEFT ? 1 : -1);
+        EXPECT_EQ(u.config->mHpBarObject->GetWorldScale().x, 1);
+        EXPECT_GT(u.canvas->GetGameObject()->GetWorldScale().x, 0);
+    }
 }
 
 TEST_F(BattleViewTest, SkillNameFloatsTakeTurnsAndNoneShowNothing) {

@@ -8,6 +8,9 @@
 #include "engine/backend/sdl/CanvasFit.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/DrawList.h"
+#include "engine/core/World.h"
+#include "farm/BreedManager.h"
+#include "farm/BreedScene.h"
 #include "screens/collection/HeroMantisWidget.h"
 #include "screens/collection/MantisHeroDialog.h"
 #include "screens/collection/MantisHeroMsgDialog.h"
@@ -15,6 +18,7 @@
 #include "screens/collection/MantisWidget.h"
 #include "screens/collection/MyMantisDialog.h"
 #include "screens/collection/TalentCanteenDialog.h"
+#include "screens/main/GuideComponents.h"
 
 namespace {
 
@@ -27,8 +31,9 @@ bool WindowHasDisplay() {
     return display && *display;
 }
 
-// The collection screens in a real window, each opened over the interface root through the button
-// the player would press, saved as a screenshot and probed where the key widgets are drawn.
+// The collection screens in a real window over the main scene (its farm and guide, built as the
+// game builds them), each opened through the button the player would press, saved as a screenshot
+// and probed where the key widgets are drawn.
 class CollectionWindowTest : public CollectionTest {
   protected:
     void SetUp() override {
@@ -45,6 +50,11 @@ class CollectionWindowTest : public CollectionTest {
         mShots = std::filesystem::path(MANTIS_BINARY_DIR) / "collection-shots";
         std::filesystem::create_directories(mShots);
         Fixture();
+        if (engine::GameObject* root = engine::World::Instance().Find("UIRoot"))
+            if (engine::GameObject* loading = root->Find("LoadingScreen")) loading->SetActive(false);
+        GuideComponents::BuildMainScene(engine::World::Instance().GetActiveScene());
+        Step(30);
+        ASSERT_TRUE(BreedManager::Instance().mScene) << "the main scene's farm";
     }
     void TearDown() override {
         mBackend.reset();
