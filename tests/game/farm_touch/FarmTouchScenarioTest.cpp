@@ -97,22 +97,22 @@ TEST_F(FarmTouchScenarioTest, TapsAndTheDefenderKillTheIntruderItsRewardIsShownO
     mUi.TapWorld(BodyOf(intruder));
     EXPECT_FLOAT_EQ(intruder->Attribute(AttributeType::Hp), full - Manager().GetDriveAwayEnemyPower());
     EXPECT_EQ(SoundCount(BreedMantisComponent::kHitSound), 1);
-    int taps = 1;
-    const bool ended = RunUntil(
+    int frames = 0;
+    const bool killed = RunUntil(
         [&] {
-            if (!Manager().mIsIntrusion) return true;
-            if (intruder->Attribute(AttributeType::Hp) > 0 && ++taps % 10 == 0)
-                mUi.TapWorld(BodyOf(intruder));
+            if (intruder->Attribute(AttributeType::Hp) <= 0) return true;
+            if (++frames % 10 == 0) mUi.TapWorld(BodyOf(intruder));
             return false;
         },
-        90);
-    ASSERT_TRUE(ended) << "the intrusion never ended: hp " << intruder->Attribute(AttributeType::Hp)
-                       << " taps " << SoundCount(BreedMantisComponent::kHitSound);
+        60);
+    ASSERT_TRUE(killed) << "the intruder still has " << intruder->Attribute(AttributeType::Hp) << " hp";
+    EXPECT_EQ(DialogCount(Constant::ShowRewardPropsDialog), 1);
+    mUi.TapWorld(BodyOf(intruder));  // during its death fade: the hit changes nothing
+    EXPECT_LE(intruder->Attribute(AttributeType::Hp), 0);
+    ASSERT_TRUE(RunUntil([] { return !Manager().mIsIntrusion; }, 5)) << "the intrusion never ended";
     EXPECT_FALSE(mFarm->mWarningObject->IsActiveSelf());
-    EXPECT_EQ(DialogCount(Constant::ShowRewardPropsDialog), 1);
-    mUi.TapWorld({0, -4, 0});  // where it was: nothing more
     Step(30);
-    EXPECT_EQ(DialogCount(Constant::ShowRewardPropsDialog), 1);
+    EXPECT_EQ(DialogCount(Constant::ShowRewardPropsDialog), 1);  // the reward is shown once
 }
 
 TEST_F(FarmTouchScenarioTest, TheUpgradedSnailPicksALyingCoin) {
