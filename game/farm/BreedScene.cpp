@@ -14,7 +14,9 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
 #include "farm/BattleButterflyObjectData.h"
 #include "farm/BattleDefenderObjectData.h"
@@ -265,7 +267,12 @@ void BreedScene::MoveGuideEggToNest() {
     BreedNestComponent* nest = GetNest(0);
     engine::Camera* camera = engine::Camera::Main();
     if (!mGuideEggObject || !nest || !camera) return;
-    const engine::Vector2 screen = camera->WorldToCanvas(nest->GetGameObject()->GetWorldPosition());
+    // The marker is an interface object: the nest's screen point is taken into its parent's space.
+    engine::Vector2 screen = camera->WorldToCanvas(nest->GetGameObject()->GetWorldPosition());
+    if (engine::RectTransform* parent = engine::RectTransform::Of(mGuideEggObject->GetParent())) {
+        engine::Canvas::ForceUpdateCanvases();
+        screen = parent->CanvasToLocal(screen);
+    }
     mGuideEggObject->GetTransform().localPosition = {screen.x, screen.y, 0};
 }
 

@@ -204,3 +204,21 @@ TEST_F(FarmGuideHooksTest, WithTheSellingHintShownThePairingHintNeverShows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The egg marker is placed for the guide to point at: over nest 0 on the screen.
+TEST_F(FarmGuideHooksTest, TheEggMarkerStandsOverTheFirstNestOnTheScreen) {
+    OpenFarm(1);
+    engine::Canvas::ForceUpdateCanvases();
+    engine::GameObject* egg = mFarm->mGuideEggObject.Get();
+    const engine::Vector3 local = egg->GetTransform().localPosition;
+    const engine::Vector2 marker =
+        engine::RectTransform::Of(egg->GetParent())->LocalToCanvas().Apply({local.x, local.y});
+    const engine::Vector2 nest =
+        engine::Camera::Main()->WorldToCanvas(mFarm->GetNest(0)->GetGameObject()->GetWorldPosition());
+    EXPECT_NEAR(marker.x, nest.x, 1);
+    EXPECT_NEAR(marker.y, nest.y, 1);
+}
+
+}  // namespace
