@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -14,10 +15,13 @@ struct PointerEvent {
     Type type = Type::Down;
     Vector2 position;
     int pointerId = 0;
+    // Where it is in the window, in the platform's window pixels; without it the screen fit below
+    // gives it from the canvas position.
+    std::optional<Vector2> screenPosition;
 };
 
 class Input {
-public:
+  public:
     static Input& Instance();
     void Push(PointerEvent e) { mEvents.push_back(e); }
     bool Poll(PointerEvent& out) {
@@ -30,8 +34,21 @@ public:
     // Whether touches other than the first are taken (the settings' single-touch switch).
     bool multiTouchEnabled = true;
 
-private:
+    // Where the canvas lies in the window: window pixels per canvas unit and the canvas's top-left
+    // corner in window pixels. Back ends set it; with no window a canvas unit is one pixel.
+    void SetScreenFit(float pixelsPerUnit, Vector2 origin) {
+        mPixelsPerUnit = pixelsPerUnit;
+        mScreenOrigin = origin;
+    }
+    Vector2 CanvasToScreen(Vector2 canvas) const { return mScreenOrigin + canvas * mPixelsPerUnit; }
+    Vector2 ScreenPositionOf(const PointerEvent& e) const {
+        return e.screenPosition ? *e.screenPosition : CanvasToScreen(e.position);
+    }
+
+  private:
     std::deque<PointerEvent> mEvents;
+    float mPixelsPerUnit = 1;
+    Vector2 mScreenOrigin;
 };
 
 }  // namespace engine

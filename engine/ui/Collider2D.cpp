@@ -1,6 +1,7 @@
 #include "engine/ui/Collider2D.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Renderer.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -13,8 +14,8 @@ bool Collider2D::ContainsWorldPoint(Vector2 world) const {
 }
 
 int Collider2D::SortingOrder() const {
-    const SpriteRenderer* sprite = GetGameObject()->GetComponent<SpriteRenderer>();
-    return sprite ? sprite->sortingOrder : 0;
+    const Renderer* renderer = GetGameObject()->GetComponent<Renderer>();
+    return renderer ? renderer->sortingOrder : 0;
 }
 
 void Collider2D::Awake() {

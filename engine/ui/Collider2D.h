@@ -13,7 +13,7 @@ class Collider2D : public Component {
     Vector2 offset{0, 0};
 
     bool ContainsWorldPoint(Vector2 world) const;
-    // Draw order of the object: a sprite renderer's sorting order on the same object, else 0.
+    // Draw order of the object: the sorting order of a renderer on the same object, else 0.
     int SortingOrder() const;
 
     void Awake() override;

@@ -18,10 +18,27 @@ namespace engine {
 namespace {
 
 template <typename I>
+bool Handles(const GameObject* o) {
+    for (const auto& c : o->RawComponents())
+        if (c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get())) return true;
+    return false;
+}
+
+template <typename I>
 GameObject* FindHandler(GameObject* object) {
     for (GameObject* o = object; o; o = o->GetParent())
-        for (const auto& c : o->RawComponents())
-            if (c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get())) return o;
+        if (Handles<I>(o)) return o;
+    return nullptr;
+}
+
+// The first live object below (depth first, in child order) that handles I.
+template <typename I>
+GameObject* FindHandlerBelow(GameObject* object) {
+    for (const auto& child : object->RawChildren()) {
+        if (child->IsDestroyed() || !child->IsActiveSelf()) continue;
+        if (Handles<I>(child.get())) return child.get();
+        if (GameObject* found = FindHandlerBelow<I>(child.get())) return found;
+    }
     return nullptr;
 }
 
@@ -67,8 +84,9 @@ struct RaycastVisit {
     }
 };
 
-// The world colliders under the point, in hit order: higher sorting order first, and among equal
-// orders the later one first.
+// The world colliders under the point, in hit order, the reverse of the world's draw order: higher
+// sorting order first, then smaller world z (nearer the camera, drawn later), and among equals the
+// later one first.
 std::vector<GameObject*> RaycastWorld(Vector2 canvasPoint) {
     const Camera* camera = Camera::Main();
     if (!camera) return {};
@@ -78,7 +96,8 @@ std::vector<GameObject*> RaycastWorld(Vector2 canvasPoint) {
         if (c->ContainsWorldPoint({w.x, w.y})) found.push_back(c);
     std::reverse(found.begin(), found.end());
     std::stable_sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {
-        return a->SortingOrder() > b->SortingOrder();
+        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() > b->SortingOrder();
+        return a->GetGameObject()->GetWorldPosition().z < b->GetGameObject()->GetWorldPosition().z;
     });
     std::vector<GameObject*> objects;
     for (const Collider2D* c : found) objects.push_back(c->GetGameObject());
@@ -119,6 +138,14 @@ std::vector<EventSystem::Hit> EventSystem::RaycastAll(Vector2 canvasPoint) const
     for (auto it = visit.hits.rbegin(); it != visit.hits.rend(); ++it) hits.push_back({*it, true});
     for (GameObject* o : RaycastWorld(canvasPoint)) hits.push_back({o, false});
     return hits;
+}
+
+GameObject* EventSystem::RaycastWorldHandler(Vector2 canvasPoint) const {
+    for (GameObject* hit : RaycastWorld(canvasPoint)) {
+        if (GameObject* handler = FindHandler<IWorldPointerHandler>(hit)) return handler;
+        if (GameObject* handler = FindHandlerBelow<IWorldPointerHandler>(hit)) return handler;
+    }
+    return nullptr;
 }
 
 bool EventSystem::Execute(GameObject* target, PointerEventType type, PointerEventData& data) {
@@ -162,6 +189,7 @@ void EventSystem::Process() {
                 break;
         }
     }
+    WorldDragStep();
 }
 
 // With multi-touch off, only the first finger down is followed.
@@ -171,9 +199,11 @@ bool EventSystem::Accepts(const PointerEvent& e) const {
            (mPointers.size() == 1 && mPointers.count(e.pointerId));
 }
 
-void EventSystem::Locate(Pointer& p, Vector2 position) {
+void EventSystem::Locate(Pointer& p, const PointerEvent& e) {
+    const Vector2 position = e.position;
     p.data.delta = position - p.data.position;
     p.data.position = position;
+    p.data.screenPosition = Input::Instance().ScreenPositionOf(e);
     const Hit hit = Raycast(position);
     p.data.overUi = hit.ui;
     if (const Camera* camera = Camera::Main()) p.data.worldPosition = camera->CanvasToWorld(position);
@@ -204,12 +234,16 @@ void EventSystem::UpdateHover(Pointer& p, GameObject* hit) {
 
 void EventSystem::Down(const PointerEvent& e) {
     // A second down without an up (a release the platform lost) ends the earlier press first.
-    if (auto it = mPointers.find(e.pointerId); it != mPointers.end()) Release(it->second, false);
+    if (auto it = mPointers.find(e.pointerId); it != mPointers.end()) {
+        WorldUp(it->second, false);
+        Release(it->second, false);
+    }
     Pointer& p = mPointers[e.pointerId];
     p.data = PointerEventData{};
     p.data.pointerId = e.pointerId;
     p.data.position = p.data.pressPosition = e.position;
-    Locate(p, e.position);
+    Locate(p, e);
+    WorldDown(p);
     GameObject* hit = p.hovered.empty() ? nullptr : p.hovered.front().Get();
     GameObject* down = FindHandler<IPointerDownHandler>(hit);
     p.press = down ? down : FindHandler<IPointerClickHandler>(hit);
@@ -221,7 +255,7 @@ void EventSystem::Down(const PointerEvent& e) {
 
 void EventSystem::Move(const PointerEvent& e) {
     Pointer& p = mPointers[e.pointerId];
-    Locate(p, e.position);
+    Locate(p, e);
     if (!p.drag) return;
     if (!p.data.dragging && (e.position - p.data.pressPosition).Length() >= dragThreshold) {
         p.data.dragging = true;
@@ -260,8 +294,46 @@ void EventSystem::Up(const PointerEvent& e) {
         mPrimaryReleaseOverUi = Raycast(e.position).ui;
     }
     Pointer& p = mPointers[e.pointerId];
-    Locate(p, e.position);
+    Locate(p, e);
+    WorldUp(p, true);
     Release(p, true);
+}
+
+PointerEventData EventSystem::WorldData(const Pointer& p) const {
+    PointerEventData data = p.data;
+    data.pointerPress = data.pointerDrag = mWorldPress ? mWorldPress->object.Get() : nullptr;
+    return data;
+}
+
+void EventSystem::WorldDown(const Pointer& p) {
+    if (mWorldPress) return;
+    GameObject* pressed = RaycastWorldHandler(p.data.position);
+    if (!pressed) return;
+    mWorldPress = WorldPress{p.data.pointerId, Handle<GameObject>(pressed), true};
+    PointerEventData data = WorldData(p);
+    Send<IWorldPointerHandler>(pressed, [&](auto& x) { x.OnMouseDown(data); });
+}
+
+void EventSystem::WorldUp(const Pointer& p, bool mayTap) {
+    if (!mWorldPress || mWorldPress->pointerId != p.data.pointerId) return;
+    PointerEventData data = WorldData(p);
+    GameObject* pressed = mWorldPress->object.Get();
+    mWorldPress.reset();
+    if (!pressed) return;
+    Send<IWorldPointerHandler>(pressed, [&](auto& x) { x.OnMouseUp(data); });
+    if (mayTap && !pressed->IsDestroyed() && RaycastWorldHandler(data.position) == pressed)
+        Send<IWorldPointerHandler>(pressed, [&](auto& x) { x.OnMouseUpAsButton(data); });
+}
+
+// Every frame after the press while the pointer stays down, wherever it is.
+void EventSystem::WorldDragStep() {
+    if (!mWorldPress) return;
+    if (std::exchange(mWorldPress->pressedThisPhase, false)) return;
+    const auto found = mPointers.find(mWorldPress->pointerId);
+    GameObject* pressed = mWorldPress->object.Get();
+    if (found == mPointers.end() || !pressed) return;
+    PointerEventData data = WorldData(found->second);
+    Send<IWorldPointerHandler>(pressed, [&](auto& x) { x.OnMouseDrag(data); });
 }
 
 void EventSystem::Release(Pointer& p, bool mayClick) {

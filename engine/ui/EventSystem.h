@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -47,6 +48,9 @@ class EventSystem {
     Vector2 PointerPosition(int pointerId) const;
     // The pointer-over test: that finger is down over a UI element (world-space canvases never count).
     bool IsPointerOverUi(int pointerId) const;
+    // The world object that takes a press at the point (IWorldPointerHandler), topmost first; null
+    // when none does.
+    GameObject* RaycastWorldHandler(Vector2 canvasPoint) const;
 
     float dragThreshold = 10;  // canvas units from the press before a drag begins
 
@@ -62,12 +66,24 @@ class EventSystem {
     void Up(const PointerEvent& e);
     // Up (and the click when allowed), drag end and exit, then forgets the pointer.
     void Release(Pointer& p, bool mayClick);
-    void Locate(Pointer& p, Vector2 position);
+    // The world object pressed and the pointer that pressed it.
+    struct WorldPress {
+        int pointerId = 0;
+        Handle<GameObject> object;
+        bool pressedThisPhase = false;
+    };
+    void Locate(Pointer& p, const PointerEvent& e);
+    void WorldDown(const Pointer& p);
+    // Release on the pressed world object, and the tap when the pointer is over it (allowed).
+    void WorldUp(const Pointer& p, bool mayTap);
+    void WorldDragStep();
+    PointerEventData WorldData(const Pointer& p) const;
     void UpdateHover(Pointer& p, GameObject* hit);
     void Prepare(Pointer& p);
     bool Accepts(const PointerEvent& e) const;
 
     std::map<int, Pointer> mPointers;
+    std::optional<WorldPress> mWorldPress;
     int64_t mPrimaryReleaseFrame = -1;
     Vector2 mPrimaryReleasePosition;
     bool mPrimaryReleaseOverUi = false;

@@ -17,8 +17,9 @@ struct PointerEventData {
     GameObject* pointerPress = nullptr;  // what received the down (or will receive the click)
     GameObject* pointerDrag = nullptr;   // what receives the drag
     bool dragging = false;
-    bool overUi = false;    // pointerEnter is a UI object
-    Vector3 worldPosition;  // the world point under the pointer (through the main camera)
+    bool overUi = false;     // pointerEnter is a UI object
+    Vector3 worldPosition;   // the world point under the pointer (through the main camera)
+    Vector2 screenPosition;  // where the pointer is in the window, in window pixels
 };
 
 // Components implement these to receive pointer events. A handler is looked for on the object hit
@@ -72,6 +73,21 @@ class IDropHandler {
   public:
     virtual ~IDropHandler() = default;
     virtual void OnDrop(PointerEventData& data) = 0;
+};
+
+// A world object's own pointer events, on the collider that is its hit shape. The press goes to the
+// topmost collider under the pointer that has a handler (on its object or an ancestor, else the
+// first live one below it), whether or not the interface covers it: the handler asks the
+// pointer-over-UI test itself. While that pointer stays down, a drag step comes every frame after
+// the press (no drag threshold); the release goes to the pressed object wherever the pointer is, and
+// the tap follows it when the pointer is released over that object. One press is followed at a time.
+class IWorldPointerHandler {
+  public:
+    virtual ~IWorldPointerHandler() = default;
+    virtual void OnMouseDown(PointerEventData& /*data*/) {}
+    virtual void OnMouseDrag(PointerEventData& /*data*/) {}
+    virtual void OnMouseUp(PointerEventData& /*data*/) {}
+    virtual void OnMouseUpAsButton(PointerEventData& /*data*/) {}
 };
 
 // The pointer events that EventSystem::Execute can run on a chosen object.

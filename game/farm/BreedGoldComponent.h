@@ -3,15 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/FieldTable.h"
+#include "engine/ui/PointerEvents.h"
 #include "framework/CustomBehaviour.h"
 
 class BattleEffectGoldData;
 
-// The coin's view component: its pick and vanish animations, each played once. Its release handler
-// comes with the farm's touch.
-class BreedGoldComponent : public CustomBehaviour {
+// The coin's view component: a release on it picks the coin (also when the pointer has moved off
+// it), and its pick and vanish animations are each played once.
+class BreedGoldComponent : public CustomBehaviour, public engine::IWorldPointerHandler {
   public:
     static const engine::FieldTable& Fields();
+
+    void OnMouseUp(engine::PointerEventData& data) override;
 
     void Pick();
     void Disappear();

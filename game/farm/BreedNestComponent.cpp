@@ -1,6 +1,13 @@
 #include "farm/BreedNestComponent.h"
 
+#include "engine/core/Log.h"
+#include "farm/BreedManager.h"
+#include "farm/BreedScene.h"
+#include "framework/Constant.h"
+#include "model/GameUi.h"
 #include "model/UserModel.h"
+#include "screens/egg/EggSourceType.h"
+#include "screens/main/GuideManager.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -54,4 +61,23 @@ void BreedNestComponent::BattleUpdate(float /*time*/) {
     const bool ready = egg->downTime <= 0;
     Dress(mAnimEggFinish.Get(), mod, ready);
     Dress(mAnimEggNormal.Get(), mod, !ready);
+}
+
+// Eggs still counting down open the screen too; the egg tutorial takes the tap through the interface.
+void BreedNestComponent::OnMouseUpAsButton(engine::PointerEventData& /*data*/) {
+    BreedManager& manager = BreedManager::Instance();
+    if (!manager.mIsGuideClickEgg && BreedScene::IsPointerOverUi()) return;
+    ENGINE_LOG_INFO("BreedNestComponent OnMouseUpAsButton OnMouseUpAsButton");
+    const MantisEggInfo* egg = EggIn(mIndexId);
+    if (!egg || !mIsNeedShow) return;
+    if (manager.mIsGuideClickEgg) {
+        manager.mIsGuideClickEgg = false;
+        if (GuideManager* guide = GuideManager::Instance())
+            guide->FinishedCommand(GuideCommand::FinishClickEgg);
+    }
+    auto parameters = std::make_shared<GameUi::Parameters>();
+    (*parameters)["eggSourceType"] = EggSourceType::Scene;
+    (*parameters)["eggInfo"] = *egg;
+    (*parameters)["slotIndex"] = mIndexId;
+    GameUi::CreateDialog(Constant::CocoonBreakDialog, parameters);
 }

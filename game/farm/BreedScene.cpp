@@ -14,7 +14,9 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
 #include "farm/BattleButterflyObjectData.h"
 #include "farm/BattleDefenderObjectData.h"
@@ -143,6 +145,8 @@ const engine::FieldTable& BreedScene::Fields() {
         Field("mChrysalisBlackObject", &BreedScene::mChrysalisBlackObject),
         Field("mTextGoldTree", &BreedScene::mTextGoldTree),
         engine::Handler("OnClick", &BreedScene::OnClick),
+        engine::Handler("StartGuideEvent", &BreedScene::StartGuideEvent),
+        engine::Handler("EndGuideEvent", &BreedScene::EndGuideEvent),
     };
     return table;
 }
@@ -263,7 +267,12 @@ void BreedScene::MoveGuideEggToNest() {
     BreedNestComponent* nest = GetNest(0);
     engine::Camera* camera = engine::Camera::Main();
     if (!mGuideEggObject || !nest || !camera) return;
-    const engine::Vector2 screen = camera->WorldToCanvas(nest->GetGameObject()->GetWorldPosition());
+    // The marker is an interface object: the nest's screen point is taken into its parent's space.
+    engine::Vector2 screen = camera->WorldToCanvas(nest->GetGameObject()->GetWorldPosition());
+    if (engine::RectTransform* parent = engine::RectTransform::Of(mGuideEggObject->GetParent())) {
+        engine::Canvas::ForceUpdateCanvases();
+        screen = parent->CanvasToLocal(screen);
+    }
     mGuideEggObject->GetTransform().localPosition = {screen.x, screen.y, 0};
 }
 
@@ -293,6 +302,7 @@ void BreedScene::BattleUpdate(float time) {
 void BreedScene::UpdateEggMesgPaint(float time) {
     for (const auto& nest : mBreedNestComponentList)
         if (nest) nest->BattleUpdate(time);
+    TriggerFinishEggGuide();
 }
 
 bool BreedScene::IsPointerOverUi() {
@@ -369,12 +379,12 @@ void BreedScene::PlayTrough(const std::string& animation) {
 
 // ---- spawns ---------------------------------------------------------------------------------------
 
-namespace {
-
-BreedMantisComponent* TouchOf(const BattleBaseObjectUnit& view) {
+BreedMantisComponent* BreedScene::TouchOf(const BattleBaseObjectUnit& view) {
     BattleUnitConfig* config = view.mBattleUnitConfig.Get();
     return config ? dynamic_cast<BreedMantisComponent*>(config->mBreedMantisComponent.Get()) : nullptr;
 }
+
+namespace {
 
 UnitCanvasComponent* CanvasOf(const BattleBaseObjectUnit& view) {
     BattleUnitConfig* config = view.mBattleUnitConfig.Get();
@@ -388,7 +398,7 @@ void HideHpBar(const BattleBaseObjectUnit& view) {
 }
 
 void BindTouch(BattleMantisObjectData& record, const BattleBaseObjectUnit& view) {
-    BreedMantisComponent* touch = TouchOf(view);
+    BreedMantisComponent* touch = BreedScene::TouchOf(view);
     if (!touch) return;
     touch->mBattleUnitObjectData = &record;
     touch->mMovingFunc = [&record] { record.ControllMovingFunc(); };

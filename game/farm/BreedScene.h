@@ -21,6 +21,7 @@ class BattleBaseObjectUnit;
 class BattleMantisObjectData;
 class BattleObjectPool;
 class BreedBuildingComponent;
+class BreedMantisComponent;
 class BreedNestComponent;
 class BreedSellComponent;
 struct MyHeroMantisInfo;
@@ -63,6 +64,10 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
 
     // The farm's UI test: the pointer (the mouse, or the one active touch) is over the interface.
     static bool IsPointerOverUi();
+    // The touch component of a unit's view; none when its template has none.
+    static BreedMantisComponent* TouchOf(const BattleBaseObjectUnit& view);
+    // The player-camp units of the farm (mantises and heroes), in list order.
+    static std::vector<BattleMantisObjectData*> PlayerUnits();
 
     // Building and the frame.
     void InitBattle();
@@ -74,12 +79,19 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
     void UpdateFoodControll(float time);
     void UpdateUnlock(float time);
     void UpdateChrysalisPaint(float time);
-    // The tutorial hooks and hints of the farm; they come with the farm's touch.
-    void UpdateTips(float /*time*/) {}
-    void UpdateNeedBreedTipPaint(float /*time*/) {}
-    void UpdateGuideAttackBoss(float /*time*/) {}
-    void StartGuideEvent(const std::string& /*guideID*/) {}
-    void EndGuideEvent(const std::string& /*guideID*/) {}
+    // The tutorial hooks and hints of the farm (bound in the scene to the guide steps' start and end
+    // events; each switches on the step id).
+    void UpdateTips(float time);
+    void UpdateNeedBreedTipPaint(float time);
+    // Unscaled time: it runs while the intrusion tutorial freezes the farm.
+    void UpdateGuideAttackBoss(float time);
+    void StartGuideEvent(const std::string& guideID);
+    void EndGuideEvent(const std::string& guideID);
+    // The egg tutorial's moment: every ready nest reports it, every frame, between the gold and the
+    // egg tutorial groups.
+    void TriggerFinishEggGuide() const;
+    // The chrysalis close-up and the hero draw (the hole's tap and the hero-area tutorial).
+    void OpenDrawCard();
 
     // Spawns: each returns at once; the unit shows when its view is ready.
     void AddMantisUnit(MyMantisInfo& mInfo);
@@ -227,6 +239,9 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
     static void DressIntruder(BattleUnitObjectData& record, BattleBaseObjectUnit& view);
     static void DressButterfly(BattleUnitObjectData& record, BattleBaseObjectUnit& view);
     void LayOutNests();
+    void PlaceGuideUnits();
+    void StartGoldGuide();
+    void MoveGuideGoldToCoin();
     void ApplyCamera();
     void MoveGuideEggToNest();
     // Whether a point lies in x and y within reach of a marker.

@@ -7,11 +7,14 @@
 #include "farm/BattleEffectFoodData.h"
 #include "farm/BattleEffectGoldData.h"
 #include "farm/BreedBuildingComponent.h"
+#include "farm/BreedFoodComponent.h"
 #include "farm/BreedGoldComponent.h"
+#include "farm/BreedHoleComponent.h"
 #include "farm/BreedMantisComponent.h"
 #include "farm/BreedNestComponent.h"
 #include "farm/BreedScene.h"
 #include "farm/BreedSellComponent.h"
+#include "farm/BreedTreeComponent.h"
 #include "screens/main/MainSceneParts.h"
 
 void FarmRegistration::Register() {
@@ -22,6 +25,9 @@ void FarmRegistration::Register() {
     ComponentRegistry::Register<BreedBuildingComponent>("BreedBuildingComponent");
     ComponentRegistry::Register<BreedSellComponent>("BreedSellComponent");
     ComponentRegistry::Register<BreedGoldComponent>("BreedGoldComponent");
+    ComponentRegistry::Register<BreedFoodComponent>("BreedFoodComponent");
+    ComponentRegistry::Register<BreedHoleComponent>("BreedHoleComponent");
+    ComponentRegistry::Register<BreedTreeComponent>("BreedTreeComponent");
     BattleEffectObjectUnit::RegisterEffectType(BattleEffectGoldData::kEffectType,
                                                [] { return std::make_unique<BattleEffectGoldData>(); });
     BattleEffectObjectUnit::RegisterEffectType(BattleEffectFoodData::kEffectType,

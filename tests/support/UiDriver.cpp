@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -80,20 +81,20 @@ std::string UiDriver::TextOf(GameObject* root, const std::string& nameOrPath) co
 }
 
 void UiDriver::Tap(engine::Vector2 canvasPoint) {
-    engine::Input::Instance().Push({PointerEvent::Type::Down, canvasPoint, 0});
-    engine::Input::Instance().Push({PointerEvent::Type::Up, canvasPoint, 0});
+    Push(PointerEvent::Type::Down, canvasPoint);
+    Push(PointerEvent::Type::Up, canvasPoint);
     mStep();
 }
 
 void UiDriver::Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
-    engine::Input::Instance().Push({PointerEvent::Type::Down, from, 0});
+    Push(PointerEvent::Type::Down, from);
     mStep();
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        engine::Input::Instance().Push({PointerEvent::Type::Move, from + (to - from) * t, 0});
+        Push(PointerEvent::Type::Move, from + (to - from) * t);
         mStep();
     }
-    engine::Input::Instance().Push({PointerEvent::Type::Up, to, 0});
+    Push(PointerEvent::Type::Up, to);
     mStep();
 }
 
@@ -106,6 +107,39 @@ void UiDriver::Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
     if (!centre) return ::testing::AssertionFailure() << nameOrPath << " has no rectangle";
     Drag(*centre, *centre + offset, steps);
     return ::testing::AssertionSuccess();
+}
+
+engine::Vector2 UiDriver::CanvasOf(engine::Vector3 world) {
+    const engine::Camera* camera = engine::Camera::Main();
+    EXPECT_NE(camera, nullptr) << "no main camera for a world gesture";
+    return camera ? camera->WorldToCanvas(world) : engine::Vector2{};
+}
+
+void UiDriver::Push(PointerEvent::Type type, engine::Vector2 canvasPoint) {
+    engine::Input::Instance().Push({type, canvasPoint, 0});
+}
+
+void UiDriver::TapWorld(engine::Vector3 world) {
+    Tap(CanvasOf(world));
+}
+
+void UiDriver::DragWorld(engine::Vector3 from, engine::Vector3 to, int steps) {
+    Drag(CanvasOf(from), CanvasOf(to), steps);
+}
+
+void UiDriver::PressWorld(engine::Vector3 world) {
+    Push(PointerEvent::Type::Down, CanvasOf(world));
+    mStep();
+}
+
+void UiDriver::MoveWorld(engine::Vector3 world) {
+    Push(PointerEvent::Type::Move, CanvasOf(world));
+    mStep();
+}
+
+void UiDriver::ReleaseWorld(engine::Vector3 world) {
+    Push(PointerEvent::Type::Up, CanvasOf(world));
+    mStep();
 }
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -38,7 +39,21 @@ class UiDriver {
     ::testing::AssertionResult DragObject(engine::GameObject* root, const std::string& nameOrPath,
                                           engine::Vector2 offset, int steps = 5);
 
+    // The same gestures at world points, through the main camera, as a finger on a farm or battle
+    // field: the press, the drag steps of the frames it is held and the release reach the world
+    // objects' own pointer handlers through the event system.
+    void TapWorld(engine::Vector3 world);
+    // Down at from, moves in equal steps (a frame each), up at to.
+    void DragWorld(engine::Vector3 from, engine::Vector3 to, int steps = 5);
+    // Down only, a frame stepped; Release ends it.
+    void PressWorld(engine::Vector3 world);
+    void MoveWorld(engine::Vector3 world);
+    void ReleaseWorld(engine::Vector3 world);
+    // The canvas point of a world point through the main camera.
+    static engine::Vector2 CanvasOf(engine::Vector3 world);
+
   private:
+    void Push(engine::PointerEvent::Type type, engine::Vector2 canvasPoint);
     std::function<void()> mStep;
 };
 

@@ -109,6 +109,13 @@ def sprites():
     s["btn_auto_off"] = svg(180, 180, '<circle cx="90" cy="90" r="84" fill="#B0B0B0" stroke="#707070" stroke-width="8"/>'
                             '<ellipse cx="90" cy="95" rx="32" ry="42" fill="#E0E0E0"/>')
     s["tip_bubble"] = svg(360, 120, '<rect width="360" height="120" rx="40" fill="#FFFFFFE8" stroke="#A0701E" stroke-width="6"/>')
+    # The tutorial's markers: a hand over the coin to pick, the partner's ring and the arrow to it.
+    s["guide_hand"] = svg(120, 150, '<path d="M40 140 V60 a14 14 0 0 1 28 0 V20 a14 14 0 0 1 28 0 V90 l14 -14 a12 12 0 0 1 17 17 L92 140 Z" '
+                          'fill="#FFE0C0" stroke="#8A5A32" stroke-width="6"/>')
+    s["guide_target"] = svg(200, 120, '<ellipse cx="100" cy="60" rx="92" ry="52" fill="none" stroke="#FFE070" stroke-width="10" '
+                            'stroke-dasharray="22 12"/><ellipse cx="100" cy="60" rx="40" ry="22" fill="#FFE07060"/>')
+    s["guide_arrow"] = svg(300, 60, '<path d="M10 30 H240" stroke="#FFFFFF" stroke-width="12" stroke-dasharray="26 14"/>'
+                           '<path d="M230 6 L292 30 L230 54 Z" fill="#FFFFFF"/>')
     s["gold_tree"] = svg(160, 60, '<rect width="160" height="60" rx="30" fill="#00000070"/>')
     for name, text in s.items():
         write("%s/%s.svg" % (IMG, name), text)
@@ -228,6 +235,12 @@ def marker(name, x, y):
     return {"name": name, "transform": at(x, y)}
 
 
+def touchable(obj, component, offset, size):
+    obj.setdefault("components", []).extend([{"class": component},
+                                             {"class": "BoxCollider2D", "offset": list(offset), "size": list(size)}])
+    return obj
+
+
 NESTS = [(-5 + 2 * i, 4 + (i % 2)) for i in range(6)]
 
 
@@ -279,7 +292,7 @@ def ui_image(name, sprite, x, y, size, anchor=(0.5, 0.5), active=True, children=
 
 
 def farm_canvas():
-    tip = lambda name, words: ui_image(name, "tip_bubble", 0, 420, (360, 120), active=False, text=words)
+    tip = lambda name, words, x, y: ui_image(name, "tip_bubble", x, y, (360, 120), active=False, text=words)
     hint = lambda name, arg, words: {"name": name, "active": False,
                                      "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5],
                                               "position": [0, 520], "size": [420, 120]},
@@ -303,11 +316,9 @@ def farm_canvas():
                                       ui_image("Off", "btn_auto_off", 0, 0, (180, 180))])]},
                 hint("NeedSell", "NeedSell", "把螳螂拖到蛤蟆嘴里可以卖掉"),
                 hint("NeedBreed", "NeedBreed", "把两只螳螂拖到一起繁育"),
-                tip("SellTips", "拖到这里出售"), tip("TreeHoleTips", "拖到树洞"), tip("OutTips", "拖出树洞"),
-                ui_image("GuideGold", "coin", 0, 0, (100, 100), active=False),
-                ui_image("GuideEgg", "luan_1", 0, 0, (100, 130), active=False),
-                ui_image("GuideMoveTarget", "lvup", 0, 0, (140, 140), active=False),
-                ui_image("GuideMoveLine", "danguang_1", 0, 0, (40, 300), active=False),
+                tip("SellTips", "拖到这里出售", 360, -560), tip("TreeHoleTips", "拖到树洞", 0, 220),
+                tip("OutTips", "拖出树洞", -360, 220),
+                ui_image("GuideEgg", "guide_hand", 0, 0, (120, 150), active=False),
                 ui_image("GoldTree", "gold_tree", -140, -260, (160, 60), anchor=(1, 1), active=True, text="0")]}
 
 
@@ -316,11 +327,12 @@ def farm():
         sprite_obj("FarmField", "field", (13.5, 24), 0, -12, pivot=(0.5, 0.0), order=-100),
         sprite_obj("HoleField", "hole_field", (13.5, 24), 16, -12, pivot=(0.5, 0.0), order=-100),
         sprite_obj("Tree", "tree", (5.2, 7.0), 0, 3.5, order=-50),
-        sprite_obj("Hole", "hole", (4.0, 3.0), 16, -1, order=-50),
+        touchable(sprite_obj("Hole", "hole", (4.0, 3.0), 16, -1, order=-50), "BreedHoleComponent", (0, 1.5), (4.0, 3.0)),
         sprite_obj("LockTree", "lock", (1.2, 1.4), 1.8, 6.5, active=False),
         sprite_obj("LockCave", "lock", (1.2, 1.4), 16, 1.5, active=False),
         sprite_obj("Warning", "warning", (2.0, 1.8), 0, 8, active=False, order=50),
-        skeleton_obj("Trough", "%s/Trough/Trough.json" % SPINE, 0, -11.2, "weijiesuo"),
+        skeleton_obj("Trough", "%s/Trough/Trough.json" % SPINE, 0, -11.2, "weijiesuo", collider=(3.4, 1.8),
+                     extra=[{"class": "BreedFoodComponent"}]),
         {"name": "FoodOn", "active": False, "transform": at(0, -10.4)},
         {"name": "Toad", "transform": at(5, -10.5),
          "components": [{"class": "BreedSellComponent", "mAnimator": "World/Toad/Body"}],
@@ -339,8 +351,14 @@ def farm():
             ("TreeHoleLeft", 11, 0), ("TreeHoleRight", 21, 0), ("TreeHoleDown", 0, -7), ("TreeHoleUp", 0, 1),
             ("FlyLeft", -6, 0), ("FlyRight", 6, 0), ("FlyDown", 0, 0), ("FlyUp", 0, 9),
             ("ButterflyWait", -5, 6), ("MuZhuangTarget", -4.5, -2), ("FlowerTarget", 4.5, -2),
-            ("SellCenter", 5, -10), ("HoleCenter", 16, 0), ("OutCenter", 11, 0), ("FoodStart", 0, -10.5),
-            ("TreeCenter", 0, 0)]]
+            ("SellCenter", 5, -10), ("HoleCenter", 16, 0), ("OutCenter", 11, 0), ("FoodStart", 0, -10.5)]] + [
+        # The tree's crown takes the tap, above the nests in front of its trunk.
+        touchable(marker("TreeCenter", 0, 0), "BreedTreeComponent", (0, 8.5), (5.2, 4.0)),
+        # The tutorial's markers in the world: the hand is moved onto the coin, the ring and the arrow
+        # show where the placed mantises meet.
+        sprite_obj("GuideGold", "guide_hand", (1.0, 1.25), 0, 0, active=False, pivot=(0.3, 0.0), order=60),
+        sprite_obj("GuideMoveTarget", "guide_target", (2.0, 1.2), 2, 0, active=False, pivot=(0.5, 0.5), order=-10),
+        sprite_obj("GuideMoveLine", "guide_arrow", (3.0, 0.6), 0, 0.8, active=False, pivot=(0.5, 0.5), order=60)]
     scene = {"class": "BreedScene",
              "mBattleShakeRootObject": "World", "mBattleRootObject": "World/Units",
              "mPrefabList": [PREFAB + "/Mantis.prefab", PREFAB + "/Gold.prefab", PREFAB + "/Food.prefab", PREFAB + "/Hit.prefab"],
@@ -358,8 +376,8 @@ def farm():
              "mBreedSellComponent": "World/Toad", "mFoodStartObject": "World/FoodStart", "mAnimFood": "World/Trough",
              "mWarningObject": "World/Warning", "mFoodObject": "FarmCanvas/Buttons/Food",
              "mFoodOpenObject": "FarmCanvas/Buttons/Food/Open",
-             "mGuideGoldObject": "FarmCanvas/GuideGold", "mGuideEggObject": "FarmCanvas/GuideEgg",
-             "mGuideMoveTargetObject": "FarmCanvas/GuideMoveTarget", "mGuideMoveLineObject": "FarmCanvas/GuideMoveLine",
+             "mGuideGoldObject": "World/GuideGold", "mGuideEggObject": "FarmCanvas/GuideEgg",
+             "mGuideMoveTargetObject": "World/GuideMoveTarget", "mGuideMoveLineObject": "World/GuideMoveLine",
              "mSellTipsObject": "FarmCanvas/SellTips", "mTreeHoleTipsObject": "FarmCanvas/TreeHoleTips",
              "mOutTipsObject": "FarmCanvas/OutTips", "mnNeedBreedObject": "FarmCanvas/NeedBreed",
              "mNeedSellObject": "FarmCanvas/NeedSell", "mAutoBreedObject": "FarmCanvas/Buttons/AutoBreed",

@@ -151,9 +151,16 @@ void SdlBackend::PushPointer(PointerEvent::Type type, int windowX, int windowY) 
         static_cast<float>(windowX) * static_cast<float>(pixelW) / static_cast<float>(std::max(windowW, 1));
     const float py =
         static_cast<float>(windowY) * static_cast<float>(pixelH) / static_cast<float>(std::max(windowH, 1));
+    const CanvasFit fit = CanvasFit::For(pixelW, pixelH);
+    // Window points per output pixel, so the canvas's place is known in the window's own points.
+    const float pointsPerPixel =
+        static_cast<float>(std::max(windowW, 1)) / static_cast<float>(std::max(pixelW, 1));
+    Input::Instance().SetScreenFit(fit.scale * pointsPerPixel,
+                                   {fit.offsetX * pointsPerPixel, fit.offsetY * pointsPerPixel});
     PointerEvent event;
     event.type = type;
-    event.position = CanvasFit::For(pixelW, pixelH).ToCanvas(px, py);
+    event.position = fit.ToCanvas(px, py);
+    event.screenPosition = Vector2{static_cast<float>(windowX), static_cast<float>(windowY)};
     Input::Instance().Push(event);
 }
 
