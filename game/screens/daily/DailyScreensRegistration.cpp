@@ -1,0 +1,14 @@
+#include "screens/daily/DailyScreensRegistration.h"
+
+#include "engine/ui/ComponentRegistry.h"
+#include "screens/daily/AchievementDialog.h"
+#include "screens/daily/AchievementItem.h"
+#include "screens/daily/SignInDialog.h"
+#include "screens/daily/SignInItem.h"
+
+void DailyScreensRegistration::Register() {
+    engine::ComponentRegistry::Register<SignInDialog>("SignInDialog");
+    engine::ComponentRegistry::Register<SignInItem>("SignInItem");
+    engine::ComponentRegistry::Register<AchievementDialog>("AchievementDialog");
+    engine::ComponentRegistry::Register<AchievementItem>("AchievementItem");
+}

@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""Writes the daily features' art and templates: the sign-in page with its day cell (the preview
+pictures of every prop kind a sign-in day gives, the day labels, the cell, its frame and claimed
+mark in the dialog_signin atlas) and the achievements with their row. Run from the repository root,
+then rebuild the asset index:
+    python3 tools/dailyart/make-daily-art.py && build/release/tools/asset_index/asset-index assets/Game
+"""
+import csv
+import importlib.util
+import os
+
+# The egg screens' script lends its file and template helpers.
+_spec = importlib.util.spec_from_file_location("eggart", os.path.join(os.path.dirname(__file__), "../eggart/make-egg-art.py"))
+eggart = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(eggart)
+ROOT, write, write_json, svg = eggart.ROOT, eggart.write, eggart.write_json, eggart.svg
+node, image, text, button, mask, label_button = (eggart.node, eggart.image, eggart.text, eggart.button, eggart.mask,
+                                                 eggart.label_button)
+BROWN, CREAM = eggart.BROWN, eggart.CREAM
+SIGN = "Dialog/SignIn"
+SIGN_RES = SIGN + "/Res/"
+SIGN_ATLAS = "SpriteAtlas/dialog_signin"
+ACHIEVE = "Dialog/Achievement"
+DAY_NAMES = "七一二三四五六"
+# The preview picture of each prop kind: a colour and a short mark.
+PROP_LOOKS = {1: ("#F2C14E", "金"), 2: ("#5AB8F0", "钻"), 4: ("#9A6AD8", "魂"), 6: ("#6AC46A", "速"),
+              101: ("#E8A83A", "金"), 102: ("#3A98E0", "钻"), 400: ("#D86A6A", "螳")}
+
+
+def props_by_id():
+    with open(os.path.join(ROOT, "Resources/CSV/Prop.csv"), encoding="utf-8") as f:
+        rows = list(csv.reader(f))[3:]
+    return {r[0]: int(r[2]) for r in rows if r}
+
+
+def sign_in_prop_types():
+    with open(os.path.join(ROOT, "Resources/CSV/SignIn.csv"), encoding="utf-8") as f:
+        rows = list(csv.reader(f))[3:]
+    types = props_by_id()
+    return sorted({types[r[2]] for r in rows if r and r[1] == "1"})
+
+
+def prize_svg(colour, mark):
+    return svg(260, 260, '<circle cx="130" cy="130" r="120" fill="#FFF3D0" stroke="#C8963C" stroke-width="8"/>'
+                         '<rect x="50" y="90" width="160" height="120" rx="16" fill="%s" stroke="#7A5420" stroke-width="6"/>'
+                         '<rect x="40" y="70" width="180" height="40" rx="10" fill="%s" stroke="#7A5420" stroke-width="6"/>'
+                         '<rect x="118" y="70" width="24" height="140" fill="#FFFFFFB0"/>'
+                         '<text x="130" y="190" font-size="56" text-anchor="middle" fill="#5A3A10">%s</text>'
+                         % (colour, colour, mark))
+
+
+def atlas_sprites():
+    s = {}
+    for kind in sign_in_prop_types():
+        colour, mark = PROP_LOOKS.get(kind, ("#C8A070", "奖"))
+        s["img_qiandao_%d" % kind] = prize_svg(colour, mark)
+    for i, day in enumerate(DAY_NAMES):
+        s["txt_qiandao_tian%d" % i] = svg(120, 44, '<rect x="0" y="0" width="120" height="44" rx="22" fill="#8A5A2A"/>'
+                                                   '<text x="60" y="32" font-size="28" text-anchor="middle" fill="#FFFFFF">第%s天</text>' % day)
+    s["img_qiandao_ge"] = svg(200, 240, '<rect x="4" y="4" width="192" height="232" rx="24" fill="#F7E6C0" stroke="#B98A4A" stroke-width="8"/>'
+                                        '<ellipse cx="100" cy="130" rx="70" ry="60" fill="#EAD3A0"/>')
+    s["img_qiandao_xuanzhong"] = svg(212, 252, '<rect x="6" y="6" width="200" height="240" rx="26" fill="none" stroke="#FFD23A" stroke-width="12"/>')
+    s["img_qiandao_gou"] = svg(120, 120, '<circle cx="60" cy="60" r="54" fill="#3A9A4AD0"/>'
+                                         '<path d="M30 62 L52 84 L92 38" stroke="#FFFFFF" stroke-width="14" fill="none" stroke-linecap="round"/>')
+    s["img_qiandao_di"] = svg(600, 420, '<ellipse cx="300" cy="360" rx="260" ry="50" fill="#C8A070"/>'
+                                        '<circle cx="300" cy="200" r="180" fill="#FFF3D080"/>')
+    return s
+
+
+def write_atlas():
+    sprites = atlas_sprites()
+    for name, body in sprites.items():
+        write("%s/%s.svg" % (SIGN_ATLAS, name), body)
+    lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, SIGN_ATLAS, n) for n in sprites]
+    write(SIGN_ATLAS + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+
+
+def close_button(pos, handler="ButtonClick"):
+    return node("CloseBtn", pos, (80, 80), [image("UI/Common/btn_cancel.svg", raycast=True), button("Close", handler)],
+                [node("X", (0, 0), (80, 80), [text("×", 48, "#FFFFFFFF")])])
+
+
+def write_sign_in_templates():
+    cell = {"rect": {"size": [200, 240]},
+            "components": [{"class": "SignInItem", "_ItemBG": "BG", "_ItemChoose": "Choose", "_ItemIcon": "Icon",
+                            "_ItemIndexIcon": "Day", "_ItemCount": "Count", "_LightFrame": "Frame", "spineRoot": "Portrait"},
+                           image(color="#00000000", raycast=True), button("Cell", component="SignInItem")],
+            "children": [node("BG", (0, 0), (200, 240), [image(SIGN_RES + "img_qiandao_ge.png")]),
+                         node("Day", (0, 94), (120, 44), [image(SIGN_RES + "txt_qiandao_tian1.png")]),
+                         node("Icon", (0, 10), (120, 120), [image("Common/ImageRes/Props/Icon_Gold.png")]),
+                         {"template": "UI/Mantis/MantisUIRoot.prefab", "name": "Portrait", "active": False,
+                          "rect": {"position": [0, 10], "size": [560, 360]}, "transform": {"scale": [0.3, 0.3, 1]}},
+                         node("Count", (0, -84), (180, 44), [text("0", 30, BROWN)]),
+                         node("Choose", (0, 0), (120, 120), [image(SIGN_RES + "img_qiandao_gou.png")], active=False),
+                         node("Frame", (0, 0), (212, 252), [image(SIGN_RES + "img_qiandao_xuanzhong.png")], active=False)]}
+    write_json(SIGN + "/SignInItem.prefab", cell)
+    spots = [(-330, 60), (-110, 60), (110, 60), (330, 60), (-220, -200), (0, -200), (220, -200)]
+    cells = [{"template": SIGN + "/SignInItem.prefab", "name": "Day%d" % (i + 1),
+              "rect": {"position": list(p), "size": [200, 240]}} for i, p in enumerate(spots)]
+    preview = node("Preview", (0, 330), (900, 440), [], [
+        node("Stand", (0, 0), (600, 420), [image(SIGN_RES + "img_qiandao_di.png")]),
+        node("RewardIcon", (0, 10), (260, 260), [image(SIGN_RES + "img_qiandao_400.png")]),
+        {"template": "UI/Mantis/MantisSpineRoot.prefab", "name": "Spine", "active": False,
+         "rect": {"position": [0, 40], "size": [320, 260]}},
+        node("NameGroup", (0, 200), (600, 60), [], [
+            node("Name", (0, 0), (360, 60), [text("", 40, BROWN)]),
+            node("Quality", (-240, 0), (120, 50), [image("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi100.png")]),
+            node("Kind", (240, 0), (60, 60), [image("Common/ImageRes/MantisQuality/img_liebiao_1.png")])], active=False),
+        node("MantisTip", (0, -190), (800, 50), [text("连续签到14天，领取稀有螳螂", 32, "#C0305AFF")], active=False),
+        node("PropTip", (0, -190), (800, 50), [text("连续签到7天，领取丰厚奖励", 32, "#C0305AFF")], active=False),
+    ])
+    fields = {"class": "SignInDialog", "_SignInItems": ["Panel/Cells/Day%d" % (i + 1) for i in range(7)],
+              "_SignInMantiName": "Panel/Preview/NameGroup/Name", "_MantiQulity": "Panel/Preview/NameGroup/Quality",
+              "_MantiKind": "Panel/Preview/NameGroup/Kind", "_RewardIcon": "Panel/Preview/RewardIcon",
+              "_RewardSpineRoot": "Panel/Preview/Spine", "_MantisTip": "Panel/Preview/MantisTip",
+              "_PropTip": "Panel/Preview/PropTip"}
+    panel = node("Panel", (0, 0), (1000, 1400), [image("UI/Common/pop_bg.svg", raycast=True)], [
+        node("Title", (0, 640), (600, 80), [text("每日签到", 50)]),
+        preview,
+        node("Cells", (0, -100), (1000, 1), [], cells),
+        node("Hint", (0, -600), (800, 50), [text("每天登录都可签到领取奖励", 30, "#6A5A40FF")]),
+        close_button((440, 640)),
+    ])
+    root = {"name": "SignInDialog", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "components": [fields], "children": [mask(), panel]}
+    write_json(SIGN + "/SignInDialog.prefab", root)
+
+
+def write_achievement_templates():
+    row = {"rect": {"size": [900, 180]},
+           "components": [{"class": "AchievementItem", "mTaskDes": "Des", "mGoodsItem": "Reward", "mFillAmountRT": "Bar/Fill",
+                           "PassNum": "Bar/Num", "mToFinishButton": "ToFinish", "mGetRewardButton": "GetReward",
+                           "mFinishObject": "Finish"}],
+           "children": [node("BG", (0, 0), (900, 180), [image(color="#F7E6C0FF")]),
+                        {"template": "UI/Main/GoodsItem.prefab", "name": "Reward", "rect": {"position": [-370, 0], "size": [120, 120]}},
+                        node("Des", (-60, 40), (460, 50), [text("", 32, BROWN, "MiddleLeft")]),
+                        node("Bar", (-60, -30), (460, 36), [image(color="#5A4526FF")], [
+                            node("Fill", (2, 0), (456, 28), [image(color="#8FD45AFF")],
+                                 rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5]}),
+                            node("Num", (0, 0), (300, 36), [text("0/0", 26, "#FFFFFFFF")])]),
+                        node("ToFinish", (330, 0), (200, 90), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True),
+                                                               button("toFinish", component="AchievementItem")],
+                             [node("Caption", (0, 0), (200, 90), [text("前往", 36, "#FFFFFFFF")])], active=False),
+                        node("GetReward", (330, 0), (200, 90), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True),
+                                                                button("getReward", component="AchievementItem")],
+                             [node("Caption", (0, 0), (200, 90), [text("领取", 36, "#FFFFFFFF")])], active=False),
+                        node("Finish", (330, 0), (200, 90), [text("已完成", 36, "#5A8A30FF")], active=False)]}
+    write_json(ACHIEVE + "/AchievementItem.prefab", row)
+    fields = {"class": "AchievementDialog", "mAchievementItem": ACHIEVE + "/AchievementItem.prefab",
+              "mConteneTransform": "Panel/Scroll/Content"}
+    scroll = node("Scroll", (0, -40), (940, 1180), [{"class": "Mask"},
+                                                    {"class": "ScrollRect", "content": "Panel/Scroll/Content", "horizontal": False,
+                                                     "vertical": True, "movementType": 2},
+                                                    image(color="#00000001", raycast=True)], [
+        node("Content", (0, 0), (940, 0), [{"class": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter"}],
+             rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1]})])
+    panel = node("Panel", (0, 0), (1000, 1400), [image("UI/Common/pop_bg.svg", raycast=True)], [
+        node("Title", (0, 640), (600, 80), [text("成就", 50)]),
+        scroll,
+        close_button((440, 640), "CloseButtonClick"),
+    ])
+    root = {"name": "AchievementDialog", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "components": [fields], "children": [mask(), panel]}
+    write_json(ACHIEVE + "/AchievementDialog.prefab", root)
+
+
+if __name__ == "__main__":
+    write_atlas()
+    write_sign_in_templates()
+    write_achievement_templates()
