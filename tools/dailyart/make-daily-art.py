@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the daily features' art and templates: the sign-in page with its day cell (the preview
 pictures of every prop kind a sign-in day gives, the day labels, the cell, its frame and claimed
-mark in the dialog_signin atlas) and the achievements with their row. Run from the repository root,
+mark in the dialog_signin atlas), the achievements with their row, and the hero draw with its help
+popup (ad marks, cocoon and panel in the dialog_drawcarddialog atlas). Run from the repository root,
 then rebuild the asset index:
     python3 tools/dailyart/make-daily-art.py && build/release/tools/asset_index/asset-index assets/Game
 """
@@ -21,6 +22,9 @@ SIGN = "Dialog/SignIn"
 SIGN_RES = SIGN + "/Res/"
 SIGN_ATLAS = "SpriteAtlas/dialog_signin"
 ACHIEVE = "Dialog/Achievement"
+DRAW = "Dialog/DrawCardDialog"
+DRAW_RES = DRAW + "/Res/"
+DRAW_ATLAS = "SpriteAtlas/dialog_drawcarddialog"
 DAY_NAMES = "七一二三四五六"
 # The preview picture of each prop kind: a colour and a short mark.
 PROP_LOOKS = {1: ("#F2C14E", "金"), 2: ("#5AB8F0", "钻"), 4: ("#9A6AD8", "魂"), 6: ("#6AC46A", "速"),
@@ -67,12 +71,28 @@ def atlas_sprites():
     return s
 
 
-def write_atlas():
-    sprites = atlas_sprites()
+def draw_sprites():
+    ad = '<rect x="4" y="10" width="72" height="52" rx="10" fill="%s"/><path d="M32 22 L54 36 L32 50 Z" fill="#FFFFFF"/>'
+    return {
+        "img_chouka_guanggao": svg(80, 72, ad % "#4AA8F0"),
+        "img_chouka_guanggao2": svg(80, 72, ad % "#8A8A8A"),
+        "img_chouka_shenjian": svg(120, 150, '<ellipse cx="60" cy="80" rx="48" ry="64" fill="#E8C060" stroke="#8A5A20" stroke-width="6"/>'
+                                             '<path d="M24 60 Q60 80 96 60 M20 92 Q60 112 100 92" stroke="#8A5A20" stroke-width="5" fill="none"/>'
+                                             '<ellipse cx="44" cy="48" rx="10" ry="16" fill="#FFF6C0A0"/>'),
+        "img_chouka_di": svg(1000, 520, '<rect x="0" y="0" width="1000" height="520" rx="48" fill="#2A1E12D8" stroke="#E8C060" stroke-width="6"/>'),
+    }
+
+
+def write_one_atlas(atlas, sprites):
     for name, body in sprites.items():
-        write("%s/%s.svg" % (SIGN_ATLAS, name), body)
-    lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, SIGN_ATLAS, n) for n in sprites]
-    write(SIGN_ATLAS + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+        write("%s/%s.svg" % (atlas, name), body)
+    lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, atlas, n) for n in sprites]
+    write(atlas + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+
+
+def write_atlas():
+    write_one_atlas(SIGN_ATLAS, atlas_sprites())
+    write_one_atlas(DRAW_ATLAS, draw_sprites())
 
 
 def close_button(pos, handler="ButtonClick"):
@@ -164,7 +184,52 @@ def write_achievement_templates():
     write_json(ACHIEVE + "/AchievementDialog.prefab", root)
 
 
+def write_draw_templates():
+    normal = node("Normal", (-220, -60), (380, 150), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True),
+                                                     button("OpenDivineCocoon")], [
+        node("Caption", (0, 28), (300, 56), [text("开启神茧", 38, "#FFFFFFFF")]),
+        node("Icon", (-70, -30), (50, 50), [image("Common/ImageRes/Props/Icon_Diamond.png")]),
+        node("Price", (40, -30), (140, 44), [text("0", 32, CREAM, "MiddleLeft")])])
+    ad = node("Ad", (220, -60), (380, 150), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True),
+                                             button("AdOpenDivineCocoon")], [
+        node("Icon", (-120, 20), (80, 72), [image(DRAW_RES + "img_chouka_guanggao.png")]),
+        node("Caption", (30, 28), (240, 56), [text("免费开启", 38, "#FFFFFFFF")]),
+        node("Count", (30, -30), (200, 44), [text("0/0", 32, CREAM)])])
+    countdown = node("DownTime", (220, -170), (380, 50), [], [node("Text", (0, 0), (380, 50), [text("", 30, CREAM)])])
+    fields = {"class": "DrawCardDialog", "mCanvasGroup": "", "mBgBtnImg": "Panel/Normal", "mAdBtnImg": "Panel/Ad",
+              "mBgBtnSprites": ["Common/ImageBest/btn_tongyong_anniu.png", "Common/ImageBest/btn_tongyong_anniu5.png"],
+              "mAdIconImg": "Panel/Ad/Icon", "mAdIconSprites": [DRAW_RES + "img_chouka_guanggao.png", DRAW_RES + "img_chouka_guanggao2.png"],
+              "mConsumeTxt": "Panel/Normal/Price", "mAdCountTxt": "Panel/Ad/Count", "mDownTimeTxt": "Panel/DownTime/Text",
+              "mRemainRewardTxt": "Panel/Pity/Count", "mNormalOpenObjs": ["Panel/Normal"], "mAdOpenObjs": ["Panel/Ad"]}
+    panel = node("Panel", (0, -680), (1000, 520), [image(DRAW_RES + "img_chouka_di.png", raycast=True)], [
+        node("Cocoon", (-400, 170), (120, 150), [image(DRAW_RES + "img_chouka_shenjian.png")]),
+        node("Title", (0, 200), (500, 70), [text("神茧召唤", 48, "#F7E6C0FF")]),
+        node("Pity", (0, 110), (800, 50), [], [
+            node("Before", (-150, 0), (200, 50), [text("再开启", 32, CREAM, "MiddleRight")]),
+            node("Count", (-20, 0), (60, 50), [text("1", 36, "#FFD23AFF")]),
+            node("After", (150, 0), (260, 50), [text("次必得稀有英雄", 32, CREAM, "MiddleLeft")])]),
+        normal, ad, countdown,
+        node("MsgBtn", (320, 200), (70, 70), [image(color="#B98A4AFF", raycast=True), button("MsgBtn")],
+             [node("Q", (0, 0), (70, 70), [text("?", 44, "#FFFFFFFF")])]),
+        close_button((430, 200)),
+    ])
+    root = {"name": "DrawCardDialog", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "components": [fields, {"class": "CanvasGroup", "alpha": 1}], "children": [panel]}
+    write_json(DRAW + "/DrawCardDialog.prefab", root)
+    help_panel = node("Panel", (0, 0), (900, 700), [image("UI/Common/pop_bg.svg", raycast=True)], [
+        node("Title", (0, 290), (600, 70), [text("神茧说明", 46)]),
+        node("Text", (0, 0), (780, 440), [text("1. 开启神茧有概率获得英雄螳螂，未获得英雄时获得丰厚道具。\n"
+                                               "2. 连续开启一定次数必定获得稀有英雄。\n"
+                                               "3. 观看广告可免费开启，次数用完后随时间恢复。", 32, BROWN, "UpperLeft")]),
+        close_button((400, 310)),
+    ])
+    write_json(DRAW + "/DrawCardMsgDialog.prefab",
+               {"name": "DrawCardMsgDialog", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                "components": [{"class": "DrawCardMsgDialog"}], "children": [mask(), help_panel]})
+
+
 if __name__ == "__main__":
     write_atlas()
     write_sign_in_templates()
     write_achievement_templates()
+    write_draw_templates()

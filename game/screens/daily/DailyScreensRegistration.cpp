@@ -3,6 +3,8 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "screens/daily/AchievementDialog.h"
 #include "screens/daily/AchievementItem.h"
+#include "screens/daily/DrawCardDialog.h"
+#include "screens/daily/DrawCardMsgDialog.h"
 #include "screens/daily/SignInDialog.h"
 #include "screens/daily/SignInItem.h"
 
@@ -11,4 +13,6 @@ void DailyScreensRegistration::Register() {
     engine::ComponentRegistry::Register<SignInItem>("SignInItem");
     engine::ComponentRegistry::Register<AchievementDialog>("AchievementDialog");
     engine::ComponentRegistry::Register<AchievementItem>("AchievementItem");
+    engine::ComponentRegistry::Register<DrawCardDialog>("DrawCardDialog");
+    engine::ComponentRegistry::Register<DrawCardMsgDialog>("DrawCardMsgDialog");
 }

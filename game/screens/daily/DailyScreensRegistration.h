@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the daily features' components: the sign-in calendar and the achievements.
+// Registers the daily features' components: the sign-in calendar, the achievements and the hero draw.
 class DailyScreensRegistration {
   public:
     static void Register();

@@ -1,4 +1,6 @@
 #include "DailyScreenTest.h"
+#include "farm/BreedManager.h"
+#include "screens/daily/DrawCardDialog.h"
 #include "support/WindowShotTest.h"
 
 namespace {
@@ -47,6 +49,28 @@ TEST_F(DailyWindowTest, TheAchievementsShowClaimablePendingAndClaimedRows) {
         Shoot("daily_achievements.png", {rows[0]->mGetRewardButton.Get(), rows[1]->mFillAmountRT.Get()});
     EXPECT_FALSE(Matches(pixels[0], 0xF7, 0xE6, 0xC0));  // the button, not the row's back
     EXPECT_TRUE(Matches(pixels[1], 0x8F, 0xD4, 0x5A));   // the bar's fill
+}
+
+TEST_F(DailyWindowTest, TheDrawDuringItsChrysalisShowOverTheHole) {
+    Model().mProps.insert_or_assign(Constant::Diamond_ID, 1000);
+    Model().mDrawCardHeroMantisAdsTimes = 1;
+    // A draw of props only: the scripted first draws are past and no hero comes by chance.
+    Model().mDrawCardListHeroMantisIndex = 1000;
+    StaticDataInterface::DrawCard.mDatas.at(1).HeroProbability = 0;
+    BreedScene* farm = BreedManager::Instance().mScene.Get();
+    ASSERT_TRUE(farm);
+    farm->ChangeCameraToChrysalisAni();
+    DrawCardDialog* dialog = Open<DrawCardDialog>(Constant::DrawCardDialog);
+    ASSERT_TRUE(dialog);
+    Advance(3.0f);
+    ASSERT_TRUE(ui.Press(dialog->GetGameObject(), "Normal"));
+    Advance(1.0f);
+    ASSERT_TRUE(dialog->mIsOpenEgg);
+    ASSERT_TRUE(ShownOf(farm->mChrysalisOpenAni));
+    const auto pixels = Shoot("daily_draw_show.png", {ui.Find(dialog->GetGameObject(), "Cocoon"),
+                                                      ui.Find(dialog->GetGameObject(), "Panel")});
+    EXPECT_TRUE(Matches(pixels[0], 0xE8, 0xC0, 0x60));  // the cocoon mark
+    EXPECT_TRUE(Matches(pixels[1], 0x2A, 0x1E, 0x12));  // the dark panel
 }
 
 }  // namespace
