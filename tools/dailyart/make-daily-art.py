@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the daily features' art and templates: the sign-in page with its day cell (the preview
 pictures of every prop kind a sign-in day gives, the day labels, the cell, its frame and claimed
-mark in the dialog_signin atlas), the achievements with their row, and the hero draw with its help
+mark in the dialog_signin atlas), the seven-day challenge with its tabs, task row and
+milestones (dialog_sevenchallenge atlas), the achievements with their row, and the hero draw with its help
 popup (ad marks, cocoon and panel in the dialog_drawcarddialog atlas). Run from the repository root,
 then rebuild the asset index:
     python3 tools/dailyart/make-daily-art.py && build/release/tools/asset_index/asset-index assets/Game
@@ -22,6 +23,9 @@ SIGN = "Dialog/SignIn"
 SIGN_RES = SIGN + "/Res/"
 SIGN_ATLAS = "SpriteAtlas/dialog_signin"
 ACHIEVE = "Dialog/Achievement"
+SEVEN = "Dialog/SevenChallenge"
+SEVEN_RES = SEVEN + "/Res/"
+SEVEN_ATLAS = "SpriteAtlas/dialog_sevenchallenge"
 DRAW = "Dialog/DrawCardDialog"
 DRAW_RES = DRAW + "/Res/"
 DRAW_ATLAS = "SpriteAtlas/dialog_drawcarddialog"
@@ -83,6 +87,23 @@ def draw_sprites():
     }
 
 
+def seven_sprites():
+    s = {}
+    for day in range(1, 8):
+        for name, colour in (("txt_richang_tianshu%d", "#8A5A2A"), ("txt_richang_tianshuxuan%d", "#FFFFFF")):
+            s[name % day] = svg(120, 44, '<text x="60" y="33" font-size="30" text-anchor="middle" fill="%s">第%s天</text>'
+                                         % (colour, "一二三四五六七"[day - 1]))
+    s["img_richang_qiye1"] = svg(130, 90, '<rect x="4" y="4" width="122" height="82" rx="18" fill="#E8903A" stroke="#8A5020" stroke-width="6"/>')
+    s["img_richang_qiye2"] = svg(130, 90, '<rect x="4" y="4" width="122" height="82" rx="18" fill="#F7E6C0" stroke="#B98A4A" stroke-width="6"/>')
+    s["img_richang_suo"] = svg(48, 56, '<path d="M12 26 V18 A12 12 0 0 1 36 18 V26" stroke="#6A5A40" stroke-width="6" fill="none"/>'
+                                       '<rect x="4" y="24" width="40" height="30" rx="6" fill="#6A5A40"/>')
+    s["img_richang_hongdian"] = svg(32, 32, '<circle cx="16" cy="16" r="13" fill="#F04A3A" stroke="#FFFFFF" stroke-width="3"/>')
+    s["img_richang_guang"] = svg(170, 170, '<circle cx="85" cy="85" r="80" fill="#FFE27A80"/>')
+    s["img_richang_gou"] = svg(80, 80, '<circle cx="40" cy="40" r="36" fill="#3A9A4AD0"/>'
+                                       '<path d="M20 42 L34 56 L60 26" stroke="#FFFFFF" stroke-width="10" fill="none" stroke-linecap="round"/>')
+    return s
+
+
 def write_one_atlas(atlas, sprites):
     for name, body in sprites.items():
         write("%s/%s.svg" % (atlas, name), body)
@@ -93,6 +114,7 @@ def write_one_atlas(atlas, sprites):
 def write_atlas():
     write_one_atlas(SIGN_ATLAS, atlas_sprites())
     write_one_atlas(DRAW_ATLAS, draw_sprites())
+    write_one_atlas(SEVEN_ATLAS, seven_sprites())
 
 
 def close_button(pos, handler="ButtonClick"):
@@ -184,6 +206,83 @@ def write_achievement_templates():
     write_json(ACHIEVE + "/AchievementDialog.prefab", root)
 
 
+def write_seven_templates():
+    cells = [{"template": "UI/Main/GoodsItem.prefab", "name": "Reward%d" % i,
+              "rect": {"position": [-10 + 110 * i, 0], "size": [120, 120]}, "transform": {"scale": [0.8, 0.8, 1]}}
+             for i in range(3)]
+    row = {"rect": {"size": [900, 150]},
+           "components": [{"class": "SevenDayTaskItem", "mDesTxt": "Des", "mCountTxt": "Bar/Num", "mFillRectTran": "Bar/Fill",
+                           "mMaxFillWidth": 228, "mGoodItems": ["Rewards/Reward%d" % i for i in range(3)],
+                           "mToFinishObj": "ToFinished", "mGetRewardObj": "GetReward", "mFinishedObj": "Finished"}],
+           "children": [node("BG", (0, 0), (900, 150), [image(color="#F7E6C0FF")]),
+                        node("Des", (-250, 35), (380, 50), [text("", 30, BROWN, "MiddleLeft")]),
+                        node("Bar", (-320, -30), (232, 30), [image(color="#5A4526FF")], [
+                            node("Fill", (2, 0), (228, 24), [image(color="#8FD45AFF")],
+                                 rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5]}),
+                            node("Num", (0, 0), (228, 30), [text("0/0", 24, "#FFFFFFFF")])]),
+                        node("Rewards", (0, 0), (1, 1), [], cells),
+                        node("ToFinished", (350, 0), (170, 80), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True),
+                                                                  button("ToFinished", component="SevenDayTaskItem")],
+                             [node("Caption", (0, 0), (170, 80), [text("前往", 34, "#FFFFFFFF")])], active=False),
+                        node("GetReward", (350, 0), (170, 80), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True),
+                                                                 button("GetReward", component="SevenDayTaskItem")],
+                             [node("Caption", (0, 0), (170, 80), [text("领取", 34, "#FFFFFFFF")])], active=False),
+                        node("Finished", (350, 0), (170, 80), [text("已领取", 34, "#5A8A30FF")], active=False)]}
+    write_json(SEVEN + "/SevenDayTaskItem.prefab", row)
+    tabs = []
+    for day in range(1, 8):
+        tab = "Panel/Tabs/Day%d" % day
+        tabs.append(node("Day%d" % day, (-390 + 130 * (day - 1), 0), (130, 90),
+                         [{"class": "DayTabItem", "mDayId": day, "mDayIconImg": tab + "/Label", "mBgImg": tab,
+                           "mLockObj": tab + "/Lock", "mRedObj": tab + "/Red"},
+                          image(SEVEN_RES + "img_richang_qiye2.png", raycast=True),
+                          button("Tab", target=tab, component="DayTabItem")], [
+            node("Label", (0, 0), (120, 44), [image(SEVEN_RES + "txt_richang_tianshu%d.png" % day)]),
+            node("Lock", (52, 30), (36, 42), [image(SEVEN_RES + "img_richang_suo.png")], active=False),
+            node("Red", (52, 34), (32, 32), [image(SEVEN_RES + "img_richang_hongdian.png")], active=False)]))
+    milestones = []
+    for i in range(4):
+        path = "Panel/Points/Reward%d" % i
+        milestones.append(node("Reward%d" % i, (-300 + 200 * i, 40), (170, 200),
+                               [{"class": "SevenRewardItem", "mGoodItem": path + "/Goods", "mProcessTxt": path + "/Need",
+                                 "mGetSignObj": path + "/Got", "mMaskObj": path + "/Mask", "mRedObj": path + "/Red",
+                                 "mLight2Obj": path + "/Light"},
+                                image(color="#00000000", raycast=True), button("Reward", target=path, component="SevenRewardItem")], [
+            node("Light", (0, 20), (170, 170), [image(SEVEN_RES + "img_richang_guang.png")], active=False),
+            {"template": "UI/Main/GoodsItem.prefab", "name": "Goods", "rect": {"position": [0, 20], "size": [120, 120]}},
+            node("Mask", (0, 20), (120, 120), [image(color="#00000080")], active=False),
+            node("Got", (0, 20), (80, 80), [image(SEVEN_RES + "img_richang_gou.png")], active=False),
+            node("Red", (55, 75), (32, 32), [image(SEVEN_RES + "img_richang_hongdian.png")], active=False),
+            node("Need", (0, -70), (170, 40), [text("0", 28, BROWN)])]))
+    fields = {"class": "SevenDayTaskDialog", "mDayTabItems": ["Panel/Tabs/Day%d" % d for d in range(1, 8)],
+              "mFillRectTran": "Panel/Points/Bar/Fill", "mMaxFillWidth": 399, "mCurProcessTxt": "Panel/Points/Value",
+              "mSevenRewardItems": ["Panel/Points/Reward%d" % i for i in range(4)],
+              "mTaskItemPrefabObj": SEVEN + "/SevenDayTaskItem.prefab", "mContentTran": "Panel/Scroll/Content",
+              "mGenerateCount": 6}
+    points = node("Points", (0, 400), (960, 320), [], [
+        node("Label", (-300, -110), (200, 40), [text("当前积分", 30, BROWN)]),
+        node("Value", (-160, -110), (100, 40), [text("0", 32, "#C0305AFF")]),
+        node("Bar", (120, -110), (403, 30), [image(color="#5A4526FF")], [
+            node("Fill", (2, 0), (399, 24), [image(color="#F2C14EFF")],
+                 rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5]})])] + milestones)
+    scroll = node("Scroll", (0, -300), (940, 860), [{"class": "Mask"},
+                                                   {"class": "ScrollRect", "content": "Panel/Scroll/Content", "horizontal": False,
+                                                    "vertical": True, "movementType": 2},
+                                                   image(color="#00000001", raycast=True)], [
+        node("Content", (0, 0), (940, 0), [{"class": "VerticalLayoutGroup", "spacing": 12, "childAlignment": "UpperCenter"}],
+             rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1]})])
+    panel = node("Panel", (0, 0), (1000, 1640), [image("UI/Common/pop_bg.svg", raycast=True)], [
+        node("Title", (0, 760), (600, 80), [text("七日挑战", 50)]),
+        points,
+        node("Tabs", (0, 180), (960, 90), [], tabs),
+        scroll,
+        close_button((440, 760)),
+    ])
+    root = {"name": "SevenDayTaskDialog", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "components": [fields], "children": [mask(), panel]}
+    write_json(SEVEN + "/SevenDayTaskDialog.prefab", root)
+
+
 def write_draw_templates():
     normal = node("Normal", (-220, -60), (380, 150), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True),
                                                      button("OpenDivineCocoon")], [
@@ -233,3 +332,4 @@ if __name__ == "__main__":
     write_sign_in_templates()
     write_achievement_templates()
     write_draw_templates()
+    write_seven_templates()

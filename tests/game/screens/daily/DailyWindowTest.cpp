@@ -1,6 +1,9 @@
 #include "DailyScreenTest.h"
 #include "farm/BreedManager.h"
+#include "screens/daily/DayTabItem.h"
 #include "screens/daily/DrawCardDialog.h"
+#include "screens/daily/SevenDayTaskDialog.h"
+#include "screens/daily/SevenRewardItem.h"
 #include "support/WindowShotTest.h"
 
 namespace {
@@ -49,6 +52,24 @@ TEST_F(DailyWindowTest, TheAchievementsShowClaimablePendingAndClaimedRows) {
         Shoot("daily_achievements.png", {rows[0]->mGetRewardButton.Get(), rows[1]->mFillAmountRT.Get()});
     EXPECT_FALSE(Matches(pixels[0], 0xF7, 0xE6, 0xC0));  // the button, not the row's back
     EXPECT_TRUE(Matches(pixels[1], 0x8F, 0xD4, 0x5A));   // the bar's fill
+}
+
+TEST_F(DailyWindowTest, TheChallengeOnDayThreeWithAClaimableMilestone) {
+    Model().mAllChallengeTaskInfos.clear();
+    Model().mChallengeTaskRoundRewards.clear();
+    Model().InitChallengeTaskData();
+    Model().mChallengeTaskDayIndex = 3;
+    Model().mAllChallengeTaskInfos.at("C_1_302") = TaskInfo{"C_1_302", 3, TaskStatus::Completed};
+    Model().mProps.insert_or_assign(Constant::ChallengeTaskRewardPoint, 40);
+    SevenDayTaskDialog* dialog = Open<SevenDayTaskDialog>(Constant::SevenDayTaskDialog);
+    ASSERT_TRUE(dialog);
+    Step(30);
+    const auto pixels = Shoot("daily_challenge_day3.png",
+                              {dialog->mFillRectTran.Get(), dialog->mDayTabItems[5]->mLockObj.Get(),
+                               dialog->mSevenRewardItems[0]->mRedObj.Get()});
+    EXPECT_TRUE(Matches(pixels[0], 0xF2, 0xC1, 0x4E));  // the point bar's fill
+    EXPECT_TRUE(Matches(pixels[1], 0x6A, 0x5A, 0x40));  // a locked day's lock
+    EXPECT_TRUE(Matches(pixels[2], 0xF0, 0x4A, 0x3A));  // the claimable milestone's dot
 }
 
 TEST_F(DailyWindowTest, TheDrawDuringItsChrysalisShowOverTheHole) {
