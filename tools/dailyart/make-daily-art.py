@@ -122,6 +122,16 @@ def close_button(pos, handler="ButtonClick"):
                 [node("X", (0, 0), (80, 80), [text("×", 48, "#FFFFFFFF")])])
 
 
+def scroll_list(pos, size, spacing):
+    """A vertical list "Panel/Scroll/Content" whose rows are laid out top down."""
+    return node("Scroll", pos, size, [{"class": "Mask"},
+                                      {"class": "ScrollRect", "content": "Panel/Scroll/Content", "horizontal": False,
+                                       "vertical": True, "movementType": 2},
+                                      image(color="#00000001", raycast=True)], [
+        node("Content", (0, 0), (size[0], 0), [{"class": "VerticalLayoutGroup", "spacing": spacing, "childAlignment": "UpperCenter"}],
+             rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1]})])
+
+
 def write_sign_in_templates():
     cell = {"rect": {"size": [200, 240]},
             "components": [{"class": "SignInItem", "_ItemBG": "BG", "_ItemChoose": "Choose", "_ItemIcon": "Icon",
@@ -190,12 +200,7 @@ def write_achievement_templates():
     write_json(ACHIEVE + "/AchievementItem.prefab", row)
     fields = {"class": "AchievementDialog", "mAchievementItem": ACHIEVE + "/AchievementItem.prefab",
               "mConteneTransform": "Panel/Scroll/Content"}
-    scroll = node("Scroll", (0, -40), (940, 1180), [{"class": "Mask"},
-                                                    {"class": "ScrollRect", "content": "Panel/Scroll/Content", "horizontal": False,
-                                                     "vertical": True, "movementType": 2},
-                                                    image(color="#00000001", raycast=True)], [
-        node("Content", (0, 0), (940, 0), [{"class": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter"}],
-             rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1]})])
+    scroll = scroll_list((0, -40), (940, 1180), 16)
     panel = node("Panel", (0, 0), (1000, 1400), [image("UI/Common/pop_bg.svg", raycast=True)], [
         node("Title", (0, 640), (600, 80), [text("成就", 50)]),
         scroll,
@@ -265,12 +270,7 @@ def write_seven_templates():
         node("Bar", (120, -110), (403, 30), [image(color="#5A4526FF")], [
             node("Fill", (2, 0), (399, 24), [image(color="#F2C14EFF")],
                  rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5]})])] + milestones)
-    scroll = node("Scroll", (0, -300), (940, 860), [{"class": "Mask"},
-                                                   {"class": "ScrollRect", "content": "Panel/Scroll/Content", "horizontal": False,
-                                                    "vertical": True, "movementType": 2},
-                                                   image(color="#00000001", raycast=True)], [
-        node("Content", (0, 0), (940, 0), [{"class": "VerticalLayoutGroup", "spacing": 12, "childAlignment": "UpperCenter"}],
-             rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1]})])
+    scroll = scroll_list((0, -300), (940, 860), 12)
     panel = node("Panel", (0, 0), (1000, 1640), [image("UI/Common/pop_bg.svg", raycast=True)], [
         node("Title", (0, 760), (600, 80), [text("七日挑战", 50)]),
         points,

@@ -1,6 +1,5 @@
 #include "screens/daily/AchievementItem.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
@@ -8,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
-#include "model/SafeMath.h"
 #include "model/UserModel.h"
 #include "screens/collection/CollectionLook.h"
+#include "screens/daily/DailyLook.h"
 #include "screens/main/GoodsItem.h"
 #include "tables/StaticDataInterface.h"
 
@@ -59,12 +58,9 @@ void AchievementItem::ShowProgress(TaskStatus status) {
     const auto& infos = UserModel::Instance().mAchievementInfos;
     const auto it = infos.find(mTaskData->ID);
     const int times = done ? target : (it == infos.end() ? 0 : it->second.times);
-    CollectionLook::SetText(PassNum, std::to_string(times) + "/" + std::to_string(target));
-    const float share =
-        done ? 1.0f
-             : std::clamp(SafeMath::Div(static_cast<float>(times), static_cast<float>(target)), 0.0f, 1.0f);
-    if (engine::GameObject* bar = mFillAmountRT.Get())
-        engine::RectTransform::Of(bar)->sizeDelta.x = mMaxFillWidth * share;
+    CollectionLook::SetText(PassNum, DailyLook::Progress(times, target));
+    DailyLook::SetBar(mFillAmountRT, mMaxFillWidth, done ? 1.0f : static_cast<float>(times),
+                      done ? 1.0f : static_cast<float>(target));
 }
 
 void AchievementItem::ShowReward() {
@@ -98,8 +94,5 @@ void AchievementItem::GetReward() {
 }
 
 void AchievementItem::ToFinish() {
-    std::function<void()> jumped = mToFinishCallBack;
-    GameFunction::TaskJump(mTaskData->ID, [jumped](int code) {
-        if (code == 0 && jumped) jumped();
-    });
+    DailyLook::JumpThen(mTaskData->ID, mToFinishCallBack);
 }

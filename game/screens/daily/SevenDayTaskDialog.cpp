@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
 #include "engine/ui/Text.h"
 #include "framework/Log.h"
-#include "model/SafeMath.h"
 #include "model/UserModel.h"
 #include "screens/collection/CollectionLook.h"
+#include "screens/daily/DailyLook.h"
 #include "screens/daily/DayTabItem.h"
 #include "screens/daily/SevenDayTaskItem.h"
 #include "screens/daily/SevenRewardItem.h"
@@ -98,10 +97,7 @@ void SevenDayTaskDialog::RefreshTaskItems(int chooseDay) {
 void SevenDayTaskDialog::RefreshRewardItems() {
     const int maxPoint = StaticDataInterface::SevenDayTaskReward.GetMaxPoint();
     const int64_t points = std::min<int64_t>(SevenRewardItem::HeldPoints(), maxPoint);
-    if (engine::GameObject* bar = mFillRectTran.Get())
-        engine::RectTransform::Of(bar)->sizeDelta.x =
-            mMaxFillWidth *
-            std::max(0.0f, SafeMath::Div(static_cast<float>(points), static_cast<float>(maxPoint)));
+    DailyLook::SetBar(mFillRectTran, mMaxFillWidth, static_cast<float>(points), static_cast<float>(maxPoint));
     CollectionLook::SetText(mCurProcessTxt, std::to_string(points));
     if (mSevenDayTaskRewardDatas.size() > mSevenRewardItems.size())
         Log::Error("七日挑战奖励比格子多：" + std::to_string(mSevenDayTaskRewardDatas.size()));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/GameSettings.h"
@@ -13,9 +12,9 @@
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
-#include "model/SafeMath.h"
 #include "model/UserModel.h"
 #include "screens/collection/CollectionLook.h"
+#include "screens/daily/DailyLook.h"
 #include "screens/main/GoodsItem.h"
 #include "tables/StaticDataInterface.h"
 
@@ -54,11 +53,8 @@ void SevenDayTaskItem::RefreshUI() {
     mTaskInfo = it->second;
     const int target = static_Task_T->CompleteNumber;
     const int shown = std::min(mTaskInfo->times, target);
-    CollectionLook::SetText(mCountTxt, std::to_string(shown) + "/" + std::to_string(target));
-    if (engine::GameObject* bar = mFillRectTran.Get())
-        engine::RectTransform::Of(bar)->sizeDelta.x =
-            std::max(0.0f, SafeMath::Div(static_cast<float>(shown), static_cast<float>(target))) *
-            mMaxFillWidth;
+    CollectionLook::SetText(mCountTxt, DailyLook::Progress(shown, target));
+    DailyLook::SetBar(mFillRectTran, mMaxFillWidth, static_cast<float>(shown), static_cast<float>(target));
     ShowRewards();
     CollectionLook::SetActive(mFinishedObj, mTaskInfo->taskStatus == TaskStatus::Received);
     CollectionLook::SetActive(mToFinishObj, mTaskInfo->taskStatus == TaskStatus::Pending);
@@ -87,11 +83,7 @@ void SevenDayTaskItem::ButtonClick(const std::string& param) {
     CollectionLook::PlayClick();
     if (!static_Task_T) return;
     if (param == "GetReward") return GetReward();
-    if (param != "ToFinished") return;
-    std::function<void()> jumped = mToFinishCallBack;
-    GameFunction::TaskJump(static_Task_T->ID, [jumped](int code) {
-        if (code == 0 && jumped) jumped();
-    });
+    if (param == "ToFinished") DailyLook::JumpThen(static_Task_T->ID, mToFinishCallBack);
 }
 
 void SevenDayTaskItem::GetReward() {
