@@ -2,12 +2,15 @@
 """Writes the daily features' art and templates: the sign-in page with its day cell (the preview
 pictures of every prop kind a sign-in day gives, the day labels, the cell, its frame and claimed
 mark in the dialog_signin atlas), the seven-day challenge with its tabs, task row and
-milestones (dialog_sevenchallenge atlas), the achievements with their row, and the hero draw with its help
+milestones (dialog_sevenchallenge atlas), the environment upgrades with their row, tabs,
+attribute icons and level-up effect (dialog_environmentalup atlas; the tab, ad-mark buttons and the
+cost props' upgrade icons join the shared common atlases), the achievements with their row, and the hero draw with its help
 popup (ad marks, cocoon and panel in the dialog_drawcarddialog atlas). Run from the repository root,
 then rebuild the asset index:
     python3 tools/dailyart/make-daily-art.py && build/release/tools/asset_index/asset-index assets/Game
 """
 import csv
+import json
 import importlib.util
 import os
 
@@ -26,6 +29,16 @@ ACHIEVE = "Dialog/Achievement"
 SEVEN = "Dialog/SevenChallenge"
 SEVEN_RES = SEVEN + "/Res/"
 SEVEN_ATLAS = "SpriteAtlas/dialog_sevenchallenge"
+ENV = "Dialog/EnvironmentalUP"
+ENV_ATLAS = "SpriteAtlas/dialog_environmentalup"
+ENV_EFFECT = ENV + "/Spine/UpLevel"
+PAGE_STEMS = [("shouyi", "收益"), ("zhandou", "战斗"), ("chongwu", "宠物"), ("qita", "其他")]
+# The attribute icon of each upgrade type: a colour and a mark.
+ATTRIBUTE_LOOKS = {1: ("#E05A5A", "血"), 2: ("#E0903A", "攻"), 3: ("#5A8AE0", "兵"), 4: ("#E8C03A", "售"),
+                   5: ("#8A6AD8", "时"), 6: ("#6AC46A", "育"), 7: ("#8A5A2A", "洞"), 8: ("#C05A3A", "驱"),
+                   9: ("#3A6A9A", "仙"), 10: ("#9AA05A", "蜗"), 11: ("#D8A05A", "食"), 12: ("#5AB89A", "恢"),
+                   13: ("#F2C14E", "金"), 14: ("#E07AA0", "蛋"), 15: ("#B07AE0", "蝶"), 16: ("#E04A4A", "瓢"),
+                   17: ("#6A9A4A", "蝉")}
 DRAW = "Dialog/DrawCardDialog"
 DRAW_RES = DRAW + "/Res/"
 DRAW_ATLAS = "SpriteAtlas/dialog_drawcarddialog"
@@ -104,6 +117,78 @@ def seven_sprites():
     return s
 
 
+def env_sprites():
+    s = {}
+    for kind, (colour, mark) in ATTRIBUTE_LOOKS.items():
+        s["img_shuxing_%d" % kind] = svg(120, 120, '<rect x="6" y="6" width="108" height="108" rx="24" fill="%s" stroke="#5A3A10" stroke-width="6"/>'
+                                                   '<text x="60" y="80" font-size="56" text-anchor="middle" fill="#FFFFFF">%s</text>' % (colour, mark))
+    for stem, name in PAGE_STEMS:
+        s["txt_shengji_%szi" % stem] = svg(120, 50, '<text x="60" y="38" font-size="36" text-anchor="middle" fill="#FFFFFF">%s</text>' % name)
+        s["txt_shengji_%szi2" % stem] = svg(120, 50, '<text x="60" y="38" font-size="36" text-anchor="middle" fill="#8A5A2A">%s</text>' % name)
+    s["txt_shengji_anniu"] = svg(120, 50, '<text x="60" y="38" font-size="36" text-anchor="middle" fill="#FFFFFF">升级</text>')
+    s["img_shengji_suo"] = svg(48, 56, '<path d="M12 26 V18 A12 12 0 0 1 36 18 V26" stroke="#6A5A40" stroke-width="6" fill="none"/>'
+                                       '<rect x="4" y="24" width="40" height="30" rx="6" fill="#6A5A40"/>')
+    s["img_shengji_hongdian"] = svg(32, 32, '<circle cx="16" cy="16" r="13" fill="#F04A3A" stroke="#FFFFFF" stroke-width="3"/>')
+    return s
+
+
+def button_svg(top, bottom):
+    return svg(300, 110, '<rect x="2" y="10" width="296" height="98" rx="40" fill="%s"/>'
+                         '<rect x="2" y="2" width="296" height="98" rx="40" fill="%s"/>'
+                         '<rect x="20" y="12" width="260" height="30" rx="15" fill="#FFFFFF50"/>' % (bottom, top))
+
+
+def add_to_atlas(atlas, folder, sprites):
+    """Adds sprites to an atlas other screens share, keeping its entries."""
+    for name, body in sprites.items():
+        write("%s/%s.svg" % (folder, name), body)
+    path = os.path.join(ROOT, atlas + ".spriteatlas")
+    doc = json.load(open(path, encoding="utf-8"))
+    known = {e["name"] for e in doc["sprites"]}
+    doc["sprites"] += [{"name": n, "file": "%s/%s.svg" % (folder, n)} for n in sprites if n not in known]
+    lines = ['    {"name": "%s", "file": "%s"}' % (e["name"], e["file"]) for e in doc["sprites"]]
+    write(atlas + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+
+
+def write_shared_sprites():
+    ad = '<rect x="4" y="4" width="72" height="52" rx="12" fill="%s"/><path d="M30 16 L54 30 L30 44 Z" fill="#FFFFFF"/>'
+    add_to_atlas("SpriteAtlas/common_imagebest", "SpriteAtlas/common_imagebest", {
+        "btn_tongyong_anniu2": button_svg("#F2A03A", "#B8641E"),
+        "btn_tongyong_anniu3": button_svg("#F7E6C0", "#B98A4A"),
+        "btn_tongyong_guanggaoniu": svg(80, 60, ad % "#4AA8F0"),
+        "btn_tongyong_guanggaoniu2": svg(80, 60, ad % "#8A8A8A")})
+    coin = '<circle cx="32" cy="32" r="28" fill="#F2C14E" stroke="#B8862A" stroke-width="5"/><text x="32" y="44" font-size="30" text-anchor="middle" fill="#8A5A10">%s</text>'
+    props = {}
+    for prop in cost_props():
+        props["UpIcon_" + prop] = svg(64, 64, coin % {"Gold": "金", "Diamond": "钻"}.get(prop, "材"))
+    add_to_atlas("SpriteAtlas/common_imageres", "SpriteAtlas/common_imageres/Props", props)
+
+
+def cost_props():
+    with open(os.path.join(ROOT, "Resources/CSV/StrengthenLevel.csv"), encoding="utf-8") as f:
+        rows = list(csv.reader(f))[3:]
+    return sorted({p for r in rows if r for p in r[9].split(";") if p})
+
+
+def write_up_level_effect():
+    """Rising sparkles over an upgraded row: 0.6 s, "animation"."""
+    write("%s/Sprites/xing.svg" % ENV_EFFECT, svg(60, 60, '<path d="M30 2 L37 23 L58 30 L37 37 L30 58 L23 37 L2 30 L23 23 Z" fill="#FFE27A"/>'))
+    write("%s/Sprites/quan.svg" % ENV_EFFECT, svg(200, 200, '<circle cx="100" cy="100" r="90" fill="none" stroke="#FFE27A" stroke-width="12" opacity="0.8"/>'))
+    bones = [{"name": "root"}, {"name": "quan", "parent": "root", "x": 0.0, "y": 0.0},
+             {"name": "xing", "parent": "root", "x": 0.0, "y": 0.0}]
+    slots = [{"name": "quan", "bone": "quan", "attachment": "quan", "attachments": ["quan"]},
+             {"name": "xing", "bone": "xing", "attachment": "xing", "attachments": ["xing"]}]
+    regions = {"quan": eggart.region(ENV_EFFECT, "quan", 200.0, 200.0), "xing": eggart.region(ENV_EFFECT, "xing", 60.0, 60.0)}
+    animation = {"name": "animation", "duration": 0.6, "bones": {
+        "quan": {"scale": eggart.keys([(0.0, 0.2), (0.4, 1.2), (0.6, 0.0)], "scale")},
+        "xing": {"translate": eggart.keys([(0.0, (0, 0)), (0.6, (0, 80))], "translate"),
+                 "scale": eggart.keys([(0.0, 1.0), (0.5, 1.4), (0.6, 0.0)], "scale")}}}
+    write_json(ENV_EFFECT + "/UpLevel.json", {"bones": bones, "slots": slots, "regions": regions, "animations": [animation]})
+    write_json(ENV + "/UpLevelEffect.prefab", {"rect": {"size": [200, 200]}, "components": [
+        {"class": "SkeletonAnimation", "skeleton": ENV_EFFECT + "/UpLevel.json"},
+        {"class": "SkeletonGraphic", "scale": 1, "raycastTarget": False}]})
+
+
 def write_one_atlas(atlas, sprites):
     for name, body in sprites.items():
         write("%s/%s.svg" % (atlas, name), body)
@@ -115,6 +200,8 @@ def write_atlas():
     write_one_atlas(SIGN_ATLAS, atlas_sprites())
     write_one_atlas(DRAW_ATLAS, draw_sprites())
     write_one_atlas(SEVEN_ATLAS, seven_sprites())
+    write_one_atlas(ENV_ATLAS, env_sprites())
+    write_shared_sprites()
 
 
 def close_button(pos, handler="ButtonClick"):
@@ -283,6 +370,65 @@ def write_seven_templates():
     write_json(SEVEN + "/SevenDayTaskDialog.prefab", root)
 
 
+def write_env_templates():
+    res, img = ENV + "/Res/", ENV + "/Image/"
+    costs = [node("Cost%d" % i, (-40 + 130 * i, -50), (120, 44), [], [
+        node("Icon", (-36, 0), (44, 44), [image("Common/ImageRes/Props/UpIcon_Gold.png")]),
+        node("Amount", (20, 0), (90, 44), [text("0", 28, CREAM, "MiddleLeft")])]) for i in range(3)]
+    row = {"rect": {"size": [900, 170]},
+           "components": [{"class": "EnvironmentalUPItem", "mAdObj": "Button/Ad", "mRedObj": "Button/Red",
+                           "_UPAttributeImage": "Icon", "_UPDes": "Name", "_UPLevel": "Level",
+                           "_AdditionAttributeDes": "Describe", "_AdditionAttribute": "Effect",
+                           "_UPConsumeObj": ["Costs/Cost%d" % i for i in range(3)],
+                           "_ConsumeImage": ["Costs/Cost%d/Icon" % i for i in range(3)],
+                           "_UPConsume": ["Costs/Cost%d/Amount" % i for i in range(3)],
+                           "_UpLevelMax": "Max", "_UPButtonObj": "Button", "_UPButton": "Button",
+                           "_UPButton_Text": "Button/Label", "_ConditionText": "Locked/Text", "_ConditionText1": "Condition",
+                           "mAnimatorTransform": "Icon"}],
+           "children": [node("BG", (0, 0), (900, 170), [image(color="#4A3A2AE6")]),
+                        node("Icon", (-370, 0), (120, 120), [image(res + "img_shuxing_1.png")]),
+                        node("Name", (-180, 50), (220, 50), [text("", 34, "#F7E6C0FF", "MiddleLeft")]),
+                        node("Level", (-20, 50), (120, 50), [text("lv.0", 30, "#FFD23AFF", "MiddleLeft")]),
+                        node("Describe", (-150, 5), (280, 40), [text("", 26, CREAM, "MiddleLeft")]),
+                        node("Effect", (60, 5), (160, 40), [text("", 30, "#8FD45AFF", "MiddleLeft")]),
+                        node("Costs", (-150, 0), (1, 1), [], costs),
+                        node("Condition", (-60, -50), (360, 40), [text("", 26, "#FD7469FF", "MiddleLeft")], active=False),
+                        node("Locked", (-60, -50), (360, 40), [image(color="#00000060")],
+                             [node("Text", (0, 0), (360, 40), [text("", 26, "#FD7469FF")])], active=False),
+                        node("Max", (320, 0), (200, 80), [text("已满级", 36, "#FFD23AFF")], active=False),
+                        node("Button", (320, 0), (200, 90), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True),
+                                                             button("Up", component="EnvironmentalUPItem")], [
+                            node("Label", (0, 0), (120, 50), [image(img + "txt_shengji_anniu.png")]),
+                            node("Ad", (-80, 36), (80, 60), [image("Common/ImageBest/btn_tongyong_guanggaoniu.png")], active=False),
+                            node("Red", (90, 38), (32, 32), [image(img + "img_shengji_hongdian.png")], active=False)])]}
+    write_json(ENV + "/EnvironmentalUPItem.prefab", row)
+    tabs = []
+    for page, (stem, _) in enumerate(PAGE_STEMS, 1):
+        arg = ["payBack", "fight", "mantis", "other"][page - 1]
+        tabs.append(node("Tab%d" % page, (-330 + 220 * (page - 1), 0), (200, 90),
+                         [image("Common/ImageBest/btn_tongyong_anniu3.png", raycast=True), button(arg)], [
+            node("Label", (0, 0), (120, 50), [image(img + "txt_shengji_%szi2.png" % stem)]),
+            node("Lock", (0, 0), (200, 90), [image(color="#00000080")],
+                 [node("Icon", (0, 0), (48, 56), [image(img + "img_shengji_suo.png")])], active=False),
+            node("Red", (88, 38), (32, 32), [image(img + "img_shengji_hongdian.png")], active=False)]))
+    fields = {"class": "EnvironmentalUPDialog", "mBgTran": "Panel", "mBgOrigonTran": "Origin",
+              "_EnvironmentaPrefab": ENV + "/EnvironmentalUPItem.prefab", "_PrefabTransform": "Panel/Scroll/Content",
+              "mSkeletonGraphic": ENV + "/UpLevelEffect.prefab",
+              "mButtonImageList": ["Panel/Tabs/Tab%d" % p for p in range(1, 5)],
+              "mButtonTextImageList": ["Panel/Tabs/Tab%d/Label" % p for p in range(1, 5)],
+              "mUnlockObjs": ["Panel/Tabs/Tab%d/Lock" % p for p in range(1, 5)],
+              "mRedObjs": ["Panel/Tabs/Tab%d/Red" % p for p in range(1, 5)]}
+    panel = node("Panel", (0, -100), (1000, 1500), [image("UI/Common/pop_bg.svg", raycast=True)], [
+        node("Title", (0, 690), (600, 80), [text("环境升级", 50)]),
+        node("Tabs", (0, 580), (1000, 90), [], tabs),
+        scroll_list((0, -60), (940, 1140), 12),
+        close_button((440, 690), "CloseButtonClick"),
+    ])
+    root = {"name": "EnvironmentalUPDialog", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "components": [fields], "children": [mask(), node("Origin", (0, -2100), (10, 10)), panel]}
+    write_json(ENV + "/EnvironmentalUPDialog.prefab", root)
+
+
 def write_draw_templates():
     normal = node("Normal", (-220, -60), (380, 150), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True),
                                                      button("OpenDivineCocoon")], [
@@ -333,3 +479,5 @@ if __name__ == "__main__":
     write_achievement_templates()
     write_draw_templates()
     write_seven_templates()
+    write_up_level_effect()
+    write_env_templates()

@@ -6,6 +6,8 @@
 #include "screens/daily/DayTabItem.h"
 #include "screens/daily/DrawCardDialog.h"
 #include "screens/daily/DrawCardMsgDialog.h"
+#include "screens/daily/EnvironmentalUPDialog.h"
+#include "screens/daily/EnvironmentalUPItem.h"
 #include "screens/daily/SevenDayTaskDialog.h"
 #include "screens/daily/SevenDayTaskItem.h"
 #include "screens/daily/SevenRewardItem.h"
@@ -21,6 +23,8 @@ void DailyScreensRegistration::Register() {
     engine::ComponentRegistry::Register<DayTabItem>("DayTabItem");
     engine::ComponentRegistry::Register<SevenDayTaskItem>("SevenDayTaskItem");
     engine::ComponentRegistry::Register<SevenRewardItem>("SevenRewardItem");
+    engine::ComponentRegistry::Register<EnvironmentalUPDialog>("EnvironmentalUPDialog");
+    engine::ComponentRegistry::Register<EnvironmentalUPItem>("EnvironmentalUPItem");
     engine::ComponentRegistry::Register<DrawCardDialog>("DrawCardDialog");
     engine::ComponentRegistry::Register<DrawCardMsgDialog>("DrawCardMsgDialog");
 }
