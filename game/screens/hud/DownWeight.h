@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/FieldTable.h"
 #include "framework/CustomBehaviour.h"
@@ -30,6 +31,12 @@ class DownWeight : public CustomBehaviour, public IMessageHandler {
     void RefreshBtn(int index);
     bool IsTrainUI() const;
     void RefreshUnlockState();
+    // Slides the panel of uiname (the template at uiPath, none when empty) in over the old one, from
+    // the side of the bar it lies on; ignored for the current panel or while a slide runs.
+    void OpenUI(UIName uiname, const std::string& uiPath);
+
+    static constexpr float kSlideTime = 0.35f;
+    static constexpr float kSpinnerDelay = 0.5f;
 
     std::vector<engine::Handle<engine::Image>> mDownImgs;
     std::vector<std::string> mDownNormalSprites, mDownLightSprites;
@@ -37,6 +44,7 @@ class DownWeight : public CustomBehaviour, public IMessageHandler {
         mMarketUnlockObj;
     engine::Handle<engine::GameObject> mDialogRoot;
     UIName mCurUIName = UIName::Room;
+    engine::SequencePtr mSeq;
 
   private:
     // Sets button index's look from the list; an index outside the bar does nothing (logged).
@@ -44,4 +52,8 @@ class DownWeight : public CustomBehaviour, public IMessageHandler {
     // Opens the panel's dialog with "callBack" bound to SetNormal.
     void OpenPanel(UIName panel, const char* path);
     void ShowHeroArea();
+    void Slide(engine::GameObject* old, engine::GameObject* panel, float direction);
+
+    // The new panel's template is on its way: the slide has begun.
+    bool mIsLoadingPanel = false;
 };

@@ -1,12 +1,59 @@
 #include "screens/hud/HudScreensRegistration.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Template.h"
+#include "farm/BreedManager.h"
+#include "farm/BreedNestComponent.h"
+#include "farm/BreedScene.h"
+#include "screens/hud/AppraiseDialog.h"
 #include "screens/hud/DownWeight.h"
+#include "screens/hud/FiveStarAppraiseDialog.h"
+#include "screens/hud/FlyEggWidget.h"
 #include "screens/hud/HeadWidget.h"
+#include "screens/hud/MainDialog.h"
+#include "screens/hud/QQGroupWidget.h"
 #include "screens/hud/RedTipWidget.h"
+#include "screens/hud/SettingDialog.h"
+#include "screens/hud/SuitableAgeDialog.h"
+#include "screens/hud/UnlockHeroMantisTipDialog.h"
+#include "screens/hud/UnlockOneByOneDialog.h"
+#include "screens/main/MainSceneParts.h"
 
 void HudScreensRegistration::Register() {
     engine::ComponentRegistry::Register<DownWeight>("DownWeight");
     engine::ComponentRegistry::Register<HeadWidget>("HeadWidget");
     engine::ComponentRegistry::Register<RedTipWidget>("RedTipWidget");
+    engine::ComponentRegistry::Register<MainDialog>("MainDialog");
+    engine::ComponentRegistry::Register<FlyEggWidget>("FlyEggWidget");
+    engine::ComponentRegistry::Register<SettingDialog>("SettingDialog");
+    engine::ComponentRegistry::Register<AppraiseDialog>("AppraiseDialog");
+    engine::ComponentRegistry::Register<FiveStarAppraiseDialog>("FiveStarAppraiseDialog");
+    engine::ComponentRegistry::Register<SuitableAgeDialog>("SuitableAgeDialog");
+    engine::ComponentRegistry::Register<UnlockHeroMantisTipDialog>("UnlockHeroMantisTipDialog");
+    engine::ComponentRegistry::Register<UnlockOneByOneDialog>("UnlockOneByOneDialog");
+    engine::ComponentRegistry::Register<QQGroupWidget>("QQGroupWidget");
+    MainSceneParts::Register("MainHud", BuildMainHud);
+}
+
+void HudScreensRegistration::BuildMainHud(engine::Scene& /*scene*/) {
+    engine::GameObject* hud = engine::Template::Instantiate(kMainHud, nullptr).root;
+    MainDialog* main = hud ? hud->GetComponentInChildren<MainDialog>(true) : nullptr;
+    BreedScene* farm = BreedManager::Instance().mScene.Get();
+    if (!main || !farm) return;
+    main->mMantisInTreeWorldTran = engine::Handle<engine::GameObject>(farm->GetGameObject()->Find(kFarmTree));
+    // The warehouse icon comes first, then one point per egg slot in slot order.
+    main->mEggPoints.resize(1);
+    for (const auto& nest : farm->mBreedNestComponentList)
+        main->mEggPoints.emplace_back(nest ? nest->GetGameObject() : nullptr);
+    // The boss GM button calls the farm's own "Boss" action; the dialog only shows or hides it.
+    engine::CanvasGroup* boss = main->mGmBossButton.Get();
+    engine::Button* bossButton = boss ? boss->GetGameObject()->GetComponent<engine::Button>() : nullptr;
+    if (!bossButton) return;
+    engine::Handle<BreedScene> scene(farm);
+    bossButton->SetHandler([scene](const std::string&) {
+        if (scene) scene->OnClick("Boss");
+    });
 }

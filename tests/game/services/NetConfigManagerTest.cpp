@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <mutex>
-
 #include "engine/net/HttpClient.h"
 #include "engine/net/WorkerGroup.h"
 #include "framework/GameSettings.h"
@@ -12,30 +9,11 @@
 #include "services/NetAPI.h"
 #include "services/NetManager.h"
 #include "services/SDKManager.h"
+#include "support/ScriptedHttpTransport.h"
 
 namespace {
 
-// Answers requests from a queue of bodies (an empty queue fails the transfer) and keeps them.
-class ScriptedTransport : public engine::HttpTransport {
-  public:
-    engine::HttpResponse Perform(const engine::HttpRequest& request) override {
-        std::lock_guard lock(mutex);
-        requests.push_back(request);
-        engine::HttpResponse r;
-        if (answers.empty()) {
-            r.error = "Couldn't connect to server";
-            return r;
-        }
-        r.ok = true;
-        r.status = 200;
-        r.body = answers.front();
-        answers.pop_front();
-        return r;
-    }
-    std::mutex mutex;
-    std::deque<std::string> answers;
-    std::vector<engine::HttpRequest> requests;
-};
+using ScriptedTransport = testing_support::ScriptedHttpTransport;
 
 class NetConfigManagerTest : public testing_support::ServicesTest {
   protected:

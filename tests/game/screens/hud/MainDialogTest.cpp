@@ -1,4 +1,4 @@
-#include "screens/main/MainDialog.h"
+#include "screens/hud/MainDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@ class MainDialogTest : public ModelTestBase {
         Upgrade(StrengthType::BreedSlot, 1, 6);
         Listen(Constant::MSG_NOTIFY_SHOW_SELL_GUIDE_TIP);
         engine::World::Instance().GetActiveScene().CreateObject("Main")->AddComponent<MainDialog>();
+        Step();
     }
     std::vector<std::string> mDialogs;
     std::vector<std::string> mTips;

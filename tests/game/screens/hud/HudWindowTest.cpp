@@ -1,0 +1,110 @@
+#include <filesystem>
+
+#include "HudScreenTest.h"
+#include "engine/core/DrawList.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/hud/SettingDialog.h"
+#include "support/TestWindow.h"
+
+namespace {
+
+using HudPixel = testing_support::ScreenPixel;
+
+// The main scene in a real window, saved as screenshots and probed where the bars, a red dot and
+// the counters are drawn.
+class HudWindowTest : public HudScreenTest {
+  protected:
+    void SetUp() override {
+        HudScreenTest::SetUp();
+        mBackend = testing_support::TryCreateTestWindow();
+        if (!mBackend) GTEST_SKIP() << "no display";
+        mShots = std::filesystem::path(MANTIS_BINARY_DIR) / "hud-shots";
+        std::filesystem::create_directories(mShots);
+    }
+    void TearDown() override {
+        mBackend.reset();
+        HudScreenTest::TearDown();
+    }
+    // Saves the frame and reads the pixels at the centres of the objects (paths below the heads-up
+    // layer); every drawn sprite exists.
+    std::vector<HudPixel> Shoot(const std::string& name, const std::vector<std::string>& at) {
+        Step(2);
+        const std::string path = (mShots / name).string();
+        EXPECT_TRUE(mBackend->SaveScreenshot(path));
+        std::vector<engine::Vector2> points;
+        for (const std::string& object : at)
+            points.push_back(engine::RectTransform::Of(ui.Find(HudRoot(), object))->GetCanvasCenter());
+        std::vector<HudPixel> out = testing_support::ReadScreenshotPixels(path, points);
+        EXPECT_EQ(out.size(), at.size()) << name;
+        out.resize(at.size());
+        for (const engine::DrawCommand& c : engine::DrawList::Instance().Commands())
+            EXPECT_TRUE(c.spriteKey.empty() || !c.spriteFile.empty())
+                << name << ": " << c.source << " " << c.spriteKey;
+        for (const char* missing : {"missing sprite", "图集中未加载到图片"})
+            EXPECT_EQ(LogCount(missing), 0) << name << ": " << missing;
+        return out;
+    }
+    static bool Near(const HudPixel& p, int r, int g, int b) {
+        return std::abs(p.r - r) < 40 && std::abs(p.g - g) < 40 && std::abs(p.b - b) < 40;
+    }
+    static std::string Rgb(const HudPixel& p) {
+        return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b);
+    }
+
+    std::unique_ptr<engine::SdlBackend> mBackend;
+    std::filesystem::path mShots;
+};
+
+TEST_F(HudWindowTest, ANewGameShowsTheFarmUnderBothBars) {
+    NewGame();
+    BuildMain();
+    Advance(1);
+    EXPECT_TRUE(HudShown("Down/Market/Lock"));
+    const auto p = Shoot("hud_new_game.png", {"Top/Setting", "Down/UpLv", "Down/Mantis"});
+    // The settings hub and the bar's buttons, under the start tutorial's shade.
+    EXPECT_TRUE(Near(p[0], 0x2D, 0x20, 0x10)) << Rgb(p[0]);
+    for (const HudPixel& button : {p[1], p[2]}) EXPECT_FALSE(Near(button, 0x1D, 0x15, 0x0C)) << Rgb(button);
+}
+
+TEST_F(HudWindowTest, AMidGameSaveShowsEveryButtonTheWarehouseEggsAndADueRedDot) {
+    Model().mWareHouseEggInfos.assign(2, MantisEggInfo{});
+    Model().mIsSignIn = false;
+    BuildMain();
+    Advance(1.5f);
+    ASSERT_TRUE(HudShown("Normal/SignIn/RedTip/Dot"));
+    const auto p =
+        Shoot("hud_mid_game.png", {"Normal/SignIn/RedTip/Dot", "Normal/WareHouse/Count", "Top/Gold"});
+    EXPECT_TRUE(Near(p[0], 0xF0, 0x30, 0x30)) << Rgb(p[0]);
+    EXPECT_TRUE(Near(p[1], 0xF0, 0x30, 0x30) || Near(p[1], 0xFF, 0xFF, 0xFF)) << Rgb(p[1]);
+    EXPECT_FALSE(Near(p[2], 0x8F, 0xC0, 0x5A)) << Rgb(p[2]);
+}
+
+TEST_F(HudWindowTest, TheHeroLayoutAfterPressingTheHeroButton) {
+    BuildMain();
+    ASSERT_TRUE(PressHud("Down/MantisHero"));
+    Advance(1);
+    const auto p = Shoot("hud_hero_area.png", {"Top/GoldLeaf", "Down/MantisHero"});
+    EXPECT_FALSE(Near(p[0], 0x8F, 0xC0, 0x5A)) << Rgb(p[0]);
+    EXPECT_TRUE(HudShown("Hero"));
+}
+
+TEST_F(HudWindowTest, TheSettingsOpenFromTheTopBar) {
+    BuildMain();
+    ASSERT_TRUE(PressHud("Top/Setting"));
+    auto* settings =
+        dynamic_cast<SettingDialog*>(DialogManager::Instance()->GetDialog(Constant::SettingDialog));
+    ASSERT_TRUE(settings);
+    Step(30);
+    Step(2);
+    const std::string path = (mShots / "hud_settings.png").string();
+    ASSERT_TRUE(mBackend->SaveScreenshot(path));
+    const auto p = testing_support::ReadScreenshotPixels(
+        path, {engine::RectTransform::Of(settings->obj_mMusicChoose.Get())->GetCanvasCenter()});
+    ASSERT_EQ(p.size(), 1u);
+    // The green tick of the music switch.
+    EXPECT_TRUE(p[0].g > p[0].r + 20 && p[0].g > p[0].b + 20) << Rgb(p[0]);
+    for (const char* missing : {"missing sprite", "图集中未加载到图片"})
+        EXPECT_EQ(LogCount(missing), 0) << missing;
+}
+
+}  // namespace

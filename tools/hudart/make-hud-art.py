@@ -1,0 +1,318 @@
+#!/usr/bin/env python3
+"""Writes the main screen's heads-up layer: the template UI/Main/MainHud.prefab (top bar, feature
+column with red dots, tree-hole and warehouse counters, normal and hero layouts, bottom bar with lock
+badges, hidden GM buttons), the flying egg with its skeleton and the sprites of the ui_main atlas.
+Run from the repository root, then rebuild the asset index:
+    python3 tools/hudart/make-hud-art.py && build/release/tools/asset_index/asset-index assets/Game
+"""
+import importlib.util
+import os
+
+# The egg screens' art script lends its file helpers and template node builders.
+_spec = importlib.util.spec_from_file_location("eggart", os.path.join(os.path.dirname(__file__), "../eggart/make-egg-art.py"))
+eggart = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(eggart)
+write, write_json, svg = eggart.write, eggart.write_json, eggart.svg
+node, image, button = eggart.node, eggart.image, eggart.button
+ATLAS = "SpriteAtlas/ui_main"
+RES = "UI/Main/Res/"
+EGG_SPINE = "UI/Main/Spine/FlyEgg.json"
+BROWN = "#4A3A20FF"
+WHITE = "#FFFFFFFF"
+CREAM = "#EDD9B4FF"
+
+# Feature column: button name, caption, picture colour, red-dot kind (0: none).
+FEATURES = [("Achievement", "成就", "#E8B040", 7, "mAchievemnetObj"), ("SevenChallenge", "七日挑战", "#E07050", 2, None),
+            ("SignIn", "签到", "#60B0E0", 4, "mSiginButton"), ("TalentCanteen", "标本", "#A080D0", 8, None),
+            ("OneSell", "一键出售", "#70C070", 0, "mQuickSellObj"), ("HangUp", "挂机", "#D0A060", 3, "mOnhookButton"),
+            ("ChapteMantis", "阵容", "#C06060", 0, None)]
+# Bottom bar in panel order: button name, caption, colour, red-dot kind.
+BAR = [("UpLv", "升级", "#8FC05A", 6), ("Mantis", "螳螂", "#5AA0D0", 0), ("MantisHero", "英雄", "#E0A030", 12),
+       ("Market", "集市", "#D07050", 9), ("Chapter", "关卡", "#9070C0", 11)]
+
+
+def icon_svg(colour, glyph):
+    return svg(120, 120, '<circle cx="60" cy="60" r="54" fill="%s" stroke="#5A4020" stroke-width="6"/>'
+                         '<circle cx="44" cy="40" r="14" fill="#FFFFFF60"/>'
+                         '<text x="60" y="78" font-size="48" text-anchor="middle" fill="#FFFFFF" font-weight="bold">%s</text>'
+               % (colour, glyph))
+
+
+def bar_icon_svg(colour, lit):
+    ring = "#FFF2A0" if lit else "#6A5030"
+    return svg(140, 140, '<rect x="8" y="8" width="124" height="124" rx="30" fill="%s" stroke="%s" stroke-width="%d"/>'
+                         '<path d="M40 90 Q70 30 100 90 Z" fill="#FFFFFF%s"/>'
+               % (colour if lit else "#8A7A60", ring, 10 if lit else 6, "E0" if lit else "90"))
+
+
+def atlas_sprites():
+    s = {"img_zhujiemian_dingbu": svg(1080, 170, '<rect x="0" y="0" width="1080" height="170" fill="#3A2A18D0"/>'
+                                                 '<rect x="0" y="160" width="1080" height="10" fill="#C89850"/>'),
+         "img_zhujiemian_dibu": svg(1080, 200, '<rect x="0" y="10" width="1080" height="190" fill="#3A2A18E0"/>'
+                                               '<rect x="0" y="0" width="1080" height="10" fill="#C89850"/>'),
+         "img_zhujiemian_kuang": svg(220, 64, '<rect x="2" y="2" width="216" height="60" rx="30" fill="#00000080" stroke="#C89850" stroke-width="4"/>'),
+         "img_zhujiemian_fanzhi": svg(80, 80, '<ellipse cx="40" cy="44" rx="26" ry="32" fill="#8FD45A" stroke="#4A6A20" stroke-width="5"/>'
+                                              '<path d="M40 14 L40 74" stroke="#4A6A20" stroke-width="4"/>'),
+         "btn_zhujiemian_shezhi": svg(100, 100, '<circle cx="50" cy="50" r="44" fill="#B0A080" stroke="#5A4020" stroke-width="6"/>'
+                                                '<circle cx="50" cy="50" r="16" fill="#5A4020"/>'
+                                                + "".join('<rect x="45" y="2" width="10" height="20" fill="#5A4020" transform="rotate(%d 50 50)"/>' % a
+                                                          for a in range(0, 360, 45))),
+         "img_zhujiemian_suo": svg(60, 72, '<path d="M14 34 V22 A16 16 0 0 1 46 22 V34" stroke="#E0C070" stroke-width="8" fill="none"/>'
+                                           '<rect x="4" y="32" width="52" height="38" rx="8" fill="#E0C070"/><circle cx="30" cy="50" r="6" fill="#6A5020"/>'),
+         "img_hongdian": svg(40, 40, '<circle cx="20" cy="20" r="17" fill="#F03030" stroke="#FFFFFF" stroke-width="4"/>'),
+         "img_zhujiemian_cangku": svg(140, 140, '<rect x="10" y="40" width="120" height="90" rx="12" fill="#B98A4A" stroke="#5A4020" stroke-width="6"/>'
+                                                '<path d="M4 48 L70 8 L136 48 Z" fill="#8A5A2A"/>'
+                                                '<ellipse cx="70" cy="88" rx="26" ry="32" fill="#F7E6C0" stroke="#8A6A40" stroke-width="5"/>'),
+         "img_zhujiemian_man": svg(80, 44, '<rect x="2" y="2" width="76" height="40" rx="20" fill="#F03030"/>'
+                                           '<text x="40" y="32" font-size="26" text-anchor="middle" fill="#FFFFFF" font-weight="bold">满</text>'),
+         "img_zhujiemian_shudong": svg(200, 60, '<rect x="2" y="2" width="196" height="56" rx="28" fill="#000000A0" stroke="#8FD45A" stroke-width="4"/>'),
+         }
+    for name, caption, colour, _red, _field in FEATURES:
+        s["btn_zhujiemian_" + name.lower()] = icon_svg(colour, caption[0])
+    for name, _caption, colour, _red in BAR:
+        s["btn_dibu_%s" % name.lower()] = bar_icon_svg(colour, False)
+        s["btn_dibu_%s_liang" % name.lower()] = bar_icon_svg(colour, True)
+    return s
+
+
+def write_atlas():
+    sprites = atlas_sprites()
+    for name, text in sprites.items():
+        write("%s/%s.svg" % (ATLAS, name), text)
+    lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, ATLAS, n) for n in sprites]
+    write(ATLAS + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+
+
+def write_egg_skeleton():
+    """The farm's egg pictures on the three egg slots, with a short landing bounce "wancheng"."""
+    bones = [{"name": "root"}, {"name": "body", "parent": "root", "x": 0.0, "y": 0.0}]
+    slots, regions = [], {}
+    for slot in ("luan", "luan2", "luan3"):
+        names = ["%s_%d" % (slot, m) for m in range(1, 9)]
+        slots.append({"name": slot, "bone": "body", "attachment": names[0], "attachments": names})
+        for n in names:
+            regions[n] = {"sprite": "Scene/MainScene/Image/%s.svg" % n, "x": 0, "y": 0, "rotation": 0.0, "width": 100, "height": 130}
+    pop = [{"time": 0.0, "x": 1.0, "y": 1.0}, {"time": 0.12, "x": 1.2, "y": 0.85}, {"time": 0.3, "x": 1.0, "y": 1.0}]
+    animation = {"name": "wancheng", "duration": 0.3, "bones": {"body": {"scale": pop}}}
+    write_json(EGG_SPINE, {"bones": bones, "slots": slots, "regions": regions, "animations": [animation]})
+
+
+# ---- templates ----------------------------------------------------------------------------------
+
+def text(value, size=36, color=BROWN, align="MiddleCenter"):
+    return {"class": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
+
+
+def red_dot(owner, kind, pos=(46, 46)):
+    """A red dot on the button at path owner."""
+    return node("RedTip", pos, (40, 40), [{"class": "RedTipWidget", "mRedTip": owner + "/RedTip/Dot", "mRedType": kind}],
+                [node("Dot", (0, 0), (40, 40), [image(RES + "img_hongdian.png")], active=False)])
+
+
+def stretch(top):
+    """A full-width bar at the top or the bottom of the screen."""
+    if top:
+        return {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1]}
+    return {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0]}
+
+
+def counter(name, x, icon, value="0"):
+    return node(name, (x, -80), (220, 64), [image(RES + "img_zhujiemian_kuang.png")], [
+        node("Icon", (-86, 0), (60, 60), [image(icon)]),
+        node("Value", (22, 0), (150, 56), [text(value, 30, WHITE)])])
+
+
+def top_bar():
+    path = "Top/"
+    gm = [node("GM_" + p, (x, -130), (120, 40), [image(color="#00000000", raycast=True), {"class": "CanvasGroup", "alpha": 0},
+                                               button(p, "GMButtonClick", "Top", "HeadWidget")])
+          for p, x in (("addGold", -400), ("addDiamond", -260), ("addExp", -120), ("addDiamondGod", 20))]
+    fields = {"class": "HeadWidget", "_BreedCountTxt": path + "Breed/Value", "_GoldCountTxt": path + "Gold/Value",
+              "_DiamondCountTxt": path + "Diamond/Value", "_ExpCountTxt": path + "Exp/Value",
+              "_Gold_DiamondCountTxt": path + "GoldLeaf/Value"}
+    return node("Top", (0, 0), (0, 170), [fields, image(RES + "img_zhujiemian_dingbu.png")], [
+        counter("Breed", -420, RES + "img_zhujiemian_fanzhi.png", "0/0"),
+        counter("GoldLeaf", -420, "Common/ImageRes/Icon_Diamond_God.png"),
+        counter("Gold", -190, "Common/ImageRes/Icon_Gold.png"),
+        counter("Diamond", 40, "Common/ImageRes/Icon_Diamond.png"),
+        counter("Exp", 270, "Common/ImageRes/Icon_Exp.png"),
+        node("Setting", (470, -80), (100, 100), [image(RES + "btn_zhujiemian_shezhi.png", raycast=True),
+                                                 button("setting", "ButtonClick", "Top", "HeadWidget")]),
+    ] + gm, rect=stretch(True))
+
+
+def feature_column():
+    cells = []
+    for i, (name, caption, _colour, red, _field) in enumerate(FEATURES):
+        children = [node("Caption", (0, -70), (160, 40), [text(caption, 28, WHITE)])]
+        if red:
+            children.append(red_dot("Normal/" + name, red))
+        cells.append(node(name, (-450, 620 - i * 170), (120, 120),
+                          [image(RES + "btn_zhujiemian_%s.png" % name.lower(), raycast=True), button(name, target="", component="MainDialog")],
+                          children))
+    return cells
+
+
+def normal_layout():
+    warehouse = node("WareHouse", (440, 520), (140, 140), [image(RES + "img_zhujiemian_cangku.png")], [
+        node("Count", (50, 50), (60, 44), [image(color="#F03030FF")], [node("Value", (0, 0), (60, 44), [text("0", 28, WHITE)])], active=False),
+        node("Full", (0, -80), (80, 44), [image(RES + "img_zhujiemian_man.png")], active=False)])
+    tree = node("TreeHole", (0, 300), (200, 60), [image(RES + "img_zhujiemian_shudong.png")],
+                [node("Value", (0, 0), (200, 56), [text("0/0", 32, "#C8F0A0FF")])])
+    return node("Normal", (0, 0), (0, 0), [], feature_column() + [warehouse, tree],
+                rect={"anchorMin": [0, 0], "anchorMax": [1, 1]})
+
+
+def bottom_bar():
+    path = "Down/"
+    buttons = []
+    badges = {"UpLv": "mUpEnvironmentalUnlockObj", "Mantis": "mMantisUnlockObj", "MantisHero": "mMantisHeroUnlockObj",
+              "Market": "mMarketUnlockObj"}
+    for i, (name, caption, _colour, red) in enumerate(BAR):
+        children = [node("Caption", (0, -62), (180, 40), [text(caption, 30, WHITE)])]
+        if name in badges:
+            children.append(node("Lock", (40, 40), (60, 72), [image(RES + "img_zhujiemian_suo.png")], active=False))
+        if red:
+            children.append(red_dot(path + name, red, (-50, 50)))
+        buttons.append(node(name, (-432 + i * 216, 110), (140, 140),
+                            [image(RES + "btn_dibu_%s.png" % name.lower(), raycast=True), button(name, target="Down", component="DownWeight")],
+                            children))
+    fields = {"class": "DownWeight", "mDownImgs": [path + n for n, *_ in BAR],
+              "mDownNormalSprites": [RES + "btn_dibu_%s.png" % n.lower() for n, *_ in BAR],
+              "mDownLightSprites": [RES + "btn_dibu_%s_liang.png" % n.lower() for n, *_ in BAR],
+              "mDialogRoot": path + "Panels"}
+    for name, field in badges.items():
+        fields[field] = path + name + "/Lock"
+    panels = node("Panels", (0, 960), (1080, 1920), [], rect={"anchorMin": [0.5, 0], "anchorMax": [0.5, 0]})
+    return node("Down", (0, 0), (0, 200), [fields, image(RES + "img_zhujiemian_dibu.png")], [panels] + buttons,
+                rect=stretch(False))
+
+
+def gm_buttons():
+    return [node(name, (x, -300), (120, 120), [image(color="#FFFFFF40", raycast=True), {"class": "CanvasGroup", "alpha": 0},
+                                              button(name, handler, "", "MainDialog" if handler else None)])
+            for name, handler, x in (("GMPassLevel", "GMButtonPassLevel", 440), ("GMPropsList", "GMButtonPropsList", 440),
+                                     ("GMBoss", "", 440))]
+
+
+def write_hud():
+    fields = {"class": "MainDialog", "mSiginButton": "Normal/SignIn", "mOnhookButton": "Normal/HangUp",
+              "mDailyTaskButton": "Normal/SevenChallenge", "mAchievemnetObj": "Normal/Achievement",
+              "mQuickSellObj": "Normal/OneSell", "mMantisInTreeTxt": "Normal/TreeHole/Value",
+              "mAutoBreedEggCountTxt": "Normal/WareHouse/Count/Value", "mBreedWareIsMaxObj": "Normal/WareHouse/Full",
+              "mNormalMantisSceneObj": "Normal", "mHeroManitsSceneObj": "Hero", "mEggPoints": ["Normal/WareHouse"],
+              "mFlyEggObj": "UI/Main/FlyEgg.prefab", "mGMPassLevelButton": "GM/GMPassLevel",
+              "mGMPropsListButton": "GM/GMPropsList", "mGmBossButton": "GM/GMBoss"}
+    gm = gm_buttons()
+    for i, b in enumerate(gm):
+        b["rect"]["position"] = [440, 200 - i * 140]
+        if b["name"] == "GMBoss":
+            b["components"] = [c for c in b["components"] if c["class"] != "Button"] + [{"class": "Button"}]
+    hud = {"name": "MainHud", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+           "components": [{"class": "Canvas", "sortingOrder": -5}, fields],
+           "children": [normal_layout(),
+                        node("Hero", (0, 0), (0, 0), [], [node("Title", (0, 700), (600, 70), [text("英雄螳螂区", 40, WHITE)])],
+                             rect={"anchorMin": [0, 0], "anchorMax": [1, 1]}, active=False),
+                        top_bar(), bottom_bar(),
+                        node("GM", (0, 0), (0, 0), [], gm, rect={"anchorMin": [0, 0], "anchorMax": [1, 1]})]}
+    write_json("UI/Main/MainHud.prefab", hud)
+    egg = {"name": "FlyEgg", "rect": {"position": [0, 0], "size": [100, 130]},
+           "components": [{"class": "FlyEggWidget", "mSkeletonG": "Skeleton"}],
+           "children": [node("Skeleton", (0, 0), (100, 130), [{"class": "SkeletonAnimation", "skeleton": EGG_SPINE, "loop": False},
+                                                              {"class": "SkeletonGraphic", "scale": 1, "raycastTarget": False}])]}
+    write_json("UI/Main/FlyEgg.prefab", egg)
+
+
+# ---- settings and small system dialogs -------------------------------------------------------------
+
+SET_RES = "Dialog/SettingDialog/Res/"
+SET_ATLAS = "SpriteAtlas/dialog_settingdialog"
+
+
+def write_setting_atlas():
+    sprites = {"img_shezhi_kaiguan": svg(140, 64, '<rect x="2" y="2" width="136" height="60" rx="30" fill="#8A7A60" stroke="#5A4020" stroke-width="4"/>'),
+               "img_shezhi_gou": svg(64, 64, '<circle cx="32" cy="32" r="28" fill="#8FD45A" stroke="#4A6A20" stroke-width="4"/>'
+                                             '<path d="M18 33 L28 44 L47 22" stroke="#FFFFFF" stroke-width="7" fill="none" stroke-linecap="round"/>'),
+               "img_shezhi_qq": svg(64, 64, '<circle cx="32" cy="32" r="28" fill="#4AA8F0"/>'
+                                           '<text x="32" y="42" font-size="26" text-anchor="middle" fill="#FFFFFF" font-weight="bold">QQ</text>')}
+    for name, text_ in sprites.items():
+        write("%s/%s.svg" % (SET_ATLAS, name), text_)
+    lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, SET_ATLAS, n) for n in sprites]
+    write(SET_ATLAS + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+
+
+def popup(name, fields, size, title, children):
+    """A dialog root with its dark mask and a framed panel with a title."""
+    w, h = size
+    panel = node("Panel", (0, 0), size, [image("UI/Common/pop_bg.svg", raycast=True)],
+                 [node("Title", (0, h / 2 - 70), (w - 100, 80), [text(title, 48)])] + children)
+    return {"name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "components": [fields], "children": [eggart.mask(), panel]}
+
+
+def switch(name, y, arg, label):
+    return node(name, (0, y), (760, 90), [], [
+        node("Label", (-200, 0), (300, 70), [text(label, 40, BROWN, "MiddleLeft")]),
+        node("Switch", (200, 0), (140, 64), [image(SET_RES + "img_shezhi_kaiguan.png", raycast=True), button(arg)],
+             [node("On", (0, 0), (64, 64), [image(SET_RES + "img_shezhi_gou.png")])])])
+
+
+def write_setting_dialog():
+    fields = {"class": "SettingDialog", "text_mLevel": "Panel/Level/Value", "text_mHandBook": "Panel/HandBook/Value",
+              "obj_mSoundChoose": "Panel/Sound/Switch/On", "obj_mMusicChoose": "Panel/Music/Switch/On",
+              "mYinSiButton": "Panel/Privacy", "mXieYiButton": "Panel/Protocol"}
+    qq = node("QQ", (0, -200), (600, 90), [{"class": "QQGroupWidget", "mQQNum": "Panel/QQ/Num"},
+                                            image(color="#00000000", raycast=True), button("", "AddGroup", "Panel/QQ", "QQGroupWidget")], [
+        node("Icon", (-240, 0), (64, 64), [image(SET_RES + "img_shezhi_qq.png")]),
+        node("Label", (-80, 0), (220, 60), [text("玩家QQ群", 36, BROWN, "MiddleLeft")]),
+        node("Num", (150, 0), (240, 60), [text("", 36, "#3A78C0FF", "MiddleLeft")])])
+    children = [switch("Sound", 320, "soundChoose", "音效"), switch("Music", 210, "musicChoose", "音乐"),
+                node("Level", (0, 110), (760, 70), [], [node("Label", (-200, 0), (300, 60), [text("已通关卡", 36, BROWN, "MiddleLeft")]),
+                                                        node("Value", (200, 0), (200, 60), [text("0", 36, BROWN)])]),
+                node("HandBook", (0, 20), (760, 70), [], [node("Label", (-200, 0), (300, 60), [text("收集螳螂", 36, BROWN, "MiddleLeft")]),
+                                                            node("Value", (200, 0), (200, 60), [text("0/0", 36, BROWN)])]),
+                eggart.label_button("Privacy", (-200, -100), (300, 90), "privacySetting", "隐私政策", "Common/ImageBest/btn_tongyong_anniu5.png"),
+                eggart.label_button("Protocol", (200, -100), (300, 90), "userProtocol", "用户协议", "Common/ImageBest/btn_tongyong_anniu5.png"),
+                qq, eggart.label_button("Close", (0, -330), (320, 110), "close", "确定")]
+    write_json("Dialog/SettingDialog/SettingDialog.prefab", popup("SettingDialog", fields, (900, 900), "设置", children))
+
+
+def write_small_dialogs():
+    appraise = popup("AppraiseDialog", {"class": "AppraiseDialog", "mInput": "Panel/Input"}, (900, 800), "意见反馈", [
+        node("Input", (0, 40), (760, 380), [image(color="#FFF8E8FF", raycast=True),
+                                             {"class": "InputField", "textComponent": "Panel/Input/Text",
+                                              "placeholder": "Panel/Input/Placeholder"}], [
+            node("Text", (0, 0), (720, 340), [text("", 32, BROWN, "UpperLeft")]),
+            node("Placeholder", (0, 0), (720, 340), [text("请输入您的意见和建议（200字以内）", 32, "#A09070FF", "UpperLeft")])]),
+        eggart.label_button("Close", (-180, -300), (280, 100), "close", "取消", "Common/ImageBest/btn_tongyong_anniu5.png"),
+        eggart.label_button("Commit", (180, -300), (280, 100), "commit", "提交")])
+    write_json("Dialog/FiveStarAppraise/AppraiseDialog.prefab", appraise)
+    five = popup("FiveStarAppraiseDialog", {"class": "FiveStarAppraiseDialog"}, (900, 700), "给个好评吧", [
+        node("Des", (0, 100), (760, 160), [text("喜欢螳螂农场吗？给我们五星好评，鼓励一下开发者吧！", 36)]),
+        node("Stars", (0, -20), (500, 80), [text("★★★★★", 64, "#F0B030FF")]),
+        eggart.label_button("Five", (0, -150), (360, 100), "five", "五星好评"),
+        eggart.label_button("Roast", (-200, -270), (300, 90), "roast", "我要吐槽", "Common/ImageBest/btn_tongyong_anniu5.png"),
+        eggart.label_button("Next", (200, -270), (300, 90), "next", "下次再说", "Common/ImageBest/btn_tongyong_anniu5.png")])
+    write_json("Dialog/FiveStarAppraise/FiveStarAppraiseDialog.prefab", five)
+    age = popup("SuitableAgeDialog", {"class": "SuitableAgeDialog", "mText": "Panel/Text"}, (900, 1000), "适龄提示", [
+        node("Text", (0, 30), (780, 700), [text("1.本游戏是一款休闲养成类游戏，适用于年满8周岁及以上的用户。\n"
+                                                "2.游戏中有基于文字和图片的养成与战斗玩法，不含有暴力血腥内容。\n"
+                                                "3.请合理安排游戏时间，注意劳逸结合。", 32, BROWN, "UpperLeft")]),
+        eggart.label_button("Ok", (0, -400), (320, 100), "ok", "知道了")])
+    write_json("Dialog/SuitableAge/SuitableAgeDialog.prefab", age)
+    for cls, field, title, des in (("UnlockHeroMantisTipDialog", "mUnLockTxt", "英雄螳螂", "英雄螳螂区尚未开放"),
+                                   ("UnlockOneByOneDialog", "mUnlockTxt", "集市", "集市单挑尚未开放")):
+        notice = popup(cls, {"class": cls, field: "Panel/Unlock"}, (800, 560), title, [
+            node("Des", (0, 70), (700, 70), [text(des, 38)]),
+            node("Unlock", (0, -20), (700, 70), [text("通关后解锁", 40, "#C0305AFF")]),
+            eggart.label_button("Ok", (0, -170), (300, 100), "ok", "确定")])
+        write_json("Dialog/%s/%s.prefab" % (cls, cls), notice)
+
+
+if __name__ == "__main__":
+    write_setting_atlas()
+    write_setting_dialog()
+    write_small_dialogs()
+    write_atlas()
+    write_egg_skeleton()
+    write_hud()
