@@ -16,13 +16,14 @@
 
 namespace testing_support {
 
-// A screen fixture in a real window over the shipped farm: frames saved as screenshots under the
-// build folder, probed at the centres of objects, failing on a sprite that is not in the catalogue.
-// Skipped without a display.
+// A screen fixture in a real window over the shipped farm (unless the base builds its own scene):
+// frames saved as screenshots under the build folder, probed at the centres of objects, failing on a
+// sprite that is not in the catalogue. Skipped without a display.
 template <class Base>
 class WindowShotTest : public Base {
   protected:
-    explicit WindowShotTest(std::string folder) : mFolder(std::move(folder)) {}
+    explicit WindowShotTest(std::string folder, bool withFarm = true)
+        : mFolder(std::move(folder)), mWithFarm(withFarm) {}
 
     void SetUp() override {
         Base::SetUp();
@@ -33,7 +34,7 @@ class WindowShotTest : public Base {
         if (engine::GameObject* loading =
                 this->ui.Find(engine::World::Instance().Find("UIRoot"), "LoadingScreen"))
             loading->SetActive(false);
-        engine::Template::Instantiate(BreedScene::kFarmTemplate, nullptr);
+        if (mWithFarm) engine::Template::Instantiate(BreedScene::kFarmTemplate, nullptr);
         this->Step(30);
     }
     void TearDown() override {
@@ -70,6 +71,7 @@ class WindowShotTest : public Base {
 
   private:
     std::string mFolder;
+    bool mWithFarm;
 };
 
 }  // namespace testing_support

@@ -374,7 +374,7 @@ def write_env_templates():
     res, img = ENV + "/Res/", ENV + "/Image/"
     costs = [node("Cost%d" % i, (-40 + 130 * i, -50), (120, 44), [], [
         node("Icon", (-36, 0), (44, 44), [image("Common/ImageRes/Props/UpIcon_Gold.png")]),
-        node("Amount", (20, 0), (90, 44), [text("0", 28, CREAM, "MiddleLeft")])]) for i in range(3)]
+        node("Amount", (40, 0), (90, 44), [text("0", 28, CREAM, "MiddleLeft")])]) for i in range(3)]
     row = {"rect": {"size": [900, 170]},
            "components": [{"class": "EnvironmentalUPItem", "mAdObj": "Button/Ad", "mRedObj": "Button/Red",
                            "_UPAttributeImage": "Icon", "_UPDes": "Name", "_UPLevel": "Level",
