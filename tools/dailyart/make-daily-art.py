@@ -4,7 +4,8 @@ pictures of every prop kind a sign-in day gives, the day labels, the cell, its f
 mark in the dialog_signin atlas), the seven-day challenge with its tabs, task row and
 milestones (dialog_sevenchallenge atlas), the environment upgrades with their row, tabs,
 attribute icons and level-up effect (dialog_environmentalup atlas; the tab, ad-mark buttons and the
-cost props' upgrade icons join the shared common atlases), the achievements with their row, and the hero draw with its help
+cost props' upgrade icons join the shared common atlases), the achievements with their row, the shell game with its bowl, bowl skeleton, table,
+host and start sprites (added to the dialog_sanyuanguidongdialog atlas), and the hero draw with its help
 popup (ad marks, cocoon and panel in the dialog_drawcarddialog atlas). Run from the repository root,
 then rebuild the asset index:
     python3 tools/dailyart/make-daily-art.py && build/release/tools/asset_index/asset-index assets/Game
@@ -39,6 +40,10 @@ ATTRIBUTE_LOOKS = {1: ("#E05A5A", "血"), 2: ("#E0903A", "攻"), 3: ("#5A8AE0", 
                    9: ("#3A6A9A", "仙"), 10: ("#9AA05A", "蜗"), 11: ("#D8A05A", "食"), 12: ("#5AB89A", "恢"),
                    13: ("#F2C14E", "金"), 14: ("#E07AA0", "蛋"), 15: ("#B07AE0", "蝶"), 16: ("#E04A4A", "瓢"),
                    17: ("#6A9A4A", "蝉")}
+SHELL = "Dialog/SanYuanGuiDongDialog"
+SHELL_RES = SHELL + "/Res/"
+SHELL_ATLAS = "SpriteAtlas/dialog_sanyuanguidongdialog"
+BOWL = SHELL + "/Spine/Wan"
 DRAW = "Dialog/DrawCardDialog"
 DRAW_RES = DRAW + "/Res/"
 DRAW_ATLAS = "SpriteAtlas/dialog_drawcarddialog"
@@ -202,6 +207,7 @@ def write_atlas():
     write_one_atlas(SEVEN_ATLAS, seven_sprites())
     write_one_atlas(ENV_ATLAS, env_sprites())
     write_shared_sprites()
+    add_to_atlas(SHELL_ATLAS, SHELL_ATLAS, shell_sprites())
 
 
 def close_button(pos, handler="ButtonClick"):
@@ -429,6 +435,106 @@ def write_env_templates():
     write_json(ENV + "/EnvironmentalUPDialog.prefab", root)
 
 
+def shell_sprites():
+    return {
+        "img_sxgd_zhuobu": svg(1000, 560, '<rect x="0" y="0" width="1000" height="560" rx="40" fill="#2E7A4A" stroke="#1E5A34" stroke-width="10"/>'
+                                          '<rect x="30" y="30" width="940" height="500" rx="30" fill="none" stroke="#E8D28A" stroke-width="4" stroke-dasharray="18 12"/>'),
+        "img_sxgd_qipao": svg(700, 130, '<rect x="4" y="4" width="692" height="104" rx="40" fill="#FFFFFF" stroke="#8A6A40" stroke-width="6"/>'
+                                        '<path d="M90 104 L70 128 L130 104 Z" fill="#FFFFFF" stroke="#8A6A40" stroke-width="6"/>'),
+        "img_sxgd_zhuchi": svg(160, 200, '<ellipse cx="80" cy="150" rx="60" ry="46" fill="#6AC46A"/><circle cx="80" cy="70" r="50" fill="#8AD46A"/>'
+                                         '<circle cx="62" cy="62" r="10" fill="#222"/><circle cx="98" cy="62" r="10" fill="#222"/>'
+                                         '<path d="M60 92 Q80 108 100 92" stroke="#222" stroke-width="6" fill="none"/>'
+                                         '<path d="M40 30 L80 0 L120 30 Z" fill="#C0305A"/>'),
+        "img_sxgd_kaishi": button_svg("#F2A03A", "#B8641E"),
+        "img_sxgd_kaishi2": button_svg("#A8A8A8", "#6E6E6E"),
+        "txt_sxgd_mianfei": svg(200, 50, '<text x="100" y="38" font-size="36" text-anchor="middle" fill="#FFFFFF">免费开始</text>'),
+        "txt_sxgd_guanggao": svg(240, 50, '<text x="120" y="38" font-size="36" text-anchor="middle" fill="#FFFFFF">看广告再玩</text>'),
+    }
+
+
+def write_bowl_skeleton():
+    """The bowl: "guan" resting down, "kai" lifted, "kouwan" turned down, "xuanzhong" lifted with a
+    glow, "meizhong" lifted and shaking; 0.4 to 0.6 s each."""
+    write("%s/Sprites/wan.svg" % BOWL, svg(220, 180, '<path d="M10 170 Q10 20 110 14 Q210 20 210 170 Z" fill="#C8763A" stroke="#6A3A14" stroke-width="8"/>'
+                                                     '<rect x="0" y="160" width="220" height="20" rx="8" fill="#8A4A1E"/>'
+                                                     '<path d="M50 60 Q110 30 170 60" stroke="#E8A86A" stroke-width="10" fill="none"/>'))
+    write("%s/Sprites/guang.svg" % BOWL, svg(260, 260, '<circle cx="130" cy="130" r="110" fill="none" stroke="#FFE27A" stroke-width="16" opacity="0.8"/>'))
+    bones = [{"name": "root"}, {"name": "guang", "parent": "root", "x": 0.0, "y": 0.0},
+             {"name": "wan", "parent": "root", "x": 0.0, "y": 0.0}]
+    slots = [{"name": "guang", "bone": "guang", "attachment": "guang", "attachments": ["guang"]},
+             {"name": "wan", "bone": "wan", "attachment": "wan", "attachments": ["wan"]}]
+    regions = {"wan": eggart.region(BOWL, "wan", 220.0, 180.0, 0.0, 60.0), "guang": eggart.region(BOWL, "guang", 260.0, 260.0, 0.0, 40.0)}
+    up, keys = 150, eggart.keys
+    hidden = {"scale": keys([(0.0, 0.0)], "scale")}
+    animations = [
+        {"name": "guan", "duration": 0.3, "bones": {"wan": {"translate": keys([(0.0, (0, 0)), (0.3, (0, 0))], "translate")}, "guang": hidden}},
+        {"name": "kai", "duration": 0.4, "bones": {"wan": {"translate": keys([(0.0, (0, 0)), (0.4, (0, up))], "translate")}, "guang": hidden}},
+        {"name": "kouwan", "duration": 0.4, "bones": {"wan": {"translate": keys([(0.0, (0, up)), (0.4, (0, 0))], "translate")}, "guang": hidden}},
+        {"name": "xuanzhong", "duration": 0.6, "bones": {"wan": {"translate": keys([(0.0, (0, 0)), (0.4, (0, up)), (0.6, (0, up))], "translate")},
+                                                        "guang": {"scale": keys([(0.0, 0.0), (0.4, 1.0), (0.6, 1.2)], "scale")}}},
+        {"name": "meizhong", "duration": 0.6, "bones": {"wan": {"translate": keys([(0.0, (0, 0)), (0.4, (0, up)), (0.6, (0, up))], "translate"),
+                                                               "rotate": keys([(0.4, 0.0), (0.45, 8.0), (0.5, -8.0), (0.6, 0.0)], "rotate")},
+                                                       "guang": hidden}},
+    ]
+    write_json(BOWL + "/Wan.json", {"bones": bones, "slots": slots, "regions": regions, "animations": animations})
+
+
+def write_shell_templates():
+    bowl = {"rect": {"size": [240, 300]},
+            "components": [{"class": "WanItem", "mGoodItemBtn": "GoodBtn", "mWanBtn": "WanBtn", "mAdObj": "Ad",
+                            "mGoodsReward": "After/Reward", "mIndexTxt": "Index", "mSkeletonG": "Skeleton",
+                            "mOpenBeforeGoodItemTran": "Before", "mOpenAfterGoodItemTran": "After"}],
+            "children": [node("Before", (0, -40), (1, 1), [], active=False),
+                         node("After", (0, -40), (1, 1), [], [
+                             {"template": "UI/Main/GoodsReward.prefab", "name": "Reward", "rect": {"position": [0, 0], "size": [120, 120]}}]),
+                         node("Skeleton", (0, -100), (240, 300), [{"class": "SkeletonAnimation", "skeleton": BOWL + "/Wan.json", "animationName": "guan"},
+                                                                  {"class": "SkeletonGraphic", "scale": 1, "raycastTarget": False}]),
+                         node("Index", (0, -130), (60, 30), [text("0", 22, "#FFFFFF80")]),
+                         node("Ad", (80, 80), (80, 60), [image("Common/ImageBest/btn_tongyong_guanggaoniu.png")], active=False),
+                         node("WanBtn", (0, 0), (240, 300), [image(color="#00000001", raycast=True), button("Wan", component="WanItem")]),
+                         node("GoodBtn", (0, -40), (120, 120), [image(color="#00000001", raycast=True),
+                                                                button("Click", target="After/Reward", component="GoodsReward")])]}
+    write_json(SHELL + "/WanItem.prefab", bowl)
+    bowls = [{"template": SHELL + "/WanItem.prefab", "name": "Wan%d" % i, "rect": {"position": [-300 + 300 * i, -40], "size": [240, 300]}}
+             for i in range(3)]
+    full = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+    layers = [node("Layer%d" % i, (0, 0), (0, 0), [], rect=full) for i in range(3)]
+    table = node("Table", (0, 0), (1000, 560), [image(SHELL_RES + "img_sxgd_zhuobu.png")],
+                 [node("Bowls", (0, 0), (0, 0), [], bowls, rect=full)] + layers)
+    start = node("NoStart", (0, -480), (600, 260), [], [
+        node("Start", (0, 0), (360, 120), [image(SHELL_RES + "img_sxgd_kaishi.png", raycast=True), button("StartOnce")], [
+            node("Label", (0, 0), (200, 50), [image(SHELL_RES + "txt_sxgd_mianfei.png")]),
+            node("AdSign", (-160, 40), (80, 60), [image("Common/ImageBest/btn_tongyong_guanggaoniu.png")], active=False)]),
+        node("Count", (0, -100), (300, 50), [text("0/0", 32, "#F7E6C0FF")])])
+    ready = node("ZunBei", (0, -480), (600, 200), [], [label_button("Go", (0, 0), (360, 120), "StartGame", "开始")], active=False)
+    fields = {"class": "SanYuanGuiDongDialog", "mWanTrans": ["Panel/Table/Bowls/Wan%d" % i for i in range(3)],
+              "mWanItems": ["Panel/Table/Bowls/Wan%d" % i for i in range(3)], "mDefaultTran": "Panel/Table/Bowls",
+              "mOtherTrans": ["Panel/Table/Layer%d" % i for i in range(3)], "mNoStartObj": "Panel/NoStart",
+              "mZunBeiStartObj": "Panel/ZunBei", "mCanOpenObj": "Panel/CanOpen", "mPassObj": "Panel/Pass",
+              "mAdSignObj": "Panel/NoStart/Start/AdSign", "mRemainTxt": "Panel/Host/Bubble/Text",
+              "mRePlayCountTxt": "Panel/NoStart/Count", "mBtStartImg": "Panel/NoStart/Start",
+              "mBtSprites": [SHELL_RES + "img_sxgd_kaishi.png", SHELL_RES + "img_sxgd_kaishi2.png"],
+              "mStartImg": "Panel/NoStart/Start/Label",
+              "mStartlabelSprites": [SHELL_RES + "txt_sxgd_mianfei.png", SHELL_RES + "txt_sxgd_guanggao.png"],
+              "mControlTwoOffsetY1": 110, "mControlTwoOffsetY2": 110, "mControlThreeOffsetY1": 180, "mControlThreeOffsetY2": 180}
+    panel = node("Panel", (0, 0), (1000, 1500), [image("UI/Common/pop_bg.svg", raycast=True)], [
+        node("Title", (0, 680), (600, 80), [text("三仙归洞", 50)]),
+        node("Host", (0, 440), (900, 300), [], [
+            node("Figure", (-360, 0), (160, 200), [image(SHELL_RES + "img_sxgd_zhuchi.png")]),
+            node("Bubble", (90, 40), (700, 130), [image(SHELL_RES + "img_sxgd_qipao.png")],
+                 [node("Text", (0, 6), (640, 100), [text("", 32, BROWN)])])]),
+        table,
+        start, ready,
+        node("CanOpen", (0, -480), (600, 80), [text("选择一个碗", 36, BROWN)], active=False),
+        label_button("Pass", (0, -480), (300, 110), "PassOnce", "放弃", "Common/ImageBest/btn_tongyong_anniu5.png"),
+        close_button((440, 680)),
+    ])
+    panel["children"][-2]["active"] = False
+    root = {"name": "SanYuanGuiDongDialog", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "components": [fields], "children": [mask(), panel]}
+    write_json(SHELL + "/SanYuanGuiDongDialog.prefab", root)
+
+
 def write_draw_templates():
     normal = node("Normal", (-220, -60), (380, 150), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True),
                                                      button("OpenDivineCocoon")], [
@@ -481,3 +587,5 @@ if __name__ == "__main__":
     write_seven_templates()
     write_up_level_effect()
     write_env_templates()
+    write_bowl_skeleton()
+    write_shell_templates()

@@ -8,11 +8,13 @@
 #include "screens/daily/DrawCardMsgDialog.h"
 #include "screens/daily/EnvironmentalUPDialog.h"
 #include "screens/daily/EnvironmentalUPItem.h"
+#include "screens/daily/SanYuanGuiDongDialog.h"
 #include "screens/daily/SevenDayTaskDialog.h"
 #include "screens/daily/SevenDayTaskItem.h"
 #include "screens/daily/SevenRewardItem.h"
 #include "screens/daily/SignInDialog.h"
 #include "screens/daily/SignInItem.h"
+#include "screens/daily/WanItem.h"
 
 void DailyScreensRegistration::Register() {
     engine::ComponentRegistry::Register<SignInDialog>("SignInDialog");
@@ -25,6 +27,8 @@ void DailyScreensRegistration::Register() {
     engine::ComponentRegistry::Register<SevenRewardItem>("SevenRewardItem");
     engine::ComponentRegistry::Register<EnvironmentalUPDialog>("EnvironmentalUPDialog");
     engine::ComponentRegistry::Register<EnvironmentalUPItem>("EnvironmentalUPItem");
+    engine::ComponentRegistry::Register<SanYuanGuiDongDialog>("SanYuanGuiDongDialog");
+    engine::ComponentRegistry::Register<WanItem>("WanItem");
     engine::ComponentRegistry::Register<DrawCardDialog>("DrawCardDialog");
     engine::ComponentRegistry::Register<DrawCardMsgDialog>("DrawCardMsgDialog");
 }

@@ -2,8 +2,10 @@
 #include "farm/BreedManager.h"
 #include "screens/daily/DayTabItem.h"
 #include "screens/daily/DrawCardDialog.h"
+#include "screens/daily/SanYuanGuiDongDialog.h"
 #include "screens/daily/SevenDayTaskDialog.h"
 #include "screens/daily/SevenRewardItem.h"
+#include "screens/daily/WanItem.h"
 #include "support/WindowShotTest.h"
 
 namespace {
@@ -70,6 +72,34 @@ TEST_F(DailyWindowTest, TheChallengeOnDayThreeWithAClaimableMilestone) {
     EXPECT_TRUE(Matches(pixels[0], 0xF2, 0xC1, 0x4E));  // the point bar's fill
     EXPECT_TRUE(Matches(pixels[1], 0x6A, 0x5A, 0x40));  // a locked day's lock
     EXPECT_TRUE(Matches(pixels[2], 0xF0, 0x4A, 0x3A));  // the claimable milestone's dot
+}
+
+TEST_F(DailyWindowTest, TheShellGameDuringItsShuffleAndAfterTheFirstOpening) {
+    Model().mSanXianGuiDongTimes = 0;
+    SanYuanGuiDongDialog* dialog = Open<SanYuanGuiDongDialog>(Constant::SanYuanGuiDongDialog);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(ui.Press(dialog->GetGameObject(), "Start"));
+    Step(30);
+    ASSERT_TRUE(ui.Press(dialog->GetGameObject(), "Go"));
+    Advance(0.3f);
+    for (int i = 0; i < 100 && !dialog->mIsPlayChange; ++i) Advance(0.01f, 0.01f);
+    ASSERT_TRUE(dialog->mIsPlayChange);
+    const auto shuffle = Shoot("daily_shell_shuffle.png", {ui.Find(dialog->GetGameObject(), "Table")});
+    EXPECT_TRUE(Matches(shuffle[0], 0x2E, 0x7A, 0x4A) ||
+                Matches(shuffle[0], 0xC8, 0x76, 0x3A));  // cloth or bowl
+    for (int i = 0; i < 400 && (dialog->mChangeCount > 0 || dialog->mIsPlayChange); ++i) Advance(0.05f);
+    int full = 0;
+    while (full < 2 && !dialog->mWanItems[full]->mGoodInfo) ++full;
+    ui.Tap(engine::RectTransform::Of(dialog->mWanTrans[full].Get())->GetCanvasCenter());
+    Advance(1.5f);
+    if (BaseDialog* reward = DialogManager::Instance()->GetDialog(Constant::ShowRewardPropsDialog)) {
+        ASSERT_TRUE(ui.Press(reward->GetGameObject(), "Panel/OK"));
+    }
+    Step(30);
+    ASSERT_TRUE(Shown(dialog->mPassObj.Get()));
+    const auto opened = Shoot("daily_shell_first_opening.png", {dialog->mPassObj.Get()});
+    EXPECT_TRUE(Matches(opened[0], 0xA8, 0xA8, 0xA8) ||
+                Matches(opened[0], 0xFF, 0xFF, 0xFF));  // the grey pass button
 }
 
 TEST_F(DailyWindowTest, TheDrawDuringItsChrysalisShowOverTheHole) {
