@@ -21,6 +21,7 @@
 #include "framework/widgets/WidgetDemo.h"
 #include "model/RunningManager.h"
 #include "screens/collection/CollectionScreensRegistration.h"
+#include "screens/daily/DailyScreensRegistration.h"
 #include "screens/egg/EggScreensRegistration.h"
 #include "screens/hud/HudScreensRegistration.h"
 #include "screens/main/GuideComponents.h"
@@ -84,6 +85,7 @@ void GameScenes::Register() {
     MantisScreensRegistration::Register();
     CollectionScreensRegistration::Register();
     EggScreensRegistration::Register();
+    DailyScreensRegistration::Register();
     MainScreensRegistration::Register();
     HudScreensRegistration::Register();
     CombatDemoScene::Register();

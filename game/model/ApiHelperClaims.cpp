@@ -39,16 +39,13 @@ bool IsCollected(const std::vector<std::string>& types, const std::string& manti
 
 }  // namespace
 
-// Day d of the calendar takes row d while the table lasts, then the rows from 8 on in a cycle.
+// The grant is the row of the calendar day the sign-in page frames, so what is shown is what is given.
 void ApiHelper::SignIn(GoodsCallback callBack) {
     UserModel& model = UserModel::Instance();
     if (model.mIsSignIn) return Refuse(callBack, "今日已签到");
     const StaticSignIn& table = StaticDataInterface::SignIn;
-    const int days = table.GetCount();
-    if (days == 0) return Refuse(callBack, "签到已结束");
-    int day = model.mSignInDayIndex;
-    if (day > days) day = day % days + 7;
-    const Static_SignIn_t* row = table.GetSignInData(day);
+    if (table.GetCount() == 0) return Refuse(callBack, "签到已结束");
+    const Static_SignIn_t* row = table.GetSignInData(StaticSignIn::GetCalendarDay(model.mSignInDayIndex));
     if (!row) return Refuse(callBack, "签到已结束");
     const GoodsList granted = UpdateGoods(static_cast<GoodsType>(row->GoodsType), row->GoodsID,
                                           row->GoodsCount, ShowRewardEffectType::Fly);

@@ -540,6 +540,17 @@ void CheckCampaign(Checks& c) {
     }
 }
 
+// A challenge task's day is its id's third field divided by 100, one of the challenge's seven days.
+void CheckChallengeTaskId(Checks& c, const std::string& id, const std::string& at) {
+    const std::vector<std::string> fields = Utils::ParseStrings(id, '_');
+    const bool numeric = fields.size() >= 3 && !fields[2].empty() &&
+                         fields[2].find_first_not_of("0123456789") == std::string::npos &&
+                         fields[2].size() < 9;
+    const int day = numeric ? std::stoi(fields[2]) / 100 : 0;
+    c.Require(List(id).size() == 1 && numeric && day >= 1 && day <= 7,
+              at + ": id must be C_<round>_<day*100+n> with a day from 1 to 7");
+}
+
 void CheckTasksAndRewards(Checks& c) {
     c.Require(SDI::Task.GetTask("MainTask1") != nullptr, "Task: \"MainTask1\" missing");
     for (const auto& [id, task] : SDI::Task.mDatas) {
@@ -561,9 +572,7 @@ void CheckTasksAndRewards(Checks& c) {
         if (task.TaskKind == static_cast<int>(TaskKind::MainGuide) && GameFunction::IsAddTaskType(type))
             c.Require(task.FinishCondition == -1,
                       at + ": FinishCondition must be -1, the condition every report of its type carries");
-        if (task.TaskKind == static_cast<int>(TaskKind::Challenge))
-            c.Require(List(id).size() == 1 && Utils::ParseStrings(id, '_').size() >= 3,
-                      at + ": id must be C_<round>_<day*100+n>");
+        if (task.TaskKind == static_cast<int>(TaskKind::Challenge)) CheckChallengeTaskId(c, id, at);
     }
     for (const auto& [id, reward] : SDI::SevenDayTaskReward.mDatas) {
         c.Goods(reward.RewardId, reward.RewardNum, Where("SevenDayTaskReward", id));
@@ -572,8 +581,14 @@ void CheckTasksAndRewards(Checks& c) {
     int day = 1;
     for (const auto& [d, row] : SDI::SignIn.mDatas) {
         c.Require(d == day++, "SignIn: days must run 1, 2, 3, ...");
-        c.Prop(row.GoodsID, "SignIn day " + std::to_string(d));
+        const std::string at = "SignIn day " + std::to_string(d);
+        if (row.GoodsType == static_cast<int>(GoodsType::Mantis))
+            c.Species(row.GoodsID, at);
+        else
+            c.Prop(row.GoodsID, at);
     }
+    // The sign-in page shows two weeks and repeats the second.
+    c.Require(SDI::SignIn.GetCount() == 14, "SignIn: needs days 1 to 14");
     int64_t last = 0;
     for (const auto& [count, row] : SDI::AdsCountReward.mDatas) {
         c.Require(count > last, "AdsCountReward: milestones must rise");

@@ -37,10 +37,10 @@ class ClaimsTest : public RulesTestBase {
     }
 };
 
-TEST_F(ClaimsTest, SignInWrapsFromDayEightAfterTheLastRow) {
-    SignInRows(30);
-    for (const auto& [day, row] :
-         std::vector<std::pair<int, int>>{{1, 1}, {30, 30}, {31, 8}, {53, 30}, {54, 1}, {60, 7}, {61, 8}}) {
+TEST_F(ClaimsTest, SignInGrantsTheCalendarDayWhoseSecondWeekRepeats) {
+    SignInRows(14);
+    for (const auto& [day, row] : std::vector<std::pair<int, int>>{
+             {1, 1}, {7, 7}, {8, 8}, {14, 14}, {15, 8}, {21, 14}, {22, 8}, {28, 14}, {29, 8}}) {
         Model().mIsSignIn = false;
         Model().mSignInDayIndex = day;
         Answer answer;
