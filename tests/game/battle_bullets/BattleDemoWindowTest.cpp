@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "battle/demo/BattleDemo.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/scenes/BattleScene.h"
 #include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/DrawList.h"
@@ -51,6 +53,14 @@ class BattleDemoWindowTest : public testing_support::EngineTest {
         BattleManager::Instance().mBattleSeed = 7;
         ASSERT_TRUE(engine::World::Instance().LoadFirstScene(BattleDemo::kSceneName));
     }
+    // A player unit's shown hp bar in the last frame, probed near its left end (the fill shrinks
+    // towards it); none while no player unit was hurt.
+    static std::optional<Vector2> PlayerBar() {
+        for (const DrawCommand& c : engine::DrawList::Instance().Commands())
+            if (c.spriteKey == kPlayerHpFill && c.color.a > 0.5f && c.Bounds().w > 1)
+                return Vector2{c.Bounds().x + c.Bounds().w * 0.2f, c.Bounds().y + c.Bounds().h * 0.5f};
+        return std::nullopt;
+    }
     void TearDown() override {
         mBackend.reset();
         EngineTest::TearDown();
@@ -68,22 +78,23 @@ class BattleDemoWindowTest : public testing_support::EngineTest {
 
 TEST_F(BattleDemoWindowTest, UnitsProjectilesAndHpBarsAreDrawn) {
     int frame = 0;
-    for (; frame < 900 && Projectiles().size() < 2; ++frame) Step(1, 1.0f / 60);
+    for (; frame < 600 && !(BattleDemo::Instance() && BattleDemo::Instance()->IsSetUp()); ++frame)
+        Step(1, 1.0f / 60);
+    ASSERT_NE(BattleScene::Instance(), nullptr);
+    BattleScene::Instance()->OnClick("Fight");
+    for (frame = 0; frame < 900 && (Projectiles().size() < 2 || !PlayerBar()); ++frame) Step(1, 1.0f / 60);
     const std::vector<DrawCommand> projectiles = Projectiles();
     ASSERT_FALSE(projectiles.empty()) << "no projectile drawn in " << frame << " frames";
     int units = 0;
-    std::vector<Vector2> bars;
     for (const DrawCommand& c : engine::DrawList::Instance().Commands()) {
         EXPECT_TRUE(c.spriteKey.empty() || !c.spriteFile.empty()) << "sprite missing " << c.spriteKey;
         if (c.spriteKey.find("Spine/Mantis") != std::string::npos ||
             c.spriteKey.find("Enemy_Boss") != std::string::npos)
             ++units;
-        // A shown bar's fill, probed near its left end (the fill shrinks towards it).
-        if (c.spriteKey == kPlayerHpFill && c.color.a > 0.5f && c.Bounds().w > 1)
-            bars.push_back({c.Bounds().x + c.Bounds().w * 0.2f, c.Bounds().y + c.Bounds().h * 0.5f});
     }
     EXPECT_GT(units, 0);
-    ASSERT_FALSE(bars.empty()) << "no player hp bar drawn";
+    const std::optional<Vector2> bar = PlayerBar();
+    ASSERT_TRUE(bar) << "no player hp bar drawn";
 
     const std::filesystem::path shots = std::filesystem::path(MANTIS_BINARY_DIR) / "battle-demo-shots";
     std::filesystem::create_directories(shots);
@@ -91,7 +102,7 @@ TEST_F(BattleDemoWindowTest, UnitsProjectilesAndHpBarsAreDrawn) {
     ASSERT_TRUE(mBackend->SaveScreenshot(path));
     std::vector<Vector2> points;
     for (const DrawCommand& c : projectiles) points.push_back(CentreOf(c));
-    points.push_back(bars.front());
+    points.push_back(*bar);
     const auto pixels = testing_support::ReadScreenshotPixels(path, points);
     ASSERT_EQ(pixels.size(), points.size());
     bool projectileSeen = false;
