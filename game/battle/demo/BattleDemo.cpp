@@ -50,6 +50,13 @@ void AddCell(engine::GameObject* parent, engine::Vector3 at, engine::Color colou
     quad->sortingOrder = -10;
 }
 
+// The first species of a career in table order; empty when there is none.
+std::string FirstSpeciesOf(MantisCareerType career) {
+    for (const auto& [id, species] : StaticDataInterface::MantisType.GetAllData())
+        if (static_cast<MantisCareerType>(species.CareerTendency) == career) return id;
+    return {};
+}
+
 }  // namespace
 
 void BattleDemo::Build(engine::Scene& scene) {
@@ -116,11 +123,68 @@ int& BattleDemo::DemoLevel() {
     return level;
 }
 
+std::optional<BattleDemo::LineUp>& BattleDemo::ChosenLineUp() {
+    static std::optional<LineUp> lineUp;
+    return lineUp;
+}
+
+BattleDemo::LineUp BattleDemo::TalentLineUp() {
+    constexpr int kAceSkillType = 3;
+    LineUp lineUp;
+    lineUp.talentLevel = 3;
+    // Shooters attack from the second rank all fight long, so the talents of attacks and hurts
+    // come up many times; the melee heroes hold the front.
+    lineUp.careers = {MantisCareerType::Shooter, MantisCareerType::Guard};
+    for (const auto& [id, talent] : StaticDataInterface::Talent.mDatas)
+        if (!talent.SkillConfig.empty() && talent.SkillType != kAceSkillType) lineUp.talents.push_back({id});
+    std::vector<std::string> aces;
+    for (const auto& [id, hero] : StaticDataInterface::MantisHero.mDatas) {
+        if (std::find(aces.begin(), aces.end(), hero.SuperSkill) != aces.end()) continue;
+        aces.push_back(hero.SuperSkill);
+        lineUp.heroes.push_back(id);
+    }
+    return lineUp;
+}
+
+// The chosen line-up's mantises, the first species of their careers in table order, with their talents.
+void BattleDemo::AddLineUp(const LineUp& lineUp) {
+    UserModel& model = UserModel::Instance();
+    for (size_t i = 0; i < lineUp.talents.size() && !lineUp.careers.empty(); ++i) {
+        const size_t before = model.mMyMantisInfos.size();
+        ApiHelper::AddMyMantisByReward(FirstSpeciesOf(lineUp.careers[i % lineUp.careers.size()]),
+                                       MantisPlace::Breed);
+        if (model.mMyMantisInfos.size() == before) continue;
+        const int64_t uid = model.mMyMantisInfos.back().first;
+        // Only the line-up's talents: a mantis fights with as many as its quality allows.
+        std::vector<std::string> own;
+        for (const auto& [talent, info] : model.mMyMantisInfos.back().second.talentInfos)
+            own.push_back(talent);
+        for (const std::string& talent : own) model.RemoveMyMantisTalent(uid, talent);
+        for (const std::string& talent : lineUp.talents[i])
+            model.AddMyMantisTalent(uid, talent, lineUp.talentLevel);
+    }
+    for (const std::string& hero : lineUp.heroes) model.AddHeroMantis(hero);
+}
+
 // A new game with owned mantises of every career (the first species of each in table order), each on
-// a cell of the saved line-up, and a hero.
+// a cell of the saved line-up, and a hero; or the chosen line-up.
 void BattleDemo::PrepareModel() {
     UserModel& model = UserModel::Instance();
     model.Init();
+    if (const std::optional<LineUp>& lineUp = ChosenLineUp()) {
+        AddLineUp(*lineUp);
+    } else {
+        AddOwnLineUp();
+    }
+    int cell = 0;
+    for (const auto& [uid, mantis] : model.mMyMantisInfos) {
+        model.AddBattleMantisPosition({cell % kColumns, cell / kColumns, uid});
+        ++cell;
+    }
+}
+
+void BattleDemo::AddOwnLineUp() {
+    UserModel& model = UserModel::Instance();
     for (const MantisCareerType career :
          {MantisCareerType::Warrior, MantisCareerType::Guard, MantisCareerType::Shooter}) {
         int owned = 0;
@@ -132,11 +196,6 @@ void BattleDemo::PrepareModel() {
         }
     }
     model.AddHeroMantis(kDemoHero);
-    int cell = 0;
-    for (const auto& [uid, mantis] : model.mMyMantisInfos) {
-        model.AddBattleMantisPosition({cell % kColumns, cell / kColumns, uid});
-        ++cell;
-    }
 }
 
 // The unit templates, the sprites their views set and the battle's skill assets go into the resource
@@ -278,6 +337,7 @@ void BattleDemo::UpdateFight(float time) {
     if (manager.GetBattleState() == BattleState::BATTLE_START) {
         mLineUpTimer += time;
         if (mLineUpTimer < kLineUpSeconds) return;
+        manager.TriggerBattleStartEvent();
         manager.FinishBattleStart();
         BattleEffectSpawn fightStart;
         fightStart.res = kFightStartEffect;

@@ -8,6 +8,7 @@
 #include "battle/units/BattleSceneHost.h"
 #include "engine/core/Handle.h"
 #include "model/BattleChapterData.h"
+#include "tables/TableTypes.h"
 
 class BattleBaseObjectUnit;
 class BattleObjectPool;
@@ -39,9 +40,25 @@ class BattleDemo : public BattleSceneHost {
     // The hero in the player's line-up.
     static constexpr const char* kDemoHero = "H1001";
 
+    // A line-up fought instead of the demonstration's own: one owned mantis per entry of talents
+    // (the first species of the careers in turn), holding that entry's talents at talentLevel, then
+    // the heroes.
+    struct LineUp {
+        std::vector<std::vector<std::string>> talents;
+        std::vector<MantisCareerType> careers{MantisCareerType::Warrior, MantisCareerType::Guard,
+                                              MantisCareerType::Shooter};
+        int talentLevel = 1;
+        std::vector<std::string> heroes;
+    };
+
     static void Build(engine::Scene& scene);
     // The level (main-line or occupy-land id) the next demonstration fights; replays choose theirs.
     static int& DemoLevel();
+    // The line-up of the next demonstration; none: the demonstration's own.
+    static std::optional<LineUp>& ChosenLineUp();
+    // Every talent of the table with a skill, one to a mantis (a mantis of the lowest quality fights
+    // with one talent), and one hero for each ace skill.
+    static LineUp TalentLineUp();
 
     void Start() override;
     void Update() override;
@@ -68,6 +85,8 @@ class BattleDemo : public BattleSceneHost {
 
   private:
     void PrepareModel();
+    static void AddLineUp(const LineUp& lineUp);
+    static void AddOwnLineUp();
     void LoadTemplates();
     void SetUpBattle();
     void SpawnSide(std::vector<BattleMantisInfo>& side, BattleObjectCampType camp);

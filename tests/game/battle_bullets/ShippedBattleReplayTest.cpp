@@ -66,28 +66,44 @@ class ShippedBattleReplayTest : public testing_support::EngineTest {
     }
 };
 
+// The winner's side alone is left standing, every survivor alive, and the result is logged.
+void ExpectOnlyTheWinnerStands(const BattleReport& report) {
+    ASSERT_FALSE(report.survivors.empty()) << report.Text();
+    const BattleObjectCampType winner =
+        report.isWin ? BattleObjectCampType::PLAYER : BattleObjectCampType::ENEMY;
+    for (const BattleReport::Survivor& survivor : report.survivors) {
+        EXPECT_EQ(survivor.camp, winner) << report.Text();
+        EXPECT_GT(survivor.hp, 0);
+    }
+}
+
 // The golden replays: seed 7 gives these winners, frame counts and end-state hashes in every build.
 // When a deliberate change of the battle (rules, shipped tables or skill assets, the line-up) moves
 // them, take the new values from the failure message and say in the commit what changed them.
+// Last moved when the talents' and aces' skills shipped and the fight start began to fire the
+// start-of-battle talents: the hero now casts its ace and the enemies' talents fire.
 TEST_F(ShippedBattleReplayTest, ShippedLevelsAreFoughtToTheirEndTheSameFromTheirSeed) {
     const ShippedBattle battles[] = {
-        {1, true, 116, 0x3ba64499e1de7af4ULL},
-        {10, true, 186, 0x79b3c52f3c13dbb4ULL},
-        {30, false, 365, 0xd7c181a3b83ded30ULL},
-        {10001, true, 191, 0xfc352d76fb5d35d3ULL},
+        {1, true, 116, 0x6fc7f81f15290221ULL},
+        {10, true, 190, 0x0bee8b5b80267343ULL},
+        {30, false, 365, 0xabe24d8580619bdcULL},
+        {10001, true, 132, 0x9668ad78d8ec84f0ULL},
     };
     for (const ShippedBattle& battle : battles) {
+        SCOPED_TRACE(battle.level);
         mLog.clear();
         const FoughtBattle fought = Fight(battle.level, 7);
         const BattleReport& report = fought.report;
-        EXPECT_LE(fought.longestExecutionList, 8u) << battle.level;
-        ASSERT_TRUE(report.isOver) << battle.level << " " << report.Text();
+        EXPECT_LE(fought.longestExecutionList, 8u);
+        ASSERT_TRUE(report.isOver) << report.Text();
+        ExpectOnlyTheWinnerStands(report);
+        EXPECT_TRUE(LogContains("战斗结果："));
         for (const auto& line : mLog) EXPECT_LT(line.level, engine::Log::Level::Error) << line.text;
         EXPECT_FALSE(report.dps.empty()) << "the shooters' projectiles count: " << report.Text();
         EXPECT_EQ(report.Text(), Fight(battle.level, 7).report.Text());
-        EXPECT_EQ(report.isWin, battle.isWin) << battle.level << " " << report.Text();
-        EXPECT_EQ(report.frames, battle.frames) << battle.level << " " << report.Text();
-        EXPECT_EQ(report.hash, battle.hash) << battle.level << " " << std::hex << report.hash;
+        EXPECT_EQ(report.isWin, battle.isWin) << report.Text();
+        EXPECT_EQ(report.frames, battle.frames) << report.Text();
+        EXPECT_EQ(report.hash, battle.hash) << std::hex << report.hash;
     }
 }
 
