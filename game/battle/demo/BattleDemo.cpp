@@ -11,6 +11,8 @@
 #include "battle/units/BattleObjectPool.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "battle/units/SkillAssetError.h"
+#include "battle/units/SkillDataObject.h"
 #include "boot/GameScenes.h"
 #include "boot/StartScene.h"
 #include "engine/assets/Asset.h"
@@ -55,6 +57,19 @@ std::string FirstSpeciesOf(MantisCareerType career) {
     for (const auto& [id, species] : StaticDataInterface::MantisType.GetAllData())
         if (static_cast<MantisCareerType>(species.CareerTendency) == career) return id;
     return {};
+}
+
+// The event a skill asset fires on; None when the asset is missing or unreadable.
+EventTriggerBaseType TriggerOf(const std::string& skill) {
+    const std::string key = Vorn::Combat::SkillDataObject::AssetPath(skill);
+    const std::optional<std::string> text = engine::AssetCatalogue::Instance().ReadText(key);
+    if (!text) return EventTriggerBaseType::None;
+    try {
+        const auto asset = Vorn::Combat::SkillDataObject::Load(key, *text);
+        return asset ? asset->TriggerType : EventTriggerBaseType::None;
+    } catch (const Vorn::Combat::SkillAssetError&) {
+        return EventTriggerBaseType::None;
+    }
 }
 
 }  // namespace
@@ -132,11 +147,11 @@ BattleDemo::LineUp BattleDemo::TalentLineUp() {
     constexpr int kAceSkillType = 3;
     LineUp lineUp;
     lineUp.talentLevel = 3;
-    // Shooters attack from the second rank all fight long, so the talents of attacks and hurts
-    // come up many times; the melee heroes hold the front.
-    lineUp.careers = {MantisCareerType::Shooter, MantisCareerType::Guard};
-    for (const auto& [id, talent] : StaticDataInterface::Talent.mDatas)
-        if (!talent.SkillConfig.empty() && talent.SkillType != kAceSkillType) lineUp.talents.push_back({id});
+    for (const auto& [id, talent] : StaticDataInterface::Talent.mDatas) {
+        if (talent.SkillConfig.empty() || talent.SkillType == kAceSkillType) continue;
+        const bool byHurt = TriggerOf(talent.SkillConfig) == EventTriggerBaseType::OnHurt;
+        lineUp.mantises.push_back({byHurt ? MantisCareerType::Guard : MantisCareerType::Shooter, {id}});
+    }
     std::vector<std::string> aces;
     for (const auto& [id, hero] : StaticDataInterface::MantisHero.mDatas) {
         if (std::find(aces.begin(), aces.end(), hero.SuperSkill) != aces.end()) continue;
@@ -149,10 +164,9 @@ BattleDemo::LineUp BattleDemo::TalentLineUp() {
 // The chosen line-up's mantises, the first species of their careers in table order, with their talents.
 void BattleDemo::AddLineUp(const LineUp& lineUp) {
     UserModel& model = UserModel::Instance();
-    for (size_t i = 0; i < lineUp.talents.size() && !lineUp.careers.empty(); ++i) {
+    for (const LineUpMantis& entry : lineUp.mantises) {
         const size_t before = model.mMyMantisInfos.size();
-        ApiHelper::AddMyMantisByReward(FirstSpeciesOf(lineUp.careers[i % lineUp.careers.size()]),
-                                       MantisPlace::Breed);
+        ApiHelper::AddMyMantisByReward(FirstSpeciesOf(entry.career), MantisPlace::Breed);
         if (model.mMyMantisInfos.size() == before) continue;
         const int64_t uid = model.mMyMantisInfos.back().first;
         // Only the line-up's talents: a mantis fights with as many as its quality allows.
@@ -160,7 +174,7 @@ void BattleDemo::AddLineUp(const LineUp& lineUp) {
         for (const auto& [talent, info] : model.mMyMantisInfos.back().second.talentInfos)
             own.push_back(talent);
         for (const std::string& talent : own) model.RemoveMyMantisTalent(uid, talent);
-        for (const std::string& talent : lineUp.talents[i])
+        for (const std::string& talent : entry.talents)
             model.AddMyMantisTalent(uid, talent, lineUp.talentLevel);
     }
     for (const std::string& hero : lineUp.heroes) model.AddHeroMantis(hero);

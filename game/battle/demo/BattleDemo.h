@@ -40,13 +40,14 @@ class BattleDemo : public BattleSceneHost {
     // The hero in the player's line-up.
     static constexpr const char* kDemoHero = "H1001";
 
-    // A line-up fought instead of the demonstration's own: one owned mantis per entry of talents
-    // (the first species of the careers in turn), holding that entry's talents at talentLevel, then
-    // the heroes.
+    // A line-up fought instead of the demonstration's own: owned mantises, each the first species of
+    // its career holding its talents at talentLevel, then the heroes.
+    struct LineUpMantis {
+        MantisCareerType career = MantisCareerType::Warrior;
+        std::vector<std::string> talents;
+    };
     struct LineUp {
-        std::vector<std::vector<std::string>> talents;
-        std::vector<MantisCareerType> careers{MantisCareerType::Warrior, MantisCareerType::Guard,
-                                              MantisCareerType::Shooter};
+        std::vector<LineUpMantis> mantises;
         int talentLevel = 1;
         std::vector<std::string> heroes;
     };
@@ -57,7 +58,8 @@ class BattleDemo : public BattleSceneHost {
     // The line-up of the next demonstration; none: the demonstration's own.
     static std::optional<LineUp>& ChosenLineUp();
     // Every talent of the table with a skill, one to a mantis (a mantis of the lowest quality fights
-    // with one talent), and one hero for each ace skill.
+    // with one talent), and one hero for each ace skill. Talents fired by being hurt go to guards,
+    // who hold the front; the others to shooters, who attack from behind all fight long.
     static LineUp TalentLineUp();
 
     void Start() override;

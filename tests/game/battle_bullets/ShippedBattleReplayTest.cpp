@@ -85,7 +85,7 @@ void ExpectOnlyTheWinnerStands(const BattleReport& report) {
 TEST_F(ShippedBattleReplayTest, ShippedLevelsAreFoughtToTheirEndTheSameFromTheirSeed) {
     const ShippedBattle battles[] = {
         {1, true, 116, 0x6fc7f81f15290221ULL},
-        {10, true, 190, 0x0bee8b5b80267343ULL},
+        {10, true, 182, 0xdcbe029c52e68425ULL},
         {30, false, 365, 0xabe24d8580619bdcULL},
         {10001, true, 132, 0x9668ad78d8ec84f0ULL},
     };

@@ -26,9 +26,9 @@ namespace {
 
 // Frames of 1/60 s after which the talent battle counts as never ending.
 constexpr int kTalentBattleFrameCap = 3600 * 3;
-// A level whose battle on seed 7 lasts long enough for every ace to come off its first cool-down,
-// for the chance talents of attacks and hurts to come up and for a player unit to fall.
-constexpr int kTalentBattleLevel = 18;
+// Levels whose battles on seed 7 together last long enough for every ace to come off its first
+// cool-down, for the chance talents of attacks and hurts to come up and for a player unit to fall.
+constexpr int kTalentBattleLevels[] = {18, 20};
 
 // What became of one skill's uses in the battle.
 struct TalentUse {
@@ -44,14 +44,15 @@ class TalentBattleTest : public testing_support::EngineTest {
         EngineTest::TearDown();
     }
 
-    // The talent line-up fought headless at 1/60 s frames on seed 7; every frame each player unit's
-    // executions (its current action and its executions list) are looked at.
-    BattleReport Fight() {
+    // The talent line-up fought headless on the level at 1/60 s frames on seed 7; every frame each
+    // player unit's executions (its current action and its executions list) are looked at, and the
+    // damage each skill dealt is added up.
+    BattleReport Fight(int level) {
         engine::ResetAll();
         engine::World::ResetInstance();
         EXPECT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
         GameScenes::Register();
-        BattleDemo::DemoLevel() = kTalentBattleLevel;
+        BattleDemo::DemoLevel() = level;
         testing_support::UseShippedTables();
         BattleDemo::ChosenLineUp() = BattleDemo::TalentLineUp();
         BattleManager::Instance().mBattleSeed = 7;
@@ -66,7 +67,9 @@ class TalentBattleTest : public testing_support::EngineTest {
             Step(1);
             LookAtPlayerExecutions();
         }
-        return demo->Report();
+        BattleReport report = demo->Report();
+        for (const auto& [skill, total] : report.dps) mDamage[skill] += total;
+        return report;
     }
 
     void LookAtPlayerExecutions() {
@@ -79,8 +82,8 @@ class TalentBattleTest : public testing_support::EngineTest {
         }
     }
 
-    // A use has had its effect once its buff records were applied, its blow landed, or its
-    // projectiles were fired (their damage is checked from the battle's totals).
+    // A use has had its effect once its buff records were applied or its blow landed; a skill of
+    // projectiles, once they dealt damage (the battle's totals count it by skill).
     void Note(BattleExecution* execution) {
         auto* skill = dynamic_cast<BattleSkillExecution*>(execution);
         if (!skill || !skill->GetBattleSkillData()) return;
@@ -92,32 +95,30 @@ class TalentBattleTest : public testing_support::EngineTest {
             use.hadEffect |= !melee->mAlreadyAttackUnit.empty();
         } else {
             mFiredProjectiles.insert(skill->GetBattleSkillData()->mSkillId);
-            use.hadEffect |= skill->isAlreadyCreateBullet;
         }
     }
 
     std::map<std::string, TalentUse> mUses;
+    std::map<std::string, int> mDamage;
     std::set<std::string> mFiredProjectiles;
 };
 
-int DamageOf(const BattleReport& report, const std::string& skill) {
-    for (const auto& [name, total] : report.dps)
-        if (name == skill) return total;
-    return 0;
-}
-
-TEST_F(TalentBattleTest, EveryTalentsSkillFiresAndTakesEffectInABattle) {
-    const BattleReport report = Fight();
-    ASSERT_TRUE(report.isOver) << report.Text();
-    for (const auto& line : mLog) EXPECT_LT(line.level, engine::Log::Level::Error) << line.text;
+TEST_F(TalentBattleTest, EveryTalentsSkillFiresAndTakesEffectInBattle) {
+    for (int level : kTalentBattleLevels) {
+        SCOPED_TRACE(level);
+        mLog.clear();
+        const BattleReport report = Fight(level);
+        ASSERT_TRUE(report.isOver) << report.Text();
+        for (const auto& line : mLog) EXPECT_LT(line.level, engine::Log::Level::Error) << line.text;
+    }
     for (const auto& [id, talent] : StaticDataInterface::Talent.mDatas) {
         if (talent.SkillConfig.empty()) continue;
         SCOPED_TRACE(id + " " + talent.SkillConfig);
-        const TalentUse& use = mUses[talent.SkillConfig];
-        EXPECT_TRUE(use.started) << report.Text();
-        EXPECT_TRUE(use.hadEffect) << report.Text();
+        EXPECT_TRUE(mUses[talent.SkillConfig].started);
         if (mFiredProjectiles.contains(talent.SkillConfig)) {
-            EXPECT_GT(DamageOf(report, talent.SkillConfig), 0) << "its projectiles struck: " << report.Text();
+            EXPECT_GT(mDamage[talent.SkillConfig], 0) << "its projectiles struck";
+        } else {
+            EXPECT_TRUE(mUses[talent.SkillConfig].hadEffect);
         }
     }
 }
