@@ -222,6 +222,7 @@ void BattleDemo::LoadTemplates() {
         Log::Error("演示关卡不存在：" + std::to_string(DemoLevel()));
         return;
     }
+    if (ChosenLineUp() && ChosenLineUp()->enemyCount > 0) RepeatEnemies(ChosenLineUp()->enemyCount);
     std::vector<std::string> keys;
     for (const auto* side : {&mCurBattleChapterData->myMantisInfos, &mCurBattleChapterData->enemyMantisInfos})
         if (*side)
@@ -250,6 +251,18 @@ void BattleDemo::LoadTemplates() {
             key, [arrived](std::shared_ptr<engine::TextAsset>) { arrived(); });
     for (const std::string& sprite : sprites)
         ResourceManager::LoadSprite(sprite, [arrived](ResourceManager::SpritePtr) { arrived(); });
+}
+
+void BattleDemo::RepeatEnemies(int count) {
+    auto& enemies = mCurBattleChapterData->enemyMantisInfos;
+    if (!enemies || enemies->empty()) return;
+    std::vector<BattleMantisInfo> repeated;
+    for (size_t i = 0; repeated.size() < static_cast<size_t>(count); ++i) {
+        BattleMantisInfo& enemy = repeated.emplace_back((*enemies)[i % enemies->size()]);
+        enemy.px = -1;
+        enemy.py = -1;
+    }
+    *enemies = std::move(repeated);
 }
 
 std::string BattleDemo::TemplateOf(const BattleMantisInfo& info) {

@@ -50,6 +50,8 @@ class BattleDemo : public BattleSceneHost {
         std::vector<LineUpMantis> mantises;
         int talentLevel = 1;
         std::vector<std::string> heroes;
+        // Above 0: the level's enemies repeated in order to this many, each laid on the next cell.
+        int enemyCount = 0;
     };
 
     static void Build(engine::Scene& scene);
@@ -87,6 +89,7 @@ class BattleDemo : public BattleSceneHost {
 
   private:
     void PrepareModel();
+    void RepeatEnemies(int count);
     static void AddLineUp(const LineUp& lineUp);
     static void AddOwnLineUp();
     void LoadTemplates();
