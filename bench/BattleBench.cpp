@@ -46,6 +46,10 @@ BattleDemo::LineUp HeaviestLineUp() {
     return lineUp;
 }
 
+bool IsFighting(const BattleManager& manager) {
+    return manager.GetBattleState() == BattleState::COMMON && !manager.GetBattleObjectList().empty();
+}
+
 double Percentile(std::vector<double> sorted, double p) {
     if (sorted.empty()) return 0;
     const size_t index =
@@ -56,7 +60,7 @@ double Percentile(std::vector<double> sorted, double p) {
 // The heaviest chapter battle built by the headless demonstration: 24 against 24 on the full grid,
 // every player mantis with a talent, six heroes casting the bolt storm under auto fight, speed rate 2,
 // stepped at a fixed 1/60 s until over. One iteration is one whole battle; each frame's logic time is
-// the world step (the manager's frame step and the view step, nothing is drawn headless).
+// the manager's frame step plus the view step.
 void BM_HeaviestChapterBattle(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "mantis-battle-bench";
     std::filesystem::create_directories(data);
@@ -82,12 +86,20 @@ void BM_HeaviestChapterBattle(benchmark::State& state) {
             state.SkipWithError("no demonstration scene");
             return;
         }
+        // The line-up stands until the fight begins; from then on each frame is the manager's
+        // frame step and the view step, timed, as the scene runs them (nothing is drawn).
+        for (int frame = 0; frame < kFrameCap && !IsFighting(manager); ++frame) {
+            clock->AdvanceMs(16);
+            engine::World::Instance().Step(kFrameTime);
+        }
         std::vector<double> frames;
         size_t objects = 0, projectiles = 0, pool = 0;
-        for (int frame = 0; frame < kFrameCap && !demo->IsResultLogged(); ++frame) {
-            clock->AdvanceMs(16);
+        for (int frame = 0; frame < kFrameCap && manager.GetBattleState() != BattleState::BATTLE_OVER;
+             ++frame) {
+            const float time = kFrameTime * manager.TimeScale();
             const auto begin = std::chrono::steady_clock::now();
-            engine::World::Instance().Step(kFrameTime);
+            manager.BattleUpdate(time);
+            demo->UpdateBattleUnits(time);
             frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
             const auto& list = manager.GetBattleObjectList();
             objects = std::max(objects, list.size());
@@ -109,6 +121,7 @@ void BM_HeaviestChapterBattle(benchmark::State& state) {
         state.counters["peak_objects"] = static_cast<double>(objects);
         state.counters["peak_projectiles"] = static_cast<double>(projectiles);
         state.counters["peak_pool_entries"] = static_cast<double>(pool);
+        state.counters["player_won"] = manager.mBattleResult == 1 ? 1 : 0;
         state.SetLabel(p99 > kP99Goal ? "p99 above the 1 ms goal" : "p99 within the 1 ms goal");
         BattleDemo::ChosenLineUp().reset();
         BattleDemo::DemoLevel() = BattleDemo::kDemoLevel;
