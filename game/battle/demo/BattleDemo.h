@@ -1,6 +1,12 @@
 #pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "battle/demo/BattleReport.h"
 #include "framework/CustomBehaviour.h"
+#include "model/BattleChapterData.h"
+#include "tables/TableTypes.h"
 
 namespace engine {
 class Scene;
@@ -12,19 +18,42 @@ class Scene;
 // player operations for the current level's battle and opens the battle scene with the answer.
 // It stays through the switch: when the scene's set-up leaves the line-up empty it runs the
 // automatic formation of the first-battle guide, and it logs the result once the battle is over.
+// A chosen line-up (talents, several heroes, more enemies) replaces its own and fights under auto
+// fight, so its heroes cast their aces.
 class BattleDemo : public CustomBehaviour {
   public:
     static constexpr const char* kSceneName = "BattleDemo";
-    static constexpr int kDemoLevel = 10;
+    // A level the demonstration's line-up wins in about 16 s, so frame 600 shows the fight.
+    static constexpr int kDemoLevel = 11;
     // Owned mantises of each career (warrior, guard, shooter) in the line-up.
     static constexpr int kMantisesPerCareer = 2;
     static constexpr int kLineUpColumns = 6;
     // The hero the player owns.
     static constexpr const char* kDemoHero = "H1001";
 
+    // A line-up fought instead of the demonstration's own: owned mantises, each the first species of
+    // its career holding its talents at talentLevel, then the heroes.
+    struct LineUpMantis {
+        MantisCareerType career = MantisCareerType::Warrior;
+        std::vector<std::string> talents;
+    };
+    struct LineUp {
+        std::vector<LineUpMantis> mantises;
+        int talentLevel = 1;
+        std::vector<std::string> heroes;
+        // Above 0: the level's enemies repeated in order to this many, each on the next cell.
+        int enemyCount = 0;
+    };
+
     static void Build(engine::Scene& scene);
     // The level (main-line or occupy-land id) the next demonstration fights; replays choose theirs.
     static int& DemoLevel();
+    // The line-up of the next demonstration; none: the demonstration's own.
+    static std::optional<LineUp>& ChosenLineUp();
+    // Every talent of the table with a skill, one to a mantis (a mantis of the lowest quality fights
+    // with one talent), and one hero for each ace skill. Talents fired by being hurt go to guards,
+    // who hold the front; the others to shooters, who attack from behind all fight long.
+    static LineUp TalentLineUp();
     // The demonstration of the running program; null outside one.
     static BattleDemo* Instance();
 
@@ -40,6 +69,9 @@ class BattleDemo : public CustomBehaviour {
 
   private:
     void PrepareModel();
+    static void AddLineUp(const LineUp& lineUp);
+    static void AddOwnLineUp();
+    static void RepeatEnemies(BattleChapterData& battleData, int count);
     static void OpenBattle();
     void WatchSetUp();
     void WatchFight();

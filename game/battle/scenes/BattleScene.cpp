@@ -14,8 +14,6 @@
 #include "battle/units/BattleObjectPool.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
-#include "battle/units/EventComponent.h"
-#include "battle/units/TriggerData.h"
 #include "battle/units/UnitCanvasComponent.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/Tweens.h"
@@ -886,7 +884,7 @@ void BattleScene::StartFight() {
         AddSuperSkillControll(unit);
         ++aceUnits;
     }
-    TriggerBattleStart();
+    manager.TriggerBattleStartEvent();
     manager.SetAllPlayerControll(false);
     manager.SetAllUnitTypePaint(false);
     for (size_t i = 0; i < manager.mBattleObjectList.size(); ++i) {
@@ -909,18 +907,6 @@ void BattleScene::StartFight() {
     if (manager.mIsHaveBoss) ShowBossData();
     SpawnFightStartEffect();
     manager.SetBattleState(BattleState::COMMON);
-}
-
-void BattleScene::TriggerBattleStart() {
-    const BattleManager& manager = BattleManager::Instance();
-    for (size_t i = 0; i < manager.mBattleObjectList.size(); ++i) {
-        BattleBaseObjectData* record = manager.mBattleObjectList[i];
-        if (!record->IsActive() || record->BaseType() != BattleBaseObjectType::UNIT) continue;
-        auto* unit = static_cast<BattleUnitObjectData*>(record);
-        if (!unit->mEventComponent) continue;
-        TriggerData data;
-        unit->mEventComponent->TriggerEvent(EventTriggerBaseType::BattleStart, data);
-    }
 }
 
 void BattleScene::SpawnFightStartEffect() {

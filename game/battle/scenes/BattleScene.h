@@ -195,7 +195,6 @@ class BattleScene : public BattleSceneHost {
     void SetShadow(BattleBaseObjectUnit& view, const std::string& attachment);
     std::vector<int> LimitList() const;
     void SpawnFightStartEffect();
-    void TriggerBattleStart();
     void FormationClick();
     void FightClick();
     void SpeedClick();

@@ -59,13 +59,13 @@ class ShippedBattleReplayTest : public testing_support::EngineTest {
 // When a deliberate change of the battle (rules, shipped tables or skill assets, the line-up) moves
 // them, take the new values from the failure message and say in the commit what changed them.
 // Moved when the demonstration went through the chapter battle scene: its grid cells are 2 apart
-// and the player's line-up fights without auto fight.
+// and the player's line-up (its hero now in the saved line-up) fights without auto fight.
 TEST_F(ShippedBattleReplayTest, ShippedLevelsAreFoughtToTheirEndTheSameFromTheirSeed) {
     const ShippedBattle battles[] = {
-        {1, true, 173, 0x4d547fd3392048c6ULL},
-        {10, true, 584, 0x07ed0a300095cd24ULL},
-        {30, false, 510, 0xcd8fb20e3e18ca68ULL},
-        {10001, true, 265, 0xd66791a75cd6ae47ULL},
+        {1, true, 175, 0xa76125df7f73b645ULL},
+        {10, true, 390, 0xab9b99e60b3cf5aaULL},
+        {30, false, 608, 0xb6cdd1813518bf2bULL},
+        {10001, true, 268, 0x35909b0f9a7cf13fULL},
     };
     for (const ShippedBattle& battle : battles) {
         mLog.clear();
