@@ -193,7 +193,8 @@ def screen():
             {"name": "Hero", "rect": rect(250, 0, (240, 80)), "children": [
                 text("Title", "英雄", -130, 0, (90, 60), 30)] + career_icons("Icon", -60)}]},
         {"name": "Prewar", "rect": rect(0, 150, (1080, 200), bottom), "children": [
-            button("Formation", "btn_formation", -200, 0, (300, 130), "Formation",
+            button("Formation", "btn_formation", -200, 0, (300, 130), "Formation", extra=[
+                {"class": "ButtonFormationCtr", "mRemainObj": S + "Prewar/Formation/RedPoint"}],
                    children=[text("Text", "布阵", 0, 0, (280, 110), 48),
                              image("RedPoint", "img_red_point", 130, 50, (40, 40), active=False)]),
             button("Fight", "btn_fight", 200, 0, (300, 130), "Fight", children=[text("Text", "开战", 0, 0, (280, 110), 48)])]},

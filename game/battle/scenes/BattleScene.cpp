@@ -172,6 +172,14 @@ void BattleScene::BindManager() {
     manager.Init();
 }
 
+const BattleChapterData* BattleScene::SceneBattleData() {
+    const SceneHelper* helper = SceneHelper::Instance();
+    if (!helper || !helper->GetParameter()) return nullptr;
+    const auto& parameters = *helper->GetParameter();
+    const auto found = parameters.find("battleData");
+    return found == parameters.end() ? nullptr : std::any_cast<BattleChapterData>(&found->second);
+}
+
 const BattleChapterData* BattleScene::GetCurBattleChapterData() const {
     return mCurBattleChapterData ? &*mCurBattleChapterData : nullptr;
 }
@@ -181,11 +189,7 @@ const BattleChapterData* BattleScene::GetCurBattleChapterData() const {
 void BattleScene::InitBattle() {
     mBattleUnitList.clear();
     mCurBattleChapterData.reset();
-    if (SceneHelper* helper = SceneHelper::Instance())
-        if (const auto& parameters = helper->GetParameter())
-            if (auto found = parameters->find("battleData"); found != parameters->end())
-                if (const auto* data = std::any_cast<BattleChapterData>(&found->second))
-                    mCurBattleChapterData = *data;
+    if (const BattleChapterData* data = SceneBattleData()) mCurBattleChapterData = *data;
     if (!mCurBattleChapterData) {
         Log::Error("战斗场景缺少 battleData，返回主场景");
         return ExitToMain();

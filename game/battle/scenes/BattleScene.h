@@ -51,6 +51,8 @@ class BattleScene : public BattleSceneHost {
     static constexpr int kAutoFormationGuideGroup = 13;
 
     static const engine::FieldTable& Fields();
+    // The set-up record the scene was loaded with (the scene parameter "battleData"); null without.
+    static const BattleChapterData* SceneBattleData();
     // The chapter scene that is up; null outside one.
     static BattleScene* Instance() { return sInstance.Get(); }
 

@@ -1,6 +1,7 @@
 #include "battle/scenes/BattleScenes.h"
 
 #include "battle/scenes/BattleScene.h"
+#include "battle/scenes/ButtonFormationCtr.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/ComponentRegistry.h"
@@ -9,6 +10,7 @@
 
 void BattleScenes::Register() {
     engine::ComponentRegistry::Register<BattleScene>("BattleScene");
+    engine::ComponentRegistry::Register<ButtonFormationCtr>("ButtonFormationCtr");
     engine::World::Instance().RegisterScene(Constant::BattleScene, BuildBattleScene);
 }
 

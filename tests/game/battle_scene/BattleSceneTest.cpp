@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <string>
@@ -12,6 +13,7 @@
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattleConfigData.h"
 #include "battle/scenes/BattleSuperSkillComponent.h"
+#include "battle/scenes/ButtonFormationCtr.h"
 #include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleObjectPool.h"
@@ -23,9 +25,11 @@
 #include "engine/ui/Image.h"
 #include "framework/Constant.h"
 #include "framework/GameSettings.h"
+#include "framework/MessageManager.h"
 #include "model/UserModel.h"
 #include "support/DemoBattle.h"
 #include "support/EngineTest.h"
+#include "tables/StaticDataInterface.h"
 
 namespace {
 
@@ -261,6 +265,68 @@ TEST_F(BattleSceneTest, AWholeBattleEndsWithOneResultRequestTheSameOnTheSameSeed
     for (const char* key : {"isWin", "mantisUid", "chapterID", "battleType"})
         EXPECT_TRUE(requests[0].parameters.contains(key)) << key;
     EXPECT_EQ(fight().first.Text(), report.Text());
+}
+
+}  // namespace
+
+namespace {
+
+// The formation mark on the shipped screen: evaluated from the saved line-up against the best one.
+class FormationMarkTest : public BattleSceneTest {
+  protected:
+    ButtonFormationCtr* Mark() const {
+        engine::GameObject* button = mScene->mPrewarObject->Find("Formation");
+        return button ? button->GetComponent<ButtonFormationCtr>() : nullptr;
+    }
+    // The saved line-up holds exactly these uids.
+    static void LineUp(const std::vector<int64_t>& uids) {
+        auto& lineUp = UserModel::Instance().mBattleMantisPostions;
+        lineUp.clear();
+        int cell = 0;
+        for (const int64_t uid : uids) lineUp.push_back({cell % 6, cell++ / 6, uid});
+    }
+    bool Shown() const { return Mark()->mRemainObj->IsActiveInHierarchy(); }
+};
+
+TEST_F(FormationMarkTest, TheMarkShowsWhileTheLineUpIsNotTheBest) {
+    ButtonFormationCtr* mark = Mark();
+    ASSERT_NE(mark, nullptr);
+    const std::vector<int64_t> mantises = mark->GetCanOnBattleMantis();
+    const std::vector<int64_t> heroes = mark->GetCanOnBattle();
+    ASSERT_GE(mantises.size(), 2u);
+    std::vector<int64_t> best = mantises;
+    best.insert(best.end(), heroes.begin(), heroes.end());
+    int64_t weaker = 0;
+    for (const auto& [uid, info] : UserModel::Instance().mMyMantisInfos)
+        if (std::find(mantises.begin(), mantises.end(), uid) == mantises.end()) weaker = uid;
+
+    struct Case {
+        const char* what;
+        std::vector<int64_t> lineUp;
+        bool shown;
+    };
+    std::vector<Case> cases = {{"the best line-up", best, false},
+                               {"one fewer mantis", {best.begin() + 1, best.end()}, true}};
+    if (weaker != 0) {
+        std::vector<int64_t> swapped = best;
+        swapped[0] = weaker;
+        cases.push_back({"a mantis not among the best", swapped, true});
+    }
+    for (const Case& c : cases) {
+        LineUp(c.lineUp);
+        mark->Init();
+        EXPECT_EQ(Shown(), c.shown) << c.what;
+    }
+    // A restricted career leaves the best list, so placing it shows the mark.
+    LineUp(best);
+    const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(
+        UserModel::Instance().mMyMantisInfos.find(best[0])->second.ID);
+    mark->mRestrictionTypes = {type->CareerTendency + 100};
+    mark->Init();
+    EXPECT_TRUE(Shown());
+    // The line-up panel's close only hides it.
+    MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REFRESH_REMAIN_BATTLESCNE);
+    EXPECT_FALSE(Shown());
 }
 
 }  // namespace
