@@ -303,10 +303,58 @@ def scene():
                      world(), screen(), show_info()]})
 
 
+def formation_editor():
+    """The designers' formation editor: a 6 x 4 grid of cells, each with a number field showing "0",
+    "Reset", "Create" and the field that shows the formation text."""
+    here = "Canvas/Grid/"
+    cells = []
+    for row in range(4):
+        for col in range(6):
+            name = "Cell%d_%d" % (col, row)
+            cells.append({"name": name, "rect": rect(-375 + 150 * col, 300 - 150 * row, (130, 130)),
+                          "components": [{"class": "Image", "sprite": KEY % "img_guanqia_hongdi"},
+                                         {"class": "BattlePositionComponent", "mPosX": col, "mPosY": row,
+                                          "mEditObject": here + name, "mInputField": here + name},
+                                         {"class": "InputField", "textComponent": here + name + "/Text"}],
+                          "children": [text("Text", "0", 0, 0, (120, 80), 44)]})
+    canvas = {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                         "position": [0, 0], "size": [0, 0]},
+              "components": [{"class": "Canvas", "sortingOrder": 0}],
+              "children": [
+                  image("Back", "img_zhandou_bg", 0, 0, (1080, 1920)),
+                  text("Title", "布阵编辑", 0, 820, (600, 90), 56),
+                  {"name": "Grid", "rect": rect(0, 150, (1000, 700)),
+                   "components": [{"class": "BattlePositionGroupComponent",
+                                   "mBattlePositionComponentList": [here + c["name"] for c in cells]}],
+                   "children": cells},
+                  button("Reset", "btn_formation", -200, -350, (300, 130), "Reset",
+                         children=[text("Text", "重置", 0, 0, (280, 110), 48)]),
+                  button("Create", "btn_fight", 200, -350, (300, 130), "Create",
+                         children=[text("Text", "生成", 0, 0, (280, 110), 48)]),
+                  {"name": "Output", "rect": rect(0, -600, (1000, 160)),
+                   "components": [{"class": "Image", "sprite": KEY % "img_panel"},
+                                  {"class": "InputField", "textComponent": "Canvas/Output/Text"}],
+                   "children": [text("Text", "", 0, 0, (980, 150), 32)]}]}
+    # The editor starts without the boot's atlas preload, so it names the sprites' own files.
+    def by_file(node):
+        if isinstance(node, dict):
+            return {k: (v.replace(SCENE + "/Image/", ATLAS_DIR + "/").replace(".png", ".svg")
+                        if k == "sprite" else by_file(v)) for k, v in node.items()}
+        return [by_file(v) for v in node] if isinstance(node, list) else node
+    canvas = by_file(canvas)
+    write_json("Scene/FormationScene/FormationScene.prefab", {
+        "name": "FormationScene",
+        "components": [{"class": "FormationScene", "mBattlePositionGroupComponent": "Canvas/Grid",
+                        "mInputField": "Canvas/Output"}],
+        "children": [{"name": "Camera", "transform": at(0, 0, -135),
+                      "components": [{"class": "Camera", "orthographicSize": 12}]}, canvas]})
+
+
 def main():
     sprites()
     damage_number()
     scene()
+    formation_editor()
     print("battle scene template and sprites written")
 
 

@@ -2,6 +2,9 @@
 
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/ButtonFormationCtr.h"
+#include "battle/scenes/CatTrailCtrl.h"
+#include "battle/scenes/FormationScene.h"
+#include "battle/scenes/SceneObjectComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/ComponentRegistry.h"
@@ -11,6 +14,10 @@
 void BattleScenes::Register() {
     engine::ComponentRegistry::Register<BattleScene>("BattleScene");
     engine::ComponentRegistry::Register<ButtonFormationCtr>("ButtonFormationCtr");
+    engine::ComponentRegistry::Register<CatTrailCtrl>("CatTrailCtrl");
+    engine::ComponentRegistry::Register<SceneObjectComponent>("SceneObjectComponent");
+    engine::ComponentRegistry::Register<FormationScene>("FormationScene");
+    engine::World::Instance().RegisterScene(FormationScene::kSceneName, FormationScene::Build);
     engine::World::Instance().RegisterScene(Constant::BattleScene, BuildBattleScene);
 }
 
