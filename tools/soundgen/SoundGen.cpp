@@ -232,6 +232,43 @@ std::vector<double> Baozha() {
     return s;
 }
 
+// A driving battle loop: a minor melody in eighths over a pulsing bass and a drum on every beat,
+// 4 seconds a loop; notes end at zero so the loop joins without a click.
+std::vector<double> BattleBgm() {
+    const int melody[] = {0, 3, 7, 3, 5, 8, 7, 5, 0, 3, 7, 10, 8, 7, 5, 3};
+    const int bass[] = {-24, -24, -19, -19, -20, -20, -17, -17};
+    const double beat = 0.25;
+    std::vector<double> s(static_cast<size_t>(kRate * beat * 16));
+    uint32_t seed = 5;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const int step = static_cast<int>(t / beat);
+        const double inNote = t - step * beat;
+        const double envelope = std::sin(kPi * inNote / beat);
+        const double lead = std::sin(2 * kPi * Note(melody[step]) * t) * envelope;
+        const double low = std::sin(2 * kPi * Note(bass[step / 2]) * t) * envelope;
+        const double drum = (step % 2 == 0 ? 1.0 : 0.4) * Noise(seed) * std::exp(-inNote * 40) * envelope;
+        s[i] = 0.22 * lead + 0.22 * low + 0.18 * drum;
+    }
+    return s;
+}
+
+// A horn call as the fight begins: two rising brass-like notes, 900 ms.
+std::vector<double> BattleStartHorn() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.9));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double f = t < 0.35 ? Note(-5) : Note(2);
+        const double local = t < 0.35 ? t : t - 0.35;
+        const double length = t < 0.35 ? 0.35 : 0.55;
+        const double envelope = std::sin(kPi * local / length);
+        double v = 0;
+        for (int h = 1; h <= 4; ++h) v += std::sin(2 * kPi * f * h * t) / h;
+        s[i] = 0.3 * v * envelope;
+    }
+    return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -258,6 +295,8 @@ int main(int argc, char** argv) {
         {"Combat/Slash.wav", Slash},
         {"Combat/Whirl.wav", Whirl},
         {"Combat/Orb.wav", Orb},
+        {"BattleBgm.wav", BattleBgm},
+        {"BattleStart.wav", BattleStartHorn},
     };
     bool ok = true;
     for (const SoundFile& sound : sounds) {
