@@ -9,15 +9,14 @@
 
 #include "battle/demo/BattleDemo.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/scenes/BattleScene.h"
 #include "battle/units/BattleBaseObjectData.h"
 #include "battle/units/BattleObjectPool.h"
 #include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
-#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
 #include "support/ShippedTables.h"
@@ -44,10 +43,6 @@ BattleDemo::LineUp HeaviestLineUp() {
         lineUp.mantises.push_back(talents.mantises[static_cast<size_t>(i) % talents.mantises.size()]);
     lineUp.heroes.assign(kStormHeroes, kStormHero);
     return lineUp;
-}
-
-bool IsFighting(const BattleManager& manager) {
-    return manager.GetBattleState() == BattleState::COMMON && !manager.GetBattleObjectList().empty();
 }
 
 double Percentile(std::vector<double> sorted, double p) {
@@ -80,18 +75,20 @@ void BM_HeaviestChapterBattle(benchmark::State& state) {
         manager.mBattleSeed = 7;
         manager.mBattleTimeRate = 2;
         engine::World::Instance().LoadFirstScene(BattleDemo::kSceneName);
-        const engine::GameObject* object = engine::World::Instance().GetActiveScene().Find("BattleDemo");
-        BattleDemo* demo = object ? object->GetComponent<BattleDemo>() : nullptr;
-        if (!demo) {
-            state.SkipWithError("no demonstration scene");
-            return;
-        }
-        // The line-up stands until the fight begins; from then on each frame is the manager's
-        // frame step and the view step, timed, as the scene runs them (nothing is drawn).
-        for (int frame = 0; frame < kFrameCap && !IsFighting(manager); ++frame) {
+        // The line-up stands until the battle scene is set up and the fight begins; from then on each
+        // frame is the manager's frame step and the view step, timed, as the scene runs them
+        // (nothing is drawn).
+        for (int frame = 0;
+             frame < kFrameCap && !(BattleDemo::Instance() && BattleDemo::Instance()->IsSetUp()); ++frame) {
             clock->AdvanceMs(16);
             engine::World::Instance().Step(kFrameTime);
         }
+        BattleScene* demo = BattleScene::Instance();
+        if (!demo) {
+            state.SkipWithError("no battle scene");
+            return;
+        }
+        demo->StartFight();
         std::vector<double> frames;
         size_t objects = 0, projectiles = 0, pool = 0;
         for (int frame = 0; frame < kFrameCap && manager.GetBattleState() != BattleState::BATTLE_OVER;

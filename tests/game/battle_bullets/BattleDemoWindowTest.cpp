@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "battle/demo/BattleDemo.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/scenes/BattleScene.h"
 #include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/DrawList.h"
@@ -52,13 +54,29 @@ class BattleDemoWindowTest : public testing_support::EngineTest {
         GameScenes::Register();
         BattleManager::Instance().mBattleSeed = 7;
     }
+    // A player unit's shown hp bar in the last frame, probed near its left end (the fill shrinks
+    // towards it); none while no player unit was hurt.
+    static std::optional<Vector2> PlayerBar() {
+        for (const DrawCommand& c : engine::DrawList::Instance().Commands())
+            if (c.spriteKey == kPlayerHpFill && c.color.a > 0.5f && c.Bounds().w > 1)
+                return Vector2{c.Bounds().x + c.Bounds().w * 0.2f, c.Bounds().y + c.Bounds().h * 0.5f};
+        return std::nullopt;
+    }
     void TearDown() override {
         mBackend.reset();
         BattleDemo::DemoLevel() = BattleDemo::kDemoLevel;
         BattleDemo::ChosenLineUp().reset();
         EngineTest::TearDown();
     }
-    static void Open() { ASSERT_TRUE(engine::World::Instance().LoadFirstScene(BattleDemo::kSceneName)); }
+    // Opens the demonstration and starts the fight once its battle scene is set up.
+    void OpenAndFight() {
+        ASSERT_TRUE(engine::World::Instance().LoadFirstScene(BattleDemo::kSceneName));
+        for (int frame = 0; frame < 600 && !(BattleDemo::Instance() && BattleDemo::Instance()->IsSetUp());
+             ++frame)
+            Step(1, 1.0f / 60);
+        ASSERT_NE(BattleScene::Instance(), nullptr);
+        BattleScene::Instance()->OnClick("Fight");
+    }
     // The drawn pictures of the last frame that pass the filter.
     template <typename Filter>
     static std::vector<DrawCommand> Drawn(Filter&& filter) {
@@ -87,29 +105,26 @@ class BattleDemoWindowTest : public testing_support::EngineTest {
 };
 
 TEST_F(BattleDemoWindowTest, UnitsProjectilesAndHpBarsAreDrawn) {
-    Open();
+    OpenAndFight();
     int frame = 0;
-    for (; frame < 900 && Projectiles().size() < 2; ++frame) Step(1, 1.0f / 60);
+    for (; frame < 900 && (Projectiles().size() < 2 || !PlayerBar()); ++frame) Step(1, 1.0f / 60);
     const std::vector<DrawCommand> projectiles = Projectiles();
     ASSERT_FALSE(projectiles.empty()) << "no projectile drawn in " << frame << " frames";
     ExpectNoSpriteMissing();
     int units = 0;
-    std::vector<Vector2> bars;
     for (const DrawCommand& c : engine::DrawList::Instance().Commands()) {
         if (c.spriteKey.find("Spine/Mantis") != std::string::npos ||
             c.spriteKey.find("Enemy_Boss") != std::string::npos)
             ++units;
-        // A shown bar's fill, probed near its left end (the fill shrinks towards it).
-        if (c.spriteKey == kPlayerHpFill && c.color.a > 0.5f && c.Bounds().w > 1)
-            bars.push_back({c.Bounds().x + c.Bounds().w * 0.2f, c.Bounds().y + c.Bounds().h * 0.5f});
     }
     EXPECT_GT(units, 0);
-    ASSERT_FALSE(bars.empty()) << "no player hp bar drawn";
+    const std::optional<Vector2> bar = PlayerBar();
+    ASSERT_TRUE(bar) << "no player hp bar drawn";
 
     const std::string path = Save("battle_demo_projectiles.png");
     std::vector<Vector2> points;
     for (const DrawCommand& c : projectiles) points.push_back(CentreOf(c));
-    points.push_back(bars.front());
+    points.push_back(*bar);
     const auto pixels = testing_support::ReadScreenshotPixels(path, points);
     ASSERT_EQ(pixels.size(), points.size());
     bool projectileSeen = false;
@@ -130,7 +145,7 @@ TEST_F(BattleDemoWindowTest, TheStormHerosBoltsAreSeen) {
     testing_support::UseShippedTables();
     BattleDemo::DemoLevel() = 18;
     BattleDemo::ChosenLineUp() = BattleDemo::TalentLineUp();
-    Open();
+    OpenAndFight();
     const auto bolts = [kBoltSprite] {
         return Drawn([kBoltSprite](const std::string& key) { return key == kBoltSprite; });
     };

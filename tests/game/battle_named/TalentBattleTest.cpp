@@ -18,6 +18,7 @@
 #include "engine/core/Resettable.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "support/DemoBattle.h"
 #include "support/EngineTest.h"
 #include "support/ShippedTables.h"
 #include "tables/StaticDataInterface.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr int kTalentBattleFrameCap = 3600 * 3;
 // Levels whose battles on seed 7 together last long enough for every ace to come off its first
 // cool-down, for the chance talents of attacks and hurts to come up and for a player unit to fall.
-constexpr int kTalentBattleLevels[] = {18, 20};
+constexpr int kTalentBattleLevels[] = {18, 20, 25};
 
 // What became of one skill's uses in the battle.
 struct TalentUse {
@@ -48,26 +49,13 @@ class TalentBattleTest : public testing_support::EngineTest {
     // player unit's executions (its current action and its executions list) are looked at, and the
     // damage each skill dealt is added up.
     BattleReport Fight(int level) {
-        engine::ResetAll();
-        engine::World::ResetInstance();
-        EXPECT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
-        GameScenes::Register();
-        BattleDemo::DemoLevel() = level;
         testing_support::UseShippedTables();
         BattleDemo::ChosenLineUp() = BattleDemo::TalentLineUp();
-        BattleManager::Instance().mBattleSeed = 7;
-        EXPECT_TRUE(engine::World::Instance().LoadFirstScene(BattleDemo::kSceneName));
-        const engine::GameObject* object = engine::World::Instance().GetActiveScene().Find("BattleDemo");
-        const BattleDemo* demo = object ? object->GetComponent<BattleDemo>() : nullptr;
-        if (!demo) {
-            ADD_FAILURE() << "no demonstration scene";
-            return {};
-        }
-        for (int frame = 0; frame < kTalentBattleFrameCap && !demo->IsResultLogged(); ++frame) {
-            Step(1);
-            LookAtPlayerExecutions();
-        }
-        BattleReport report = demo->Report();
+        const auto step = [this] { Step(1); };
+        BattleDemo* demo = testing_support::SetUpDemoBattle(level, 7, step);
+        if (!demo) return {};
+        BattleReport report = testing_support::FightDemoBattle(*demo, kTalentBattleFrameCap, step,
+                                                               [this] { LookAtPlayerExecutions(); });
         for (const auto& [skill, total] : report.dps) mDamage[skill] += total;
         return report;
     }
