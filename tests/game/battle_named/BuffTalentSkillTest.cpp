@@ -115,6 +115,42 @@ TEST_F(BuffTalentSkillTest, EachBuffTalentsSkillFiresOnItsEventAndChangesItsAttr
     }
 }
 
+// The talents whose skills strike or heal on an attack or a hurt, and whose unit their effect shows on.
+struct StrikeTalent {
+    const char* talent;
+    bool healsHolder;  // else it hurts the lock-on target
+};
+constexpr StrikeTalent kStrikeTalents[] = {
+    {"T1004", false},
+    {"T1005", true},
+    {"T1006", false},
+};
+// Times the event is fired at most, so a skill at its chance comes up on the seeded draws.
+constexpr int kStrikeTries = 60;
+
+TEST_F(BuffTalentSkillTest, EachStrikeTalentsSkillFiresOnItsEventAndTakesEffect) {
+    for (const StrikeTalent& c : kStrikeTalents) {
+        SCOPED_TRACE(c.talent);
+        BattleSkillData* skill = Holder(c.talent, 3);
+        ASSERT_TRUE(skill && skill->mSkillData);
+        mHolder->mCurLockOnTarget = mEnemy;
+        mHolder->SetAttribute(AttributeType::Hp, 500);
+        const float holderBefore = mHolder->Attribute(AttributeType::Hp);
+        const float enemyBefore = mEnemy->Attribute(AttributeType::Hp);
+        for (int i = 0; i < kStrikeTries && mHolder->mBattleExecutionList.empty(); ++i) {
+            skill->mCooldownTime = 0;
+            FireTheTalentsEvent(skill->mSkillData->TriggerType);
+        }
+        ASSERT_FALSE(mHolder->mBattleExecutionList.empty()) << "the skill started";
+        for (int frame = 0; frame < 60; ++frame) mHolder->UpdateExecutionList(1.0f / 60);
+        if (c.healsHolder) {
+            EXPECT_GT(mHolder->Attribute(AttributeType::Hp), holderBefore);
+        } else {
+            EXPECT_LT(mEnemy->Attribute(AttributeType::Hp), enemyBefore) << "its blow landed";
+        }
+    }
+}
+
 TEST_F(BuffTalentSkillTest, TheHitPointTalentLeavesItsHolderAtFullHealth) {
     Holder("T1002", 5);
     FireTheTalentsEvent(TalentEvent::BattleStart);
