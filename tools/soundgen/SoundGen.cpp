@@ -1,8 +1,10 @@
 // Writes the game's sounds, made from plain waves: a short click, a tab tick, a coin chime, a catch
-// chirp, an egg crack, a calm looping tune and the combat demonstration's blade, whirl and orb.
+// chirp, an egg crack, a calm looping tune, the combat demonstration's blade, whirl and orb, and
+// the battle result's win fanfare and lose fall.
 //   soundgen OUTPUT_DIR   writes Click.wav, UI_ClickTab.wav, GetGold.wav, CatchManti.wav,
 //                         EggBroken.wav and MainBgm.wav there, and Slash.wav, Whirl.wav and Orb.wav
-//                         in its Combat/
+//                         in its Combat/, BattleWin.wav and BattleLose.wav
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -193,6 +195,30 @@ std::vector<double> Orb() {
     return s;
 }
 
+// A run of notes, step seconds each, the last ringing out over what is left of 1.2 s; harmonic
+// adds the octave above.
+std::vector<double> NoteRun(const std::vector<int>& notes, double step, double harmonic, double ring) {
+    std::vector<double> s(static_cast<size_t>(kRate * 1.2));
+    const int last = static_cast<int>(notes.size()) - 1;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const int n = std::min(last, static_cast<int>(t / step));
+        const double inNote = t - n * step;
+        const double envelope = n < last ? std::sin(kPi * inNote / step) : std::exp(-inNote * ring);
+        const double f = Note(notes[static_cast<size_t>(n)]);
+        s[i] = 0.35 * envelope * (std::sin(2 * kPi * f * t) + harmonic * std::sin(4 * kPi * f * t));
+    }
+    return s;
+}
+
+// A rising fanfare of four notes for a won battle; three falling low notes for a lost one.
+std::vector<double> BattleWin() {
+    return NoteRun({0, 4, 7, 12}, 0.15, 0.3, 2.5);
+}
+std::vector<double> BattleLose() {
+    return NoteRun({-12, -15, -19}, 0.3, 0, 2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -206,7 +232,8 @@ int main(int argc, char** argv) {
         WriteWav(dir + "/GetGold.wav", CoinChime()) && WriteWav(dir + "/CatchManti.wav", CatchChirp()) &&
         WriteWav(dir + "/EggBroken.wav", EggBroken()) && WriteWav(dir + "/BossZhan.wav", AceBurst()) &&
         WriteWav(dir + "/MainBgm.wav", MainBgm()) && WriteWav(dir + "/Combat/Slash.wav", Slash()) &&
-        WriteWav(dir + "/Combat/Whirl.wav", Whirl()) && WriteWav(dir + "/Combat/Orb.wav", Orb());
+        WriteWav(dir + "/Combat/Whirl.wav", Whirl()) && WriteWav(dir + "/Combat/Orb.wav", Orb()) &&
+        WriteWav(dir + "/BattleWin.wav", BattleWin()) && WriteWav(dir + "/BattleLose.wav", BattleLose());
     if (!ok) std::fprintf(stderr, "soundgen: cannot write to %s\n", dir.c_str());
     return ok ? 0 : 1;
 }
