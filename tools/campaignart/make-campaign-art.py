@@ -224,6 +224,192 @@ def write_common_sprites():
     write("SpriteAtlas/common_imageres.spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
 
 
+# ---- chapter map and route panel ----------------------------------------------------------------
+
+MAP = "Dialog/ChapterMapDialog"
+MSG = "Dialog/ChapterMsgDialog"
+MAP_RES = MAP + "/Res/"
+MSG_RES = MSG + "/Res/"
+# Map seats (ChapterMapDialog::kMapSeats), kept within a screen's half width of the centre so the
+# two-screen background always covers the view.
+SEATS = [(-400, -330), (-200, 180), (0, -160), (220, 320), (420, -260)]
+# Route slots (LineCtr::kPointSlots): layout 0 rises, layout 1 falls.
+LINES = [[(-300, -110), (0, 0), (300, 110)], [(-300, 110), (0, 0), (300, -110)]]
+ICON_COLOURS = ["#7CC65A", "#5AB0E0", "#C08A5A", "#E0A040", "#9A9A9A", "#E070A0", "#5AC08A", "#4A8A4A", "#E05A3A", "#C0A0E0"]
+PAGE_SCENES = [
+    ("#BFE8A0", '<path d="M0 260 Q225 150 450 210 T900 170 V360 H0 Z" fill="#7CC65A"/><circle cx="760" cy="70" r="40" fill="#FFE070"/>'),
+    ("#BFE3F2", '<path d="M0 300 Q200 240 420 290 T900 260 V360 H0 Z" fill="#8ACB6A"/><path d="M0 330 Q300 250 600 320 T900 300" stroke="#5AB0E0" stroke-width="26" fill="none"/>'),
+    ("#D8E8C0", '<rect x="0" y="250" width="900" height="110" fill="#6A9A4A"/>' + "".join(
+        '<rect x="%d" y="%d" width="16" height="60" fill="#F4E8D0"/><ellipse cx="%d" cy="%d" rx="46" ry="30" fill="%s"/>'
+        % (x + 15, 220, x + 23, 220, c) for x, c in ((120, "#E05A3A"), (380, "#C08A5A"), (650, "#E05A3A")))),
+    ("#F2D8A8", '<path d="M0 200 L300 320 L450 260 L600 320 L900 200 V360 H0 Z" fill="#C08A3A"/>' + "".join(
+        '<ellipse cx="%d" cy="%d" rx="18" ry="10" fill="#E07A2A" transform="rotate(30 %d %d)"/>' % (x, y, x, y)
+        for x, y in ((140, 90), (320, 150), (520, 80), (700, 140)))),
+    ("#D0D8E0", '<path d="M0 300 L200 120 L380 280 L560 90 L760 260 L900 180 V360 H0 Z" fill="#8A8A8A"/>'),
+    ("#C8E8E0", '<rect x="0" y="230" width="900" height="130" fill="#5AA8B0"/>' + "".join(
+        '<ellipse cx="%d" cy="%d" rx="60" ry="18" fill="#4A9A4A"/><circle cx="%d" cy="%d" r="18" fill="#F08AB0"/>'
+        % (x, 280, x + 10, 262) for x in (150, 420, 700))),
+    ("#D8F0C8", "".join('<rect x="%d" y="20" width="26" height="340" fill="#5AA04A"/><rect x="%d" y="120" width="26" height="6" fill="#3A7A2A"/>'
+                        % (x, x) for x in range(60, 900, 110))),
+    ("#B8D0A8", "".join('<rect x="%d" y="180" width="40" height="180" fill="#6A4A2A"/><circle cx="%d" cy="160" r="90" fill="#3A6A3A"/>'
+                        % (x, x + 20) for x in (120, 420, 720))),
+    ("#F0C0A0", '<path d="M200 360 L380 120 L520 120 L700 360 Z" fill="#6A3A2A"/><ellipse cx="450" cy="120" rx="70" ry="20" fill="#F05A2A"/>'
+                '<path d="M430 100 Q400 40 450 10 Q500 40 470 100" fill="#F0A030"/>'),
+    ("#E8E0F0", '<rect x="300" y="160" width="300" height="200" fill="#C0A060"/><path d="M260 170 L450 60 L640 170 Z" fill="#A04030"/>'
+                '<rect x="420" y="260" width="60" height="100" fill="#6A3A20"/>'),
+]
+
+
+def write_atlas(atlas, sprites):
+    for name, body in sprites.items():
+        write("%s/%s.svg" % (atlas, name), body)
+    lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, atlas, n) for n in sprites]
+    write(atlas + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+
+
+def paragraph_icon(colour, locked):
+    fill = "#8C8C8C" if locked else colour
+    ring = "#5E5E5E" if locked else "#FFF4C0"
+    return svg(200, 200, '<circle cx="100" cy="100" r="88" fill="%s" stroke="%s" stroke-width="10"/>'
+                         '<path d="M40 130 Q100 40 160 130 Z" fill="#FFFFFF70"/><circle cx="100" cy="80" r="18" fill="#FFFFFF90"/>'
+                         % (fill, ring))
+
+
+def map_sprites():
+    s = {}
+    for i, colour in enumerate(ICON_COLOURS, 1):
+        s["map_zhangjie_%d_2" % i] = paragraph_icon(colour, False)
+        if i != 4:
+            s["map_zhangjie_%d_1" % i] = paragraph_icon(colour, True)
+    hills = "".join('<path d="M%d 1400 Q%d %d %d 1400 Z" fill="#%s"/>' % (x, x + 240, 900 - (x // 7) % 300, x + 480, c)
+                    for x, c in ((-100, "8ACB6A"), (400, "7CC65A"), (900, "6AB04A"), (1400, "8ACB6A"), (1800, "7CC65A")))
+    river = '<path d="M0 900 C500 700 800 1200 1200 900 S1800 700 2160 950" stroke="#6AB8E8" stroke-width="60" fill="none"/>'
+    trees = "".join('<circle cx="%d" cy="%d" r="50" fill="#3A8A3A"/><rect x="%d" y="%d" width="16" height="50" fill="#6A4A2A"/>'
+                    % (x, y, x - 8, y + 40) for x, y in ((150, 300), (520, 1150), (900, 250), (1350, 1200), (1700, 350), (2050, 1100)))
+    s["map_bg"] = svg(2160, 1400, '<rect width="2160" height="1400" fill="#CFEFB0"/>' + hills + river + trees)
+    s["img_tab_zhuxian0"] = svg(300, 110, '<rect x="4" y="4" width="292" height="102" rx="30" fill="#B0A080" stroke="#6A5A3A" stroke-width="6"/>')
+    s["img_tab_zhuxian1"] = svg(300, 110, '<rect x="4" y="4" width="292" height="102" rx="30" fill="#F2B233" stroke="#B9701E" stroke-width="6"/>')
+    s["img_tab_land0"] = svg(300, 110, '<rect x="4" y="4" width="292" height="102" rx="30" fill="#B0A080" stroke="#6A5A3A" stroke-width="6"/>')
+    s["img_tab_land1"] = svg(300, 110, '<rect x="4" y="4" width="292" height="102" rx="30" fill="#5AB0E0" stroke="#2A6A9A" stroke-width="6"/>')
+    s["img_role"] = svg(90, 120, '<path d="M45 116 L10 50 A40 40 0 1 1 80 50 Z" fill="#E0503A" stroke="#FFFFFF" stroke-width="6"/>'
+                                 '<circle cx="45" cy="42" r="16" fill="#FFFFFF"/>')
+    s["img_guoguan"] = svg(600, 600, "".join('<path d="M300 300 L%d %d L%d %d Z" fill="#FFD84A" opacity="0.8"/>'
+                                             % (300 + 290 * __import__("math").cos(a), 300 + 290 * __import__("math").sin(a),
+                                                300 + 290 * __import__("math").cos(a + 0.2), 300 + 290 * __import__("math").sin(a + 0.2))
+                                             for a in [i * 0.5236 for i in range(12)]) + '<circle cx="300" cy="300" r="120" fill="#FFF4C0"/>')
+    s["img_lock"] = svg(60, 72, '<path d="M15 33 V22 A15 15 0 0 1 45 22 V33" stroke="#E0C070" stroke-width="8" fill="none"/>'
+                                '<rect x="6" y="32" width="48" height="36" rx="8" fill="#E0C070"/>')
+    return s
+
+
+def msg_sprites():
+    s = {"img_guanqia_guanqiadian": svg(120, 120, '<circle cx="60" cy="60" r="50" fill="#F2B233" stroke="#FFF4C0" stroke-width="10"/>'),
+         "img_guanqia_guanqiadian2": svg(120, 120, '<circle cx="60" cy="60" r="50" fill="#9A9A9A" stroke="#D0D0D0" stroke-width="10"/>'),
+         "img_guanqia_reward_bg": svg(90, 90, '<circle cx="45" cy="45" r="40" fill="#FFFFFF" stroke="#F2B233" stroke-width="6"/>'),
+         "img_guanqia_road0": svg(900, 500, '<path d="M150 360 Q300 250 450 250 T750 140" stroke="#C8A870" stroke-width="30" fill="none" stroke-dasharray="40 20"/>'),
+         "img_guanqia_road1": svg(900, 500, '<path d="M150 140 Q300 250 450 250 T750 360" stroke="#C8A870" stroke-width="30" fill="none" stroke-dasharray="40 20"/>')}
+    for i, (sky, scene) in enumerate(PAGE_SCENES, 1):
+        s["img_guanqia_peitu%d" % i] = svg(900, 360, '<rect width="900" height="360" rx="24" fill="%s"/>%s' % (sky, scene))
+    for i, colour in enumerate(("#6A8A3A", "#8A5A3A", "#6A3A6A"), 1):
+        s["img_guanqia_boss%d" % i] = svg(180, 180, '<circle cx="90" cy="90" r="84" fill="#3A2A2A" stroke="#E05A3A" stroke-width="8"/>'
+                                                    '<ellipse cx="90" cy="100" rx="50" ry="44" fill="%s"/><circle cx="70" cy="86" r="10" fill="#FFE040"/>'
+                                                    '<circle cx="110" cy="86" r="10" fill="#FFE040"/><path d="M60 120 Q90 140 120 120" stroke="#FFFFFF" '
+                                                    'stroke-width="6" fill="none"/><path d="M50 50 L70 70 M130 50 L110 70" stroke="%s" stroke-width="10"/>'
+                                                    % (colour, colour))
+    return s
+
+
+def write_route_templates():
+    point = {"rect": {"size": [140, 140]},
+             "components": [{"class": "Point", "mBossIconImg": "Boss", "mPointIconImg": "Icon", "mPointTxt": "Num",
+                             "mRewardImg": "RewardFrame/Reward"}],
+             "children": [node("Icon", (0, 0), (120, 120), [image(MSG_RES + "img_guanqia_guanqiadian.png")]),
+                          node("Boss", (0, 10), (180, 180), [image(MSG_RES + "img_guanqia_boss1.png")], active=False),
+                          node("Num", (0, 0), (120, 60), [text("1", 40, WHITE)]),
+                          node("RewardFrame", (0, 110), (90, 90), [image(MSG_RES + "img_guanqia_reward_bg.png")],
+                               [node("Reward", (0, 0), (80, 80), [image("Common/ImageRes/Props/Icon_Gold.png")])])]}
+    write_json(MSG + "/PointItem.prefab", point)
+    lines = []
+    for index, slots in enumerate(LINES):
+        lines.append(node("Line%d" % index, (0, 0), (900, 500),
+                          [{"class": "LineCtr", "mPointPrefab": MSG + "/PointItem.prefab",
+                            "mPointParents": ["Line%d/Slot%d" % (index, k) for k in range(len(slots))]}],
+                          [node("Road", (0, 0), (900, 500), [image(MSG_RES + "img_guanqia_road%d.png" % index)])] +
+                          [node("Slot%d" % k, xy, (10, 10), []) for k, xy in enumerate(slots)], active=False))
+    write_json(MSG + "/RoadItem.prefab", {"rect": {"size": [900, 500]},
+                                          "components": [{"class": "RoadCtr", "mLineCtrs": ["Line0", "Line1"]}],
+                                          "children": lines})
+    fields = {"class": "ChapterMsgDialog", "mDownObjCtr": "Panel/Down", "mPeiTuImg": "Panel/PeiTu",
+              "mTitleTxt": "Panel/Title", "mUnlockTxt": "Panel/Unlock/Text", "mScrollRoot": "Panel/Pages/Scroll",
+              "mRoadPrefabObj": MSG + "/RoadItem.prefab", "mMinSlideDiastance": 50}
+    panel = node("Panel", (0, 40), (1000, 1500), [image("UI/Common/pop_bg.svg", raycast=True)], [
+        node("Title", (0, 680), (600, 80), [text("", 52)]),
+        node("PeiTu", (0, 430), (900, 360), [image(MSG_RES + "img_guanqia_peitu1.png")]),
+        node("Pages", (0, 0), (900, 500), [image(color="#00000000", raycast=True), {"class": "Mask"},
+                                           {"class": "ChapterPageDrag", "mDialog": "", "mContainer": "Panel/Pages/Scroll"}],
+             [node("Scroll", (0, 0), (900, 500), [])]),
+        node("Unlock", (0, -300), (860, 70), [image(color="#00000030")], [node("Text", (0, 0), (840, 60), [text("", 32, BROWN)])]),
+        node("Down", (0, -520), (1000, 260), [], [
+            caption_button("StartChapter", (0, 40), (360, 120), "开始挑战", "StartChapter"),
+            caption_button("Close", (-330, 40), (220, 100), "地图", "Close", sprite=GREY_BUTTON),
+            caption_button("OpenBigMap", (330, 40), (220, 100), "大地图", "OpenBigMap", sprite=GREY_BUTTON, children=None),
+        ]),
+        node("Close2", (450, 700), (80, 80), [image("UI/Common/btn_cancel.svg", raycast=True), button("Close2")],
+             [node("X", (0, 0), (80, 80), [text("×", 48, WHITE)])]),
+    ])
+    # Only a panel opened as a dialog of its own offers the big map.
+    panel["children"][4]["children"][2]["active"] = False
+    write_json(MSG + "/ChapterMsgDialog.prefab", {"name": "ChapterMsgDialog", "rect": full_rect(),
+                                                  "components": [fields], "children": [panel]})
+
+
+def write_map_templates():
+    item = {"rect": {"size": [220, 300]},
+            "components": [{"class": "MapItem", "mUnlockTxt": "Desc/Text", "mSignObj": "Sign", "mMapIcon": "Icon",
+                            "mNameTxt": "Name"}, image(color="#00000000", raycast=True), button("OpenChapterMsgDialog")],
+            "children": [node("Icon", (0, 20), (200, 200), [image(MAP_RES + "map_zhangjie_1_2.png")]),
+                         node("Name", (0, -100), (260, 50), [text("", 36, BROWN)]),
+                         node("Desc", (0, -150), (300, 44), [image(color="#FFFFFFA0")],
+                              [node("Text", (0, 0), (290, 40), [text("", 22, BROWN)])]),
+                         node("Sign", (0, 170), (10, 10), [])]}
+    write_json(MAP + "/MapItem.prefab", item)
+    seats = [node("Seat%d" % i, xy, (10, 10), []) for i, xy in enumerate(SEATS)]
+    fields = {"class": "ChapterMapDialog", "mMainChapterAllObj": "Main", "mLandChapterObj": "Land",
+              "mZhuXianImg": "Tabs/ZhuXian", "mToLandImg": "Tabs/Land",
+              "mZhuXianSprites": [MAP_RES + "img_tab_zhuxian0.png", MAP_RES + "img_tab_zhuxian1.png"],
+              "mToLandSprites": [MAP_RES + "img_tab_land0.png", MAP_RES + "img_tab_land1.png"],
+              "mGuoGuanZhanJiangObj": "Main/PassEffect", "mRoleObj": "Main/Map/Content/Role",
+              "mChapterPointObj": MAP + "/MapItem.prefab", "mMapPointRoot": "Main/Map/Content/Points",
+              "mCurContentRect": "Main/Map/Content", "mOccupyLandLockFlag": "Tabs/Land/Lock",
+              "mChapterMsgDialog": "Main/ChapterMsg"}
+    main = node("Main", (0, 0), (0, 0), [], [
+        node("Map", (0, 60), (1080, 1400), [{"class": "Mask"}], [
+            node("Content", (0, 0), (2160, 1400), [image(MAP_RES + "map_bg.png")], [
+                node("Points", (0, 0), (10, 10), [], seats),
+                node("Role", (0, 0), (90, 120), [image(MAP_RES + "img_role.png")]),
+            ])]),
+        node("Title", (0, 850), (600, 90), [image(color="#00000060")], [node("T", (0, 0), (600, 90), [text("主线关卡", 48, WHITE)])]),
+        node("PassEffect", (0, 200), (600, 600), [image(MAP_RES + "img_guoguan.png")],
+             [node("Text", (0, 0), (500, 100), [text("过关斩将", 64, "#B9701EFF")])], active=False),
+        {"template": MSG + "/ChapterMsgDialog.prefab", "name": "ChapterMsg", "rect": full_rect(), "active": False},
+    ], rect={"anchorMin": [0, 0], "anchorMax": [1, 1]})
+    land = node("Land", (0, 0), (0, 0), [image(color="#E8D8B0FF")], [
+        node("Title", (0, 850), (600, 90), [text("占领领地", 48)])], rect={"anchorMin": [0, 0], "anchorMax": [1, 1]}, active=False)
+    tabs = node("Tabs", (0, -860), (1080, 140), [image(color="#4A3A20C0")], [
+        node("ZhuXian", (-180, 0), (300, 110), [image(MAP_RES + "img_tab_zhuxian1.png", raycast=True),
+                                                button("0", "MainChapterOrLandClick")],
+             [node("Caption", (0, 0), (300, 110), [text("主线", 40, WHITE)])]),
+        node("Land", (180, 0), (300, 110), [image(MAP_RES + "img_tab_land0.png", raycast=True),
+                                            button("1", "MainChapterOrLandClick")],
+             [node("Caption", (0, 0), (300, 110), [text("占领", 40, WHITE)]),
+              node("Lock", (120, 30), (60, 72), [image(MAP_RES + "img_lock.png")], active=False)]),
+    ])
+    close = node("CloseBtn", (470, 850), (90, 90), [image("UI/Common/btn_cancel.svg", raycast=True), button("Close")],
+                 [node("X", (0, 0), (90, 90), [text("×", 52, WHITE)])])
+    write_json(MAP + "/ChapterMapDialog.prefab", {"name": "ChapterMapDialog", "rect": full_rect(), "components": [fields],
+                                                  "children": [mask("#2A3A20FF"), main, land, tabs, close]})
+
+
 def write_sound_keys():
     path = os.path.join(ROOT, "AssetKeys.json")
     doc = json.load(open(path, encoding="utf-8"))
@@ -239,4 +425,8 @@ if __name__ == "__main__":
     write_unit_panel_template()
     write_list_templates()
     write_common_sprites()
+    write_atlas("SpriteAtlas/dialog_chaptermapdialog", map_sprites())
+    write_atlas("SpriteAtlas/dialog_chaptermsgdialog", msg_sprites())
+    write_route_templates()
+    write_map_templates()
     write_sound_keys()
