@@ -35,8 +35,8 @@ def full_rect():
     return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 
 
-def caption_button(name, pos, size, caption, arg, handler="ButtonClick", sprite=BUTTON, children=None):
-    return node(name, pos, size, [image(sprite, raycast=True), button(arg, handler)],
+def caption_button(name, pos, size, caption, arg, handler="ButtonClick", sprite=BUTTON, children=None, target=""):
+    return node(name, pos, size, [image(sprite, raycast=True), button(arg, handler, target, "OccupyDialog" if target else None)],
                 [node("Caption", (0, 0), size, [text(caption, 38, WHITE)])] + (children or []))
 
 
@@ -363,6 +363,61 @@ def write_route_templates():
                                                   "components": [fields], "children": [panel]})
 
 
+def land_cell(name, y):
+    amounts = [("Gold", "Common/ImageRes/Props/Icon_Gold.png"), ("Diamond", "Common/ImageRes/Props/Icon_Diamond.png"),
+               ("DiamondGod", "Common/ImageRes/Props/Icon_Diamond_God.png"), ("SkipTime", "Common/ImageRes/Props/Icon_SkipTime.png")]
+    rows = [node(key, (-20 + 170 * (i % 2), 10 - 50 * (i // 2)), (170, 44), [], [
+        node("Icon", (-60, 0), (40, 40), [image(icon)]),
+        node("Value", (25, 0), (130, 40), [text("", 24, BROWN, "MiddleLeft")])]) for i, (key, icon) in enumerate(amounts)]
+    cell = "%s/" % name
+    return node(name, (0, y), (900, 230), [{"class": "OccupyItem", "mChapterIcon": cell + "Icon", "mNameTxt": cell + "Name",
+                                            "mGoldEffectTxt": cell + "Unlock/Output/Gold/Value",
+                                            "mDiamondTxt": cell + "Unlock/Output/Diamond/Value",
+                                            "mDiamonGodText": cell + "Unlock/Output/DiamondGod/Value",
+                                            "mSkipTimePropTxt": cell + "Unlock/Output/SkipTime/Value",
+                                            "mGetSignObj": cell + "Taken", "mLightObj": cell + "Light",
+                                            "mUnlockObj": cell + "Unlock", "mLockObj": cell + "Lock",
+                                            "mUnLockTxt": cell + "Lock/Text", "mRed": cell + "Red"}], [
+        node("Light", (0, 0), (620, 230), [image(color="#FFE07080")], active=False),
+        node("Icon", (-220, 0), (200, 200), [image(MAP_RES + "map_zhangjie_1_2.png")]),
+        node("Name", (120, 70), (400, 56), [text("", 38, BROWN, "MiddleLeft")]),
+        node("Unlock", (120, -30), (400, 140), [], [node("Output", (0, 0), (400, 140), [], rows)]),
+        node("Lock", (120, -30), (400, 140), [], [node("Text", (0, 0), (400, 60), [text("", 30, "#C0305AFF", "MiddleLeft")])],
+             active=False),
+        node("Taken", (-220, -70), (160, 56), [image(color="#5A8A30FF")], [node("T", (0, 0), (160, 56), [text("已占领", 30, WHITE)])],
+             active=False),
+        node("Red", (-140, 80), (30, 30), [image(color="#F04040FF")], active=False),
+    ], rect={"pivot": [0.5, 0.5]})
+
+
+def write_occupy_templates():
+    row = {"rect": {"size": [1000, 250]},
+           "components": [{"class": "OccupyMultItem", "mUpOccupyItem": "Up", "mDownOccupyItem": "Down"}],
+           "children": [dict(land_cell("Up", 0), rect={"position": [-140, 0], "size": [620, 230]}),
+                        dict(land_cell("Down", 0), rect={"position": [140, 0], "size": [620, 230]})]}
+    write_json(MAP + "/OccupyMultItem.prefab", row)
+    fields = {"class": "OccupyDialog", "mItemGrap": [0, 10], "mStartChallengeBgImg": "Land/Attack",
+              "mBgBtnSprites": [GREY_BUTTON, BUTTON], "mGMBtn": "Land/GM", "mPrefabObj": MAP + "/OccupyMultItem.prefab",
+              "mContentTran": "Land/List/Content", "mGoldEffectTxt": "Land/Total/Gold/Value",
+              "mDiamondEffectTxt": "Land/Total/Diamond/Value", "mDiamondGodEffectTxt": "Land/Total/DiamondGod/Value",
+              "mSkipTimePropTxt": "Land/Total/SkipTime/Value", "mReuseScrollRectCtr": "Land/List"}
+    totals = [node(key, (-390 + 260 * i, 0), (250, 60), [], [
+        node("Label", (-70, 0), (100, 50), [text(label, 28, WHITE)]),
+        node("Value", (50, 0), (150, 50), [text("", 26, CREAM, "MiddleLeft")])])
+        for i, (key, label) in enumerate((("Gold", "金币"), ("Diamond", "钻石"), ("DiamondGod", "神钻"), ("SkipTime", "加速")))]
+    return node("Land", (0, 0), (0, 0), [image(color="#E8D8B0FF"), fields], [
+        node("Title", (0, 850), (600, 90), [text("占领领地", 48)]),
+        node("Total", (0, 730), (1060, 90), [image(color="#4A3A20C0")], totals),
+        node("List", (0, 20), (1040, 1300), [image(color="#D8C8A0FF", raycast=True), {"class": "Mask"},
+                                             {"class": "ScrollRect", "content": "Land/List/Content", "horizontal": False,
+                                              "vertical": True, "movementType": 2},
+                                             {"class": "ReuseScrollRectCtrl"}],
+             [node("Content", (0, 0), (0, 0), [], rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1]})]),
+        caption_button("Attack", (0, -700), (360, 120), "进攻", "entryGame", target="Land"),
+        caption_button("GM", (380, -700), (180, 90), "GM占领", "GM_ZHANLING", sprite=GREY_BUTTON, target="Land"),
+    ], rect={"anchorMin": [0, 0], "anchorMax": [1, 1]}, active=False)
+
+
 def write_map_templates():
     item = {"rect": {"size": [220, 300]},
             "components": [{"class": "MapItem", "mUnlockTxt": "Desc/Text", "mSignObj": "Sign", "mMapIcon": "Icon",
@@ -381,7 +436,7 @@ def write_map_templates():
               "mGuoGuanZhanJiangObj": "Main/PassEffect", "mRoleObj": "Main/Map/Content/Role",
               "mChapterPointObj": MAP + "/MapItem.prefab", "mMapPointRoot": "Main/Map/Content/Points",
               "mCurContentRect": "Main/Map/Content", "mOccupyLandLockFlag": "Tabs/Land/Lock",
-              "mChapterMsgDialog": "Main/ChapterMsg"}
+              "mChapterMsgDialog": "Main/ChapterMsg", "mOccupyDialog": "Land"}
     main = node("Main", (0, 0), (0, 0), [], [
         node("Map", (0, 60), (1080, 1400), [{"class": "Mask"}], [
             node("Content", (0, 0), (2160, 1400), [image(MAP_RES + "map_bg.png")], [
@@ -393,8 +448,7 @@ def write_map_templates():
              [node("Text", (0, 0), (500, 100), [text("过关斩将", 64, "#B9701EFF")])], active=False),
         {"template": MSG + "/ChapterMsgDialog.prefab", "name": "ChapterMsg", "rect": full_rect(), "active": False},
     ], rect={"anchorMin": [0, 0], "anchorMax": [1, 1]})
-    land = node("Land", (0, 0), (0, 0), [image(color="#E8D8B0FF")], [
-        node("Title", (0, 850), (600, 90), [text("占领领地", 48)])], rect={"anchorMin": [0, 0], "anchorMax": [1, 1]}, active=False)
+    land = write_occupy_templates()
     tabs = node("Tabs", (0, -860), (1080, 140), [image(color="#4A3A20C0")], [
         node("ZhuXian", (-180, 0), (300, 110), [image(MAP_RES + "img_tab_zhuxian1.png", raycast=True),
                                                 button("0", "MainChapterOrLandClick")],

@@ -10,6 +10,9 @@
 #include "screens/campaign/LineCtr.h"
 #include "screens/campaign/MapItem.h"
 #include "screens/campaign/NewListDialog.h"
+#include "screens/campaign/OccupyDialog.h"
+#include "screens/campaign/OccupyItem.h"
+#include "screens/campaign/OccupyMultItem.h"
 #include "screens/campaign/Point.h"
 #include "screens/campaign/RoadCtr.h"
 
@@ -25,4 +28,7 @@ void CampaignScreensRegistration::Register() {
     engine::ComponentRegistry::Register<RoadCtr>("RoadCtr");
     engine::ComponentRegistry::Register<LineCtr>("LineCtr");
     engine::ComponentRegistry::Register<Point>("Point");
+    engine::ComponentRegistry::Register<OccupyDialog>("OccupyDialog");
+    engine::ComponentRegistry::Register<OccupyMultItem>("OccupyMultItem");
+    engine::ComponentRegistry::Register<OccupyItem>("OccupyItem");
 }

@@ -13,6 +13,7 @@
 #include "model/UserModel.h"
 #include "screens/campaign/ChapterMsgDialog.h"
 #include "screens/campaign/MapItem.h"
+#include "screens/campaign/OccupyDialog.h"
 #include "screens/collection/CollectionLook.h"
 #include "tables/StaticDataInterface.h"
 
@@ -44,7 +45,7 @@ const engine::FieldTable& ChapterMapDialog::Fields() {
          Field("mGuoGuanZhanJiangObj", &D::mGuoGuanZhanJiangObj), Field("mRoleObj", &D::mRoleObj),
          Field("mChapterPointObj", &D::mChapterPointObj), Field("mMapPointRoot", &D::mMapPointRoot),
          Field("mCurContentRect", &D::mCurContentRect), Field("mOccupyLandLockFlag", &D::mOccupyLandLockFlag),
-         Field("mChapterMsgDialog", &D::mChapterMsgDialog),
+         Field("mChapterMsgDialog", &D::mChapterMsgDialog), Field("mOccupyDialog", &D::mOccupyDialog),
          engine::Handler("MainChapterOrLandClick", &D::MainChapterOrLandClick),
          engine::Handler("ButtonClick", &D::ButtonClick)});
     return table;
@@ -98,7 +99,12 @@ void ChapterMapDialog::SelectLand() {
     CollectionLook::SetActive(mLandChapterObj, true);
 }
 
-void ChapterMapDialog::InitLand() {}
+void ChapterMapDialog::InitLand() {
+    if (OccupyDialog* lands = mOccupyDialog.Get())
+        lands->Init([self = engine::Handle<ChapterMapDialog>(this)] {
+            if (ChapterMapDialog* map = self.Get()) map->CloseCallBack();
+        });
+}
 
 void ChapterMapDialog::OpenRoutePanel() {
     const Static_Chapter_t* level = CurrentLevel();

@@ -12,6 +12,7 @@ class Image;
 }  // namespace engine
 class ChapterMsgDialog;
 class MapItem;
+class OccupyDialog;
 struct Static_Chapter_t;
 
 // The campaign screen: the main-line tab with the paragraph points of the current map page, the
@@ -57,6 +58,7 @@ class ChapterMapDialog : public BaseDialog {
     engine::Handle<engine::GameObject> mCurContentRect;
     engine::Handle<engine::GameObject> mOccupyLandLockFlag;
     engine::Handle<ChapterMsgDialog> mChapterMsgDialog;
+    engine::Handle<OccupyDialog> mOccupyDialog;  // the occupy-land list on the land tab
     engine::Handle<engine::GameObject> newTran;
     engine::Handle<engine::GameObject> oldTran;
     engine::SequencePtr sequence1;

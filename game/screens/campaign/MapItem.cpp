@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/UnityHelper.h"
 #include "model/GameUi.h"
 #include "screens/campaign/ChapterMapDialog.h"
 #include "screens/collection/CollectionLook.h"
@@ -45,11 +44,14 @@ void MapItem::Init(int chapterParagraphID, engine::Handle<engine::GameObject> ro
     }
 }
 
+std::string MapItem::IconPath(int mapIcon, bool open) {
+    const bool shownOpen = open || mapIcon == kAlwaysOpenIcon;
+    return kIcon + std::to_string(mapIcon) + (shownOpen ? "_2.png" : "_1.png");
+}
+
 void MapItem::SetIcon(bool open) {
     const int icon = mChapterParagraphData ? mChapterParagraphData->MapIcon : 0;
-    const bool shownOpen = open || icon == kAlwaysOpenIcon;
-    const std::string path = kIcon + std::to_string(icon) + (shownOpen ? "_2.png" : "_1.png");
-    if (mMapIcon.Get()) UnityHelper::UpdateSprite(path, mMapIcon, true);
+    CollectionLook::SetSprite(mMapIcon, IconPath(icon, open));
 }
 
 void MapItem::SetPos(bool isPlayAnim) {

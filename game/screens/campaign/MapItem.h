@@ -26,6 +26,9 @@ class MapItem : public engine::Component {
     static constexpr float kBobTime = 0.4f;
     static constexpr int kAlwaysOpenIcon = 4;
 
+    // The point icon of a paragraph icon number: open, or locked (icon 4 has no locked look).
+    static std::string IconPath(int mapIcon, bool open);
+
     void Init(int chapterParagraphID, engine::Handle<engine::GameObject> roleObj,
               std::function<void(int, bool)> callBack);
     void SetPos(bool isPlayAnim);
