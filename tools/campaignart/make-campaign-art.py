@@ -172,13 +172,13 @@ def write_unit_panel_template():
         {"template": "UI/Collection/MantisHeroUIRoot.prefab", "name": "Hero",
          "rect": {"position": [-230, 100], "size": [300, 300]}, "transform": {"scale": [0.7, 0.7, 1]}},
         node("Kind", (-380, 200), (80, 80), [image("Common/ImageRes/MantisQuality/img_liebiao_1.png")]),
-        node("Quality", (260, 260), (120, 50), [image("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi100.png")]),
-        node("Career", (360, 260), (60, 60), [image("Common/ImageRes/MantisCareer/img_liebiao_zhanshi1.png")]),
+        node("Quality", (240, 260), (120, 50), [image("Common/ImageRes/MantisQuality/txt_tongyong_pinzhi100.png")]),
+        node("Career", (330, 260), (60, 60), [image("Common/ImageRes/MantisCareer/img_liebiao_zhanshi1.png")]),
         node("Star", (-80, 200), (80, 50), [image(color="#C0305AFF")], [node("Value", (0, 0), (80, 50), [text("1", 30, WHITE)])]),
         node("Attrs", (200, 60), (380, 260), [], rows),
         node("Skills", (0, -190), (900, 170), [], skills),
         node("NoSkill", (0, -190), (400, 60), [text("暂无天赋", 32, "#8A7A60FF")]),
-        node("CloseBtn", (400, 280), (80, 80), [image("UI/Common/btn_cancel.svg", raycast=True), button("Close")],
+        node("CloseBtn", (420, 300), (70, 70), [image("UI/Common/btn_cancel.svg", raycast=True), button("Close")],
              [node("X", (0, 0), (80, 80), [text("×", 48, WHITE)])]),
     ])
     write_json("Dialog/BattleMantisMsgDialog/BattleMantisMsgDialog.prefab", {
