@@ -25,7 +25,8 @@ void MainScreensRegistration::Register() {
     engine::ComponentRegistry::Register<TextTipDialog>("TextTipDialog");
     // The bottom bar; a unit panel left open by the battle closes as the main scene starts.
     MainSceneParts::Register("DownWeight", [](engine::Scene&) {
-        if (DialogManager* dialogs = DialogManager::Instance())
+        DialogManager* dialogs = DialogManager::Instance();
+        if (dialogs && dialogs->IsDialogExist(Constant::BattleMantisMsgDialog))
             dialogs->DestroyDialog(Constant::BattleMantisMsgDialog);
         engine::Template::Instantiate(kDownWeightTemplate, nullptr);
     });
