@@ -30,7 +30,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.TakeValue(args, i, cl.mScene);
         else if (a == "--screenshot")
             cl.TakeValue(args, i, cl.mScreenshot);
-        else if (a == "--frames") {
+        else if (a == "--press") {
+            std::string name;
+            if (cl.TakeValue(args, i, name)) cl.mPress.push_back(name);
+        } else if (a == "--frames") {
             if (cl.TakeNumber(args, i, number)) cl.mFrames = static_cast<long>(number);
         } else if (a == "--seed") {
             if (cl.TakeNumber(args, i, number)) cl.mSeed = number;
@@ -76,6 +79,8 @@ std::string CommandLine::Usage(const std::string& program) {
            "                      the start scene\n"
            "  --seed N            seed the random source\n"
            "  --auto-enter        press the enter button as soon as it shows\n"
+           "  --press NAME        press the button NAME (a name or a path of names) once, as soon as it is\n"
+           "                      active, interactable and reached at its centre; repeatable, in order\n"
            "  --fixed-dt          every window frame is 1/60 s of game time, as in headless runs, so a\n"
            "                      screenshot at frame N shows the same moment on any machine (tests); real\n"
            "                      time otherwise\n"

@@ -13,6 +13,8 @@ class CommandLine {
     std::string mScene;  // the first scene; the start scene when empty
     std::optional<uint64_t> mSeed;
     bool mAutoEnter = false;
+    // Buttons (names or paths) pressed in order, each once, as soon as it can be.
+    std::vector<std::string> mPress;
     bool mFixedDt = false;  // window frames last 1/60 s of game time each, as headless ones do
     std::string mScreenshot;
     bool mVersion = false;

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AppPlatform.h"
 #include "app/CommandLine.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/PressButton.h"
 #include "framework/AssetFolder.h"
 #include "framework/LoadingComponent.h"
 
@@ -86,6 +89,18 @@ void PressEnterWhenShown() {
     });
 }
 
+// One press a frame at most: the next name waits until the last press has been delivered.
+void PressInOrder(std::vector<std::string> names) {
+    auto next = std::make_shared<size_t>(0);
+    engine::World::Instance().AddPhaseHook(engine::World::Phase::Input, [names = std::move(names), next] {
+        if (*next >= names.size()) return;
+        if (!engine::PressButton(nullptr, names[*next])) {
+            engine::Log::Info("pressed " + names[*next]);
+            ++*next;
+        }
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +136,7 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     if (cl.mAutoEnter) PressEnterWhenShown();
+    if (!cl.mPress.empty()) PressInOrder(cl.mPress);
 
     std::unique_ptr<engine::Backend> backend = MakeBackend(cl);
     if (!backend) return 1;

@@ -14,11 +14,14 @@ namespace {
 
 class ShakeTweener final : public Tween {
   public:
-    ShakeTweener(GameObject* object, float duration, Vector3 strength, int vibrato)
+    ShakeTweener(GameObject* object, float duration, Vector3 strength, int vibrato, float randomness,
+                 bool snapping)
         : Tween(duration, Ease::Linear),
           mObject(object),
           mStrength(strength),
-          mShakes(std::max(1, static_cast<int>(static_cast<float>(vibrato) * duration))) {}
+          mShakes(std::max(1, static_cast<int>(static_cast<float>(vibrato) * duration))),
+          mRandomness(randomness * std::numbers::pi_v<float> / 180),
+          mSnapping(snapping) {}
 
   protected:
     void Begin() override { mRest = mObject->GetTransform().localPosition; }
@@ -29,20 +32,25 @@ class ShakeTweener final : public Tween {
         }
         const int shake = static_cast<int>(p * static_cast<float>(mShakes));
         if (shake != mShake) {
+            mAngle = mShake < 0 ? Random::Instance().Range(0.0f, 2 * std::numbers::pi_v<float>)
+                                : mAngle + Random::Instance().Range(-mRandomness, mRandomness);
             mShake = shake;
-            const float angle = Random::Instance().Range(0.0f, 2 * std::numbers::pi_v<float>);
-            mDirection = {std::cos(angle), std::sin(angle), 0};
+            mDirection = {std::cos(mAngle), std::sin(mAngle), 0};
         }
         const float fade = 1 - p;
-        mObject->GetTransform().localPosition =
-            mRest + Vector3{mDirection.x * mStrength.x, mDirection.y * mStrength.y, 0} * fade;
+        Vector3 offset = Vector3{mDirection.x * mStrength.x, mDirection.y * mStrength.y, 0} * fade;
+        if (mSnapping) offset = {std::round(offset.x), std::round(offset.y), 0};
+        mObject->GetTransform().localPosition = mRest + offset;
     }
 
   private:
     GameObject* mObject;
     Vector3 mStrength;
     int mShakes;
+    float mRandomness;
+    bool mSnapping;
     int mShake = -1;
+    float mAngle = 0;
     Vector3 mRest;
     Vector3 mDirection;
 };
@@ -165,8 +173,10 @@ TweenPtr Tweens::Size(const Object* target, std::function<Vector2()> get, std::f
     return To<Vector2>(std::move(get), std::move(set), to, duration)->SetTarget(target);
 }
 
-TweenPtr Tweens::Shake(GameObject* object, float duration, Vector3 strength, int vibrato) {
-    return Start(std::make_shared<ShakeTweener>(object, duration, strength, vibrato))->SetTarget(object);
+TweenPtr Tweens::Shake(GameObject* object, float duration, Vector3 strength, int vibrato, float randomness,
+                       bool snapping) {
+    return Start(std::make_shared<ShakeTweener>(object, duration, strength, vibrato, randomness, snapping))
+        ->SetTarget(object);
 }
 
 TweenPtr Tweens::Path(GameObject* object, std::vector<Vector3> waypoints, float duration, PathType type,

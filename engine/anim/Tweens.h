@@ -33,8 +33,11 @@ class Tweens {
     static TweenPtr Size(const Object* target, std::function<Vector2()> get, std::function<void(Vector2)> set,
                          Vector2 to, float duration);
     // Shakes the local position around where it was, `vibrato` new offsets a second, fading out,
-    // and puts it back at the end.
-    static TweenPtr Shake(GameObject* object, float duration, Vector3 strength, int vibrato = 10);
+    // and puts it back at the end. Each new offset turns from the last by at most `randomness`
+    // degrees (the first takes any direction); `snapping` rounds the offsets to whole units. The
+    // directions come from the program's global random source, never a battle's.
+    static TweenPtr Shake(GameObject* object, float duration, Vector3 strength, int vibrato = 10,
+                          float randomness = 90, bool snapping = false);
     // Moves through the waypoints (from where the object is) at an even speed.
     static TweenPtr Path(GameObject* object, std::vector<Vector3> waypoints, float duration,
                          PathType type = PathType::Linear, bool local = false);

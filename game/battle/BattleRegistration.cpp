@@ -5,6 +5,7 @@
 #include "battle/scenes/BattlePositionComponent.h"
 #include "battle/scenes/BattlePositionControllComponent.h"
 #include "battle/scenes/BattlePositionGroupComponent.h"
+#include "battle/scenes/BattleScenes.h"
 #include "battle/scenes/BattleShowInfoManager.h"
 #include "battle/scenes/BattleSuperSkillComponent.h"
 #include "battle/units/BattleUnitConfig.h"
@@ -22,4 +23,5 @@ void BattleRegistration::Register() {
     engine::ComponentRegistry::Register<BattleShowInfoManager>("BattleShowInfoManager");
     engine::ComponentRegistry::Register<BattleSuperSkillComponent>("BattleSuperSkillComponent");
     engine::World::Instance().RegisterScene(BattleDemo::kSceneName, BattleDemo::Build);
+    BattleScenes::Register();
 }

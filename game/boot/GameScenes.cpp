@@ -76,6 +76,9 @@ void GameScenes::BuildKeptManagers(engine::Scene& scene) {
 }
 
 void GameScenes::Register() {
+    // Empty until their subsystem registers the real builder over it.
+    for (const char* empty : {Constant::BattleScene, Constant::PkScene})
+        engine::World::Instance().RegisterScene(empty, [](engine::Scene&) {});
     FrameworkRegistration::Register();
     ServicesRegistration::Register();
     TablesRegistration::Register();
@@ -96,8 +99,6 @@ void GameScenes::Register() {
         WidgetDemo::Build(scene);
         GuideComponents::InstantiateRoot(scene.Find("Canvas"));
     });
-    for (const char* empty : {Constant::BattleScene, Constant::PkScene})
-        world.RegisterScene(empty, [](engine::Scene&) {});
 }
 
 bool GameScenes::Launch(const std::string& firstScene) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PressButton.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -21,12 +22,6 @@ GameObject* FindByName(GameObject* node, const std::string& name) {
         if (GameObject* found = FindByName(child.get(), name)) return found;
     }
     return nullptr;
-}
-
-bool IsWithin(const GameObject* object, const GameObject* ancestor) {
-    for (const GameObject* o = object; o; o = o->GetParent())
-        if (o == ancestor) return true;
-    return false;
 }
 
 std::optional<engine::Vector2> CentreOf(GameObject* object) {
@@ -50,19 +45,15 @@ GameObject* UiDriver::Find(GameObject* root, const std::string& nameOrPath) cons
     GameObject* object = Find(root, nameOrPath);
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
     if (!button) return ::testing::AssertionFailure() << "no button " << nameOrPath;
-    if (!object->IsActiveInHierarchy()) return ::testing::AssertionFailure() << nameOrPath << " is inactive";
-    const std::optional<engine::Vector2> centre = CentreOf(object);
-    if (!centre) return ::testing::AssertionFailure() << nameOrPath << " has no rectangle";
     const engine::Handle<engine::Button> handle(button);
     bool clicked = false;
     const int listener = button->onClick.AddListener([&clicked] { clicked = true; });
-    Tap(*centre);
+    const std::optional<std::string> refused = engine::PressButton(object, object->GetName());
+    if (!refused) mStep();
     if (handle) handle->onClick.RemoveListener(listener);
+    if (refused) return ::testing::AssertionFailure() << *refused;
     if (clicked) return ::testing::AssertionSuccess();
-    const GameObject* hit = engine::EventSystem::Instance().Raycast(*centre).object;
-    if (handle && hit && !IsWithin(hit, handle->GetGameObject()))
-        return ::testing::AssertionFailure() << nameOrPath << " is covered by " << hit->GetPath();
-    return ::testing::AssertionFailure() << nameOrPath << " did not click (not interactable)";
+    return ::testing::AssertionFailure() << nameOrPath << " did not click";
 }
 
 engine::Text* UiDriver::FindText(GameObject* root, const std::string& fragment) const {

@@ -1,9 +1,11 @@
 // Writes the game's sounds, made from plain waves: a short click, a tab tick, a coin chime, a catch
-// chirp, an egg crack, a calm looping tune, the combat demonstration's blade, whirl and orb, and
-// the battle result's win fanfare and lose fall.
+// chirp, an egg crack, a calm looping tune, the combat demonstration's blade, whirl and orb, the
+// chapter battle's looping music, fight-start horn and explosion, and the battle result's win
+// fanfare and lose fall.
 //   soundgen OUTPUT_DIR   writes Click.wav, UI_ClickTab.wav, GetGold.wav, CatchManti.wav,
 //                         EggBroken.wav and MainBgm.wav there, and Slash.wav, Whirl.wav and Orb.wav
-//                         in its Combat/, BattleWin.wav and BattleLose.wav
+//                         in its Combat/, BattleBgm.wav, BattleStart.wav, Baozha.wav, BattleWin.wav
+//                         and BattleLose.wav
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -211,12 +213,63 @@ std::vector<double> NoteRun(const std::vector<int>& notes, double step, double h
     return s;
 }
 
+// A driving battle loop: a minor melody in eighths over a pulsing bass and a drum on every beat,
+// 4 seconds a loop; notes end at zero so the loop joins without a click.
+std::vector<double> BattleBgm() {
+    const int melody[] = {0, 3, 7, 3, 5, 8, 7, 5, 0, 3, 7, 10, 8, 7, 5, 3};
+    const int bass[] = {-24, -24, -19, -19, -20, -20, -17, -17};
+    const double beat = 0.25;
+    std::vector<double> s(static_cast<size_t>(kRate * beat * 16));
+    uint32_t seed = 5;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const int step = static_cast<int>(t / beat);
+        const double inNote = t - step * beat;
+        const double envelope = std::sin(kPi * inNote / beat);
+        const double lead = std::sin(2 * kPi * Note(melody[step]) * t) * envelope;
+        const double low = std::sin(2 * kPi * Note(bass[step / 2]) * t) * envelope;
+        const double drum = (step % 2 == 0 ? 1.0 : 0.4) * Noise(seed) * std::exp(-inNote * 40) * envelope;
+        s[i] = 0.22 * lead + 0.22 * low + 0.18 * drum;
+    }
+    return s;
+}
+
 // A rising fanfare of four notes for a won battle; three falling low notes for a lost one.
 std::vector<double> BattleWin() {
     return NoteRun({0, 4, 7, 12}, 0.15, 0.3, 2.5);
 }
 std::vector<double> BattleLose() {
     return NoteRun({-12, -15, -19}, 0.3, 0, 2);
+}
+
+// A horn call as the fight begins: two rising brass-like notes, 900 ms.
+std::vector<double> BattleStartHorn() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.9));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double f = t < 0.35 ? Note(-5) : Note(2);
+        const double local = t < 0.35 ? t : t - 0.35;
+        const double length = t < 0.35 ? 0.35 : 0.55;
+        const double envelope = std::sin(kPi * local / length);
+        double v = 0;
+        for (int h = 1; h <= 4; ++h) v += std::sin(2 * kPi * f * h * t) / h;
+        s[i] = 0.3 * v * envelope;
+    }
+    return s;
+}
+
+// An explosion: a deep falling thump under a burst of noise that dies away, 700 ms.
+std::vector<double> Explosion() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.7));
+    uint32_t seed = 23;
+    double low = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        low += 0.08 * (Noise(seed) - low);  // a soft low-pass: the rumble
+        const double thump = std::sin(2 * kPi * (70 - 40 * t) * t) * std::exp(-t * 6);
+        s[i] = 0.5 * thump + 1.6 * low * std::exp(-t * 5);
+    }
+    return s;
 }
 
 }  // namespace
@@ -233,7 +286,9 @@ int main(int argc, char** argv) {
         WriteWav(dir + "/EggBroken.wav", EggBroken()) && WriteWav(dir + "/BossZhan.wav", AceBurst()) &&
         WriteWav(dir + "/MainBgm.wav", MainBgm()) && WriteWav(dir + "/Combat/Slash.wav", Slash()) &&
         WriteWav(dir + "/Combat/Whirl.wav", Whirl()) && WriteWav(dir + "/Combat/Orb.wav", Orb()) &&
-        WriteWav(dir + "/BattleWin.wav", BattleWin()) && WriteWav(dir + "/BattleLose.wav", BattleLose());
+        WriteWav(dir + "/BattleWin.wav", BattleWin()) && WriteWav(dir + "/BattleLose.wav", BattleLose()) &&
+        WriteWav(dir + "/BattleBgm.wav", BattleBgm()) && WriteWav(dir + "/BattleStart.wav", BattleStartHorn()) &&
+        WriteWav(dir + "/Baozha.wav", Explosion());
     if (!ok) std::fprintf(stderr, "soundgen: cannot write to %s\n", dir.c_str());
     return ok ? 0 : 1;
 }

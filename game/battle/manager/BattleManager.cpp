@@ -8,6 +8,7 @@
 #include "battle/units/BattlePlayerObjectData.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "battle/units/EventComponent.h"
 #include "battle/units/SkillDataObject.h"
 #include "engine/core/Resettable.h"
 #include "framework/Constant.h"
@@ -182,6 +183,16 @@ void BattleManager::UpdateBattleStart(float time) {
     if (mBattleStartTimer < 0.1f) return;
     if (mBattleStartState < 3) mBattleStartTimer = 0;
     mBattleStartState += 1;
+}
+
+void BattleManager::TriggerBattleStartEvent() {
+    for (size_t i = 0; i < mBattleObjectList.size(); ++i) {
+        BattleUnitObjectData* unit = AsUnit(*mBattleObjectList[i]);
+        if (!unit || !unit->mIsActive) continue;
+        TriggerData data;
+        data.Init();
+        unit->mEventComponent->TriggerEvent(EventTriggerBaseType::BattleStart, data);
+    }
 }
 
 void BattleManager::UpdateBattlefieldExecutionList(float time) {

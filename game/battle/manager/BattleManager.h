@@ -84,6 +84,9 @@ class BattleManager : public BattleWorld {
     void SetBattleState(BattleState s) { mBattleState = s; }
     BattleState GetBattleState() const { return mBattleState; }
     void InitBattleStart();
+    // The fight begins: every active unit of either camp, in list order, hears BattleStart, so its
+    // start-of-battle skills fire. The scene's fight start calls it before FinishBattleStart.
+    void TriggerBattleStartEvent();
     void FinishBattleStart() { mBattleState = BattleState::COMMON; }
     void GameOver();
     void GameFinish() { mIsGameFinish = true; }

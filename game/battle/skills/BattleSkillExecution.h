@@ -111,8 +111,8 @@ class BattleSkillExecution : public BattleExecution {
     // template starts at its aim.
     void AutoAim(BattleBulletObjectData& record, const CommonBulletConfig& bullet, float ox, float oy) const;
     // The member's copy of the first template; none when its trigger draw drops it.
-    std::shared_ptr<CommonBulletConfig> CommonBulletCopy(const BulletFiring& firing) const;
-    void FireCommonBullet(int index, const BulletFiring& firing);
+    std::shared_ptr<CommonBulletConfig> CommonBulletCopy(int index, int count, const BulletFiring& firing) const;
+    void FireCommonBullet(int index, int count, const BulletFiring& firing);
     bool IsLockOnTargetLower() const;
     void MakeSelfEffect(const BattleEffectLook& look, bool sameDirection, BattleWorld& world) const;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/units/BattleObjectTypes.h"
+#include "battle/units/ExecutionParameters.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
@@ -109,9 +110,11 @@ class BattleWorld {
     virtual BattleSceneHost* GetSceneHost() const = 0;
     // The projectile a skill fires from a template at a base direction: its view, with the template
     // completed by the skill's defaults and its record registered with the battle; none when it
-    // cannot be made. The skill then places it and hands it back through AddBullet.
-    virtual std::unique_ptr<BattleBulletObjectUnit> CreateBullet(std::shared_ptr<CommonBulletConfig> bullet,
-                                                                 const SkillConfig_Common& skill, float dir);
+    // cannot be made. The skill then places it and hands it back through AddBullet. The parameters
+    // may give the projectile its target point ("MoveTargetPos").
+    virtual std::unique_ptr<BattleBulletObjectUnit> CreateBullet(
+        std::shared_ptr<CommonBulletConfig> bullet, const SkillConfig_Common& skill, float dir,
+        const ExecutionParameters* parameters = nullptr);
     // Adds a fired projectile's view to the chapter scene.
     virtual void AddBullet(std::unique_ptr<BattleBulletObjectUnit> view);
     // A summoned unit of the enemy table in the summoner's camp, with its view made by the scene's

@@ -12,6 +12,18 @@
 #include "battle/skills/SkillConfig_CommonSummon.h"
 #include "battle/skills/SkillConfig_ElementMastery.h"
 #include "battle/skills/SkillConfig_NormalAttack.h"
+#include "battle/skills/named/BattleBladeSystemBurstExecution.h"
+#include "battle/skills/named/BattleDiHuoExecution.h"
+#include "battle/skills/named/BattleFireSystemDragonExecution.h"
+#include "battle/skills/named/BattleJianQiExecution.h"
+#include "battle/skills/named/BattleLeiTingWanJunExecution.h"
+#include "battle/skills/named/BattleThunderSystemBenLeiZhanExecution.h"
+#include "battle/skills/named/SkillConfig_BladeSystemBurst.h"
+#include "battle/skills/named/SkillConfig_Dihuo.h"
+#include "battle/skills/named/SkillConfig_FireSystemDragon.h"
+#include "battle/skills/named/SkillConfig_JianQi.h"
+#include "battle/skills/named/SkillConfig_LeiTingWanJun.h"
+#include "battle/skills/named/SkillConfig_ThunderSystemBenLeiZhan.h"
 #include "battle/units/SkillConfig_ActionList.h"
 
 namespace Vorn::Combat {
@@ -48,18 +60,21 @@ std::vector<Entry> MakeEntries() {
         Runnable<SkillConfig_ElementMastery, BattleElementMasteryExecution>("元素精通",
                                                                             "BattleElementMasteryExecution"),
         Battle("SkillConfig_BianPao", "鞭炮", "BattleBianPaoExecution"),
-        Battle("SkillConfig_BladeSystemBurst", "刃系-爆裂", "BattleBladeSystemBurstExecution"),
+        Runnable<SkillConfig_BladeSystemBurst, BattleBladeSystemBurstExecution>(
+            "刃系爆裂刃技能配置", "BattleBladeSystemBurstExecution"),
         Battle("SkillConfig_BladeSystemScatter", "刃系-散射", "BattleBladeSystemScatterExecution"),
         Battle("SkillConfig_BladeSystemSuRenZhan", "刃系-碎刃斩", "BattleBladeSystemSuRenZhanExecution"),
         Battle("SkillConfig_ContagionSystem", "传染系", "BattleContagionSystemExecution"),
-        Battle("SkillConfig_Dihuo", "地火", "BattleDiHuoExecution"),
+        Runnable<SkillConfig_Dihuo, BattleDiHuoExecution>("地火技能配置", "BattleDiHuoExecution"),
         Battle("SkillConfig_FeiShi", "飞石", "BattleFeiShiExecution"),
         Battle("SkillConfig_FireSystemBianPao", "火系-鞭炮", "BattleFireSystemBianPaoExecution"),
-        Battle("SkillConfig_FireSystemDragon", "火系-火龙", "BattleFireSystemDragonExecution"),
+        Runnable<SkillConfig_FireSystemDragon, BattleFireSystemDragonExecution>(
+            "火系炎龙技能配置", "BattleFireSystemDragonExecution"),
         Battle("SkillConfig_FireSystemYouTong", "火系-油桶", "BattleFireSystemYouTongExecution"),
-        Battle("SkillConfig_JianQi", "剑气", "BattleJianQiExecution"),
+        Runnable<SkillConfig_JianQi, BattleJianQiExecution>("剑罡斩技能配置", "BattleJianQiExecution"),
         Battle("SkillConfig_LeiQiu", "雷球", "BattleLeiQiuExecution"),
-        Battle("SkillConfig_LeiTingWanJun", "雷霆万钧", "BattleLeiTingWanJunExecution"),
+        Runnable<SkillConfig_LeiTingWanJun, BattleLeiTingWanJunExecution>("必杀雷霆万钧技能配置",
+                                                                          "BattleLeiTingWanJunExecution"),
         Battle("SkillConfig_LeiZhan", "雷斩", "BattleLeiZhanExecution"),
         Battle("SkillConfig_MiJianJueYing", "秘剑绝影", "BattleMiJianJueYingExecution"),
         Battle("SkillConfig_MiaoMiaoBaoDan", "喵喵爆弹", "BattleMiaoMiaoBaoDanExecution"),
@@ -67,8 +82,8 @@ std::vector<Entry> MakeEntries() {
         Battle("SkillConfig_ShanowMagic", "影魔法", "BattleShanowMagicExecution"),
         Battle("SkillConfig_SpiritSystem", "精灵系", "BattleSpiritSystemExecution"),
         Battle("SkillConfig_SurroundSystem", "环绕系", "BattleSurroundSystemExecution"),
-        Battle("SkillConfig_ThunderSystemBenLeiZhan", "雷系-奔雷斩",
-               "BattleThunderSystemBenLeiZhanExecution"),
+        Runnable<SkillConfig_ThunderSystemBenLeiZhan, BattleThunderSystemBenLeiZhanExecution>(
+            "雷系奔雷斩技能配置", "BattleThunderSystemBenLeiZhanExecution"),
         Battle("SkillConfig_ThunderSystemJingHun", "雷系-惊魂", "BattleThunderSystemJingHunExecution"),
         Battle("SkillConfig_ThunderSystemLeiTing", "雷系-雷霆", "BattleThunderSystemLeiTingExecution"),
         Battle("SkillConfig_TurretSystem", "炮台系", "BattleTurretSystemExecution"),

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "FakeBattleWorld.h"
+#include "SkillAssets.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "engine/core/World.h"
@@ -109,6 +110,22 @@ TEST_F(BattleManagerTest, FirstFightFrameDecidesByTheCampsPresent) {
         EXPECT_EQ(Manager().mBattleResult, c.result) << c.player << c.enemy;
         EXPECT_EQ(mDialogs.size(), c.result == -1 ? 0u : 1u);
     }
+}
+
+TEST_F(BattleManagerTest, TheFightStartIsHeardByEveryActiveUnitOfBothCamps) {
+    SkillAssets assets;
+    assets.Put("FightStartSkill", R"({"TriggerType": "BattleStart",
+        "SkillTemplateConfig": {"class": "SkillConfig_Common", "mNeedTime": 1}})");
+    BattleUnitObjectData* player = Unit(Camp::PLAYER);
+    BattleUnitObjectData* enemy = Unit(Camp::ENEMY);
+    BattleUnitObjectData* gone = Unit(Camp::PLAYER);
+    gone->mIsActive = false;
+    for (BattleUnitObjectData* unit : {player, enemy, gone})
+        ASSERT_TRUE(unit->AddSkillById("FightStartSkill", 1));
+    Manager().TriggerBattleStartEvent();
+    EXPECT_EQ(player->mBattleExecutionList.size(), 1u);
+    EXPECT_EQ(enemy->mBattleExecutionList.size(), 1u);
+    EXPECT_TRUE(gone->mBattleExecutionList.empty());
 }
 
 TEST_F(BattleManagerTest, InactiveEnemyStillCountsInactivePlayerDoesNot) {

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "battle/demo/BattleDemo.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/scenes/BattleScene.h"
 #include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/World.h"
 #include "support/EngineTest.h"
+#include "support/ShippedTables.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -49,49 +53,78 @@ class BattleDemoWindowTest : public testing_support::EngineTest {
         ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
         GameScenes::Register();
         BattleManager::Instance().mBattleSeed = 7;
-        ASSERT_TRUE(engine::World::Instance().LoadFirstScene(BattleDemo::kSceneName));
+    }
+    // A player unit's shown hp bar in the last frame, probed near its left end (the fill shrinks
+    // towards it); none while no player unit was hurt.
+    static std::optional<Vector2> PlayerBar() {
+        for (const DrawCommand& c : engine::DrawList::Instance().Commands())
+            if (c.spriteKey == kPlayerHpFill && c.color.a > 0.5f && c.Bounds().w > 1)
+                return Vector2{c.Bounds().x + c.Bounds().w * 0.2f, c.Bounds().y + c.Bounds().h * 0.5f};
+        return std::nullopt;
     }
     void TearDown() override {
         mBackend.reset();
+        BattleDemo::DemoLevel() = BattleDemo::kDemoLevel;
+        BattleDemo::ChosenLineUp().reset();
         EngineTest::TearDown();
     }
-    // The drawn projectiles of the last frame.
-    static std::vector<DrawCommand> Projectiles() {
+    // Opens the demonstration and starts the fight once its battle scene is set up.
+    void OpenAndFight() {
+        ASSERT_TRUE(engine::World::Instance().LoadFirstScene(BattleDemo::kSceneName));
+        for (int frame = 0; frame < 600 && !(BattleDemo::Instance() && BattleDemo::Instance()->IsSetUp());
+             ++frame)
+            Step(1, 1.0f / 60);
+        ASSERT_NE(BattleScene::Instance(), nullptr);
+        BattleScene::Instance()->OnClick("Fight");
+    }
+    // The drawn pictures of the last frame that pass the filter.
+    template <typename Filter>
+    static std::vector<DrawCommand> Drawn(Filter&& filter) {
         std::vector<DrawCommand> found;
         for (const DrawCommand& c : engine::DrawList::Instance().Commands())
-            if (kProjectileCentres.contains(c.spriteKey)) found.push_back(c);
+            if (filter(c.spriteKey)) found.push_back(c);
         return found;
+    }
+    static std::vector<DrawCommand> Projectiles() {
+        return Drawn([](const std::string& key) { return kProjectileCentres.contains(key); });
+    }
+    static void ExpectNoSpriteMissing() {
+        for (const DrawCommand& c : engine::DrawList::Instance().Commands())
+            EXPECT_TRUE(c.spriteKey.empty() || !c.spriteFile.empty()) << "sprite missing " << c.spriteKey;
+    }
+    // The frame saved under the build's screenshot folder; its path.
+    std::string Save(const char* name) const {
+        const std::filesystem::path shots = std::filesystem::path(MANTIS_BINARY_DIR) / "battle-demo-shots";
+        std::filesystem::create_directories(shots);
+        const std::string path = (shots / name).string();
+        EXPECT_TRUE(mBackend->SaveScreenshot(path));
+        return path;
     }
 
     std::unique_ptr<engine::SdlBackend> mBackend;
 };
 
 TEST_F(BattleDemoWindowTest, UnitsProjectilesAndHpBarsAreDrawn) {
+    OpenAndFight();
     int frame = 0;
-    for (; frame < 900 && Projectiles().size() < 2; ++frame) Step(1, 1.0f / 60);
+    for (; frame < 900 && (Projectiles().size() < 2 || !PlayerBar()); ++frame) Step(1, 1.0f / 60);
     const std::vector<DrawCommand> projectiles = Projectiles();
     ASSERT_FALSE(projectiles.empty()) << "no projectile drawn in " << frame << " frames";
+    ExpectNoSpriteMissing();
     int units = 0;
-    std::vector<Vector2> bars;
     for (const DrawCommand& c : engine::DrawList::Instance().Commands()) {
-        EXPECT_TRUE(c.spriteKey.empty() || !c.spriteFile.empty()) << "sprite missing " << c.spriteKey;
         if (c.spriteKey.find("Spine/Mantis") != std::string::npos ||
             c.spriteKey.find("Enemy_Boss") != std::string::npos)
             ++units;
-        // A shown bar's fill, probed near its left end (the fill shrinks towards it).
-        if (c.spriteKey == kPlayerHpFill && c.color.a > 0.5f && c.Bounds().w > 1)
-            bars.push_back({c.Bounds().x + c.Bounds().w * 0.2f, c.Bounds().y + c.Bounds().h * 0.5f});
     }
     EXPECT_GT(units, 0);
-    ASSERT_FALSE(bars.empty()) << "no player hp bar drawn";
+    const std::optional<Vector2> bar = PlayerBar();
+    ASSERT_TRUE(bar) << "no player hp bar drawn";
 
-    const std::filesystem::path shots = std::filesystem::path(MANTIS_BINARY_DIR) / "battle-demo-shots";
-    std::filesystem::create_directories(shots);
-    const std::string path = (shots / "battle_demo_projectiles.png").string();
-    ASSERT_TRUE(mBackend->SaveScreenshot(path));
+    const std::string path = Save("battle_demo_projectiles.png");
     std::vector<Vector2> points;
     for (const DrawCommand& c : projectiles) points.push_back(CentreOf(c));
-    points.push_back(bars.front());
+    points.push_back(*bar);
     const auto pixels = testing_support::ReadScreenshotPixels(path, points);
     ASSERT_EQ(pixels.size(), points.size());
     bool projectileSeen = false;
@@ -101,6 +134,38 @@ TEST_F(BattleDemoWindowTest, UnitsProjectilesAndHpBarsAreDrawn) {
     EXPECT_TRUE(projectileSeen) << "none of " << projectiles.size() << " projectiles shows its colour";
     EXPECT_TRUE(DemoPixelNear(pixels.back(), kPlayerHpColour))
         << pixels.back().r << "," << pixels.back().g << "," << pixels.back().b;
+}
+
+// The talent line-up on a level long enough for the storm hero's ace to come off its first
+// cool-down, until its bolts fall: the frame is probed across a drawn bolt.
+TEST_F(BattleDemoWindowTest, TheStormHerosBoltsAreSeen) {
+    constexpr const char* kBoltSprite = "Common/Battle/Prefab/Image/Bullet_Thunder.svg";
+    constexpr testing_support::ScreenPixel kBoltYellow{0xFF, 0xF0, 0x4A};
+    constexpr int kProbes = 7;
+    testing_support::UseShippedTables();
+    BattleDemo::DemoLevel() = 18;
+    BattleDemo::ChosenLineUp() = BattleDemo::TalentLineUp();
+    OpenAndFight();
+    const auto bolts = [kBoltSprite] {
+        return Drawn([kBoltSprite](const std::string& key) { return key == kBoltSprite; });
+    };
+    int frame = 0;
+    for (; frame < 1800 && bolts().size() < 3; ++frame) Step(1, 1.0f / 60);
+    const std::vector<DrawCommand> drawn = bolts();
+    ASSERT_GE(drawn.size(), 3u) << "no storm drawn in " << frame << " frames";
+    ExpectNoSpriteMissing();
+    const std::string path = Save("battle_demo_storm.png");
+    std::vector<Vector2> points;
+    const auto box = drawn.front().Bounds();
+    for (int i = 1; i <= kProbes; ++i)
+        for (int j = 1; j <= kProbes; ++j)
+            points.push_back({box.x + box.w * static_cast<float>(i) / (kProbes + 1),
+                              box.y + box.h * static_cast<float>(j) / (kProbes + 1)});
+    const auto pixels = testing_support::ReadScreenshotPixels(path, points);
+    ASSERT_EQ(pixels.size(), points.size());
+    EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [&](const auto& p) {
+        return DemoPixelNear(p, kBoltYellow);
+    })) << "the bolt's yellow is not on screen";
 }
 
 }  // namespace

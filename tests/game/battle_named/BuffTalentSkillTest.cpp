@@ -2,9 +2,12 @@
 
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
 
+#include "battle/skills/SkillConfig_Common.h"
 #include "battle/skills/SkillConfig_CommonBuff.h"
+#include "battle/skills/SkillConfig_NormalAttack.h"
 #include "battle/units/AttributeType.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleSkillData.h"
@@ -132,9 +135,9 @@ std::vector<float> DescribedLevelValues(const std::string& text) {
 }
 
 TEST_F(BuffTalentSkillTest, TheDescribedValuesAreTheSkillsLevelValues) {
-    for (const BuffTalent& c : kBuffTalents) {
-        SCOPED_TRACE(c.talent);
-        const Static_Talent_t& row = Row(c.talent);
+    for (const auto& [id, row] : StaticDataInterface::Talent.mDatas) {
+        if (row.SkillConfig.empty() || row.Describe.find('{') == std::string::npos) continue;
+        SCOPED_TRACE(id);
         const std::shared_ptr<Vorn::Combat::SkillDataObject> asset =
             Vorn::Combat::SkillDataObject::Load(row.SkillConfig, ShippedSkillText(row.SkillConfig));
         const auto* config = dynamic_cast<const SkillConfig_CommonBuff*>(asset->SkillTemplateConfig.get());
@@ -147,6 +150,41 @@ TEST_F(BuffTalentSkillTest, TheDescribedValuesAreTheSkillsLevelValues) {
                         100 * (record.mAttributeValue + (level - 1) * record.mLevelChangeValue), 1e-3)
                 << "level " << level;
     }
+}
+
+// The number before "%" in the first match of the pattern, or -1.
+float StatedPercent(const std::string& text, const char* pattern) {
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex(pattern))) return -1;
+    return std::stof(match[1].str());
+}
+
+// A talent whose skill has no level growth states one value: its chance is the skill's trigger
+// chance and its damage the skill's damage rate.
+TEST_F(BuffTalentSkillTest, TalentsWithoutLevelValuesStateTheSkillsChanceAndDamage) {
+    int stated = 0;
+    for (const auto& [id, row] : StaticDataInterface::Talent.mDatas) {
+        if (row.SkillConfig.empty() || row.Describe.find('{') != std::string::npos) continue;
+        SCOPED_TRACE(id + " " + row.Describe);
+        const auto asset =
+            Vorn::Combat::SkillDataObject::Load(row.SkillConfig, ShippedSkillText(row.SkillConfig));
+        ASSERT_TRUE(asset);
+        if (const float chance = StatedPercent(row.Describe, "([0-9.]+)%几率"); chance >= 0) {
+            EXPECT_FLOAT_EQ(chance, asset->TriggerProbability / 100.0f);
+            ++stated;
+        }
+        const float damage = StatedPercent(row.Describe, "造成([0-9.]+)%攻击");
+        if (damage < 0) continue;
+        float rate = -1;
+        if (const auto* common = dynamic_cast<const SkillConfig_Common*>(asset->SkillTemplateConfig.get()))
+            rate = common->mDefaultDamageRate;
+        if (const auto* melee =
+                dynamic_cast<const SkillConfig_NormalAttack*>(asset->SkillTemplateConfig.get()))
+            rate = melee->mDefaultDamageRate;
+        EXPECT_NEAR(damage, rate * 100, 1e-3);
+        ++stated;
+    }
+    EXPECT_GE(stated, 8);
 }
 
 }  // namespace

@@ -1,0 +1,313 @@
+#!/usr/bin/env python3
+"""Writes the chapter battle scene: its template Scene/BattleScene/BattleScene.prefab (shake root,
+battle root, camera, both formation grids, boundary markers, the hidden path-map markers, the battle
+screen with its buttons, counters, boss bar, restriction icons and ace-skill row, the battle
+configuration and the information layer with the damage-number template), and the simple SVG
+sprites it shows, added to the atlas SpriteAtlas/scene_battlescene. Run from the repository root,
+then rebuild the asset index:
+    python3 tools/battleart/make-battle-scene.py && build/release/tools/asset_index/asset-index assets/Game
+"""
+import json
+import os
+
+ROOT = "assets/Game"
+SCENE = "Scene/BattleScene"
+ATLAS_DIR = "SpriteAtlas/scene_battlescene"
+ATLAS = "SpriteAtlas/scene_battlescene.spriteatlas"
+KEY = SCENE + "/Image/%s.png"
+PREFAB = "Common/Battle/Prefab"
+
+
+def write(path, text):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def write_json(path, doc):
+    write(path, json.dumps(doc, ensure_ascii=False, indent=1) + "\n")
+
+
+def svg(w, h, body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
+            % (w, h, w, h, body))
+
+
+def round_button(fill, rim):
+    return svg(300, 130, '<rect x="4" y="4" width="292" height="122" rx="40" fill="%s" stroke="%s" stroke-width="8"/>'
+               '<rect x="24" y="16" width="252" height="30" rx="15" fill="#FFFFFF" opacity="0.3"/>' % (fill, rim))
+
+
+def boss_head(colour):
+    return svg(120, 120, '<circle cx="60" cy="60" r="56" fill="#3A2A1A" stroke="#F5C542" stroke-width="6"/>'
+               '<ellipse cx="60" cy="66" rx="30" ry="34" fill="%s"/>'
+               '<circle cx="48" cy="56" r="7" fill="#FFF"/><circle cx="72" cy="56" r="7" fill="#FFF"/>'
+               '<circle cx="48" cy="56" r="3" fill="#000"/><circle cx="72" cy="56" r="3" fill="#000"/>'
+               '<path d="M30 30 L46 44 M90 30 L74 44" stroke="%s" stroke-width="6"/>' % (colour, colour))
+
+
+def sprites():
+    s = {
+        "img_zhandou_bg": svg(1350, 2400, '<rect width="1350" height="2400" fill="#7FAF5A"/>'
+                              '<rect y="1170" width="1350" height="60" fill="#6A9A4A"/>'
+                              + "".join('<circle cx="%d" cy="%d" r="%d" fill="#8FBF68"/>' % (90 + (i * 263) % 1200,
+                                        60 + (i * 397) % 2300, 18 + i % 4 * 6) for i in range(40))),
+        "img_boss_frame": svg(700, 60, '<rect x="2" y="2" width="696" height="56" rx="28" fill="#2A1A10" stroke="#F5C542" stroke-width="4"/>'),
+        "img_boss_trail": svg(660, 36, '<rect width="660" height="36" rx="18" fill="#F5E0A0"/>'),
+        "img_boss_fill": svg(660, 36, '<rect width="660" height="36" rx="18" fill="#D8342A"/>'),
+        "btn_fight": round_button("#E8553A", "#8A2A14"),
+        "btn_formation": round_button("#3A8AE8", "#144A8A"),
+        "btn_exit": svg(120, 120, '<circle cx="60" cy="60" r="54" fill="#7A5A3A" stroke="#3A2A1A" stroke-width="6"/>'
+                        '<path d="M40 40 L80 80 M80 40 L40 80" stroke="#FFF" stroke-width="12" stroke-linecap="round"/>'),
+        "btn_round": svg(150, 150, '<circle cx="75" cy="75" r="68" fill="#F0C04A" stroke="#8A5A14" stroke-width="8"/>'),
+        "btn_small": svg(160, 80, '<rect x="3" y="3" width="154" height="74" rx="20" fill="#6A6A8A" stroke="#2A2A3A" stroke-width="6"/>'),
+        "img_lock": svg(80, 90, '<rect x="10" y="38" width="60" height="48" rx="8" fill="#5A5A5A"/>'
+                        '<path d="M22 40 V26 A18 18 0 0 1 58 26 V40" fill="none" stroke="#5A5A5A" stroke-width="10"/>'),
+        "img_red_point": svg(40, 40, '<circle cx="20" cy="20" r="17" fill="#FF2A2A" stroke="#FFF" stroke-width="4"/>'),
+        "img_map_node": svg(16, 16, '<rect width="16" height="16" fill="#FFFFFF" opacity="0.4"/>'),
+        "img_guide_line": svg(60, 400, '<path d="M30 390 V40" stroke="#FFFFFF" stroke-width="14" stroke-dasharray="30 20"/>'
+                              '<path d="M6 50 L30 6 L54 50 Z" fill="#FFFFFF"/>'),
+        "img_panel": svg(400, 100, '<rect width="400" height="100" rx="24" fill="#000000" opacity="0.45"/>'),
+        "btn_help": svg(90, 90, '<circle cx="45" cy="45" r="40" fill="#4A9A6A" stroke="#1A4A2A" stroke-width="6"/>'),
+    }
+    for i, colour in ((1, "#6A3A8A"), (2, "#8A3A2A"), (3, "#2A5A8A")):
+        s["xuetiao_head_Boss%d" % i] = boss_head(colour)
+    for name, body in s.items():
+        write("%s/%s.svg" % (ATLAS_DIR, name), body)
+    atlas_path = os.path.join(ROOT, ATLAS)
+    with open(atlas_path, encoding="utf-8") as f:
+        atlas = json.load(f)
+    known = {e["name"] for e in atlas["sprites"]}
+    for name in s:
+        if name not in known:
+            atlas["sprites"].append({"name": name, "file": "%s/%s.svg" % (ATLAS_DIR, name)})
+    write(ATLAS, "{\n  \"sprites\": [\n" + ",\n".join("    " + json.dumps(e, ensure_ascii=False) for e in atlas["sprites"])
+          + "\n  ]\n}\n")
+
+
+def at(x, y, z=0):
+    return {"position": [x, y, z]}
+
+
+def world_sprite(name, sprite, size, x, y, order=0, active=True, pivot=(0.5, 0.5)):
+    o = {"name": name, "transform": at(x, y),
+         "components": [{"class": "SpriteRenderer", "sprite": "%s/%s.svg" % (ATLAS_DIR, sprite), "size": list(size),
+                         "pivot": list(pivot), "sortingOrder": order}]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def rect(x, y, size, anchor=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5], "position": [x, y],
+            "size": list(size)}
+
+
+def text(name, words, x, y, size, font=40, colour="#FFFFFF", anchor=(0.5, 0.5), active=True):
+    o = {"name": name, "rect": rect(x, y, size, anchor),
+         "components": [{"class": "Text", "text": words, "fontSize": font, "color": colour, "alignment": "MiddleCenter",
+                         "outline": True, "outlineColor": "#000000", "raycastTarget": False}]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def image(name, sprite, x, y, size, anchor=(0.5, 0.5), active=True, children=None, extra=None):
+    comp = {"class": "Image", "sprite": KEY % sprite, "raycastTarget": False}
+    comp.update(extra or {})
+    o = {"name": name, "rect": rect(x, y, size, anchor), "components": [comp], "children": children or []}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def button(name, sprite, x, y, size, arg, anchor=(0.5, 0.5), children=None, handler="OnClick", target="",
+           active=True, extra=None):
+    o = {"name": name, "rect": rect(x, y, size, anchor),
+         "components": [{"class": "Image", "sprite": KEY % sprite},
+                        {"class": "Button", "onClick": {"target": target, "handler": handler, "arg": arg}}]
+         + (extra or []),
+         "children": children or []}
+    if not active:
+        o["active"] = False
+    return o
+
+
+COLUMNS = [-5, -3, -1, 1, 3, 5]
+
+
+def grid(name, player):
+    here = "ShakeRoot/PositionRoot/%s/" % name
+    cells = []
+    for row in range(4):
+        y = -(3 + 2 * row) if player else 3 + 2 * row
+        for col, x in enumerate(COLUMNS):
+            cells.append({"name": "Cell%d_%d" % (col, row), "transform": at(x, y),
+                          "components": [{"class": "SpriteRenderer", "sprite": "%s/%s.svg" % (
+                              ATLAS_DIR, "img_guanqia_hongdi2" if player else "img_guanqia_hongdi"),
+                                          "size": [1.8, 1.8], "pivot": [0.5, 0.5], "sortingOrder": -50},
+                                         {"class": "BattlePositionComponent", "mPosX": col, "mPosY": row,
+                                          "mSpriteRenderer": here + "Cell%d_%d" % (col, row)}]})
+    return {"name": name,
+            "components": [{"class": "BattlePositionGroupComponent",
+                            "mBattlePositionComponentList": [here + c["name"] for c in cells]}],
+            "children": cells}
+
+
+def world():
+    return {"name": "ShakeRoot", "children": [
+        world_sprite("Field", "img_zhandou_bg", (13.5, 26), 0, 0, order=-100),
+        {"name": "PositionRoot", "children": [grid("PlayerGrid", True), grid("EnemyGrid", False)]},
+        {"name": "BattleRoot"},
+        {"name": "DamageRoot"},
+        {"name": "BgLeft", "transform": at(-6.5, 0)}, {"name": "BgRight", "transform": at(6.5, 0)},
+        {"name": "BgUp", "transform": at(0, 13)}, {"name": "BgDown", "transform": at(0, -13)},
+        {"name": "MapNodeGroup", "active": False}]}
+
+
+def career_icons(prefix, x0):
+    return [image("%s%d" % (prefix, k), "img_red_point", x0 + 80 * k, 0, (64, 64), active=False,
+                  extra={"sprite": "Common/ImageRes/MantisCareer/img_liebiao_zhanshi1.png"}) for k in range(3)]
+
+
+def screen():
+    top = (0.5, 1)
+    bottom = (0.5, 0)
+    S = "Screen/"
+    children = [
+        text("ChapterName", "", 0, -70, (600, 70), 44, anchor=top),
+        image("PlayerNumBack", "img_panel", -330, -160, (260, 80), anchor=top,
+              children=[text("Title", "我方", -60, 0, (110, 60), 34), text("Num", "0", 60, 0, (110, 60), 40, "#7FE07F")]),
+        image("EnemyNumBack", "img_panel", 330, -160, (260, 80), anchor=top,
+              children=[text("Title", "敌方", -60, 0, (110, 60), 34), text("Num", "0", 60, 0, (110, 60), 40, "#FF7A6A")]),
+        button("Exit", "btn_exit", 90, -90, (120, 120), "Exit", anchor=(0, 1)),
+        image("BossBar", "img_boss_frame", 40, -260, (700, 60), anchor=top, active=False, children=[
+            image("Trail", "img_boss_trail", 0, 0, (660, 36), extra={"type": 1, "fillMethod": 0, "fillOrigin": 0}),
+            image("Fill", "img_boss_fill", 0, 0, (660, 36), extra={"type": 1, "fillMethod": 0, "fillOrigin": 0}),
+            image("Head", "xuetiao_head_Boss1", -380, 0, (120, 120)),
+            text("Name", "", 0, 50, (400, 50), 34)]),
+        {"name": "Formation", "rect": rect(0, -360, (900, 90), top), "active": False, "children": [
+            text("Caption", "本关禁止上阵:", -260, 0, (320, 70), 36, "#FFE070"),
+            {"name": "Normal", "rect": rect(-20, 0, (240, 80)), "children": career_icons("Icon", -80)},
+            {"name": "Hero", "rect": rect(250, 0, (240, 80)), "children": [
+                text("Title", "英雄", -130, 0, (90, 60), 30)] + career_icons("Icon", -60)}]},
+        {"name": "Prewar", "rect": rect(0, 150, (1080, 200), bottom), "children": [
+            button("Formation", "btn_formation", -200, 0, (300, 130), "Formation",
+                   children=[text("Text", "布阵", 0, 0, (280, 110), 48),
+                             image("RedPoint", "img_red_point", 130, 50, (40, 40), active=False)]),
+            button("Fight", "btn_fight", 200, 0, (300, 130), "Fight", children=[text("Text", "开战", 0, 0, (280, 110), 48)])]},
+        {"name": "FightNum", "rect": rect(0, 300, (1000, 80), bottom), "children": [
+            image("Back", "img_panel", 0, 0, (900, 80)),
+            text("PlayerTitle", "我方战力", -330, 0, (200, 60), 32), text("PlayerNum", "0", -150, 0, (200, 60), 36, "#7FE07F"),
+            text("EnemyTitle", "敌方战力", 150, 0, (200, 60), 32), text("EnemyNum", "0", 330, 0, (200, 60), 36, "#FF7A6A")]},
+        {"name": "Speed", "rect": rect(-100, 160, (150, 150), (1, 0)), "active": False, "children": [
+            button("Button", "btn_round", 0, 0, (150, 150), "Speed", children=[
+                text("X1", "x1", 0, 0, (140, 100), 50, "#5A3A1A"),
+                text("X2", "x2", 0, 0, (140, 100), 50, "#D8342A", active=False),
+                image("Lock", "img_lock", 40, -40, (60, 68), active=False)])]},
+        {"name": "Auto", "rect": rect(-100, 340, (150, 150), (1, 0)), "active": False, "children": [
+            button("Button", "btn_round", 0, 0, (150, 150), "Auto", children=[
+                text("Off", "自动", 0, 0, (140, 100), 40, "#5A3A1A"),
+                image("On", "btn_round", 0, 0, (150, 150), active=False,
+                      children=[text("Text", "自动中", 0, 0, (140, 100), 36, "#D8342A")]),
+                image("Lock", "img_lock", 40, -40, (60, 68), active=False)])]},
+        button("Skip", "btn_small", 100, 200, (160, 80), "Skip", anchor=(0, 0.5), active=False,
+               children=[text("Text", "跳过", 0, 0, (150, 70), 34)]),
+        button("Dps", "btn_small", 100, 100, (160, 80), "Dps", anchor=(0, 0.5), active=False,
+               children=[text("Text", "伤害", 0, 0, (150, 70), 34)]),
+        {"name": "SuperSkills", "rect": rect(0, 140, (1080, 200), bottom), "transform": {"scale": [0.5, 0.5, 1]},
+         "children": [{"name": "Skill%d" % k, "template": "UI/Battle/BattleSuperSkillItem.prefab"} for k in range(10)]},
+        image("GuideMoveLine", "img_guide_line", -200, 700, (60, 400), anchor=bottom, active=False),
+        button("CareerHelp", "btn_help", -80, -160, (90, 90), "CareerHelp", anchor=(1, 1), handler="MantisCarrerBtnClick",
+               target="ShowInfo", children=[text("Text", "?", 0, 0, (80, 80), 50)]),
+    ]
+    return {"name": "Screen", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "position": [0, 0],
+                                       "size": [0, 0]},
+            "components": [{"class": "Canvas", "sortingOrder": -10}], "children": children}
+
+
+def show_info():
+    banner = lambda name, words: text(name, words, 0, 300, (800, 120), 64, "#FFE070", active=False)
+    return {"name": "ShowInfo", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                         "position": [0, 0], "size": [0, 0]},
+            "components": [{"class": "Canvas", "sortingOrder": -5},
+                           {"class": "BattleShowInfoManager", "mDamagePrefab": PREFAB + "/DamageNum.prefab",
+                            "mRootObject": "ShakeRoot/DamageRoot",
+                            "mHitGroupObject": "ShowInfo/Hit", "mTextHitNum": "ShowInfo/Hit",
+                            "mSkillGroupObject": "ShowInfo/Skill", "mTextSkillName": "ShowInfo/Skill",
+                            "mKillGroupObject": "ShowInfo/Kill", "mWaveGroupObject": "ShowInfo/Wave",
+                            "mTextWave": "ShowInfo/Wave"}],
+            "children": [banner("Hit", "0"), banner("Skill", ""), banner("Kill", "击杀"), banner("Wave", "")]}
+
+
+def damage_number():
+    # The root keeps scale 1 (the display sets it: 2 in a duel); the canvas below it is 0.01.
+    write_json(PREFAB + "/DamageNum.prefab", {
+        "name": "DamageNum",
+        "components": [{"class": "Animator", "controller": PREFAB + "/DamageNum.controller"}],
+        "children": [{"name": "Canvas", "transform": {"scale": [0.01, 0.01, 1]}, "rect": rect(0, 0, (300, 100)),
+                      "components": [{"class": "Canvas", "worldSpace": True, "sortingOrder": 20}],
+                      "children": [{"name": "Text", "rect": rect(0, 0, (300, 100)),
+                                    "components": [{"class": "Text", "text": "0", "fontSize": 56,
+                                                    "color": "#FFFFFF", "alignment": "MiddleCenter",
+                                                    "outline": True, "outlineColor": "#000000",
+                                                    "raycastTarget": False}]}]}]})
+    write_json(PREFAB + "/DamageNum.controller", {
+        "parameters": {}, "default": "ShowDamage",
+        "states": [{"name": n, "length": 0.8, "loop": False}
+                   for n in ("ShowDamage", "ShowDamageR", "ShowDamageCrit", "ShowDamageCritR")],
+        "transitions": []})
+    write_json(SCENE + "/MapNode.prefab", {"name": "MapNode", "transform": at(0, 0, 0),
+                                           "children": [world_sprite("Body", "img_map_node", (0.45, 0.45), 0, 0, order=-40)]})
+
+
+def scene():
+    S = "Screen/"
+    battle = {
+        "class": "BattleScene",
+        "mBattleShakeRootObject": "ShakeRoot", "mBattleRootObject": "ShakeRoot/BattleRoot",
+        "mPrefabList": [PREFAB + "/Mantis.prefab"],
+        "mBattleCamera": "BattleCamera", "mBattleCameraControll": "BattleCamera",
+        "mBgUpBoundaryObject": "ShakeRoot/BgUp", "mBgDownBoundaryObject": "ShakeRoot/BgDown",
+        "mBgLeftBoundaryObject": "ShakeRoot/BgLeft", "mBgRightBoundaryObject": "ShakeRoot/BgRight",
+        "mMapNodeGroup": "ShakeRoot/MapNodeGroup", "mMapNodeObject": SCENE + "/MapNode.prefab",
+        "mTextPlayerNum": S + "PlayerNumBack/Num", "mTextEnemyNum": S + "EnemyNumBack/Num",
+        "mTextChapterName": S + "ChapterName", "mPrewarObject": S + "Prewar",
+        "mPositionRoot": "ShakeRoot/PositionRoot",
+        "mPlayerBattlePositionGroupComponent": "ShakeRoot/PositionRoot/PlayerGrid",
+        "mEnemyBattlePositionGroupComponent": "ShakeRoot/PositionRoot/EnemyGrid",
+        "mFightNumObject": S + "FightNum", "mTextPlayerFightNum": S + "FightNum/PlayerNum",
+        "mTextEnemyFightNum": S + "FightNum/EnemyNum", "mTextFormation": S + "Formation",
+        "mNormalObj": S + "Formation/Normal", "mNormalLimitImgs": [S + "Formation/Normal/Icon%d" % k for k in range(3)],
+        "mHeroObj": S + "Formation/Hero", "mHeroLimitImgs": [S + "Formation/Hero/Icon%d" % k for k in range(3)],
+        "mBossDataObject": S + "BossBar", "mImageBossHead": S + "BossBar/Head",
+        "mImageBossHpValue1": S + "BossBar/Trail", "mImageBossHpValue2": S + "BossBar/Fill",
+        "mTextBossName": S + "BossBar/Name",
+        "mBattleSpeedBaseObject": S + "Speed", "mBattleSpeedObject1": S + "Speed/Button/X1",
+        "mBattleSpeedObject2": S + "Speed/Button/X2", "mBattleExitObject": S + "Exit",
+        "mGuideMoveLineObject": S + "GuideMoveLine", "mGmSkipBattleObject": S + "Skip", "mGmDpsObject": S + "Dps",
+        "mBattleSuperSkillComponentList": [S + "SuperSkills/Skill%d" % k for k in range(10)],
+        "mBattleAutoObject": S + "Auto", "mBattleAutoOpenObject": S + "Auto/Button/On",
+        "mImageSpeedLock": S + "Speed/Button/Lock", "mImageAutoLock": S + "Auto/Button/Lock",
+    }
+    config = {"class": "BattleConfigData", "mLineDisAdditionBaseDis": 5,
+              "mPrefabObjectList": [PREFAB + "/DamageNum.prefab", PREFAB + "/Bullet_Shoot.prefab",
+                                    PREFAB + "/Hit_Common.prefab"],
+              "mPrefabNumList1": [20, 10, 10]}
+    write_json(SCENE + "/BattleScene.prefab", {
+        "name": "BattleScene", "components": [battle, config],
+        "children": [{"name": "BattleCamera", "transform": at(0, 0, -135),
+                      "components": [{"class": "Camera", "orthographicSize": 12}]},
+                     world(), screen(), show_info()]})
+
+
+def main():
+    sprites()
+    damage_number()
+    scene()
+    print("battle scene template and sprites written")
+
+
+if __name__ == "__main__":
+    main()
