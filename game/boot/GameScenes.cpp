@@ -20,6 +20,7 @@
 #include "framework/SceneHelper.h"
 #include "framework/widgets/WidgetDemo.h"
 #include "model/RunningManager.h"
+#include "screens/campaign/CampaignScreensRegistration.h"
 #include "screens/collection/CollectionScreensRegistration.h"
 #include "screens/daily/DailyScreensRegistration.h"
 #include "screens/egg/EggScreensRegistration.h"
@@ -91,6 +92,7 @@ void GameScenes::Register() {
     DailyScreensRegistration::Register();
     MainScreensRegistration::Register();
     HudScreensRegistration::Register();
+    CampaignScreensRegistration::Register();
     CombatDemoScene::Register();
     engine::World& world = engine::World::Instance();
     world.RegisterScene(Constant::StartScene, BuildStartScene);

@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "framework/Utils.h"
 #include "model/GameFunction.h"
+#include "screens/campaign/ChapterMapDialog.h"
+#include "screens/campaign/LineCtr.h"
 #include "tables/CellParser.h"
 #include "tables/StaticDataInterface.h"
 #include "tables/TableTypes.h"
@@ -551,6 +553,28 @@ void CheckChallengeTaskId(Checks& c, const std::string& id, const std::string& a
               at + ": id must be C_<round>_<day*100+n> with a day from 1 to 7");
 }
 
+// The map page has ChapterMapDialog::kMapSeats seats and a route line LineCtr::kPointSlots slots.
+void CheckCampaignMap(Checks& c) {
+    std::set<std::pair<int, int>> seats;
+    for (const auto& [id, paragraph] : SDI::ChapterParagraph.GetAllChapter()) {
+        const std::string at = "ChapterParagraph " + std::to_string(id);
+        c.Require(paragraph.SeatPoint >= 0 && paragraph.SeatPoint < ChapterMapDialog::kMapSeats,
+                  at + ": SeatPoint outside the map's seats");
+        c.Require(seats.emplace(paragraph.Page, paragraph.SeatPoint).second,
+                  at + ": SeatPoint used twice on its page");
+        c.Require(paragraph.Line == 0 || paragraph.Line == 1, at + ": Line must be 0 or 1");
+    }
+    std::set<std::pair<int, int>> slots;
+    for (const auto& [id, level] : SDI::Chapter.GetAllDatas()) {
+        if (level.ChapterType != 0) continue;
+        const std::string at = "Chapter " + std::to_string(id);
+        c.Require(level.LevelPosition >= 1 && level.LevelPosition <= LineCtr::kPointSlots,
+                  at + ": LevelPosition outside the route's slots");
+        c.Require(slots.emplace(level.Chapter, level.LevelPosition).second,
+                  at + ": LevelPosition used twice in its paragraph");
+    }
+}
+
 void CheckTasksAndRewards(Checks& c) {
     c.Require(SDI::Task.GetTask("MainTask1") != nullptr, "Task: \"MainTask1\" missing");
     for (const auto& [id, task] : SDI::Task.mDatas) {
@@ -703,6 +727,7 @@ std::vector<std::string> DataChecker::CheckLoaded() {
     CheckHeroes(c);
     CheckBaseAttacks(c);
     CheckCampaign(c);
+    CheckCampaignMap(c);
     CheckTasksAndRewards(c);
     CheckUpgrades(c);
     return c.problems;

@@ -2,6 +2,7 @@
 // the looping tunes and the combat demonstration's blade, whirl and orb).
 //   soundgen OUTPUT_DIR   writes every file of the table in main() there (Combat/ for the
 //                         combat demonstration's)
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -232,6 +233,22 @@ std::vector<double> Baozha() {
     return s;
 }
 
+// A run of notes, step seconds each, the last ringing out over what is left of 1.2 s; harmonic
+// adds the octave above.
+std::vector<double> NoteRun(const std::vector<int>& notes, double step, double harmonic, double ring) {
+    std::vector<double> s(static_cast<size_t>(kRate * 1.2));
+    const int last = static_cast<int>(notes.size()) - 1;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const int n = std::min(last, static_cast<int>(t / step));
+        const double inNote = t - n * step;
+        const double envelope = n < last ? std::sin(kPi * inNote / step) : std::exp(-inNote * ring);
+        const double f = Note(notes[static_cast<size_t>(n)]);
+        s[i] = 0.35 * envelope * (std::sin(2 * kPi * f * t) + harmonic * std::sin(4 * kPi * f * t));
+    }
+    return s;
+}
+
 // A driving battle loop: a minor melody in eighths over a pulsing bass and a drum on every beat,
 // 4 seconds a loop; notes end at zero so the loop joins without a click.
 std::vector<double> BattleBgm() {
@@ -251,6 +268,14 @@ std::vector<double> BattleBgm() {
         s[i] = 0.22 * lead + 0.22 * low + 0.18 * drum;
     }
     return s;
+}
+
+// A rising fanfare of four notes for a won battle; three falling low notes for a lost one.
+std::vector<double> BattleWin() {
+    return NoteRun({0, 4, 7, 12}, 0.15, 0.3, 2.5);
+}
+std::vector<double> BattleLose() {
+    return NoteRun({-12, -15, -19}, 0.3, 0, 2);
 }
 
 // A horn call as the fight begins: two rising brass-like notes, 900 ms.
@@ -297,6 +322,8 @@ int main(int argc, char** argv) {
         {"Combat/Orb.wav", Orb},
         {"BattleBgm.wav", BattleBgm},
         {"BattleStart.wav", BattleStartHorn},
+        {"BattleWin.wav", BattleWin},
+        {"BattleLose.wav", BattleLose},
     };
     bool ok = true;
     for (const SoundFile& sound : sounds) {

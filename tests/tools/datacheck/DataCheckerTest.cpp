@@ -96,6 +96,15 @@ TEST_F(DataCheckerTest, BrokenCopiesAreReported) {
          "Enemy \"Boss2\": base attack \"Attack_Boss\""},
         {"MantisHero.csv", "抽卡获得,T3001,", "抽卡获得,T3001,NormalAttack_1v1",
          "MantisHero \"H1001\": base attack \"NormalAttack_1v1\""},
+        {"ChapterParagraph.csv", "2,小溪边,1,1,2,1,", "2,小溪边,1,1,2,5,",
+         "SeatPoint outside the map's seats"},
+        {"ChapterParagraph.csv", "2,小溪边,1,1,2,1,", "2,小溪边,1,1,2,0,",
+         "SeatPoint used twice on its page"},
+        {"ChapterParagraph.csv", "2,小溪边,1,1,", "2,小溪边,1,2,", "Line must be 0 or 1"},
+        {"Chapter.csv", "1,0,2,2,青草坡-2,0,2,", "1,0,2,2,青草坡-2,0,4,",
+         "LevelPosition outside the route's slots"},
+        {"Chapter.csv", "1,0,2,2,青草坡-2,0,2,", "1,0,2,2,青草坡-2,0,1,",
+         "LevelPosition used twice in its paragraph"},
     };
     for (const Breakage& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.to);

@@ -1,0 +1,53 @@
+// campaign-save-maker DATA_DIR LEVELS
+// Writes a data folder holding a new game whose start guide group is finished and whose player has
+// won the first LEVELS main-line levels through the player service, as a real run would have; the
+// campaign screens behind progress (the occupy land from level 4) can then be shown from it.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/storage/DataFolder.h"
+#include "framework/Constant.h"
+#include "framework/PlayerPrefsEx.h"
+#include "model/ApiHelper.h"
+#include "model/UserModel.h"
+#include "support/ShippedTables.h"
+#include "tables/StaticDataInterface.h"
+
+namespace {
+
+bool WinCurrentLevel() {
+    UserModel& model = UserModel::Instance();
+    int started = -1;
+    ApiHelper::StartBattle(model.mChapterID,
+                           [&started](int code, const BattleChapterData*) { started = code; });
+    int ended = -1;
+    if (started == 0) ApiHelper::EndBattle(true, 1, [&ended](int code, const GoodsList*) { ended = code; });
+    if (ended == 0) return true;
+    std::fprintf(stderr, "campaign-save-maker: level %d was not won (start %d, end %d)\n", model.mChapterID,
+                 started, ended);
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: campaign-save-maker DATA_DIR LEVELS\n");
+        return 2;
+    }
+    const int levels = std::atoi(argv[2]);
+    engine::DataFolder::SetOverride(argv[1]);
+    testing_support::UseShippedTables();
+    UserModel& model = UserModel::Instance();
+    model.mFinishedGuideGroupList.push_back(StaticDataInterface::Guide.GetStartGuideGroupID());
+    for (int i = 0; i < levels; ++i)
+        if (!WinCurrentLevel()) return 1;
+    model.SaveData();
+    if (!PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA)) {
+        std::fprintf(stderr, "campaign-save-maker: nothing was saved in %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("campaign save: level %d in %s\n", model.mChapterID, argv[1]);
+    return 0;
+}
