@@ -1,8 +1,9 @@
 // Writes the game's sounds, made from plain waves: a short click, a tab tick, a coin chime, a catch
-// chirp, an egg crack, a calm looping tune and the combat demonstration's blade, whirl and orb.
+// chirp, an egg crack, the ground slam's blast, a calm looping tune and the combat demonstration's
+// blade, whirl and orb.
 //   soundgen OUTPUT_DIR   writes Click.wav, UI_ClickTab.wav, GetGold.wav, CatchManti.wav,
-//                         EggBroken.wav, ChanJian.wav, AttackInvade.wav and MainBgm.wav there, and
-//                         Slash.wav, Whirl.wav and Orb.wav in its Combat/
+//                         EggBroken.wav, Baozha.wav, ChanJian.wav, AttackInvade.wav and MainBgm.wav
+//                         there, and Slash.wav, Whirl.wav and Orb.wav in its Combat/
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -220,6 +221,19 @@ std::vector<double> Orb() {
     return s;
 }
 
+// A ground slam's blast: a deep falling thump under a burst of noise that dies away, 700 ms.
+std::vector<double> Baozha() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.7));
+    uint32_t seed = 23;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double thump = std::sin(2 * kPi * (70 - 40 * t) * t) * std::exp(-t * 6);
+        const double burst = Noise(seed) * std::exp(-t * 12);
+        s[i] = 0.55 * thump + 0.35 * burst;
+    }
+    return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -232,9 +246,10 @@ int main(int argc, char** argv) {
         WriteWav(dir + "/Click.wav", Click()) && WriteWav(dir + "/UI_ClickTab.wav", TabTick()) &&
         WriteWav(dir + "/GetGold.wav", CoinChime()) && WriteWav(dir + "/CatchManti.wav", CatchChirp()) &&
         WriteWav(dir + "/EggBroken.wav", EggBroken()) && WriteWav(dir + "/BossZhan.wav", AceBurst()) &&
-        WriteWav(dir + "/ChanJian.wav", ChanJian()) && WriteWav(dir + "/AttackInvade.wav", AttackInvade()) &&
-        WriteWav(dir + "/MainBgm.wav", MainBgm()) && WriteWav(dir + "/Combat/Slash.wav", Slash()) &&
-        WriteWav(dir + "/Combat/Whirl.wav", Whirl()) && WriteWav(dir + "/Combat/Orb.wav", Orb());
+        WriteWav(dir + "/Baozha.wav", Baozha()) && WriteWav(dir + "/ChanJian.wav", ChanJian()) &&
+        WriteWav(dir + "/AttackInvade.wav", AttackInvade()) && WriteWav(dir + "/MainBgm.wav", MainBgm()) &&
+        WriteWav(dir + "/Combat/Slash.wav", Slash()) && WriteWav(dir + "/Combat/Whirl.wav", Whirl()) &&
+        WriteWav(dir + "/Combat/Orb.wav", Orb());
     if (!ok) std::fprintf(stderr, "soundgen: cannot write to %s\n", dir.c_str());
     return ok ? 0 : 1;
 }

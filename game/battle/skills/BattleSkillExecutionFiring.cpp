@@ -61,7 +61,8 @@ void BattleSkillExecution::FireGenericBullet(const std::shared_ptr<CommonBulletC
     BattleWorld& world = BattleWorld::Chapter();
     // The projectile code writes the skill's defaults into the template it is given: a copy keeps
     // the shared asset as it was loaded (the writes are the same for every use, so play is unchanged).
-    std::unique_ptr<BattleBulletObjectUnit> view = world.CreateBullet(bullet->MakeClone(), config, FiringDirection());
+    std::unique_ptr<BattleBulletObjectUnit> view =
+        world.CreateBullet(bullet->MakeClone(), config, FiringDirection());
     BattleBulletObjectData* record = view ? view->Bullet() : nullptr;
     if (!record) return;
     const CommonBulletConfig& t = *bullet;
@@ -94,22 +95,28 @@ void BattleSkillExecution::FireGenericBullet(const std::shared_ptr<CommonBulletC
     view->mBattleHurtData = mCreater->GetBattleHurtData(GetDamageRate(), nullptr);
     Log::Debug("BattleSkillData.mSkillId === " +
                (mBattleSkillData ? mBattleSkillData->mSkillId : std::string()));
+    const engine::Vector3 pos = record->mPos;
     world.AddBullet(std::move(view));
+    ShowOtherRes(pos);
+}
+
+void BattleSkillExecution::ShowOtherRes(engine::Vector3 pos) const {
+    const SkillConfig_Common& config = CommonConfig();
     if (!config.mIsOtherRes) return;
     BattleEffectSpawn effect;
     effect.res = config.mOtherRes;
     effect.scale = config.mOtherResScale;
-    effect.pos = record->mPos;
+    effect.pos = pos;
     effect.band = BattleObjectHierarchyType::BOTTOM_LAYER;
     effect.disappearTime = config.mOtherResTime;
-    world.CreateEffect(effect);
+    BattleWorld::Chapter().CreateEffect(effect);
 }
 
 void BattleSkillExecution::AutoAim(BattleBulletObjectData& record, const CommonBulletConfig& bullet, float ox,
                                    float oy) const {
     // The aim looks for the camp opposing the projectile's (an enemy's shot aims at the player's side).
-    const BattleBaseObjectData* aimed =
-        BattleWorld::Chapter().GetOneNearestEnemyByPos(record.mPos, BattleWorld::GetEnemyCampType(record.mCampType));
+    const BattleBaseObjectData* aimed = BattleWorld::Chapter().GetOneNearestEnemyByPos(
+        record.mPos, BattleWorld::GetEnemyCampType(record.mCampType));
     if (!aimed) return;
     record.mMoveDir = BattleBaseObjectData::GetMoveAngle(record.mPos, aimed->mPos);
     if (bullet.mIsStartPosByAimTarget)
@@ -123,16 +130,18 @@ void BattleSkillExecution::FireCommonBullets(const BulletFiring& firing) {
         isAlreadySetAnim = true;
     }
     if (mCreater && !config.mBullets.empty()) {
-        const int count = static_cast<int>(config.mBullets.size()) + firing.additionalCount;
-        for (int i = 0; i < count; ++i) FireCommonBullet(i, firing);
+        const int count =
+            firing.count.value_or(static_cast<int>(config.mBullets.size()) + firing.additionalCount);
+        for (int i = 0; i < count; ++i) FireCommonBullet(i, count, firing);
     }
     EnterAfterShake();
 }
 
-std::shared_ptr<CommonBulletConfig> BattleSkillExecution::CommonBulletCopy(const BulletFiring& firing) const {
+std::shared_ptr<CommonBulletConfig> BattleSkillExecution::CommonBulletCopy(int index, int count,
+                                                                           const BulletFiring& firing) const {
     BattleWorld& world = BattleWorld::Chapter();
     std::shared_ptr<CommonBulletConfig> copy = CommonConfig().mBullets.front()->MakeClone();
-    if (firing.rewrite) firing.rewrite(*copy);
+    if (firing.rewrite) firing.rewrite(*copy, index, count);
     if (firing.coinToss && world.RandomRange(0, 10000) <= 5000) copy->mStartDir = -copy->mStartDir;
     const bool evolved = firing.evolution && mCreater->Attribute(*firing.evolution) != 0;
     auto evolve = [evolved](CommonBulletConfig& bullet) {
@@ -146,7 +155,7 @@ std::shared_ptr<CommonBulletConfig> BattleSkillExecution::CommonBulletCopy(const
         copy->mBullets = std::make_shared<CommonBulletList>();
         for (int c = 0; c < *firing.childCount; ++c) {
             std::shared_ptr<CommonBulletConfig> each = child->MakeClone();
-            if (firing.rewriteChild) firing.rewriteChild(*each);
+            if (firing.rewriteChild) firing.rewriteChild(*each, c);
             evolve(*each);
             copy->mBullets->push_back(each);
         }
@@ -155,13 +164,14 @@ std::shared_ptr<CommonBulletConfig> BattleSkillExecution::CommonBulletCopy(const
     return copy;
 }
 
-void BattleSkillExecution::FireCommonBullet(int index, const BulletFiring& firing) {
+void BattleSkillExecution::FireCommonBullet(int index, int count, const BulletFiring& firing) {
     const SkillConfig_Common& config = CommonConfig();
     BattleWorld& world = BattleWorld::Chapter();
-    const float direction = FiringDirection();
-    std::shared_ptr<CommonBulletConfig> copy = CommonBulletCopy(firing);
+    const float direction = firing.direction ? firing.direction(index, count) : FiringDirection();
+    std::shared_ptr<CommonBulletConfig> copy = CommonBulletCopy(index, count, firing);
     if (!copy) return;
-    std::unique_ptr<BattleBulletObjectUnit> view = world.CreateBullet(copy, config, direction);
+    std::unique_ptr<BattleBulletObjectUnit> view =
+        world.CreateBullet(copy, config, direction, firing.parameters);
     BattleBulletObjectData* record = view ? view->Bullet() : nullptr;
     if (!record) return;
     // Placement rule P; a missing target leaves the creator as the anchor.
@@ -171,6 +181,7 @@ void BattleSkillExecution::FireCommonBullet(int index, const BulletFiring& firin
                                    : atEnemy                                         ? enemy->mPos
                                                                                      : engine::Vector3{};
     record->SetPosWithOutZ(Offset(anchor, config.mDefaultBulletStartPos, 0, 0));
+    if (firing.place) firing.place(*record, index);
     record->mCampType = mCreater->CampType();
     if (firing.linkCreater) record->mCreater = mCreater;
     if (firing.autoAim && copy->mIsAutoAimTarget) {

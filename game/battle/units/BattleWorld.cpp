@@ -288,8 +288,8 @@ const std::vector<BattleUnitObjectData*>& BattleWorld::GetCampUnitList(BattleObj
     return index ? mCampUnitLists[*index] : kNone;
 }
 
-void BattleWorld::CreateEffect(const BattleEffectSpawn& spawn) {
-    BattleEffectObjectUnit::Spawn(spawn);
+BattleEffectObjectData* BattleWorld::CreateEffect(const BattleEffectSpawn& spawn) {
+    return BattleEffectObjectUnit::Spawn(spawn);
 }
 
 bool BattleWorld::IsInBoundary(engine::Vector3 pos) const {
@@ -300,10 +300,10 @@ bool BattleWorld::IsInBoundary(engine::Vector3 pos) const {
 }
 
 std::unique_ptr<BattleBulletObjectUnit> BattleWorld::CreateBullet(std::shared_ptr<CommonBulletConfig> bullet,
-                                                                  const SkillConfig_Common& skill,
-                                                                  float dir) {
+                                                                  const SkillConfig_Common& skill, float dir,
+                                                                  const ExecutionParameters* parameters) {
     auto view = std::make_unique<BattleBulletObjectUnit>();
-    if (!view->InitByConfig(std::move(bullet), skill, dir, nullptr)) return nullptr;
+    if (!view->InitByConfig(std::move(bullet), skill, dir, parameters)) return nullptr;
     return view;
 }
 

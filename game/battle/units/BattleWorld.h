@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "battle/units/BattleObjectTypes.h"
+#include "battle/units/ExecutionParameters.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
 class BattleBaseObjectData;
 class BattleBulletObjectUnit;
+class BattleEffectObjectData;
 class BattleSceneHost;
 class CommonBulletConfig;
 class SkillConfig_Common;
@@ -96,8 +98,9 @@ class BattleWorld {
     // Shakes the duel scene's branch of one side (left: the player's) after a hit in the duel.
     virtual void StartBranchShake(bool /*left*/, float /*duration*/, float /*strength*/) {}
     // Makes an effect view in the scene that shows effects now (the duel's while a duel runs, else
-    // the chapter's), places its record and adds it there; nothing when it cannot be made.
-    virtual void CreateEffect(const BattleEffectSpawn& spawn);
+    // the chapter's), places its record and adds it there; nothing when it cannot be made. Returns
+    // the record (kept by its manager until the battle ends), none when nothing was made.
+    virtual BattleEffectObjectData* CreateEffect(const BattleEffectSpawn& spawn);
     // Adds a projectile's or skill's damage to the skill's total (chapter battles count them).
     virtual void AddDpsParameter(const std::string& /*name*/, int /*num*/) {}
     // The next debug number of a projectile view.
@@ -109,9 +112,11 @@ class BattleWorld {
     virtual BattleSceneHost* GetSceneHost() const = 0;
     // The projectile a skill fires from a template at a base direction: its view, with the template
     // completed by the skill's defaults and its record registered with the battle; none when it
-    // cannot be made. The skill then places it and hands it back through AddBullet.
-    virtual std::unique_ptr<BattleBulletObjectUnit> CreateBullet(std::shared_ptr<CommonBulletConfig> bullet,
-                                                                 const SkillConfig_Common& skill, float dir);
+    // cannot be made. The skill then places it and hands it back through AddBullet. The parameters
+    // may give the projectile its target point ("MoveTargetPos").
+    virtual std::unique_ptr<BattleBulletObjectUnit> CreateBullet(
+        std::shared_ptr<CommonBulletConfig> bullet, const SkillConfig_Common& skill, float dir,
+        const ExecutionParameters* parameters = nullptr);
     // Adds a fired projectile's view to the chapter scene.
     virtual void AddBullet(std::unique_ptr<BattleBulletObjectUnit> view);
     // A summoned unit of the enemy table in the summoner's camp, with its view made by the scene's

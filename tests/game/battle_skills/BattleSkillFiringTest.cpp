@@ -188,7 +188,7 @@ TEST_F(BattleSkillFiringTest, CommonFiringClonesTheFirstTemplateForEveryCopyAndR
     execution.mFiring.additionalCount = 2;
     execution.mFiring.damageRate = 2;
     execution.mFiring.band = BattleObjectHierarchyType::TOP_LAYER;
-    execution.mFiring.rewrite = [](CommonBulletConfig& copy) { copy.mStartSpeed *= 2; };
+    execution.mFiring.rewrite = [](CommonBulletConfig& copy, int, int) { copy.mStartSpeed *= 2; };
     Fire(execution);
     ASSERT_EQ(mWorld.mBullets.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
@@ -233,7 +233,7 @@ TEST_F(BattleSkillFiringTest, EvolvedCopiesAndTheirRebuiltChildrenTakeTheirSpeci
     CommonFiringExecution execution;
     execution.mFiring.evolution = AttributeType::FireSystemEvolution;
     execution.mFiring.childCount = 3;
-    execution.mFiring.rewriteChild = [](CommonBulletConfig& each) { each.mScale = 0.5f; };
+    execution.mFiring.rewriteChild = [](CommonBulletConfig& each, int) { each.mScale = 0.5f; };
     execution.mFiring.linkCreater = true;
     Fire(execution);
     ASSERT_EQ(mWorld.mMade.size(), 1u);

@@ -18,12 +18,16 @@ class RecordingBattleWorld : public FakeBattleWorld {
     struct Made {
         std::shared_ptr<CommonBulletConfig> bullet;
         float dir;
+        ExecutionParameters parameters;
     };
 
-    void CreateEffect(const BattleEffectSpawn& spawn) override { mEffects.push_back(spawn); }
+    BattleEffectObjectData* CreateEffect(const BattleEffectSpawn& spawn) override {
+        mEffects.push_back(spawn);
+        return nullptr;
+    }
     std::unique_ptr<BattleBulletObjectUnit> CreateBullet(std::shared_ptr<CommonBulletConfig> bullet,
-                                                         const SkillConfig_Common& /*skill*/,
-                                                         float dir) override {
+                                                         const SkillConfig_Common& /*skill*/, float dir,
+                                                         const ExecutionParameters* parameters) override {
         auto record = std::make_unique<BattleBulletObjectData>();
         record->Init();
         record->SetPos(kBulletDefaultPos);
@@ -33,7 +37,7 @@ class RecordingBattleWorld : public FakeBattleWorld {
         auto view = std::make_unique<BattleBulletObjectUnit>();
         view->mBaseObjectData = listed;
         listed->mBattleBaseObjectUnit = view.get();
-        mMade.push_back({std::move(bullet), dir});
+        mMade.push_back({std::move(bullet), dir, parameters ? *parameters : ExecutionParameters{}});
         return view;
     }
     void AddBullet(std::unique_ptr<BattleBulletObjectUnit> view) override {

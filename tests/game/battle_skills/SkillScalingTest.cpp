@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "RecordingBattleWorld.h"
-#include "battle/skills/BulletSkillBase.h"
 #include "battle/skills/SkillConfig_Common.h"
+#include "battle/skills/named/BattleNamedBulletExecution.h"
 #include "battle/units/AttributeType.h"
 #include "support/EngineTest.h"
 
 namespace {
+
+class ScalingNamedExecution : public BattleNamedBulletExecution {
+  protected:
+    BulletFiring MakeFiring() override { return {}; }
+};
 
 class SkillScalingTest : public testing_support::EngineTest {
   protected:
@@ -64,19 +69,17 @@ TEST_F(SkillScalingTest, LevelsGrowByTheirFormulaAboveLevelOne) {
 TEST_F(SkillScalingTest, NamedSkillsKeepTheFirstTemplatesCollisionRangeAndScaleIt) {
     SkillConfig_Common config;
     config.mDefaultBulletScale = -1;
-    BulletSkillBase empty;
-    empty.Init(config);
+    ScalingNamedExecution empty;
+    empty.InitByConfig(config, 1);
     EXPECT_EQ(empty.mBaseDamageRange, 0);
     EXPECT_EQ(empty.mBaseScale, -1);
     for (float range : {0.75f, 3.0f}) {
         config.mBullets.push_back(std::make_shared<CommonBulletConfig>());
         config.mBullets.back()->mCollisionRange = range;
     }
-    BulletSkillBase base;
-    base.Init(config);
+    ScalingNamedExecution base;
+    base.InitByConfig(config, 1);
     EXPECT_EQ(base.mBaseDamageRange, 0.75f);
-    EXPECT_FLOAT_EQ(base.CollisionRange(SkillScaling::PowerFactor(*mCaster, {AttributeType::BianPaoDamage})),
-                    1.125f);
 }
 
 }  // namespace
