@@ -149,10 +149,27 @@ void BreedManager::BattleUpdate(float time) {
     FreeRetiredItems();
 }
 
+namespace {
+
+// A coin or food record that left the list and lost its view.
+bool IsRetiredItem(const BattleBaseObjectData& object) {
+    if (object.mIsActive || object.mBattleBaseObjectUnit || object.mBaseType != BattleBaseObjectType::EFFECT)
+        return false;
+    const auto* effect = dynamic_cast<const BattleEffectObjectData*>(&object);
+    const int type = effect ? effect->mEffectType : 0;
+    return type == BattleEffectGoldData::kEffectType || type == BattleEffectFoodData::kEffectType;
+}
+
+}  // namespace
+
 // A retired item is unlisted; its view clears the link when it goes. The other holders of an
 // item are a mantis's eating action, which names its food until it ends, and the snail, which
-// names its chosen coin.
+// names its chosen coin. Most frames retire nothing, and then nobody is asked.
 void BreedManager::FreeRetiredItems() {
+    const bool any = std::any_of(
+        mOwnedObjects.begin(), mOwnedObjects.end(),
+        [](const std::unique_ptr<BattleBaseObjectData>& object) { return IsRetiredItem(*object); });
+    if (!any) return;
     std::vector<const BattleBaseObjectData*> named;
     ForEachFarmMantis([&named](BattleMantisObjectData& mantis) {
         if (auto* eating = dynamic_cast<EatExecution*>(mantis.mCurAction.get()))
@@ -162,13 +179,7 @@ void BreedManager::FreeRetiredItems() {
         if (auto* snail = dynamic_cast<BattleGolderObjectData*>(object))
             named.push_back(snail->mTarBattleEffectGoldData);
     std::erase_if(mOwnedObjects, [&named](const std::unique_ptr<BattleBaseObjectData>& object) {
-        if (object->mIsActive || object->mBattleBaseObjectUnit) return false;
-        const auto* effect = dynamic_cast<const BattleEffectObjectData*>(object.get());
-        if (!effect) return false;
-        const int type = effect->mEffectType;
-        if (type != BattleEffectGoldData::kEffectType && type != BattleEffectFoodData::kEffectType)
-            return false;
-        return std::find(named.begin(), named.end(), object.get()) == named.end();
+        return IsRetiredItem(*object) && std::find(named.begin(), named.end(), object.get()) == named.end();
     });
 }
 
@@ -485,11 +496,19 @@ BattleMantisObjectData* BreedManager::GetBestMantisExceptSelect(const BattleMant
     return drawn->IsNotHaveAction() ? drawn : nullptr;
 }
 
+// The slots reserved by mantises walking to breed are gathered in one pass over the farm.
 int BreedManager::GetFreeEggSlotIndex() const {
     const auto& eggs = UserModel::Instance().mMantisEggInfos;
     const int slots = GetCurNestNum();
+    std::vector<bool> reserved(static_cast<size_t>(std::max(slots, 0)), false);
+    ForEachFarmMantis([&reserved](BattleMantisObjectData& mantis) {
+        const int index = mantis.mCurBreedIndexId;
+        if (mantis.mCurMantisActionType == MantisActionType::Breed && index >= 0 &&
+            static_cast<size_t>(index) < reserved.size())
+            reserved[static_cast<size_t>(index)] = true;
+    });
     for (int slot = 0; slot < slots; ++slot) {
-        if (eggs.contains(slot) || IsHaveMantisUse(slot)) continue;
+        if (eggs.contains(slot) || reserved[static_cast<size_t>(slot)]) continue;
         if (mScene && !mScene->GetNest(slot)) continue;
         return slot;
     }
