@@ -164,8 +164,6 @@ void ApiHelper::ReceiveAdsBoxReward(GoodsCallback callBack) {
     api_reply::Done(callBack, granted);
 }
 
-void ApiHelper::ReceiveAdsBoxTimesMantis(GoodsCallback /*callBack*/) {}
-
 void ApiHelper::ReceiveGoldNotEnoughAdsReward(GoodsCallback callBack) {
     ReceiveShortageAd({"ADGoldInadequateCount", &UserModel::mGoldEnoughAdsTimes,
                        &UserModel::UpdateGoldEnoughTimes, GoldOffer},

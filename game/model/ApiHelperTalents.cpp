@@ -36,6 +36,14 @@ std::optional<GoodsInfo> MilestoneMantis() {
     return ApiHelper::AddMyMantisByReward(RandomHelper::RandomItem(candidates)->Id, MantisPlace::Breed);
 }
 
+// The milestone mantis when the ad count is a milestone; the refusal without a tip otherwise.
+void ReplyMilestoneMantis(int64_t adsCount, const ApiHelper::GoodsCallback& callBack) {
+    const std::optional<GoodsInfo> mantis =
+        StaticDataInterface::AdsCountReward.IsHasTimes(adsCount) ? MilestoneMantis() : std::nullopt;
+    if (!mantis) return api_reply::Refused(callBack);
+    api_reply::Done(callBack, GoodsList{*mantis});
+}
+
 }  // namespace
 
 void ApiHelper::InheritMantisTalent(int64_t myMantisUID1, int64_t myMantisUID2, bool isAds, bool mIsGuide,
@@ -68,9 +76,11 @@ void ApiHelper::ExectTrainEvent(int64_t eventUID, int selectIndex, bool isAds, C
 void ApiHelper::AddTrainAdsTimes(int times, GoodsCallback callBack) {
     UserModel& model = UserModel::Instance();
     model.AddTrainEventAdsTimes(times);
-    const std::optional<GoodsInfo> mantis =
-        StaticDataInterface::AdsCountReward.IsHasTimes(model.mTrainEventAdsTimes) ? MilestoneMantis()
-                                                                                  : std::nullopt;
-    if (!mantis) return api_reply::Refused(callBack);
-    api_reply::Done(callBack, GoodsList{*mantis});
+    ReplyMilestoneMantis(model.mTrainEventAdsTimes, callBack);
+}
+
+// A milestone count of ad boxes grants what a training-event milestone grants; any other count
+// answers the refusal without a tip.
+void ApiHelper::ReceiveAdsBoxTimesMantis(GoodsCallback callBack) {
+    ReplyMilestoneMantis(UserModel::Instance().mAdsBoxReceiveTimes, callBack);
 }

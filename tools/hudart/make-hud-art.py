@@ -7,6 +7,7 @@ Run from the repository root, then rebuild the asset index:
 """
 import importlib.util
 import os
+import re
 
 # The egg screens' art script lends its file helpers and template node builders.
 _spec = importlib.util.spec_from_file_location("eggart", os.path.join(os.path.dirname(__file__), "../eggart/make-egg-art.py"))
@@ -72,15 +73,33 @@ def atlas_sprites():
     for name, _caption, colour, _red in BAR:
         s["btn_dibu_%s" % name.lower()] = bar_icon_svg(colour, False)
         s["btn_dibu_%s_liang" % name.lower()] = bar_icon_svg(colour, True)
+    # The helper's fire and button and the ad-box button.
+    s.update({"img_zhujiemian_huo": svg(120, 140, '<path d="M60 6 C90 50 110 70 100 104 C92 130 28 130 20 104 C12 76 40 60 60 6 Z" fill="#FF7A2A"/>'
+                                                     '<path d="M60 50 C76 80 84 92 78 110 C72 126 48 126 42 110 C38 94 50 80 60 50 Z" fill="#FFD040"/>'),
+                "btn_zhujiemian_bianyi": svg(120, 120, '<circle cx="60" cy="60" r="54" fill="#C060E0" stroke="#5A2070" stroke-width="6"/>'
+                                                       '<text x="60" y="78" font-size="48" text-anchor="middle" fill="#FFFFFF" font-weight="bold">变</text>'),
+                "btn_zhujiemian_baoxiang": svg(120, 120, '<rect x="12" y="40" width="96" height="68" rx="10" fill="#C8842A" stroke="#5A3A10" stroke-width="6"/>'
+                                                         '<path d="M12 56 Q60 6 108 56 Z" fill="#E8A040" stroke="#5A3A10" stroke-width="6"/>'
+                                                         '<rect x="50" y="56" width="20" height="26" rx="4" fill="#FFE070"/>')})
     return s
 
 
+def with_opacity(body):
+    """Eight-digit colours written as a colour and its opacity, which every SVG reader knows."""
+    return re.sub(r'(fill|stroke)="#([0-9A-Fa-f]{6})([0-9A-Fa-f]{2})"',
+                  lambda m: '%s="#%s" %s-opacity="%.2f"' % (m.group(1), m.group(2), m.group(1), int(m.group(3), 16) / 255), body)
+
+
+def write_named_atlas(atlas, sprites):
+    """The sprites' SVG files and the atlas listing them."""
+    for name, body in sprites.items():
+        write("%s/%s.svg" % (atlas, name), with_opacity(body))
+    lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, atlas, n) for n in sprites]
+    write(atlas + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+
+
 def write_atlas():
-    sprites = atlas_sprites()
-    for name, text in sprites.items():
-        write("%s/%s.svg" % (ATLAS, name), text)
-    lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, ATLAS, n) for n in sprites]
-    write(ATLAS + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+    write_named_atlas(ATLAS, atlas_sprites())
 
 
 def write_egg_skeleton():
@@ -159,7 +178,19 @@ def normal_layout():
         node("Full", (0, -80), (80, 44), [image(RES + "img_zhujiemian_man.png")], active=False)])
     tree = node("TreeHole", (0, 300), (200, 60), [image(RES + "img_zhujiemian_shudong.png")],
                 [node("Value", (0, 0), (200, 56), [text("0/0", 32, "#C8F0A0FF")])])
-    return node("Normal", (0, 0), (0, 0), [], feature_column() + [warehouse, tree],
+    crazy = node("CrazyMutation", (440, 250), (140, 180), [{"class": "CrazyMutation", "mFireSkeltonG": "Normal/CrazyMutation/Content/Fire",
+                                                           "mContentObj": "Normal/CrazyMutation/Content",
+                                                           "mDownTimeTxt": "Normal/CrazyMutation/Content/Time"}], [
+        node("Content", (0, 0), (140, 180), [], [
+            node("Fire", (0, 20), (120, 140), [image(RES + "img_zhujiemian_huo.png")], active=False),
+            node("Icon", (0, 20), (110, 110), [image(RES + "btn_zhujiemian_bianyi.png", raycast=True), button("", target="Normal/CrazyMutation", component="CrazyMutation")]),
+            node("Time", (0, -60), (160, 40), [text("00:00:00", 26, WHITE)], active=False)])])
+    box = node("WindfallOfFortune", (440, 50), (140, 180), [{"class": "WindfallOfFortune", "mContentObj": "Normal/WindfallOfFortune/Box",
+                                                              "mDownTimeTxt": "Normal/WindfallOfFortune/Time"}], [
+        node("Box", (0, 20), (110, 110), [image(RES + "btn_zhujiemian_baoxiang.png", raycast=True),
+                                          button("", target="Normal/WindfallOfFortune", component="WindfallOfFortune")], active=False),
+        node("Time", (0, -60), (160, 40), [text("", 26, WHITE)])])
+    return node("Normal", (0, 0), (0, 0), [], feature_column() + [warehouse, tree, crazy, box],
                 rect={"anchorMin": [0, 0], "anchorMax": [1, 1]})
 
 
@@ -235,10 +266,7 @@ def write_setting_atlas():
                                              '<path d="M18 33 L28 44 L47 22" stroke="#FFFFFF" stroke-width="7" fill="none" stroke-linecap="round"/>'),
                "img_shezhi_qq": svg(64, 64, '<circle cx="32" cy="32" r="28" fill="#4AA8F0"/>'
                                            '<text x="32" y="42" font-size="26" text-anchor="middle" fill="#FFFFFF" font-weight="bold">QQ</text>')}
-    for name, text_ in sprites.items():
-        write("%s/%s.svg" % (SET_ATLAS, name), text_)
-    lines = ['    {"name": "%s", "file": "%s/%s.svg"}' % (n, SET_ATLAS, n) for n in sprites]
-    write(SET_ATLAS + ".spriteatlas", '{\n  "sprites": [\n' + ",\n".join(lines) + "\n  ]\n}\n")
+    write_named_atlas(SET_ATLAS, sprites)
 
 
 def popup(name, fields, size, title, children):
@@ -309,7 +337,105 @@ def write_small_dialogs():
         write_json("Dialog/%s/%s.prefab" % (cls, cls), notice)
 
 
+WIND_ATLAS = "SpriteAtlas/dialog_windfalloffortune"
+WIND_RES = "Dialog/WindfallOfFortune/Image/"
+
+
+def write_offer_art():
+    """The box pictures of gold and of diamonds."""
+    box = {"img_tjhc_peitu": svg(300, 240, '<ellipse cx="150" cy="200" rx="130" ry="30" fill="#00000030"/>'
+                                           + "".join('<ellipse cx="%d" cy="%d" rx="44" ry="18" fill="#F0C040" stroke="#A07010" stroke-width="5"/>' % (x, y)
+                                                     for x, y in ((100, 190), (200, 190), (150, 160), (110, 130), (190, 130), (150, 100)))),
+           "img_tjhc_peitu 1": svg(300, 240, '<ellipse cx="150" cy="200" rx="130" ry="30" fill="#00000030"/>'
+                                             + "".join('<path d="M%d %d l30 -30 l30 30 l-30 40 Z" fill="#6AD0FF" stroke="#2A70B0" stroke-width="5"/>' % (x, y)
+                                                       for x, y in ((60, 180), (180, 180), (120, 130), (120, 190))))}
+    write_named_atlas(WIND_ATLAS, box)
+
+
+def write_offer_dialogs():
+    crazy = popup("CrazyMutationDialog", {"class": "CrazyMutationDialog", "mQualityImg": "Panel/Fire", "mDesTxt": "Panel/Des",
+                                          "mDownTimeTxt": "Panel/Time/Value", "mAddDownTimeTxt": "Panel/Ads/Add"}, (900, 820), "疯狂变异", [
+        node("Fire", (0, 200), (120, 140), [image(RES + "img_zhujiemian_huo.png")]),
+        node("Des", (0, 80), (760, 100), [text("繁育助手生效期间，新产的虫卵孵化时间减半", 34)]),
+        node("Time", (0, -20), (600, 60), [], [node("Label", (-110, 0), (240, 60), [text("剩余时间：", 34, BROWN, "MiddleRight")]),
+                                               node("Value", (100, 0), (200, 60), [text("00:00:00", 36, "#C0305AFF", "MiddleLeft")])]),
+        eggart.label_button("Ads", (0, -180), (360, 120), "Ads", "观看广告", children=[
+            node("Add", (0, -90), (300, 50), [text("+0分钟", 34, "#5A8A30FF")])]),
+        eggart.label_button("Close", (380, 340), (90, 90), "Close", "X", "Common/ImageBest/btn_tongyong_anniu5.png")])
+    write_json("Dialog/CrazyMutationDialog/CrazyMutationDialog.prefab", crazy)
+    wind = popup("WindfallOfFortuneDialog", {"class": "WindfallOfFortuneDialog", "mGoodsItem": "UI/Main/GoodsItem.prefab",
+                                              "content": "Panel/Rewards", "mAdNum": "Panel/Milestone/Value",
+                                              "mGoodsImage": "Panel/Picture"}, (900, 900), "天降横财", [
+        node("Picture", (0, 180), (300, 240), [image(WIND_RES + "img_tjhc_peitu.png")]),
+        node("Rewards", (0, -20), (600, 200), [{"class": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter"}]),
+        node("Milestone", (0, -150), (700, 50), [], [node("Before", (-170, 0), (140, 50), [text("再领取", 30, "#8A7A60FF", "MiddleRight")]),
+                                                     node("Value", (-70, 0), (60, 50), [text("0", 32, "#C0305AFF")]),
+                                                     node("After", (90, 0), (260, 50), [text("次可获得螳螂奖励", 30, "#8A7A60FF", "MiddleLeft")])]),
+        node("Get", (0, -280), (360, 120), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True), button("", "GetGoodsButtonClick")],
+             [node("Caption", (0, 0), (360, 120), [text("观看广告领取", 38, WHITE)])]),
+        node("Close", (380, 380), (90, 90), [image("Common/ImageBest/btn_tongyong_anniu5.png", raycast=True), button("", "CloseButtonClick")],
+             [node("Caption", (0, 0), (90, 90), [text("X", 38, WHITE)])])])
+    write_json("Dialog/WindfallOfFortune/WindfallOfFortuneDialog.prefab", wind)
+
+
+def write_gm_dialog():
+    """The testers' list with its prop and hero cells, time buttons and nine save slots."""
+    prop_cell = {"name": "GMPropItem", "rect": {"position": [0, 0], "size": [150, 150]},
+                 "components": [{"class": "GMpropItemCtrl", "mGoodsItem": "Cell"}],
+                 "children": [{"template": "UI/Main/GoodsItem.prefab", "name": "Cell", "rect": {"position": [0, 0], "size": [150, 150]}},
+                              node("Press", (0, 0), (150, 150), [image(color="#00000000", raycast=True), button("", target="", component="GMpropItemCtrl")])]}
+    write_json("Dialog/GMTool/GMPropItem.prefab", prop_cell)
+    hero_cell = node("GMHeroMantisItem", (0, 0), (200, 70), [{"class": "GMHeroMantisItemCtrl", "mMantisName": "Name"},
+                                                              image(color="#E8D8B0FF", raycast=True), button("", target="", component="GMHeroMantisItemCtrl")],
+                     [node("Name", (0, 0), (190, 60), [text("", 28)])])
+    write_json("Dialog/GMTool/GMHeroMantisItem.prefab", hero_cell)
+    slots = []
+    for n in range(1, 10):
+        y = 60 - (n - 1) * 80
+        slots.append(node("Slot%d" % n, (0, y), (900, 70), [], [
+            node("Input", (-160, 0), (480, 64), [image(color="#FFF8E8FF", raycast=True),
+                                                  {"class": "InputField", "textComponent": "Panel/Slots/Slot%d/Input/Text" % n}],
+                 [node("Text", (0, 0), (460, 60), [text("", 28, BROWN, "MiddleLeft")])]),
+            node("Save", (180, 0), (150, 64), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True), button(str(n), "AddSaveKey")],
+                 [node("Caption", (0, 0), (150, 64), [text("存档%d" % n, 26, WHITE)])]),
+            node("Erase", (350, 0), (150, 64), [image("Common/ImageBest/btn_tongyong_anniu5.png", raycast=True), button(str(n), "RemoveSaveKey")],
+                 [node("Caption", (0, 0), (150, 64), [text("清除", 26, WHITE)])])]))
+    grid = {"class": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [10, 10], "childAlignment": "UpperCenter"}
+    times = [node(p, (-330 + i * 220, 0), (200, 70), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True), button(p, "AddGMTime")],
+                  [node("Caption", (0, 0), (200, 70), [text(c, 28, WHITE)])])
+             for i, (p, c) in enumerate((("addTime1", "+1分钟"), ("addTime10", "+10分钟"), ("addTime60", "+1小时"), ("addTimeDay", "+1天")))]
+    fields = {"class": "GMPropsListDialog", "mPropsItem": "Dialog/GMTool/GMPropItem.prefab", "mPropsItemRoot": "Panel/Props",
+              "mHeroMantisItem": "Dialog/GMTool/GMHeroMantisItem.prefab", "mHeroMantisItemRoot": "Panel/Heroes",
+              "mOffTimeText": "Panel/Time/Value", "mInputFields": ["Panel/Slots/Slot%d/Input" % n for n in range(1, 10)]}
+    dialog = popup("GMPropsListDialog", fields, (1000, 1760), "GM工具", [
+        node("Props", (0, 560), (960, 480), [grid]),
+        node("Heroes", (0, 250), (960, 160), [dict(grid, cellSize=[200, 70])]),
+        node("Time", (0, 130), (960, 80), [], [node("Value", (-380, 0), (180, 60), [text("00:00:00", 30)])] + times),
+        node("Slots", (0, -300), (960, 720), [], slots),
+        eggart.label_button("Close", (430, 810), (90, 90), "close", "X", "Common/ImageBest/btn_tongyong_anniu5.png")])
+    write_json("Dialog/GMTool/GMPropsListDialog.prefab", dialog)
+
+
+def write_hang_up_dialog():
+    fields = {"class": "HangUpDialog", "mRemainTxt": "Panel/Remain", "mDownTimeTxt": "Panel/Time/Value",
+              "mGoodItemPrefab": "UI/Main/GoodsItem.prefab", "mRewardParentTran": "Panel/Rewards", "mAdsObject": "Panel/MultGet"}
+    layout = {"class": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter"}
+    dialog = popup("HangUpDialog", fields, (900, 900), "挂机奖励", [
+        node("Time", (0, 270), (600, 70), [], [node("Label", (-120, 0), (260, 60), [text("已累计：", 36, BROWN, "MiddleRight")]),
+                                               node("Value", (110, 0), (220, 60), [text("00:00:00", 38, "#C0305AFF", "MiddleLeft")])]),
+        node("Remain", (0, 200), (760, 50), [text("*最多累计离线0小时奖励*", 30, "#8A7A60FF")]),
+        node("Rewards", (0, 20), (800, 220), [layout]),
+        eggart.label_button("OneGet", (-190, -250), (300, 110), "OneGet", "领取", "Common/ImageBest/btn_tongyong_anniu5.png"),
+        eggart.label_button("MultGet", (190, -250), (300, 110), "MultGet", "双倍领取"),
+        eggart.label_button("Close", (380, 380), (90, 90), "Close", "X", "Common/ImageBest/btn_tongyong_anniu5.png")])
+    write_json("Dialog/HangUpDialog/HangUpDialog.prefab", dialog)
+
+
 if __name__ == "__main__":
+    write_gm_dialog()
+    write_offer_art()
+    write_offer_dialogs()
+    write_hang_up_dialog()
     write_setting_atlas()
     write_setting_dialog()
     write_small_dialogs()

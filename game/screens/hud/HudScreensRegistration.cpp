@@ -9,9 +9,15 @@
 #include "farm/BreedNestComponent.h"
 #include "farm/BreedScene.h"
 #include "screens/hud/AppraiseDialog.h"
+#include "screens/hud/CrazyMutation.h"
+#include "screens/hud/CrazyMutationDialog.h"
 #include "screens/hud/DownWeight.h"
 #include "screens/hud/FiveStarAppraiseDialog.h"
 #include "screens/hud/FlyEggWidget.h"
+#include "screens/hud/GMHeroMantisItemCtrl.h"
+#include "screens/hud/GMPropsListDialog.h"
+#include "screens/hud/GMpropItemCtrl.h"
+#include "screens/hud/HangUpDialog.h"
 #include "screens/hud/HeadWidget.h"
 #include "screens/hud/MainDialog.h"
 #include "screens/hud/QQGroupWidget.h"
@@ -20,6 +26,8 @@
 #include "screens/hud/SuitableAgeDialog.h"
 #include "screens/hud/UnlockHeroMantisTipDialog.h"
 #include "screens/hud/UnlockOneByOneDialog.h"
+#include "screens/hud/WindfallOfFortune.h"
+#include "screens/hud/WindfallOfFortuneDialog.h"
 #include "screens/main/MainSceneParts.h"
 
 void HudScreensRegistration::Register() {
@@ -35,6 +43,14 @@ void HudScreensRegistration::Register() {
     engine::ComponentRegistry::Register<UnlockHeroMantisTipDialog>("UnlockHeroMantisTipDialog");
     engine::ComponentRegistry::Register<UnlockOneByOneDialog>("UnlockOneByOneDialog");
     engine::ComponentRegistry::Register<QQGroupWidget>("QQGroupWidget");
+    engine::ComponentRegistry::Register<HangUpDialog>("HangUpDialog");
+    engine::ComponentRegistry::Register<GMPropsListDialog>("GMPropsListDialog");
+    engine::ComponentRegistry::Register<GMpropItemCtrl>("GMpropItemCtrl");
+    engine::ComponentRegistry::Register<GMHeroMantisItemCtrl>("GMHeroMantisItemCtrl");
+    engine::ComponentRegistry::Register<CrazyMutation>("CrazyMutation");
+    engine::ComponentRegistry::Register<CrazyMutationDialog>("CrazyMutationDialog");
+    engine::ComponentRegistry::Register<WindfallOfFortune>("WindfallOfFortune");
+    engine::ComponentRegistry::Register<WindfallOfFortuneDialog>("WindfallOfFortuneDialog");
     MainSceneParts::Register("MainHud", BuildMainHud);
 }
 

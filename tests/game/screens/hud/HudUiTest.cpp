@@ -75,8 +75,12 @@ TEST_F(HudUiTest, EveryFeatureButtonOfAnOpenGameRequestsItsDialog) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(PressHud(button));
         EXPECT_TRUE(Requested(path));
+        if (std::string(path) == Constant::QuickSellDialog || std::string(path) == Constant::HangUpDialog) {
+            EXPECT_TRUE(IsOpen(path)) << "a dialog that exists opens";
+        }
+        DialogManager::Instance()->DestroyAllDialog();
+        Step(5);
     }
-    EXPECT_TRUE(IsOpen(Constant::QuickSellDialog));
 }
 
 TEST_F(HudUiTest, TheBottomBarOpensTheCollectionAndSwitchesToTheHeroLayout) {
@@ -194,10 +198,11 @@ TEST_F(HudUiTest, TwoEggsFlyInParallelEachFromItsNestAndLandInTheWarehouse) {
     Advance(1.2f);
     EXPECT_EQ(FlyingEggs(), 0);
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_PLAY_EGG_FLY_WAREHORSE, first);
-    EXPECT_EQ(main->mSeqs.size(), 3u);
+    const std::vector<engine::SequencePtr> flights = main->mSeqs;
+    EXPECT_EQ(flights.size(), 3u);
     engine::World::Instance().Destroy(HudRoot());
     Step(1);
-    for (const engine::SequencePtr& seq : main->mSeqs) EXPECT_FALSE(seq && seq->IsActive());
+    for (const engine::SequencePtr& seq : flights) EXPECT_FALSE(seq && seq->IsActive());
 }
 
 TEST_F(HudUiTest, AnEggOfASlotWithoutANestDoesNotFly) {

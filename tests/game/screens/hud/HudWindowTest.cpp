@@ -3,6 +3,7 @@
 #include "HudScreenTest.h"
 #include "engine/core/DrawList.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/DialogManager.h"
 #include "screens/hud/SettingDialog.h"
 #include "support/TestWindow.h"
 
@@ -103,6 +104,42 @@ TEST_F(HudWindowTest, TheSettingsOpenFromTheTopBar) {
     ASSERT_EQ(p.size(), 1u);
     // The green tick of the music switch.
     EXPECT_TRUE(p[0].g > p[0].r + 20 && p[0].g > p[0].b + 20) << Rgb(p[0]);
+    for (const char* missing : {"missing sprite", "图集中未加载到图片"})
+        EXPECT_EQ(LogCount(missing), 0) << missing;
+}
+
+struct HudOfferShot {
+    const char* path;
+    const char* file;
+    const char* probe;  // an object of the dialog whose picture must be drawn
+};
+
+TEST_F(HudWindowTest, TheIdlePanelTheHelperAndTheAdBoxOffersOverTheFarm) {
+    Model().mUnlcokLandID = 10004;
+    Model().mOnHookCumulativeTime = 5400;
+    Model().mBreedHelperTime = 1200;
+    BuildMain();
+    for (const HudOfferShot& shot :
+         {HudOfferShot{Constant::HangUpDialog, "hud_idle.png", "Panel/MultGet"},
+          HudOfferShot{Constant::CrazyMutationDialog, "hud_helper.png", "Panel/Fire"},
+          HudOfferShot{Constant::WindfallOfFortuneDialog, "hud_ad_box.png", "Panel/Picture"}}) {
+        SCOPED_TRACE(shot.file);
+        DialogManager::Instance()->CreateDialog(shot.path, nullptr);
+        Step(40);
+        BaseDialog* dialog = DialogManager::Instance()->GetDialog(shot.path);
+        ASSERT_TRUE(dialog);
+        const std::string path = (mShots / shot.file).string();
+        ASSERT_TRUE(mBackend->SaveScreenshot(path));
+        const auto p = testing_support::ReadScreenshotPixels(
+            path,
+            {engine::RectTransform::Of(ui.Find(dialog->GetGameObject(), shot.probe))->GetCanvasCenter()});
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_FALSE(Near(p[0], 0xFF, 0xF8, 0xE8)) << "the picture is drawn over the panel: " << Rgb(p[0]);
+        for (const engine::DrawCommand& c : engine::DrawList::Instance().Commands())
+            EXPECT_TRUE(c.spriteKey.empty() || !c.spriteFile.empty()) << c.source << " " << c.spriteKey;
+        DialogManager::Instance()->DestroyAllDialog();
+        Step(5);
+    }
     for (const char* missing : {"missing sprite", "图集中未加载到图片"})
         EXPECT_EQ(LogCount(missing), 0) << missing;
 }
