@@ -378,6 +378,44 @@ def write_offer_dialogs():
     write_json("Dialog/WindfallOfFortune/WindfallOfFortuneDialog.prefab", wind)
 
 
+def write_gm_dialog():
+    """The testers' list with its prop and hero cells, time buttons and nine save slots."""
+    prop_cell = {"name": "GMPropItem", "rect": {"position": [0, 0], "size": [150, 150]},
+                 "components": [{"class": "GMpropItemCtrl", "mGoodsItem": "Cell"}],
+                 "children": [{"template": "UI/Main/GoodsItem.prefab", "name": "Cell", "rect": {"position": [0, 0], "size": [150, 150]}},
+                              node("Press", (0, 0), (150, 150), [image(color="#00000000", raycast=True), button("", target="", component="GMpropItemCtrl")])]}
+    write_json("Dialog/GMTool/GMPropItem.prefab", prop_cell)
+    hero_cell = node("GMHeroMantisItem", (0, 0), (200, 70), [{"class": "GMHeroMantisItemCtrl", "mMantisName": "Name"},
+                                                              image(color="#E8D8B0FF", raycast=True), button("", target="", component="GMHeroMantisItemCtrl")],
+                     [node("Name", (0, 0), (190, 60), [text("", 28)])])
+    write_json("Dialog/GMTool/GMHeroMantisItem.prefab", hero_cell)
+    slots = []
+    for n in range(1, 10):
+        y = 60 - (n - 1) * 80
+        slots.append(node("Slot%d" % n, (0, y), (900, 70), [], [
+            node("Input", (-160, 0), (480, 64), [image(color="#FFF8E8FF", raycast=True),
+                                                  {"class": "InputField", "textComponent": "Panel/Slots/Slot%d/Input/Text" % n}],
+                 [node("Text", (0, 0), (460, 60), [text("", 28, BROWN, "MiddleLeft")])]),
+            node("Save", (180, 0), (150, 64), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True), button(str(n), "AddSaveKey")],
+                 [node("Caption", (0, 0), (150, 64), [text("存档%d" % n, 26, WHITE)])]),
+            node("Erase", (350, 0), (150, 64), [image("Common/ImageBest/btn_tongyong_anniu5.png", raycast=True), button(str(n), "RemoveSaveKey")],
+                 [node("Caption", (0, 0), (150, 64), [text("清除", 26, WHITE)])])]))
+    grid = {"class": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [10, 10], "childAlignment": "UpperCenter"}
+    times = [node(p, (-330 + i * 220, 0), (200, 70), [image("Common/ImageBest/btn_tongyong_anniu.png", raycast=True), button(p, "AddGMTime")],
+                  [node("Caption", (0, 0), (200, 70), [text(c, 28, WHITE)])])
+             for i, (p, c) in enumerate((("addTime1", "+1分钟"), ("addTime10", "+10分钟"), ("addTime60", "+1小时"), ("addTimeDay", "+1天")))]
+    fields = {"class": "GMPropsListDialog", "mPropsItem": "Dialog/GMTool/GMPropItem.prefab", "mPropsItemRoot": "Panel/Props",
+              "mHeroMantisItem": "Dialog/GMTool/GMHeroMantisItem.prefab", "mHeroMantisItemRoot": "Panel/Heroes",
+              "mOffTimeText": "Panel/Time/Value", "mInputFields": ["Panel/Slots/Slot%d/Input" % n for n in range(1, 10)]}
+    dialog = popup("GMPropsListDialog", fields, (1000, 1760), "GM工具", [
+        node("Props", (0, 560), (960, 480), [grid]),
+        node("Heroes", (0, 250), (960, 160), [dict(grid, cellSize=[200, 70])]),
+        node("Time", (0, 130), (960, 80), [], [node("Value", (-380, 0), (180, 60), [text("00:00:00", 30)])] + times),
+        node("Slots", (0, -300), (960, 720), [], slots),
+        eggart.label_button("Close", (430, 810), (90, 90), "close", "X", "Common/ImageBest/btn_tongyong_anniu5.png")])
+    write_json("Dialog/GMTool/GMPropsListDialog.prefab", dialog)
+
+
 def write_hang_up_dialog():
     fields = {"class": "HangUpDialog", "mRemainTxt": "Panel/Remain", "mDownTimeTxt": "Panel/Time/Value",
               "mGoodItemPrefab": "UI/Main/GoodsItem.prefab", "mRewardParentTran": "Panel/Rewards", "mAdsObject": "Panel/MultGet"}
@@ -394,6 +432,7 @@ def write_hang_up_dialog():
 
 
 if __name__ == "__main__":
+    write_gm_dialog()
     write_offer_art()
     write_offer_dialogs()
     write_hang_up_dialog()

@@ -14,6 +14,9 @@
 #include "screens/hud/DownWeight.h"
 #include "screens/hud/FiveStarAppraiseDialog.h"
 #include "screens/hud/FlyEggWidget.h"
+#include "screens/hud/GMHeroMantisItemCtrl.h"
+#include "screens/hud/GMPropsListDialog.h"
+#include "screens/hud/GMpropItemCtrl.h"
 #include "screens/hud/HangUpDialog.h"
 #include "screens/hud/HeadWidget.h"
 #include "screens/hud/MainDialog.h"
@@ -41,6 +44,9 @@ void HudScreensRegistration::Register() {
     engine::ComponentRegistry::Register<UnlockOneByOneDialog>("UnlockOneByOneDialog");
     engine::ComponentRegistry::Register<QQGroupWidget>("QQGroupWidget");
     engine::ComponentRegistry::Register<HangUpDialog>("HangUpDialog");
+    engine::ComponentRegistry::Register<GMPropsListDialog>("GMPropsListDialog");
+    engine::ComponentRegistry::Register<GMpropItemCtrl>("GMpropItemCtrl");
+    engine::ComponentRegistry::Register<GMHeroMantisItemCtrl>("GMHeroMantisItemCtrl");
     engine::ComponentRegistry::Register<CrazyMutation>("CrazyMutation");
     engine::ComponentRegistry::Register<CrazyMutationDialog>("CrazyMutationDialog");
     engine::ComponentRegistry::Register<WindfallOfFortune>("WindfallOfFortune");

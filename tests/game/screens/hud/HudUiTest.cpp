@@ -198,10 +198,11 @@ TEST_F(HudUiTest, TwoEggsFlyInParallelEachFromItsNestAndLandInTheWarehouse) {
     Advance(1.2f);
     EXPECT_EQ(FlyingEggs(), 0);
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_PLAY_EGG_FLY_WAREHORSE, first);
-    EXPECT_EQ(main->mSeqs.size(), 3u);
+    const std::vector<engine::SequencePtr> flights = main->mSeqs;
+    EXPECT_EQ(flights.size(), 3u);
     engine::World::Instance().Destroy(HudRoot());
     Step(1);
-    for (const engine::SequencePtr& seq : main->mSeqs) EXPECT_FALSE(seq && seq->IsActive());
+    for (const engine::SequencePtr& seq : flights) EXPECT_FALSE(seq && seq->IsActive());
 }
 
 TEST_F(HudUiTest, AnEggOfASlotWithoutANestDoesNotFly) {
