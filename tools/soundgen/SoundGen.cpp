@@ -1,9 +1,9 @@
 // Writes the game's sounds, made from plain waves: a short click, a tab tick, a coin chime, a catch
-// chirp, an egg crack, a calm looping tune, the combat demonstration's blade, whirl and orb, and the
-// chapter battle's looping music, fight-start horn and explosion.
+// chirp, an egg crack, the ground slam's blast, a calm looping tune, the combat demonstration's
+// blade, whirl and orb, and the chapter battle's looping music and fight-start horn.
 //   soundgen OUTPUT_DIR   writes Click.wav, UI_ClickTab.wav, GetGold.wav, CatchManti.wav,
-//                         EggBroken.wav and MainBgm.wav there, and Slash.wav, Whirl.wav and Orb.wav
-//                         in its Combat/, and BattleBgm.wav, BattleStart.wav and Baozha.wav
+//                         EggBroken.wav, Baozha.wav and MainBgm.wav there, and Slash.wav, Whirl.wav and
+//                         Orb.wav in its Combat/, and BattleBgm.wav and BattleStart.wav
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -194,6 +194,19 @@ std::vector<double> Orb() {
     return s;
 }
 
+// A ground slam's blast: a deep falling thump under a burst of noise that dies away, 700 ms.
+std::vector<double> Baozha() {
+    std::vector<double> s(static_cast<size_t>(kRate * 0.7));
+    uint32_t seed = 23;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double thump = std::sin(2 * kPi * (70 - 40 * t) * t) * std::exp(-t * 6);
+        const double burst = Noise(seed) * std::exp(-t * 12);
+        s[i] = 0.55 * thump + 0.35 * burst;
+    }
+    return s;
+}
+
 // A driving battle loop: a minor melody in eighths over a pulsing bass and a drum on every beat,
 // 4 seconds a loop; notes end at zero so the loop joins without a click.
 std::vector<double> BattleBgm() {
@@ -231,20 +244,6 @@ std::vector<double> BattleStartHorn() {
     return s;
 }
 
-// An explosion: a deep falling thump under a burst of noise that dies away, 700 ms.
-std::vector<double> Explosion() {
-    std::vector<double> s(static_cast<size_t>(kRate * 0.7));
-    uint32_t seed = 23;
-    double low = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        low += 0.08 * (Noise(seed) - low);  // a soft low-pass: the rumble
-        const double thump = std::sin(2 * kPi * (70 - 40 * t) * t) * std::exp(-t * 6);
-        s[i] = 0.5 * thump + 1.6 * low * std::exp(-t * 5);
-    }
-    return s;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -257,10 +256,10 @@ int main(int argc, char** argv) {
         WriteWav(dir + "/Click.wav", Click()) && WriteWav(dir + "/UI_ClickTab.wav", TabTick()) &&
         WriteWav(dir + "/GetGold.wav", CoinChime()) && WriteWav(dir + "/CatchManti.wav", CatchChirp()) &&
         WriteWav(dir + "/EggBroken.wav", EggBroken()) && WriteWav(dir + "/BossZhan.wav", AceBurst()) &&
-        WriteWav(dir + "/MainBgm.wav", MainBgm()) && WriteWav(dir + "/Combat/Slash.wav", Slash()) &&
-        WriteWav(dir + "/Combat/Whirl.wav", Whirl()) && WriteWav(dir + "/Combat/Orb.wav", Orb()) &&
-        WriteWav(dir + "/BattleBgm.wav", BattleBgm()) && WriteWav(dir + "/BattleStart.wav", BattleStartHorn()) &&
-        WriteWav(dir + "/Baozha.wav", Explosion());
+        WriteWav(dir + "/Baozha.wav", Baozha()) && WriteWav(dir + "/MainBgm.wav", MainBgm()) &&
+        WriteWav(dir + "/Combat/Slash.wav", Slash()) && WriteWav(dir + "/Combat/Whirl.wav", Whirl()) &&
+        WriteWav(dir + "/Combat/Orb.wav", Orb()) && WriteWav(dir + "/BattleBgm.wav", BattleBgm()) &&
+        WriteWav(dir + "/BattleStart.wav", BattleStartHorn());
     if (!ok) std::fprintf(stderr, "soundgen: cannot write to %s\n", dir.c_str());
     return ok ? 0 : 1;
 }

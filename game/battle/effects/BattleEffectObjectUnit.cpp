@@ -146,12 +146,12 @@ bool BattleEffectObjectUnit::AddToScene(std::unique_ptr<BattleEffectObjectUnit> 
     return true;
 }
 
-void BattleEffectObjectUnit::Spawn(const BattleEffectSpawn& spawn) {
+BattleEffectObjectData* BattleEffectObjectUnit::Spawn(const BattleEffectSpawn& spawn) {
     const bool isName = spawn.res.find('/') == std::string::npos;
     std::unique_ptr<BattleEffectObjectUnit> view =
         isName ? CreateEffectUnit(spawn.res, spawn.angle, spawn.scale)
                : CreateEffectUnitByObj(spawn.res, spawn.angle, spawn.scale);
-    if (!view) return;
+    if (!view) return nullptr;
     BattleEffectObjectData* record = view->Effect();
     record->SetPos(spawn.pos);
     record->mBattleObjectHierarchyType = spawn.band;
@@ -159,5 +159,5 @@ void BattleEffectObjectUnit::Spawn(const BattleEffectSpawn& spawn) {
     if (spawn.disappearTime > 0) record->mNeedDisappearTime = spawn.disappearTime;
     record->AppearDelayTimer(spawn.appearDelay);
     if (spawn.bindTo) record->SetBindingObject(spawn.bindTo);
-    AddToScene(std::move(view));
+    return AddToScene(std::move(view)) ? record : nullptr;
 }

@@ -46,8 +46,9 @@ class BattleEffectObjectUnit : public BattleBaseObjectUnit {
                                                                          float scale);
 
     // Makes the effect a skill asks for (an effect name, or a template key with a folder), places its
-    // record and adds the view to the scene that shows effects now.
-    static void Spawn(const BattleEffectSpawn& spawn);
+    // record and adds the view to the scene that shows effects now; the record, none when nothing
+    // was made.
+    static BattleEffectObjectData* Spawn(const BattleEffectSpawn& spawn);
     // Adds a view to the scene of the world that shows effects now (a farm effect: the farm's);
     // false, and the view dropped, without one.
     static bool AddToScene(std::unique_ptr<BattleEffectObjectUnit> view, bool isBreed = false);

@@ -5,6 +5,7 @@
 #include "battle/skills/BattleBaseSkillState.h"
 #include "battle/units/BattleExecution.h"
 #include "battle/units/BattleObjectTypes.h"
+#include "engine/core/Math.h"
 
 class BattleBulletObjectData;
 class BattleSkillData;
@@ -99,6 +100,8 @@ class BattleSkillExecution : public BattleExecution {
     float FiringDirection() const;
     // The "TargetEnemy" parameter; none when the starter gave none.
     BattleUnitObjectData* TargetEnemy() const;
+    // The template's extra effect under a fired projectile, when it has one.
+    void ShowOtherRes(engine::Vector3 pos) const;
     // Fires every template of the generic template once, in list order.
     void FireBullets();
     // The common firing steps of the named projectile skills: the animation, the templates' count
@@ -111,7 +114,8 @@ class BattleSkillExecution : public BattleExecution {
     // template starts at its aim.
     void AutoAim(BattleBulletObjectData& record, const CommonBulletConfig& bullet, float ox, float oy) const;
     // The member's copy of the first template; none when its trigger draw drops it.
-    std::shared_ptr<CommonBulletConfig> CommonBulletCopy(int index, int count, const BulletFiring& firing) const;
+    std::shared_ptr<CommonBulletConfig> CommonBulletCopy(int index, int count,
+                                                         const BulletFiring& firing) const;
     void FireCommonBullet(int index, int count, const BulletFiring& firing);
     bool IsLockOnTargetLower() const;
     void MakeSelfEffect(const BattleEffectLook& look, bool sameDirection, BattleWorld& world) const;

@@ -95,15 +95,21 @@ void BattleSkillExecution::FireGenericBullet(const std::shared_ptr<CommonBulletC
     view->mBattleHurtData = mCreater->GetBattleHurtData(GetDamageRate(), nullptr);
     Log::Debug("BattleSkillData.mSkillId === " +
                (mBattleSkillData ? mBattleSkillData->mSkillId : std::string()));
+    const engine::Vector3 pos = record->mPos;
     world.AddBullet(std::move(view));
+    ShowOtherRes(pos);
+}
+
+void BattleSkillExecution::ShowOtherRes(engine::Vector3 pos) const {
+    const SkillConfig_Common& config = CommonConfig();
     if (!config.mIsOtherRes) return;
     BattleEffectSpawn effect;
     effect.res = config.mOtherRes;
     effect.scale = config.mOtherResScale;
-    effect.pos = record->mPos;
+    effect.pos = pos;
     effect.band = BattleObjectHierarchyType::BOTTOM_LAYER;
     effect.disappearTime = config.mOtherResTime;
-    world.CreateEffect(effect);
+    BattleWorld::Chapter().CreateEffect(effect);
 }
 
 void BattleSkillExecution::AutoAim(BattleBulletObjectData& record, const CommonBulletConfig& bullet, float ox,

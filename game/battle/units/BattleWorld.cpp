@@ -288,8 +288,8 @@ const std::vector<BattleUnitObjectData*>& BattleWorld::GetCampUnitList(BattleObj
     return index ? mCampUnitLists[*index] : kNone;
 }
 
-void BattleWorld::CreateEffect(const BattleEffectSpawn& spawn) {
-    BattleEffectObjectUnit::Spawn(spawn);
+BattleEffectObjectData* BattleWorld::CreateEffect(const BattleEffectSpawn& spawn) {
+    return BattleEffectObjectUnit::Spawn(spawn);
 }
 
 bool BattleWorld::IsInBoundary(engine::Vector3 pos) const {

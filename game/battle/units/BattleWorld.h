@@ -15,6 +15,7 @@
 
 class BattleBaseObjectData;
 class BattleBulletObjectUnit;
+class BattleEffectObjectData;
 class BattleSceneHost;
 class CommonBulletConfig;
 class SkillConfig_Common;
@@ -97,8 +98,9 @@ class BattleWorld {
     // Shakes the duel scene's branch of one side (left: the player's) after a hit in the duel.
     virtual void StartBranchShake(bool /*left*/, float /*duration*/, float /*strength*/) {}
     // Makes an effect view in the scene that shows effects now (the duel's while a duel runs, else
-    // the chapter's), places its record and adds it there; nothing when it cannot be made.
-    virtual void CreateEffect(const BattleEffectSpawn& spawn);
+    // the chapter's), places its record and adds it there; nothing when it cannot be made. Returns
+    // the record (kept by its manager until the battle ends), none when nothing was made.
+    virtual BattleEffectObjectData* CreateEffect(const BattleEffectSpawn& spawn);
     // Adds a projectile's or skill's damage to the skill's total (chapter battles count them).
     virtual void AddDpsParameter(const std::string& /*name*/, int /*num*/) {}
     // The next debug number of a projectile view.

@@ -128,9 +128,27 @@ void SkillAssetValidator::CheckBattleTemplate(const std::string& key, const Skil
 void SkillAssetValidator::CheckBullets(const std::string& key, const SkillDataObject& asset, Report& report) {
     const auto* config = dynamic_cast<const SkillConfig_Common*>(asset.SkillTemplateConfig.get());
     if (!config || std::string_view(config->ClassName()) == SkillConfig_Common::kClassName) return;
-    if (config->mBullets.empty())
+    if (config->mBullets.empty()) {
         report.errors.push_back(key + "：模板 " + config->ClassName() +
                                 " 的 mBullets 为空，没有可复制的子弹模板");
+        return;
+    }
+    // The members that rebuild their projectiles' children copy the first child of the first template.
+    static const std::set<std::string_view> kRebuildingChildren = {"SkillConfig_FeiShi",
+                                                                   "SkillConfig_FireSystemBianPao",
+                                                                   "SkillConfig_FireSystemDragon",
+                                                                   "SkillConfig_FireSystemYouTong",
+                                                                   "SkillConfig_LeiQiu",
+                                                                   "SkillConfig_ThunderSystemBenLeiZhan",
+                                                                   "SkillConfig_ThunderSystemJingHun",
+                                                                   "SkillConfig_ThunderSystemLeiTing",
+                                                                   "SkillConfig_WindSystemConfusion",
+                                                                   "SkillConfig_WindSystemCyclone",
+                                                                   "SkillConfig_XuanFeng",
+                                                                   "SkillConfig_YouTong"};
+    if (kRebuildingChildren.contains(config->ClassName()) && config->mBullets.front()->mBullets->empty())
+        report.errors.push_back(key + "：模板 " + config->ClassName() +
+                                " 的第一个子弹模板没有子弹模板（mBullets[0].mBullets 为空），无法复制子弹");
 }
 
 void SkillAssetValidator::CheckBulletTemplates(const std::string& key, const SkillDataObject& asset,

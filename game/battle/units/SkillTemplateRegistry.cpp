@@ -12,18 +12,68 @@
 #include "battle/skills/SkillConfig_CommonSummon.h"
 #include "battle/skills/SkillConfig_ElementMastery.h"
 #include "battle/skills/SkillConfig_NormalAttack.h"
+#include "battle/skills/named/BattleBianPaoExecution.h"
 #include "battle/skills/named/BattleBladeSystemBurstExecution.h"
+#include "battle/skills/named/BattleBladeSystemScatterExecution.h"
+#include "battle/skills/named/BattleBladeSystemSuRenZhanExecution.h"
+#include "battle/skills/named/BattleContagionSystemExecution.h"
 #include "battle/skills/named/BattleDiHuoExecution.h"
+#include "battle/skills/named/BattleFeiShiExecution.h"
+#include "battle/skills/named/BattleFireSystemBianPaoExecution.h"
 #include "battle/skills/named/BattleFireSystemDragonExecution.h"
+#include "battle/skills/named/BattleFireSystemYouTongExecution.h"
 #include "battle/skills/named/BattleJianQiExecution.h"
+#include "battle/skills/named/BattleLeiQiuExecution.h"
 #include "battle/skills/named/BattleLeiTingWanJunExecution.h"
+#include "battle/skills/named/BattleLeiZhanExecution.h"
+#include "battle/skills/named/BattleMiJianJueYingExecution.h"
+#include "battle/skills/named/BattleMiaoMiaoBaoDanExecution.h"
+#include "battle/skills/named/BattleSanHunExecution.h"
+#include "battle/skills/named/BattleShanowMagicExecution.h"
+#include "battle/skills/named/BattleSpiritSystemExecution.h"
+#include "battle/skills/named/BattleSurroundSystemExecution.h"
 #include "battle/skills/named/BattleThunderSystemBenLeiZhanExecution.h"
+#include "battle/skills/named/BattleThunderSystemJingHunExecution.h"
+#include "battle/skills/named/BattleThunderSystemLeiTingExecution.h"
+#include "battle/skills/named/BattleTurretSystemExecution.h"
+#include "battle/skills/named/BattleWindSystemBladeExecution.h"
+#include "battle/skills/named/BattleWindSystemConfusionExecution.h"
+#include "battle/skills/named/BattleWindSystemCycloneExecution.h"
+#include "battle/skills/named/BattleXuanFengExecution.h"
+#include "battle/skills/named/BattleXuanFengLuanWuExecution.h"
+#include "battle/skills/named/BattleYouTongExecution.h"
+#include "battle/skills/named/BattleZaDiExecution.h"
+#include "battle/skills/named/SkillConfig_BianPao.h"
 #include "battle/skills/named/SkillConfig_BladeSystemBurst.h"
+#include "battle/skills/named/SkillConfig_BladeSystemScatter.h"
+#include "battle/skills/named/SkillConfig_BladeSystemSuRenZhan.h"
+#include "battle/skills/named/SkillConfig_ContagionSystem.h"
 #include "battle/skills/named/SkillConfig_Dihuo.h"
+#include "battle/skills/named/SkillConfig_FeiShi.h"
+#include "battle/skills/named/SkillConfig_FireSystemBianPao.h"
 #include "battle/skills/named/SkillConfig_FireSystemDragon.h"
+#include "battle/skills/named/SkillConfig_FireSystemYouTong.h"
 #include "battle/skills/named/SkillConfig_JianQi.h"
+#include "battle/skills/named/SkillConfig_LeiQiu.h"
 #include "battle/skills/named/SkillConfig_LeiTingWanJun.h"
+#include "battle/skills/named/SkillConfig_LeiZhan.h"
+#include "battle/skills/named/SkillConfig_MiJianJueYing.h"
+#include "battle/skills/named/SkillConfig_MiaoMiaoBaoDan.h"
+#include "battle/skills/named/SkillConfig_SanHun.h"
+#include "battle/skills/named/SkillConfig_ShanowMagic.h"
+#include "battle/skills/named/SkillConfig_SpiritSystem.h"
+#include "battle/skills/named/SkillConfig_SurroundSystem.h"
 #include "battle/skills/named/SkillConfig_ThunderSystemBenLeiZhan.h"
+#include "battle/skills/named/SkillConfig_ThunderSystemJingHun.h"
+#include "battle/skills/named/SkillConfig_ThunderSystemLeiTing.h"
+#include "battle/skills/named/SkillConfig_TurretSystem.h"
+#include "battle/skills/named/SkillConfig_WindSystemBlade.h"
+#include "battle/skills/named/SkillConfig_WindSystemConfusion.h"
+#include "battle/skills/named/SkillConfig_WindSystemCyclone.h"
+#include "battle/skills/named/SkillConfig_XuanFeng.h"
+#include "battle/skills/named/SkillConfig_XuanFengLuanWu.h"
+#include "battle/skills/named/SkillConfig_YouTong.h"
+#include "battle/skills/named/SkillConfig_ZaDi.h"
 #include "battle/units/SkillConfig_ActionList.h"
 
 namespace Vorn::Combat {
@@ -35,10 +85,6 @@ using Entry = SkillTemplateRegistry::Entry;
 template <typename Config>
 std::function<std::unique_ptr<SkillConfigBase>()> ConfigOf() {
     return [] { return std::make_unique<Config>(); };
-}
-
-Entry Battle(std::string_view className, const char* label, const char* execution) {
-    return Entry{className, SkillAttribute{label, 2, execution, nullptr}, true, nullptr};
 }
 
 // A battle template whose settings and execution are part of the runtime.
@@ -59,41 +105,58 @@ std::vector<Entry> MakeEntries() {
                                                                         "BattleCommonSummonExecution"),
         Runnable<SkillConfig_ElementMastery, BattleElementMasteryExecution>("元素精通",
                                                                             "BattleElementMasteryExecution"),
-        Battle("SkillConfig_BianPao", "鞭炮", "BattleBianPaoExecution"),
+        Runnable<SkillConfig_BianPao, BattleBianPaoExecution>("鞭炮技能配置", "BattleBianPaoExecution"),
         Runnable<SkillConfig_BladeSystemBurst, BattleBladeSystemBurstExecution>(
             "刃系爆裂刃技能配置", "BattleBladeSystemBurstExecution"),
-        Battle("SkillConfig_BladeSystemScatter", "刃系-散射", "BattleBladeSystemScatterExecution"),
-        Battle("SkillConfig_BladeSystemSuRenZhan", "刃系-碎刃斩", "BattleBladeSystemSuRenZhanExecution"),
-        Battle("SkillConfig_ContagionSystem", "传染系", "BattleContagionSystemExecution"),
+        Runnable<SkillConfig_BladeSystemScatter, BattleBladeSystemScatterExecution>(
+            "刃系散刃技能配置", "BattleBladeSystemScatterExecution"),
+        Runnable<SkillConfig_BladeSystemSuRenZhan, BattleBladeSystemSuRenZhanExecution>(
+            "刃系碎刃斩技能配置", "BattleBladeSystemSuRenZhanExecution"),
+        Runnable<SkillConfig_ContagionSystem, BattleContagionSystemExecution>(
+            "传染体系技能配置", "BattleContagionSystemExecution"),
         Runnable<SkillConfig_Dihuo, BattleDiHuoExecution>("地火技能配置", "BattleDiHuoExecution"),
-        Battle("SkillConfig_FeiShi", "飞石", "BattleFeiShiExecution"),
-        Battle("SkillConfig_FireSystemBianPao", "火系-鞭炮", "BattleFireSystemBianPaoExecution"),
+        Runnable<SkillConfig_FeiShi, BattleFeiShiExecution>("飞石技能配置", "BattleFeiShiExecution"),
+        Runnable<SkillConfig_FireSystemBianPao, BattleFireSystemBianPaoExecution>(
+            "火系鞭炮技能配置", "BattleFireSystemBianPaoExecution"),
         Runnable<SkillConfig_FireSystemDragon, BattleFireSystemDragonExecution>(
             "火系炎龙技能配置", "BattleFireSystemDragonExecution"),
-        Battle("SkillConfig_FireSystemYouTong", "火系-油桶", "BattleFireSystemYouTongExecution"),
+        Runnable<SkillConfig_FireSystemYouTong, BattleFireSystemYouTongExecution>(
+            "火系油桶技能配置", "BattleFireSystemYouTongExecution"),
         Runnable<SkillConfig_JianQi, BattleJianQiExecution>("剑罡斩技能配置", "BattleJianQiExecution"),
-        Battle("SkillConfig_LeiQiu", "雷球", "BattleLeiQiuExecution"),
+        Runnable<SkillConfig_LeiQiu, BattleLeiQiuExecution>("雷球斩技能配置", "BattleLeiQiuExecution"),
         Runnable<SkillConfig_LeiTingWanJun, BattleLeiTingWanJunExecution>("必杀雷霆万钧技能配置",
                                                                           "BattleLeiTingWanJunExecution"),
-        Battle("SkillConfig_LeiZhan", "雷斩", "BattleLeiZhanExecution"),
-        Battle("SkillConfig_MiJianJueYing", "秘剑绝影", "BattleMiJianJueYingExecution"),
-        Battle("SkillConfig_MiaoMiaoBaoDan", "喵喵爆弹", "BattleMiaoMiaoBaoDanExecution"),
-        Battle("SkillConfig_SanHun", "散魂", "BattleSanHunExecution"),
-        Battle("SkillConfig_ShanowMagic", "影魔法", "BattleShanowMagicExecution"),
-        Battle("SkillConfig_SpiritSystem", "精灵系", "BattleSpiritSystemExecution"),
-        Battle("SkillConfig_SurroundSystem", "环绕系", "BattleSurroundSystemExecution"),
+        Runnable<SkillConfig_LeiZhan, BattleLeiZhanExecution>("雷斩技能配置", "BattleLeiZhanExecution"),
+        Runnable<SkillConfig_MiJianJueYing, BattleMiJianJueYingExecution>("必杀秘剑绝影技能配置",
+                                                                          "BattleMiJianJueYingExecution"),
+        Runnable<SkillConfig_MiaoMiaoBaoDan, BattleMiaoMiaoBaoDanExecution>("必杀喵喵爆弹技能配置",
+                                                                            "BattleMiaoMiaoBaoDanExecution"),
+        Runnable<SkillConfig_SanHun, BattleSanHunExecution>("散魂技能配置", "BattleSanHunExecution"),
+        Runnable<SkillConfig_ShanowMagic, BattleShanowMagicExecution>("残影施法技能配置",
+                                                                      "BattleShanowMagicExecution"),
+        Runnable<SkillConfig_SpiritSystem, BattleSpiritSystemExecution>("精灵体系技能配置",
+                                                                        "BattleSpiritSystemExecution"),
+        Runnable<SkillConfig_SurroundSystem, BattleSurroundSystemExecution>("环绕系统技能配置",
+                                                                            "BattleSurroundSystemExecution"),
         Runnable<SkillConfig_ThunderSystemBenLeiZhan, BattleThunderSystemBenLeiZhanExecution>(
             "雷系奔雷斩技能配置", "BattleThunderSystemBenLeiZhanExecution"),
-        Battle("SkillConfig_ThunderSystemJingHun", "雷系-惊魂", "BattleThunderSystemJingHunExecution"),
-        Battle("SkillConfig_ThunderSystemLeiTing", "雷系-雷霆", "BattleThunderSystemLeiTingExecution"),
-        Battle("SkillConfig_TurretSystem", "炮台系", "BattleTurretSystemExecution"),
-        Battle("SkillConfig_WindSystemBlade", "风系-风刃", "BattleWindSystemBladeExecution"),
-        Battle("SkillConfig_WindSystemConfusion", "风系-迷乱", "BattleWindSystemConfusionExecution"),
-        Battle("SkillConfig_WindSystemCyclone", "风系-旋风", "BattleWindSystemCycloneExecution"),
-        Battle("SkillConfig_XuanFeng", "旋风", "BattleXuanFengExecution"),
-        Battle("SkillConfig_XuanFengLuanWu", "旋风乱舞", "BattleXuanFengLuanWuExecution"),
-        Battle("SkillConfig_YouTong", "油桶", "BattleYouTongExecution"),
-        Battle("SkillConfig_ZaDi", "砸地", "BattleZaDiExecution"),
+        Runnable<SkillConfig_ThunderSystemJingHun, BattleThunderSystemJingHunExecution>(
+            "雷系净魂之雷技能配置", "BattleThunderSystemJingHunExecution"),
+        Runnable<SkillConfig_ThunderSystemLeiTing, BattleThunderSystemLeiTingExecution>(
+            "雷系雷霆招来技能配置", "BattleThunderSystemLeiTingExecution"),
+        Runnable<SkillConfig_TurretSystem, BattleTurretSystemExecution>("炮塔体系技能配置",
+                                                                        "BattleTurretSystemExecution"),
+        Runnable<SkillConfig_WindSystemBlade, BattleWindSystemBladeExecution>(
+            "风系飓风斩技能配置", "BattleWindSystemBladeExecution"),
+        Runnable<SkillConfig_WindSystemConfusion, BattleWindSystemConfusionExecution>(
+            "风系乱风斩技能配置", "BattleWindSystemConfusionExecution"),
+        Runnable<SkillConfig_WindSystemCyclone, BattleWindSystemCycloneExecution>(
+            "风系旋风斩技能配置", "BattleWindSystemCycloneExecution"),
+        Runnable<SkillConfig_XuanFeng, BattleXuanFengExecution>("旋风技能配置", "BattleXuanFengExecution"),
+        Runnable<SkillConfig_XuanFengLuanWu, BattleXuanFengLuanWuExecution>("必杀旋风乱舞技能配置",
+                                                                            "BattleXuanFengLuanWuExecution"),
+        Runnable<SkillConfig_YouTong, BattleYouTongExecution>("油桶技能配置", "BattleYouTongExecution"),
+        Runnable<SkillConfig_ZaDi, BattleZaDiExecution>("砸地技能配置", "BattleZaDiExecution"),
     };
     entries.push_back(
         Entry{SkillConfig_ActionList::kClassName,

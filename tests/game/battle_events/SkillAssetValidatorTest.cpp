@@ -1,3 +1,4 @@
+#include "battle/skills/named/SkillConfig_FireSystemDragon.h"
 #include "battle/units/SkillAssetValidator.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,23 @@ TEST_F(SkillAssetValidatorTest, ANamedProjectileSkillNeedsAProjectileTemplateToC
     config->mBullets.push_back(std::make_shared<CommonBulletConfig>());
     report = {};
     Validator::CheckBullets("named", asset, report);
+    EXPECT_TRUE(report.Ok());
+}
+
+TEST_F(SkillAssetValidatorTest, MembersThatRebuildChildrenNeedAFirstChildTemplate) {
+    Vorn::Combat::SkillDataObject asset;
+    auto dragon = std::make_unique<SkillConfig_FireSystemDragon>();
+    auto* config = dragon.get();
+    config->mBullets.push_back(std::make_shared<CommonBulletConfig>());
+    asset.SkillTemplateConfig = std::move(dragon);
+    Validator::Report report;
+    Validator::CheckBullets("dragon", asset, report);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_TRUE(
+        AnyContains(report.errors, "dragon：模板 SkillConfig_FireSystemDragon 的第一个子弹模板没有子弹模板"));
+    config->mBullets.front()->mBullets->push_back(std::make_shared<CommonBulletConfig>());
+    report = {};
+    Validator::CheckBullets("dragon", asset, report);
     EXPECT_TRUE(report.Ok());
 }
 

@@ -21,7 +21,10 @@ class RecordingBattleWorld : public FakeBattleWorld {
         ExecutionParameters parameters;
     };
 
-    void CreateEffect(const BattleEffectSpawn& spawn) override { mEffects.push_back(spawn); }
+    BattleEffectObjectData* CreateEffect(const BattleEffectSpawn& spawn) override {
+        mEffects.push_back(spawn);
+        return nullptr;
+    }
     std::unique_ptr<BattleBulletObjectUnit> CreateBullet(std::shared_ptr<CommonBulletConfig> bullet,
                                                          const SkillConfig_Common& /*skill*/, float dir,
                                                          const ExecutionParameters* parameters) override {

@@ -1,29 +1,33 @@
 #include "battle/skills/named/BattleJianQiExecution.h"
 
 #include "battle/bullets/CommonBulletConfig.h"
-#include "battle/units/AttributeType.h"
 
 using enum AttributeType;
 
+BattleJianQiExecution::BattleJianQiExecution()
+    : BattleJianQiExecution(FanAttributes{JianGangZhanDamage, JianGangZhanNum, JianGangZhanScale,
+                                          JianGangZhanAdditionalEnemyNum, false}) {}
+
 float BattleJianQiExecution::GetDamageRate() {
-    return RateTimes({JianGangZhanDamage});
+    return RateTimes({mFan.damage});
 }
 
 float BattleJianQiExecution::GetJianQiDamageRange() const {
-    return mBaseDamageRange * Factor({JianGangZhanScale});
+    return mBaseDamageRange * Factor({mFan.scale});
 }
 
 float BattleJianQiExecution::GetJianQiScale(float value) const {
-    return value * Factor({JianGangZhanScale});
+    return value * Factor({mFan.scale});
 }
 
 int BattleJianQiExecution::GetJianQiCanAttackNum(int value) const {
-    return value + Int(JianGangZhanAdditionalEnemyNum);
+    return value + Int(mFan.additionalEnemyNum);
 }
 
 BulletFiring BattleJianQiExecution::MakeFiring() {
     BulletFiring firing;
-    firing.additionalCount = Int(JianGangZhanNum);
+    firing.animationOnlyWhenChangeAnim = mFan.animationOnlyWhenChangeAnim;
+    firing.additionalCount = Int(mFan.num);
     firing.rewrite = [this](CommonBulletConfig& copy, int i, int n) {
         copy.mCollisionRange = GetJianQiDamageRange();
         copy.mBulletScale = GetJianQiScale(copy.mBulletScale);

@@ -1,10 +1,14 @@
 #include "battle/skills/named/BattleNamedBulletExecution.h"
 
+#include <algorithm>
+#include <string>
+
 #include "battle/bullets/BattleBulletObjectData.h"
 #include "battle/bullets/CommonBulletConfig.h"
 #include "battle/skills/SkillConfig_Common.h"
 #include "battle/skills/SkillScaling.h"
 #include "battle/units/AttributeType.h"
+#include "battle/units/BattleEffectSpawn.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
 #include "battle/units/Saturate.h"
@@ -98,4 +102,36 @@ std::function<void(CommonBulletConfig&, int)> BattleNamedBulletExecution::Burnin
         piece.mBoomScale = scale(piece.mBoomScale);
         piece.mBulletCanAttackEnemyNum = hits;
     };
+}
+
+std::vector<BattleUnitObjectData*> BattleNamedBulletExecution::NearestEnemies(int num) const {
+    std::vector<BattleUnitObjectData*> enemies = BattleWorld::Chapter().GetSomePlayerNearestEnemy(num);
+    Log::Debug("feishi bulletNum ==== " + std::to_string(num));
+    Log::Debug("feishi finish bulletNum ==== " + std::to_string(enemies.size()));
+    if (static_cast<int>(enemies.size()) > num) enemies.resize(static_cast<size_t>(std::max(num, 0)));
+    return enemies;
+}
+
+float BattleNamedBulletExecution::DirectionTo(const BattleBaseObjectData& object) const {
+    return BattleBaseObjectData::GetMoveAngle(mCreater->mPos, object.mPos);
+}
+
+std::function<void(BattleBulletObjectData&, int)> BattleNamedBulletExecution::PlaceAt(engine::Vector2 point) {
+    return [point](BattleBulletObjectData& record, int /*index*/) {
+        record.SetPosWithOutZ({point.x, point.y, record.mPos.z});
+    };
+}
+
+BattleNamedBulletExecution::BallPath BattleNamedBulletExecution::StartBalls() const {
+    const BattleUnitObjectData* target = TargetEnemy();
+    const engine::Vector2 start = PointParameter("StartPos", CreaterPos());
+    const engine::Vector2 end =
+        PointParameter("EndPos", target ? engine::Vector2{target->mPos.x, target->mPos.y} : AheadOfCreater());
+    BattleEffectSpawn effect;
+    effect.res = kBallStartEffect;
+    effect.pos = {start.x, start.y, 0};
+    effect.band = BattleObjectHierarchyType::BOTTOM_LAYER;
+    effect.disappearTime = kBallStartEffectTime;
+    BattleWorld::Chapter().CreateEffect(effect);
+    return {start, BattleBaseObjectData::GetMoveAngle({start.x, start.y, 0}, {end.x, end.y, 0})};
 }

@@ -1,12 +1,15 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "battle/skills/BattleSkillExecution.h"
 #include "battle/skills/BulletFiring.h"
 #include "engine/core/Math.h"
 
+class BattleBaseObjectData;
 class BattleBulletObjectData;
+class BattleUnitObjectData;
 class CommonBulletConfig;
 enum class AttributeType : int;
 
@@ -52,6 +55,27 @@ class BattleNamedBulletExecution : public BattleSkillExecution {
     static void UseThunderSystem(BulletFiring& firing);
     // The thunder system's child probability: the value plus ThunderSystemChainProbability.
     float GetProbability(float value) const;
+    // The chapter battle's enemies nearest to the player side, at most num (logged).
+    std::vector<BattleUnitObjectData*> NearestEnemies(int num) const;
+    // The direction from the creator to the object.
+    float DirectionTo(const BattleBaseObjectData& object) const;
+    // Moves every projectile to the point.
+    static std::function<void(BattleBulletObjectData&, int)> PlaceAt(engine::Vector2 point);
+
+    // Where balls with satellites fly: from "StartPos" (the creator's point without one) toward
+    // "EndPos" (the lock-on target's point, else one unit ahead of the creator), so that they never
+    // aim from a point at itself.
+    struct BallPath {
+        engine::Vector2 start;
+        float direction = 0;
+    };
+    static constexpr const char* kBallStartEffect = "LeiQiuStart";
+    static constexpr float kBallStartEffectTime = 1.2f;
+    // The path of the balls, with the start effect shown at its start.
+    BallPath StartBalls() const;
+    // Ball i leaves after 1 s, then one every 0.2 s.
+    static float BallDelay(int index) { return 1 + 0.2f * static_cast<float>(index); }
+
     // A 2D point parameter, or the fallback when the starter gave none.
     engine::Vector2 PointParameter(const char* key, engine::Vector2 fallback) const;
 };

@@ -1,0 +1,31 @@
+#include "battle/skills/named/BattleBianPaoExecution.h"
+
+#include "battle/bullets/CommonBulletConfig.h"
+#include "battle/units/AttributeType.h"
+
+using enum AttributeType;
+
+float BattleBianPaoExecution::GetDamageRate() {
+    return RateTimes({BianPaoDamage});
+}
+
+float BattleBianPaoExecution::GetDamageRange() const {
+    return mBaseDamageRange * Factor({BianPaoScale});
+}
+
+float BattleBianPaoExecution::GetScale(float value) const {
+    return value * Factor({BianPaoScale});
+}
+
+BulletFiring BattleBianPaoExecution::MakeFiring() {
+    BulletFiring firing;
+    firing.rewrite = [this](CommonBulletConfig& copy, int /*i*/, int /*n*/) {
+        copy.mCollisionRange = GetDamageRange();
+        copy.mBulletScale = GetScale(copy.mBulletScale);
+        copy.mBoomScale = GetScale(copy.mBoomScale);
+    };
+    firing.coinToss = true;
+    firing.triggerDraw = true;
+    firing.damageRate = GetDamageRate();
+    return firing;
+}
