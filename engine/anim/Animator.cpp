@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -52,6 +54,16 @@ Data::Transition ReadTransition(const Data& data, const json& j) {
     return t;
 }
 
+void ReadMotion(const json& s, Data::State& state) {
+    if (s.contains("move")) {
+        const json& m = s.at("move");
+        state.move = {m.at(0).get<float>(), m.at(1).get<float>(), m.size() > 2 ? m.at(2).get<float>() : 0.0f};
+    }
+    state.scaleTo = s.value("scale", 1.0f);
+    state.fadeTo = s.value("fade", 1.0f);
+    state.hasMotion = s.contains("move") || s.contains("scale") || s.contains("fade");
+}
+
 }  // namespace
 
 std::shared_ptr<const Data> Data::Parse(const std::string& text) {
@@ -64,6 +76,7 @@ std::shared_ptr<const Data> Data::Parse(const std::string& text) {
             State state{s.at("name").get<std::string>(), s.value("length", 1.0f), s.value("loop", true),
                         s.value("speed", 1.0f), s.value("skeleton", std::string())};
             if (state.length <= 0) Fail("state " + state.name + " needs a positive length");
+            ReadMotion(s, state);
             data->states.push_back(std::move(state));
         }
         if (data->states.empty()) Fail("no states");
@@ -200,6 +213,21 @@ void Animator::Enter(const Data::State& state, float normalizedTime) {
     mTime = normalizedTime * state.length;
     mSkeletonDriven = false;
     DriveSkeleton();
+    if (!state.hasMotion || !GetGameObject()) return;
+    const Transform& transform = GetGameObject()->GetTransform();
+    mMotionStartPos = transform.localPosition;
+    mMotionStartScale = transform.localScale;
+    ApplyMotion();
+}
+
+void Animator::ApplyMotion() {
+    if (!mState || !mState->hasMotion || !GetGameObject()) return;
+    const float p = std::clamp(NormalizedTime(), 0.0f, 1.0f);
+    Transform& transform = GetGameObject()->GetTransform();
+    transform.localPosition = mMotionStartPos + mState->move * p;
+    transform.localScale = mMotionStartScale * (1 + (mState->scaleTo - 1) * p);
+    if (auto* group = GetGameObject()->GetComponentInChildren<CanvasGroup>(true))
+        group->alpha = 1 + (mState->fadeTo - 1) * p;
 }
 
 void Animator::DriveSkeleton() {
@@ -214,6 +242,7 @@ void Animator::StepAnimation(float dt) {
     if (!mState) return;
     DriveSkeleton();  // the default state, once the object and its skeleton are there
     mTime += dt * speed * mState->speed;
+    ApplyMotion();
     const Data::Transition* t = NextTransition();
     if (!t) return;
     for (const auto& c : t->conditions)

@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationRunner.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -19,7 +20,9 @@ class GameObject;
 //                  {"from": "*", "to": "Hurt", "conditions": [["Hit", "if"]]},
 //                  {"from": "Hurt", "to": "Idle", "exitTime": 1}]}
 // "from": "*" is any state. A transition with an exit time waits until the state's normalised
-// time reaches it.
+// time reaches it. A state may also move its object: "move": [x, y, z] (the local offset reached at
+// the state's end, from where the object stood on entry), "scale": s (the factor reached then) and
+// "fade": a (the alpha reached then by the first canvas group at or below the object, from 1).
 struct AnimatorControllerData {
     enum class ParameterType { Bool, Trigger, Float };
     enum class Mode { If, IfNot, Greater, Less };
@@ -29,6 +32,10 @@ struct AnimatorControllerData {
         bool loop = true;
         float speed = 1;
         std::string skeletonAnimation;  // played on track 0 of the object's skeleton on entry
+        bool hasMotion = false;
+        Vector3 move;
+        float scaleTo = 1;
+        float fadeTo = 1;
     };
     struct Condition {
         std::string parameter;
@@ -102,6 +109,7 @@ class Animator : public AnimatedComponent {
     const Data::Transition* NextTransition() const;
     void Enter(const Data::State& state, float normalizedTime);
     void DriveSkeleton();
+    void ApplyMotion();
     void Remember(Call call);
 
     std::shared_ptr<const Data> mController;
@@ -109,6 +117,8 @@ class Animator : public AnimatedComponent {
     const Data::State* mState = nullptr;
     float mTime = 0;
     bool mSkeletonDriven = false;
+    Vector3 mMotionStartPos;
+    Vector3 mMotionStartScale;
     std::deque<Call> mRecord;
 };
 

@@ -248,16 +248,20 @@ def damage_number():
         "name": "DamageNum",
         "components": [{"class": "Animator", "controller": PREFAB + "/DamageNum.controller"}],
         "children": [{"name": "Canvas", "transform": {"scale": [0.01, 0.01, 1]}, "rect": rect(0, 0, (300, 100)),
-                      "components": [{"class": "Canvas", "worldSpace": True, "sortingOrder": 20}],
+                      "components": [{"class": "Canvas", "worldSpace": True, "sortingOrder": 20},
+                                     {"class": "CanvasGroup"}],
                       "children": [{"name": "Text", "rect": rect(0, 0, (300, 100)),
                                     "components": [{"class": "Text", "text": "0", "fontSize": 56,
                                                     "color": "#FFFFFF", "alignment": "MiddleCenter",
                                                     "outline": True, "outlineColor": "#000000",
                                                     "raycastTarget": False}]}]}]})
+    # Rise about 1.2 units and fade in 0.8 s; the R states drift right, the crit states grow.
+    motions = {"ShowDamage": ([0, 1.2], 1.0), "ShowDamageR": ([0.6, 1.2], 1.0),
+               "ShowDamageCrit": ([0, 1.2], 1.5), "ShowDamageCritR": ([0.6, 1.2], 1.5)}
     write_json(PREFAB + "/DamageNum.controller", {
         "parameters": {}, "default": "ShowDamage",
-        "states": [{"name": n, "length": 0.8, "loop": False}
-                   for n in ("ShowDamage", "ShowDamageR", "ShowDamageCrit", "ShowDamageCritR")],
+        "states": [{"name": n, "length": 0.8, "loop": False, "move": move, "scale": scale, "fade": 0}
+                   for n, (move, scale) in motions.items()],
         "transitions": []})
     write_json(SCENE + "/MapNode.prefab", {"name": "MapNode", "transform": at(0, 0, 0),
                                            "children": [world_sprite("Body", "img_map_node", (0.45, 0.45), 0, 0, order=-40)]})

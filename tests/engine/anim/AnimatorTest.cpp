@@ -5,6 +5,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -142,6 +143,34 @@ TEST_F(AnimatorTest, BrokenControllersAreRefused) {
     };
     for (const char* text : cases)
         EXPECT_THROW(AnimatorControllerData::Parse(text), std::runtime_error) << text;
+}
+
+// A state's motion runs from where the object stood on entry: the offset, the scale factor and the
+// canvas group's fade are reached at the state's end and held; playing the state again restarts it.
+TEST_F(AnimatorTest, AStateMovesScalesAndFadesItsObjectOverItsLength) {
+    GameObject* number = World::Instance().GetActiveScene().CreateObject("Number");
+    auto* group = number->CreateChild("Canvas")->AddComponent<CanvasGroup>();
+    auto* animator = number->AddComponent<Animator>(AnimatorControllerData::Parse(
+        R"({"states": [{"name": "Rise", "length": 0.8, "loop": false, "move": [0.6, 1.2], "scale": 1.5, "fade": 0}]})"));
+    number->GetTransform().localPosition = {1, 2, 0};
+    animator->Play("Rise");
+    Step(1, 0.4f);
+    EXPECT_NEAR(number->GetTransform().localPosition.x, 1.3f, 1e-5f);
+    EXPECT_NEAR(number->GetTransform().localPosition.y, 2.6f, 1e-5f);
+    EXPECT_NEAR(number->GetTransform().localScale.x, 1.25f, 1e-5f);
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-5f);
+    Step(2, 0.4f);
+    EXPECT_NEAR(number->GetTransform().localPosition.y, 3.2f, 1e-5f);
+    EXPECT_NEAR(group->alpha, 0, 1e-5f);
+    number->GetTransform().localPosition = {0, 0, 0};
+    number->GetTransform().localScale = {1, 1, 1};
+    animator->Play("Rise");
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_EQ(number->GetTransform().localPosition.y, 0);
+    // Without a motion the state leaves the object alone.
+    mObject->GetTransform().localPosition = {5, 5, 0};
+    Step(1, 0.25f);
+    EXPECT_EQ(mObject->GetTransform().localPosition.x, 5);
 }
 
 }  // namespace

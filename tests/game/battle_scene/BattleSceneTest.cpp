@@ -187,6 +187,19 @@ TEST_F(BattleSceneTest, TheFightStartsOnceWhateverPressesItAgain) {
     EXPECT_TRUE(mDialogs.empty());
 }
 
+// A unit whose view went during the formation (removed from the line-up) is skipped by the fight
+// start's walks over every record, active or not.
+TEST_F(BattleSceneTest, TheFightStartSkipsRecordsWhoseViewsAreGone) {
+    BattleUnitObjectData* gone = Units(BattleObjectCampType::PLAYER).front();
+    gone->mBattleBaseObjectUnit->NeedDestroy(true);
+    gone->mIsActive = false;
+    Step(1);
+    ASSERT_EQ(gone->mBattleBaseObjectUnit, nullptr);
+    mScene->StartFight();
+    EXPECT_EQ(BattleManager::Instance().GetBattleState(), BattleState::COMMON);
+    Step(5);
+}
+
 TEST_F(BattleSceneTest, AceButtonsAreCentredAndSurplusAceUnitsGetNone) {
     struct Case {
         size_t aces;
