@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "battle/demo/BattleDemo.h"
@@ -12,6 +13,7 @@
 #include "battle/scenes/BattleScene.h"
 #include "battle/units/BattleBaseObjectData.h"
 #include "battle/units/BattleObjectPool.h"
+#include "battle/units/SkillDataObject.h"
 #include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Clock.h"
@@ -19,7 +21,9 @@
 #include "engine/core/Resettable.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
+#include "framework/SceneHelper.h"
 #include "support/ShippedTables.h"
+#include "tables/StaticDataInterface.h"
 
 namespace {
 
@@ -32,6 +36,12 @@ constexpr int kHeaviestLevel = 9;
 constexpr const char* kStormHero = "H1006";
 constexpr int kStormHeroes = 6;
 constexpr int kFrameCap = 3600 * 5;
+// The largest formation; no shipped level uses it, so the bench gives it to its level in memory.
+constexpr const char* kLargestGrid = "6;4";
+// A talent of the bench's own whose skill summons a follower while attacking (bench/data); every
+// kSummonerStride-th enemy holds it, as no shipped enemy summons.
+constexpr const char* kSummonTalent = "BenchSummon";
+constexpr int kSummonerStride = 4;
 
 // 18 mantises holding the shipped talents in turn at level 5 and six storm heroes, against 24.
 BattleDemo::LineUp HeaviestLineUp() {
@@ -45,6 +55,47 @@ BattleDemo::LineUp HeaviestLineUp() {
     return lineUp;
 }
 
+// The summon skill's asset, keyed where skills are looked up.
+void AddSummonAsset() {
+    engine::AssetCatalogue& catalogue = engine::AssetCatalogue::Instance();
+    const std::string key = Vorn::Combat::SkillDataObject::AssetPath(kSummonTalent);
+    const std::filesystem::path file =
+        std::filesystem::path(MANTIS_BENCH_DATA_DIR) / ("Skill_" + std::string(kSummonTalent) + ".asset");
+    catalogue.Add({key, std::filesystem::relative(file, catalogue.Root()).string(), {}});
+}
+
+// The tables come in with the demonstration's first frame and the battle's set-up record with the
+// scene switch; each is made heavier once it is there, before the battle scene reads it. True once
+// the enemies hold the summon talent.
+bool MakeHeaviest() {
+    if (StaticDataInterface::Talent.mDatas.empty()) return false;
+    if (!StaticDataInterface::Talent.Find(kSummonTalent)) {
+        Static_Talent_t talent;
+        talent.ID = kSummonTalent;
+        talent.Name = "蛙群召唤";
+        talent.SkillType = 1;
+        talent.SkillConfig = kSummonTalent;
+        StaticDataInterface::Talent.mDatas.emplace(talent.ID, talent);
+    }
+    if (auto it = StaticDataInterface::Chapter.mDatas.find(kHeaviestLevel);
+        it != StaticDataInterface::Chapter.mDatas.end())
+        it->second.BattleGrids = kLargestGrid;
+    SceneHelper* helper = SceneHelper::Instance();
+    if (!helper || !helper->mSceneParameters) return false;
+    const auto found = helper->mSceneParameters->find("battleData");
+    if (found == helper->mSceneParameters->end()) return false;
+    auto* data = std::any_cast<BattleChapterData>(&found->second);
+    if (!data || !data->enemyMantisInfos) return false;
+    auto& enemies = *data->enemyMantisInfos;
+    for (size_t i = 0; i < enemies.size(); i += kSummonerStride)
+        enemies[i].talentInfos.try_emplace(kSummonTalent, TalentInfo{kSummonTalent, 1});
+    return true;
+}
+
+bool IsEnemyUnit(const BattleBaseObjectData& object) {
+    return object.mBaseType == BattleBaseObjectType::UNIT && object.mCampType == BattleObjectCampType::ENEMY;
+}
+
 double Percentile(std::vector<double> sorted, double p) {
     if (sorted.empty()) return 0;
     const size_t index =
@@ -52,10 +103,10 @@ double Percentile(std::vector<double> sorted, double p) {
     return sorted[index];
 }
 
-// The heaviest chapter battle built by the headless demonstration: 24 against 24 on the full grid,
-// every player mantis with a talent, six heroes casting the bolt storm under auto fight, speed rate 2,
-// stepped at a fixed 1/60 s until over. One iteration is one whole battle; each frame's logic time is
-// the manager's frame step plus the view step.
+// The heaviest chapter battle built by the headless demonstration: 24 against 24 on the largest grid,
+// every player mantis with a talent, six heroes casting the bolt storm under auto fight, enemy
+// summoners, speed rate 2, stepped at a fixed 1/60 s until over. One iteration is one whole battle;
+// each frame's logic time is the manager's frame step plus the view step.
 void BM_HeaviestChapterBattle(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "mantis-battle-bench";
     std::filesystem::create_directories(data);
@@ -67,6 +118,7 @@ void BM_HeaviestChapterBattle(benchmark::State& state) {
         auto clock = std::make_shared<engine::ManualClock>();
         engine::Clock::Install(clock);
         engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR);
+        AddSummonAsset();
         testing_support::UseShippedTables();
         GameScenes::Register();
         BattleDemo::DemoLevel() = kHeaviestLevel;
@@ -78,19 +130,27 @@ void BM_HeaviestChapterBattle(benchmark::State& state) {
         // The line-up stands until the battle scene is set up and the fight begins; from then on each
         // frame is the manager's frame step and the view step, timed, as the scene runs them
         // (nothing is drawn).
+        bool summoners = false;
         for (int frame = 0;
              frame < kFrameCap && !(BattleDemo::Instance() && BattleDemo::Instance()->IsSetUp()); ++frame) {
+            summoners = summoners || MakeHeaviest();
             clock->AdvanceMs(16);
             engine::World::Instance().Step(kFrameTime);
         }
         BattleScene* demo = BattleScene::Instance();
-        if (!demo) {
-            state.SkipWithError("no battle scene");
+        if (!demo || !summoners || !demo->IsPlayerFormationCellOpen(0, 0)) {
+            state.SkipWithError("no battle scene on the largest grid with summoners");
             return;
         }
         demo->StartFight();
         std::vector<double> frames;
         size_t objects = 0, projectiles = 0, pool = 0;
+        // Records stay with the manager until the battle ends, so an enemy not there at the start
+        // was summoned.
+        std::set<const BattleBaseObjectData*> enemies;
+        for (const auto* unit : manager.GetBattleObjectList())
+            if (IsEnemyUnit(*unit)) enemies.insert(unit);
+        const size_t lineUpEnemies = enemies.size();
         for (int frame = 0; frame < kFrameCap && manager.GetBattleState() != BattleState::BATTLE_OVER;
              ++frame) {
             const float time = kFrameTime * manager.TimeScale();
@@ -104,6 +164,8 @@ void BM_HeaviestChapterBattle(benchmark::State& state) {
                                    static_cast<size_t>(std::count_if(list.begin(), list.end(), [](auto* o) {
                                        return o->mBaseType == BattleBaseObjectType::BULLET;
                                    })));
+            for (const auto* unit : list)
+                if (IsEnemyUnit(*unit)) enemies.insert(unit);
             if (BattleObjectPool* objectPool = demo->GetObjectPool())
                 pool = std::max(pool, objectPool->Entries().size());
         }
@@ -118,6 +180,7 @@ void BM_HeaviestChapterBattle(benchmark::State& state) {
         state.counters["peak_objects"] = static_cast<double>(objects);
         state.counters["peak_projectiles"] = static_cast<double>(projectiles);
         state.counters["peak_pool_entries"] = static_cast<double>(pool);
+        state.counters["summons"] = static_cast<double>(enemies.size() - lineUpEnemies);
         state.counters["player_won"] = manager.mBattleResult == 1 ? 1 : 0;
         state.SetLabel(p99 > kP99Goal ? "p99 above the 1 ms goal" : "p99 within the 1 ms goal");
         BattleDemo::ChosenLineUp().reset();
