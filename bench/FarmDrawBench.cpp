@@ -1,7 +1,9 @@
 // The draw-list fill of the farm screen with 20 mantises, their coins and badges, against the
-// 16.7 ms frame, headless.
+// 16.7 ms frame, headless; and the farm screen with 30 mantises drawn through the window back end
+// (the software renderer under Xvfb).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/DrawList.h"
@@ -13,19 +15,27 @@
 #include "farm/BreedScene.h"
 #include "support/ShippedFarm.h"
 
+#ifdef MANTIS_HAVE_SDL
+#include "engine/backend/sdl/SdlBackend.h"
+#endif
+
 namespace {
 
 constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
-void BM_FarmDrawList(benchmark::State& state) {
+// The shipped farm after a minute of life, so that coins lie about.
+void OpenLivedInFarm(int mantises) {
     engine::World::ResetInstance();
     engine::ResetAll();
     engine::Log::SetEnabled(false);
-    testing_support::PrepareShippedFarm(20, 20);
+    testing_support::PrepareShippedFarm(mantises, 20);
     testing_support::OpenShippedFarm();
-    // A minute of farm life, so that coins lie about.
     for (int i = 0; i < 3600; ++i) engine::World::Instance().Step(1.0f / 60);
     engine::UiSystem::DrawFrame();
+}
+
+void BM_FarmDrawList(benchmark::State& state) {
+    OpenLivedInFarm(20);
     for (auto _ : state) {
         engine::UiSystem::DrawFrame();
         benchmark::DoNotOptimize(engine::DrawList::Instance().Commands().size());
@@ -38,5 +48,36 @@ void BM_FarmDrawList(benchmark::State& state) {
     engine::ResetAll();
 }
 BENCHMARK(BM_FarmDrawList)->Unit(benchmark::kMicrosecond);
+
+#ifdef MANTIS_HAVE_SDL
+void BM_FarmDrawSdl(benchmark::State& state) {
+    engine::SdlOptions options;
+    options.vsync = false;
+    options.maxFps = 0;
+    options.hidden = true;
+    std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::TryCreate(options);
+    if (!backend) {
+        state.SkipWithError("no display: run under xvfb-run to measure the window back end");
+        return;
+    }
+    OpenLivedInFarm(30);
+    backend->DrawFrame();  // textures and glyphs made once, as after the first frame of a screen
+    backend->Present();
+    double totalMs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        backend->DrawFrame();
+        backend->Present();
+        totalMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["commands"] = static_cast<double>(engine::DrawList::Instance().Commands().size());
+    state.counters["budget_share"] =
+        totalMs / static_cast<double>(state.iterations()) / (kFrameBudgetSeconds * 1000);
+    engine::World::ResetInstance();
+    engine::ResetAll();
+}
+BENCHMARK(BM_FarmDrawSdl)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace

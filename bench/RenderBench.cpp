@@ -54,7 +54,9 @@ engine::DrawCommand Label(int i) {
     return c;
 }
 
-void SdlFrame500Sprites50Labels(benchmark::State& state) {
+// Frames of a draw list of `sprites` sprites and `labels` labels; the parts split the frame by
+// where its time goes (sprites, text, clearing and presenting).
+void MeasureFrames(benchmark::State& state, int sprites, int labels) {
     engine::SdlOptions options;
     options.vsync = false;
     options.maxFps = 0;
@@ -74,8 +76,8 @@ void SdlFrame500Sprites50Labels(benchmark::State& state) {
     const std::string file = WriteSprite(dir);
     auto& list = engine::DrawList::Instance();
     list.Clear();
-    for (int i = 0; i < 500; ++i) list.Add(Sprite(file, i));
-    for (int i = 0; i < 50; ++i) list.Add(Label(i));
+    for (int i = 0; i < sprites; ++i) list.Add(Sprite(file, i));
+    for (int i = 0; i < labels; ++i) list.Add(Label(i));
     backend->DrawFrame();  // textures and glyphs made once, as after the first frame of a screen
     backend->Present();
     double totalMs = 0;
@@ -90,7 +92,26 @@ void SdlFrame500Sprites50Labels(benchmark::State& state) {
     list.Clear();
     std::filesystem::remove_all(dir);
 }
+
+void SdlFrame500Sprites50Labels(benchmark::State& state) {
+    MeasureFrames(state, 500, 50);
+}
 BENCHMARK(SdlFrame500Sprites50Labels)->Unit(benchmark::kMillisecond);
+
+void SdlFramePart500Sprites(benchmark::State& state) {
+    MeasureFrames(state, 500, 0);
+}
+BENCHMARK(SdlFramePart500Sprites)->Unit(benchmark::kMillisecond);
+
+void SdlFramePart50Labels(benchmark::State& state) {
+    MeasureFrames(state, 0, 50);
+}
+BENCHMARK(SdlFramePart50Labels)->Unit(benchmark::kMillisecond);
+
+void SdlFramePartClearAndPresent(benchmark::State& state) {
+    MeasureFrames(state, 0, 0);
+}
+BENCHMARK(SdlFramePartClearAndPresent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 #else

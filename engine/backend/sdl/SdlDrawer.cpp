@@ -1,7 +1,5 @@
 #include "engine/backend/sdl/SdlDrawer.h"
 
-#include <SDL.h>
-
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -26,34 +24,63 @@ SDL_Rect ToSdlRect(const RectF& r) {
     return {x, y, static_cast<int>(std::ceil(r.x + r.w)) - x, static_cast<int>(std::ceil(r.y + r.h)) - y};
 }
 
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// Whether pixel bounds (with a pixel of slack for edge blending) reach into the clip.
+bool Reaches(const RectF& r, const SDL_Rect& clip) {
+    return r.x + r.w + 1 >= static_cast<float>(clip.x) && r.y + r.h + 1 >= static_cast<float>(clip.y) &&
+           r.x - 1 <= static_cast<float>(clip.x + clip.w) && r.y - 1 <= static_cast<float>(clip.y + clip.h);
+}
+
+RectF MeshBounds(const DrawCommand& c) {
+    float minX = c.vertices[0].position.x, maxX = minX, minY = c.vertices[0].position.y, maxY = minY;
+    for (const Vertex& v : c.vertices) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// Fully transparent commands leave every pixel as it was; every overlay and label of a command
+// is as transparent as the command.
+bool Invisible(const DrawCommand& c) {
+    const float fade = c.kind == DrawCommand::Kind::Quad ? 1 - std::clamp(c.fade, 0.0f, 1.0f) : 1;
+    return ToSdl({0, 0, 0, c.color.a * fade}).a == 0;
+}
+
+// Whether the whole sprite (possibly flipped) is shown, so the copy path can draw it.
+bool WholeSprite(const RectF& uv) {
+    return std::fabs(uv.w) == 1 && std::fabs(uv.h) == 1 && uv.x == (uv.w < 0 ? 1 : 0) &&
+           uv.y == (uv.h < 0 ? 1 : 0);
+}
+
 constexpr Color kMissingTint{1.0f, 0.3f, 0.8f, 0.6f};
+constexpr double kDegreesPerRadian = 57.29577951308232;
 
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::string fontFile)
-    : mRenderer(renderer), mTextures(renderer, fontFile), mText(renderer, std::move(fontFile)) {}
+    : mRenderer(renderer),
+      mTextures(renderer, fontFile),
+      mText(renderer, std::move(fontFile)),
+      mBatch(renderer) {}
 
 void SdlDrawer::Draw(const DrawList& list, int pixelWidth, int pixelHeight) {
     mFit = CanvasFit::For(pixelWidth, pixelHeight);
     SDL_RenderSetClipRect(mRenderer, nullptr);
+    mClip = {0, 0, -1, -1};
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
+    mDrawColour = {0, 0, 0, 255};
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
-    for (const DrawCommand& c : list.Commands()) {
-        Clip(c);
-        switch (c.kind) {
-            case DrawCommand::Kind::Quad:
-                DrawQuad(c);
-                break;
-            case DrawCommand::Kind::Text:
-                mText.Draw(c, mFit);
-                break;
-            case DrawCommand::Kind::Mesh:
-                DrawMesh(c);
-                break;
-        }
-    }
+    for (const DrawCommand& c : list.Commands()) DrawCommandOnce(c);
+    mBatch.Flush();
     SDL_RenderSetClipRect(mRenderer, nullptr);
+    mClip = {0, 0, -1, -1};
 }
 
 void SdlDrawer::EndFrame() {
@@ -61,7 +88,30 @@ void SdlDrawer::EndFrame() {
     mText.EndFrame();
 }
 
-void SdlDrawer::Clip(const DrawCommand& c) {
+void SdlDrawer::DrawCommandOnce(const DrawCommand& c) {
+    if (Invisible(c)) return;
+    const SDL_Rect clip = ClipRect(c);
+    if (clip.w <= 0 || clip.h <= 0) return;
+    switch (c.kind) {
+        case DrawCommand::Kind::Quad:
+            if (!Reaches(mFit.ToPixels(c.Bounds()), clip)) return;
+            SetClip(clip);
+            DrawQuad(c);
+            break;
+        case DrawCommand::Kind::Text:
+            SetClip(clip);
+            mBatch.Flush();
+            mText.Draw(c, mFit);
+            break;
+        case DrawCommand::Kind::Mesh:
+            if (c.vertices.empty() || !Reaches(mFit.ToPixels(MeshBounds(c)), clip)) return;
+            SetClip(clip);
+            DrawMesh(c);
+            break;
+    }
+}
+
+SDL_Rect SdlDrawer::ClipRect(const DrawCommand& c) const {
     // Nothing draws on the bars beside the canvas.
     const RectF canvas = mFit.CanvasInPixels();
     RectF r = c.clipped ? mFit.ToPixels(c.clip) : canvas;
@@ -71,8 +121,22 @@ void SdlDrawer::Clip(const DrawCommand& c) {
     r.y = std::max(r.y, canvas.y);
     r.w = std::max(0.0f, right - r.x);
     r.h = std::max(0.0f, bottom - r.y);
-    const SDL_Rect rect = ToSdlRect(r);
+    return ToSdlRect(r);
+}
+
+void SdlDrawer::SetClip(const SDL_Rect& rect) {
+    if (SameRect(rect, mClip)) return;
+    mBatch.Flush();
     SDL_RenderSetClipRect(mRenderer, &rect);
+    mClip = rect;
+}
+
+void SdlDrawer::SetDrawColour(SDL_Color colour) {
+    if (colour.r == mDrawColour.r && colour.g == mDrawColour.g && colour.b == mDrawColour.b &&
+        colour.a == mDrawColour.a)
+        return;
+    SDL_SetRenderDrawColor(mRenderer, colour.r, colour.g, colour.b, colour.a);
+    mDrawColour = colour;
 }
 
 SDL_Texture* SdlDrawer::TextureFor(const DrawCommand& c, const RectF& bounds, SdlTextures::Look look) {
@@ -106,21 +170,56 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
 }
 
 void SdlDrawer::FillQuad(const DrawCommand& c, SDL_Texture* texture, Color colour) {
-    // The corners may be rotated, so the quad goes as two triangles, not as a rectangle.
+    const SDL_Color sdlColour = ToSdl(colour);
+    if (texture && CopyQuad(c, texture, sdlColour)) return;
+    // Skewed or partly shown: two triangles.
     const float u0 = c.uv.x, v0 = c.uv.y, u1 = c.uv.x + c.uv.w, v1 = c.uv.y + c.uv.h;
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    const SDL_Color sdlColour = ToSdl(colour);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         const Vector2 p = mFit.ToPixels(c.corners[i]);
         v[i] = {{p.x, p.y}, sdlColour, uv[i]};
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(mRenderer, texture, v, 4, kIndices, 6);
+    if (texture) {
+        // Vertex colours tint triangles; the copy path's tint must not stay on the texture.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    mBatch.Add(texture, v, 4, kIndices, 6);
+}
+
+bool SdlDrawer::CopyQuad(const DrawCommand& c, SDL_Texture* texture, SDL_Color colour) {
+    if (!WholeSprite(c.uv)) return false;
+    const Vector2 p0 = mFit.ToPixels(c.corners[0]), p1 = mFit.ToPixels(c.corners[1]),
+                  p2 = mFit.ToPixels(c.corners[2]), p3 = mFit.ToPixels(c.corners[3]);
+    const float ax = p1.x - p0.x, ay = p1.y - p0.y, bx = p3.x - p0.x, by = p3.y - p0.y;
+    const float width = std::hypot(ax, ay), height = std::hypot(bx, by);
+    if (!(width > 0) || !(height > 0)) return false;
+    // A rectangle in the corners' order (not mirrored by its corners): right angle, closed.
+    const bool rectangle = std::fabs(ax * bx + ay * by) <= 1e-3f * width * height && ax * by - ay * bx > 0 &&
+                           std::fabs(p0.x + ax + bx - p2.x) < 0.01f &&
+                           std::fabs(p0.y + ay + by - p2.y) < 0.01f;
+    if (!rectangle) return false;
+    mBatch.Flush();
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    const SDL_FRect dst{(p0.x + p2.x - width) / 2, (p0.y + p2.y - height) / 2, width, height};
+    const int flip = (c.uv.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.uv.h < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (ay == 0 && ax > 0 && flip == 0) {
+        SDL_RenderCopyF(mRenderer, texture, nullptr, &dst);
+        return true;
+    }
+    SDL_RenderCopyExF(mRenderer, texture, nullptr, &dst, std::atan2(ay, ax) * kDegreesPerRadian, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    return true;
 }
 
 void SdlDrawer::DrawMesh(const DrawCommand& c) {
-    if (c.vertices.empty() || c.indices.empty()) return;
+    if (c.indices.empty()) return;
+    for (int index : c.indices)
+        if (index < 0 || static_cast<size_t>(index) >= c.vertices.size())
+            return;  // a broken mesh draws nothing
     SDL_Texture* texture = TextureFor(c, c.Bounds());
     std::vector<SDL_Vertex> v;
     v.reserve(c.vertices.size());
@@ -128,22 +227,25 @@ void SdlDrawer::DrawMesh(const DrawCommand& c) {
         const Vector2 p = mFit.ToPixels(vertex.position);
         v.push_back({{p.x, p.y}, ToSdl(Times(vertex.color, c.color)), {vertex.uv.x, vertex.uv.y}});
     }
-    for (int index : c.indices)
-        if (index < 0 || static_cast<size_t>(index) >= v.size()) return;  // a broken mesh draws nothing
-    SDL_RenderGeometry(mRenderer, texture, v.data(), static_cast<int>(v.size()), c.indices.data(),
-                       static_cast<int>(c.indices.size()));
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    mBatch.Add(texture, v.data(), static_cast<int>(v.size()), c.indices.data(),
+               static_cast<int>(c.indices.size()));
 }
 
 void SdlDrawer::DrawMissing(const DrawCommand& c) {
     if (mReportedMissing.insert(c.spriteKey + "|" + c.spriteFile).second)
         Log::Warning("missing sprite " + c.spriteKey + " drawn as a box (" + c.source + ")");
+    mBatch.Flush();
     const RectF box = c.Bounds();
     const RectF pixels = mFit.ToPixels(box);
     const SDL_Color fill = ToSdl(Times(kMissingTint, c.color));
-    SDL_SetRenderDrawColor(mRenderer, fill.r, fill.g, fill.b, fill.a);
+    SetDrawColour(fill);
     const SDL_FRect rect{pixels.x, pixels.y, pixels.w, pixels.h};
     SDL_RenderFillRectF(mRenderer, &rect);
-    SDL_SetRenderDrawColor(mRenderer, 255, 255, 255, fill.a);
+    SetDrawColour({255, 255, 255, fill.a});
     SDL_RenderDrawRectF(mRenderer, &rect);
     const std::string& name = c.spriteKey.empty() ? c.spriteFile : c.spriteKey;
     mText.DrawLabel(name, box, {1, 1, 1, c.color.a}, std::clamp(box.h / 4, 12.0f, 28.0f), mFit);

@@ -1,30 +1,41 @@
 #pragma once
+#include <SDL.h>
+
 #include <memory>
 #include <set>
 #include <string>
 
 #include "engine/backend/sdl/CanvasFit.h"
+#include "engine/backend/sdl/SdlGeometryBatch.h"
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/backend/sdl/SdlTextures.h"
 #include "engine/core/DrawList.h"
 
-struct SDL_Renderer;
-
 namespace engine {
 
 // Draws a frame's draw list into the renderer's target, the canvas fitted into the output.
+// Upright and turned whole sprites go through the renderer's copy path, everything else as
+// triangles batched while texture and clip stay the same; clip and draw colour are set only when
+// they change, and what lies wholly outside its clip or is fully transparent is not drawn.
 class SdlDrawer {
   public:
     SdlDrawer(SDL_Renderer* renderer, std::string fontFile);
     void Draw(const DrawList& list, int pixelWidth, int pixelHeight);
     void EndFrame();
     SdlTextures& Textures() { return mTextures; }
+    const SdlGeometryBatch& Batch() const { return mBatch; }
 
   private:
-    void Clip(const DrawCommand& c);
+    void DrawCommandOnce(const DrawCommand& c);
+    // The command's clip in pixels, within the canvas.
+    SDL_Rect ClipRect(const DrawCommand& c) const;
+    void SetClip(const SDL_Rect& rect);
+    void SetDrawColour(SDL_Color colour);
     void DrawQuad(const DrawCommand& c);
     // The command's quad with another texture and colour.
     void FillQuad(const DrawCommand& c, SDL_Texture* texture, Color colour);
+    // The copy path for a whole sprite on a rectangle; false when the quad is not one.
+    bool CopyQuad(const DrawCommand& c, SDL_Texture* texture, SDL_Color colour);
     void DrawMesh(const DrawCommand& c);
     void DrawMissing(const DrawCommand& c);
     // The texture of a command's sprite at the size it is drawn; null for none or a failed file.
@@ -34,7 +45,10 @@ class SdlDrawer {
     SDL_Renderer* mRenderer;
     SdlTextures mTextures;
     SdlText mText;
+    SdlGeometryBatch mBatch;
     CanvasFit mFit;
+    SDL_Rect mClip{0, 0, -1, -1};
+    SDL_Color mDrawColour{0, 0, 0, 0};
     std::set<std::string> mReportedMissing;
 };
 

@@ -164,6 +164,21 @@ std::vector<SdlText::Line> SdlText::Layout(const std::vector<TextRun>& runs, TTF
     return out;
 }
 
+const std::vector<SdlText::Line>& SdlText::CachedLayout(const std::vector<TextRun>& runs, int pixels,
+                                                        float wrapWidth) {
+    std::string key = std::to_string(pixels) + "/" + std::to_string(wrapWidth);
+    for (const TextRun& run : runs) {
+        key.append(reinterpret_cast<const char*>(&run.color), sizeof(run.color));
+        key += run.text;
+        key += '\0';
+    }
+    auto it = mLayouts.find(key);
+    if (it == mLayouts.end())
+        it = mLayouts.emplace(key, LaidOut{Layout(runs, Font(pixels, 0), wrapWidth)}).first;
+    it->second.lastUsed = mFrame;
+    return it->second.lines;
+}
+
 void SdlText::DrawLines(const std::vector<Line>& lines, const DrawCommand& c, const CanvasFit& fit,
                         int pixels, int outline) {
     TTF_Font* font = Font(pixels, 0);
@@ -209,7 +224,7 @@ void SdlText::Draw(const DrawCommand& c, const CanvasFit& fit) {
     if (!font) return;
     const int outline = c.hasOutline ? std::max(1, static_cast<int>(std::lround(2 * fit.scale))) : 0;
     const float wrap = c.Bounds().w * fit.scale;
-    DrawLines(Layout(c.runs, font, wrap), c, fit, pixels, outline);
+    DrawLines(CachedLayout(c.runs, pixels, wrap), c, fit, pixels, outline);
 }
 
 void SdlText::DrawLabel(const std::string& text, const RectF& box, Color colour, float fontSize,
@@ -228,6 +243,7 @@ void SdlText::DrawLabel(const std::string& text, const RectF& box, Color colour,
 void SdlText::EndFrame() {
     ++mFrame;
     if (mFrame % 60 != 0) return;
+    std::erase_if(mLayouts, [this](auto& entry) { return mFrame - entry.second.lastUsed > 120; });
     std::erase_if(mPieces, [this](auto& entry) {
         if (mFrame - entry.second.lastUsed <= 120) return false;
         SDL_DestroyTexture(entry.second.texture);

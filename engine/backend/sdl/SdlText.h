@@ -18,7 +18,8 @@ namespace engine {
 // Text through SDL_ttf with one CJK-capable font: runs of colour laid out in lines (explicit
 // breaks, and wrapping at the box width: at the last space for words, anywhere for CJK), aligned
 // in the box, with an optional outline. Glyphs are rasterised at the pixel size drawn; rendered
-// pieces are cached by text and size and tinted when drawn.
+// pieces are cached by text and size and tinted when drawn, and a label's lines are laid out
+// again only when its runs, size or box width change.
 class SdlText {
   public:
     // The font file to use: the given path, else $MANTIS_FONT, else the fontconfig match for
@@ -51,9 +52,14 @@ class SdlText {
     struct Line {
         std::vector<std::pair<std::string, Color>> pieces;
     };
+    struct LaidOut {
+        std::vector<Line> lines;
+        int64_t lastUsed = 0;
+    };
     TTF_Font* Font(int pixels, int outline);
     Piece* Render(const std::string& text, int pixels, int outline);
     std::vector<Line> Layout(const std::vector<TextRun>& runs, TTF_Font* font, float wrapWidth);
+    const std::vector<Line>& CachedLayout(const std::vector<TextRun>& runs, int pixels, float wrapWidth);
     void DrawLines(const std::vector<Line>& lines, const DrawCommand& c, const CanvasFit& fit, int pixels,
                    int outline);
 
@@ -61,6 +67,7 @@ class SdlText {
     std::string mFontFile;
     std::map<std::pair<int, int>, TTF_Font*> mFonts;
     std::unordered_map<std::string, Piece> mPieces;
+    std::unordered_map<std::string, LaidOut> mLayouts;
     int64_t mFrame = 0;
 };
 

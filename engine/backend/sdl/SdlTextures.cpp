@@ -74,6 +74,7 @@ SDL_Texture* SdlTextures::Get(const std::string& file, float pixelWidth, float p
 }
 
 SDL_Texture* SdlTextures::Load(const std::string& file, int width, int height, Look look) {
+    ++mRasterisations;
     SDL_Surface* surface = nullptr;
     if (width > 0)
         surface = LoadSvg(file, width, height);

@@ -37,6 +37,8 @@ class SdlTextures {
     // Rounds a pixel size up to the next quarter octave (at least 8, at most 4096).
     static int Bucket(float pixels);
     size_t Count() const { return mTextures.size(); }
+    // Pictures made from files so far (tests: a growing sprite makes only a few).
+    size_t Rasterisations() const { return mRasterisations; }
 
   private:
     struct Entry {
@@ -54,6 +56,7 @@ class SdlTextures {
     std::map<std::pair<int, bool>, TTF_Font*> mFonts;
     std::unordered_map<std::string, Entry> mTextures;
     int64_t mFrame = 0;
+    size_t mRasterisations = 0;
 };
 
 }  // namespace engine
