@@ -93,7 +93,7 @@ std::vector<std::pair<std::string, std::string>> ReadmeFlags() {
 TEST(CommandLineTest, UsageSaysWhatTheReadmeSays) {
     const std::string usage = Squeezed(CommandLine::Usage("mantis-farm"));
     const auto rows = ReadmeFlags();
-    ASSERT_EQ(rows.size(), 9u);
+    ASSERT_EQ(rows.size(), 10u);
     for (const auto& [flags, meaning] : rows)
         EXPECT_NE(usage.find(flags + " " + meaning), std::string::npos) << flags << ": " << meaning;
 }
