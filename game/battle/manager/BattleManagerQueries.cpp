@@ -1,12 +1,10 @@
-// The battle manager's unit creation, formation cells and camera tables.
+// The chapter battle manager's unit creation, summons, formation cells and camera size.
 #include <any>
 
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattleConfigData.h"
-#include "battle/scenes/BattlePositionControllComponent.h"
 #include "battle/scenes/BattleShowInfoManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
-#include "battle/units/BattleHeroObjectData.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/UnitCanvasComponent.h"
