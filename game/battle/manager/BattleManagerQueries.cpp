@@ -1,12 +1,10 @@
-// The battle manager's unit creation, formation cells and camera tables.
+// The chapter battle manager's unit creation, summons, formation cells and camera size.
 #include <any>
 
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattleConfigData.h"
-#include "battle/scenes/BattlePositionControllComponent.h"
 #include "battle/scenes/BattleShowInfoManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
-#include "battle/units/BattleHeroObjectData.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/UnitCanvasComponent.h"
@@ -24,44 +22,14 @@ const T* Get(const std::map<std::string, std::any>& config, const std::string& k
     return it == config.end() ? nullptr : std::any_cast<T>(&it->second);
 }
 
-struct CameraRow {
-    const char* key;
-    float orthographicSize;
-    float movePos;
-};
-constexpr CameraRow kCameraTable[] = {
-    {"2;2", 7, -5}, {"4;2", 7, -5}, {"4;3", 9, -7}, {"4;4", 12, -9}, {"6;4", 12, -9},
-};
-
-const CameraRow* CurrentCameraRow() {
-    const auto* chapter = StaticDataInterface::Chapter.GetChapter(UserModel::Instance().mChapterID);
-    if (!chapter) return nullptr;
-    for (const CameraRow& row : kCameraTable)
-        if (chapter->BattleGrids == row.key) return &row;
-    return nullptr;
-}
-
 }  // namespace
 
-BattleUnitObjectData* BattleManager::CreateBlankUnit(BattleObjectCampType camp, float minY, float maxY) {
-    auto unit = std::make_unique<BattleUnitObjectData>();
-    unit->mUnitId = "gou" + std::to_string(RandomRange(1, 3));
-    unit->Init();
-    unit->mBaseType = BattleBaseObjectType::UNIT;
-    unit->mCampType = camp;
-    unit->DealAllBattlefielsEffect();
-    const float x = RandomRange(-4.0f, 4.0f);
-    const float y = RandomRange(minY, maxY);
-    unit->SetPos({x, y, 0});
-    return AddObject(std::move(unit));
-}
-
 BattleUnitObjectData* BattleManager::CreatePlayerData() {
-    return CreateBlankUnit(BattleObjectCampType::PLAYER, -6, -5);
+    return CreateBlankUnit(BattleObjectCampType::PLAYER, -6, -5, true);
 }
 
 BattleUnitObjectData* BattleManager::CreateEnemyData() {
-    return CreateBlankUnit(BattleObjectCampType::ENEMY, 5, 6);
+    return CreateBlankUnit(BattleObjectCampType::ENEMY, 5, 6, true);
 }
 
 BattleUnitObjectData* BattleManager::CreateEnemyDataByConfig(const std::map<std::string, std::any>& config) {
@@ -109,22 +77,6 @@ void BattleManager::CreateEnemyUnit() {
     if (BattleSceneHost* host = mScene.Get()) host->AddEnemyUnitByData(unit);
 }
 
-BattleUnitObjectData* BattleManager::InitBattleHeroData() {
-    auto hero = std::make_unique<BattleHeroObjectData>();
-    hero->Init();
-    hero->mBaseType = BattleBaseObjectType::UNIT;
-    hero->mCampType = BattleObjectCampType::PLAYER;
-    hero->SetPos({0, 0, 0});
-    return AddObject(std::move(hero));
-}
-
-void BattleManager::ClearAllPlayer() {
-    for (BattleUnitObjectData* unit : GetAppointCampUnitList(BattleObjectCampType::PLAYER)) {
-        unit->mIsActive = false;
-        if (unit->mBattleBaseObjectUnit) unit->mBattleBaseObjectUnit->mNeedDestroy = true;
-    }
-}
-
 bool BattleManager::IsFreeFormationPos(std::pair<int, int> pos) const {
     Log::Debug("IsFreeFormationPos pos = " + std::to_string(pos.first) + "|" + std::to_string(pos.second));
     const BattleSceneHost* host = mScene.Get();
@@ -139,13 +91,6 @@ bool BattleManager::IsFreeFormationPos(std::pair<int, int> pos) const {
 namespace {
 
 constexpr engine::Vector3 kNoFormationPos{-1, -1, 0};
-
-// The scene config of a unit's view while the view and its object exist.
-BattleUnitConfig* ViewConfig(const BattleBaseObjectData& data) {
-    const BattleBaseObjectUnit* view = data.GetBattleBaseObjectUnit();
-    if (!view || !view->mObj) return nullptr;
-    return view->mBattleUnitConfig.Get();
-}
 
 }  // namespace
 
@@ -162,26 +107,6 @@ engine::Vector3 BattleManager::GetFormationBasePos(const BattleUnitObjectData& d
     const auto cell = host->GetFormationCellByWorldPos(data.CampType(), data.Pos());
     if (!cell) return kNoFormationPos;
     return {static_cast<float>(cell->px), static_cast<float>(cell->py), 0};
-}
-
-BattleUnitObjectData* BattleManager::GetPlayerDataByFormationPos(int px, int py) const {
-    BattleUnitObjectData* found = nullptr;
-    for (BattleUnitObjectData* unit : GetAppointCampUnitList(BattleObjectCampType::PLAYER)) {
-        const BattleMantisInfo* info = unit->mBattleMantisInfo.get();
-        if (unit->IsActive() && info && info->px == px && info->py == py) found = unit;
-    }
-    return found;
-}
-
-void BattleManager::SetAllPlayerControll(bool key) const {
-    for (BattleBaseObjectData* object : mBattleObjectList) {
-        if (object->CampType() != BattleObjectCampType::PLAYER) continue;
-        const BattleUnitConfig* config = ViewConfig(*object);
-        if (!config) continue;
-        if (auto* drag = dynamic_cast<BattlePositionControllComponent*>(
-                config->mBattlePositionControllComponent.Get()))
-            drag->mCanControll = key;
-    }
 }
 
 void BattleManager::SetAllUnitTypePaint(bool key) const {
@@ -209,11 +134,6 @@ std::pair<int, int> BattleManager::GetFreeFormationPos() const {
 }
 
 float BattleManager::GetCurCameraOrthographicSize() const {
-    const CameraRow* row = CurrentCameraRow();
-    return row ? row->orthographicSize : 0;
-}
-
-float BattleManager::GetCurMovePos() const {
-    const CameraRow* row = CurrentCameraRow();
-    return row ? row->movePos : 0;
+    const auto camera = CurrentChapterCamera();
+    return camera ? camera->orthographicSize : 0;
 }
