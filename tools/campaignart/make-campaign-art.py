@@ -6,20 +6,19 @@ text of the unit panel, and the sound keys of the result. Run from the repositor
 rebuild the asset index:
     python3 tools/campaignart/make-campaign-art.py && build/release/tools/asset_index/asset-index assets/Game
 """
-import importlib.util
 import json
 import os
+import runpy
+from types import SimpleNamespace
 
 
-def _load(name, path):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(os.path.dirname(__file__), path))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+def _load(path):
+    """Runs a sibling art script (its main guard stays shut) and hands back its names."""
+    return SimpleNamespace(**runpy.run_path(os.path.join(os.path.dirname(__file__), path)))
 
 
 # The egg screens' script lends its template helpers (and, through it, the farm's file helpers).
-eggart = _load("eggart", "../eggart/make-egg-art.py")
+eggart = _load("../eggart/make-egg-art.py")
 ROOT, write, write_json, svg = eggart.ROOT, eggart.write, eggart.write_json, eggart.svg
 node, image, text, button, mask, keys = eggart.node, eggart.image, eggart.text, eggart.button, eggart.mask, eggart.keys
 BROWN, CREAM = eggart.BROWN, eggart.CREAM
