@@ -19,7 +19,9 @@
 #include "model/GameUi.h"
 #include "model/UserModel.h"
 #include "screens/campaign/CampaignScreensRegistration.h"
+#include "screens/campaign/ChapterHeroMantisItem.h"
 #include "screens/campaign/ChapterMantisItem.h"
+#include "screens/campaign/HeroMantisScrollView.h"
 #include "screens/campaign/NormalMantisScrollView.h"
 #include "support/DemoBattle.h"
 #include "support/EngineTest.h"
@@ -206,7 +208,12 @@ TEST_F(ChapterMantisDialogTest, WithoutABattleSceneAPlacementIsRefusedAndRemoval
     Open();
     mDialog->ButtonClick("CallBackAll");
     Step(2);
+    Cell(0)->ButtonClick("");
+    ASSERT_EQ(UserModel::Instance().mBattleMantisPostions.size(), 1u);
     BattleManager::Instance().mScene = {};
+    Cell(0)->ButtonClick("");
+    EXPECT_TRUE(UserModel::Instance().mBattleMantisPostions.empty()) << "the removal is saved";
+    EXPECT_FALSE(Tipped("达到最大上阵数量"));
     Cell(0)->ButtonClick("");
     EXPECT_TRUE(Tipped("达到最大上阵数量"));
     EXPECT_TRUE(UserModel::Instance().mBattleMantisPostions.empty());
@@ -229,6 +236,51 @@ TEST_F(ChapterMantisDialogTest, CloseSlidesThePartsBackAndIgnoresLaterPresses) {
     if (part) {
         EXPECT_NEAR(part->GetWorldPosition().y, hidden.y, 0.5f);
     }
+}
+
+// A chapter barring careers: unplaced ones of those careers are marked and their clicks only tip.
+TEST_F(ChapterMantisDialogTest, BarredCareersMarkUnplacedCellsAndTipWithTheCareerLabel) {
+    const int64_t guardHero = UserModel::Instance().AddHeroMantis("H1002");
+    Open();
+    mDialog->ButtonClick("CallBackAll");
+    Step(2);
+    mNormal->mRestrictionTypes = {101};
+    mNormal->RefreshScrollView();
+    ChapterMantisItem* warrior = nullptr;
+    for (size_t i = 0; i < mNormal->mMantisInfos.size() && !warrior; ++i) {
+        ChapterMantisItem* cell = Cell(static_cast<int>(i));
+        if (cell && cell->mCurMantisInfo && cell->mCurMantisInfo->GetRealData().career == 1) warrior = cell;
+    }
+    ASSERT_NE(warrior, nullptr) << "the demonstration fields a warrior";
+    EXPECT_TRUE(warrior->mIsRestriction);
+    EXPECT_TRUE(warrior->mJinObj->IsActiveInHierarchy());
+    warrior->ButtonClick("");
+    EXPECT_TRUE(Tipped("不能上阵近战的螳螂"));
+    EXPECT_TRUE(UserModel::Instance().mBattleMantisPostions.empty());
+
+    mDialog->TabWidgeClickCallBack(1);
+    Step(2);
+    HeroMantisScrollView* heroes = mDialog->mHeroMantisScrollView.Get();
+    ASSERT_NE(heroes, nullptr);
+    heroes->mRestrictionTypes = {202};
+    heroes->RefreshScrollView();
+    ChapterHeroMantisItem* guard = nullptr;
+    for (const auto& object : heroes->mGoodItemWeight) {
+        ChapterHeroMantisItem* cell = object ? object->GetComponent<ChapterHeroMantisItem>() : nullptr;
+        if (cell && cell->mCurMantisInfo && cell->mCurMantisInfo->uid == guardHero) guard = cell;
+    }
+    ASSERT_NE(guard, nullptr);
+    EXPECT_TRUE(guard->mDarkObj->IsActiveInHierarchy());
+    guard->ButtonClick("");
+    EXPECT_TRUE(Tipped("不允许上阵护卫的螳螂"));
+    EXPECT_TRUE(UserModel::Instance().mBattleMantisPostions.empty());
+}
+
+TEST_F(ChapterMantisDialogTest, TheHeroTabAndCounterShowOnlyOnceHeroesAreUnlocked) {
+    Open();
+    const bool unlocked = GameFunction::IsUnlcokHeroMantis(false);
+    EXPECT_EQ(mDialog->mShenTab->IsActiveInHierarchy(), unlocked);
+    EXPECT_EQ(mDialog->mShenOnWarCountTxt->GetGameObject()->GetParent()->IsActiveInHierarchy(), unlocked);
 }
 
 }  // namespace
