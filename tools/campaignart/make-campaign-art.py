@@ -495,18 +495,21 @@ LINEUP = "Dialog/ChapterMantisDialog"
 
 def lineup_cell(cls, fields, parts, size=(190, 230)):
     marks = [
-        node("OnWar", (0, 90), (150, 40), [image(color="#5A8A30E0")], [node("T", (0, 0), (150, 40), [text("已上阵", 26, WHITE)])],
+        node("OnWar", (0, -52), (150, 40), [image(color="#5A8A30E0")], [node("T", (0, 0), (150, 40), [text("已上阵", 26, WHITE)])],
              active=False),
         node("Jin", (60, 80), (56, 56), [image(color="#C03030E0")], [node("T", (0, 0), (56, 56), [text("禁", 32, WHITE)])],
              active=False),
         node("PowerBox", (0, -92), (170, 40), [image(color="#4A3A20C0")], [node("Power", (0, 0), (170, 40), [text("", 26, CREAM)])]),
-        node("Info", (-70, 90), (44, 44), [image(color="#3A6AB0E0", raycast=True), button("", "MsgBtnClick")],
-             [node("T", (0, 0), (44, 44), [text("i", 30, WHITE)])]),
     ]
     fields = dict(fields, **{"class": cls, "mPowerTxt": "PowerBox/Power", "mShangZhenObj": "OnWar", "mJinObj": "Jin"})
     return {"rect": {"size": list(size)},
             "components": [fields, image(color="#00000001", raycast=True), button("")],
             "children": parts + marks}
+
+
+def lineup_info():
+    return node("Info", (-70, 90), (44, 44), [image(color="#3A6AB0E0", raycast=True), button("", "MsgBtnClick")],
+                [node("T", (0, 0), (44, 44), [text("i", 30, WHITE)])])
 
 
 def write_lineup_templates():
@@ -517,7 +520,7 @@ def write_lineup_templates():
         node("Bg", (0, 0), (190, 230), [image("Common/ImageRes/GoodQuality/img_tongyong_daojudi107.png")]),
         node("Mantis", (0, 0), (190, 230), [], [
             {"template": "UI/Mantis/MantisUIRoot.prefab", "name": "Portrait", "rect": {"position": [0, 10], "size": [560, 360]},
-             "transform": {"scale": [0.3, 0.3, 1]}}, career]),
+             "transform": {"scale": [0.3, 0.3, 1]}}, career, lineup_info()]),
         node("Mask", (0, 0), (190, 230), [image(color="#00000090")], active=False)])
     write_json(LINEUP + "/ChapterMantisItem.prefab", normal)
     hero = lineup_cell("ChapterHeroMantisItem", {"mBgImg": "Bg", "mHeroMsgObj": "Hero", "mMantisImg": "Hero/Head",
@@ -526,7 +529,8 @@ def write_lineup_templates():
         node("Bg", (0, 0), (190, 230), [image("Common/ImageRes/MantisQuality/img_shenpin_pinzhidi1.png")]),
         node("Hero", (0, 0), (190, 230), [], [
             node("Head", (0, 10), (150, 150), [image("Common/ImageRes/MantisHead/img_shenpin_1.png")]),
-            node("Quality", (-60, -50), (70, 36), [image("Common/ImageRes/MantisHeroQuality/img_hero_quality_1.png")]), career]),
+            node("Quality", (-60, -50), (70, 36), [image("Common/ImageRes/MantisHeroQuality/img_hero_quality_1.png")]), career,
+            lineup_info()]),
         node("Dark", (0, 0), (190, 230), [image(color="#000000A0")], active=False)])
     write_json(LINEUP + "/ChapterHeroMantisItem.prefab", hero)
 
@@ -552,7 +556,7 @@ def write_lineup_templates():
                                                   node("Count", (90, 0), (120, 56), [text("0/0", 32, CREAM)])]),
         node("Hero", (250, 0), (300, 56), [], [node("Label", (-60, 0), (160, 56), [text("上阵神品", 30, WHITE)]),
                                                 node("Count", (90, 0), (120, 56), [text("0/0", 32, CREAM)])])])
-    down = node("Down", (0, -700), (1080, 320), [image(color="#4A3A20E0", raycast=True)], [
+    down = node("Down", (0, -700), (1080, 320), [image(color="#4A3A20FF", raycast=True)], [
         tabs, counters,
         caption_button("OneClickBattle", (-260, -80), (320, 110), "一键上阵", "OneClickBattle"),
         caption_button("CallBackAll", (260, -80), (320, 110), "全部下阵", "CallBackAll", sprite=GREY_BUTTON),
