@@ -13,6 +13,7 @@
 #include "model/GameUi.h"
 #include "model/MantisWarPositionInfo.h"
 #include "screens/campaign/HeroMantisScrollView.h"
+#include "screens/campaign/MantisLineUpScrollView.h"
 #include "screens/campaign/NormalMantisScrollView.h"
 #include "screens/collection/CollectionLook.h"
 
@@ -103,15 +104,14 @@ void ChapterMantisDialog::OneClickBattle() {
 void ChapterMantisDialog::CallBackAll() {
     ApiHelper::UpdateBattleWar({}, [self = engine::Handle<ChapterMantisDialog>(this)](int code) {
         if (code != 0) return;
-        BattleManager::Instance().ClearAllPlayer();
+        if (MantisLineUpScrollView::ChapterBattleScene()) BattleManager::Instance().ClearAllPlayer();
         if (ChapterMantisDialog* dialog = self.Get()) dialog->RefreshScrollView();
     });
 }
 
 void ChapterMantisDialog::Close() {
     mIsClosing = true;
-    if (auto* scene = dynamic_cast<BattleScene*>(BattleManager::Instance().mScene.Get()))
-        scene->ResetCameraPos();
+    if (BattleScene* scene = MantisLineUpScrollView::ChapterBattleScene()) scene->ResetCameraPos();
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REFRESH_REMAIN_BATTLESCNE);
     CloseAnim();
 }

@@ -127,8 +127,14 @@ void MantisLineUpScrollView::OpenCareerDialog() {
     GameUi::CreateDialog(Constant::MantisCarrerDialog);
 }
 
+BattleScene* MantisLineUpScrollView::ChapterBattleScene() {
+    return dynamic_cast<BattleScene*>(BattleManager::Instance().mScene.Get());
+}
+
+// The saved line-up always changes; the field only while a chapter battle scene is alive.
 void MantisLineUpScrollView::TakeOff(int64_t uid) {
     ApiHelper::RemoveBattleMantisPosition(MantisWarPositionInfo{0, 0, uid});
+    if (!ChapterBattleScene()) return;
     if (BattleUnitObjectData* unit = BattleManager::Instance().GetPlayerDataByUid(uid)) {
         unit->mIsActive = false;
         if (BattleBaseObjectUnit* view = unit->GetBattleBaseObjectUnit()) view->NeedDestroy(true);
@@ -140,7 +146,7 @@ void MantisLineUpScrollView::TakeOff(int64_t uid) {
 bool MantisLineUpScrollView::PutOn(int64_t uid) {
     BattleManager& manager = BattleManager::Instance();
     const auto [px, py] = manager.GetFreeFormationPos();
-    auto* scene = dynamic_cast<BattleScene*>(manager.mScene.Get());
+    BattleScene* scene = ChapterBattleScene();
     if (px < 0 || py < 0 || !scene) return false;
     const MantisWarPositionInfo entry{px, py, uid};
     ApiHelper::AddBattleMantisPosition(entry);

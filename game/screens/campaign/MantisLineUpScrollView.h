@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+class BattleScene;
 class ReuseScrollRectCtrl;
 
 // What the normal and the hero line-up lists share: the recycling grid of cells (five a row, at
@@ -48,6 +49,8 @@ class MantisLineUpScrollView : public CustomBehaviour, public IReuseScrollRect, 
     std::vector<int64_t> GetCanOnBattle();
     int GetOnWarCount() const;
     static bool InLineUp(int64_t uid);
+    // The chapter battle scene bound to the battle manager; null over a duel or with no battle.
+    static BattleScene* ChapterBattleScene();
     // Shows or hides the box (the parent) of a cell's power text.
     static void ShowPowerBox(const engine::Handle<engine::Text>& power, bool show);
     // The career dialog, from a cell's career button.

@@ -213,6 +213,10 @@ TEST_F(ChapterMantisDialogTest, WithoutABattleSceneAPlacementIsRefusedAndRemoval
     BattleManager::Instance().mScene = {};
     Cell(0)->ButtonClick("");
     EXPECT_TRUE(UserModel::Instance().mBattleMantisPostions.empty()) << "the removal is saved";
+    const BattleUnitObjectData* unit =
+        BattleManager::Instance().GetPlayerDataByUid(Cell(0)->mCurMantisInfo->uid);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_TRUE(unit->mIsActive) << "the field is left alone without a chapter battle scene";
     EXPECT_FALSE(Tipped("达到最大上阵数量"));
     Cell(0)->ButtonClick("");
     EXPECT_TRUE(Tipped("达到最大上阵数量"));
