@@ -1,12 +1,12 @@
 #include "battle/scenes/PkScene.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "battle/effects/BattleEffectObjectUnit.h"
 #include "battle/manager/PkManager.h"
 #include "battle/scenes/BattlePositionControllComponent.h"
 #include "battle/scenes/BattleScene.h"
+#include "battle/scenes/BattleStage.h"
 #include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleObjectPool.h"
@@ -18,7 +18,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "farm/BreedMantisComponent.h"
 #include "framework/AudioManager.h"
 #include "framework/Constant.h"
@@ -30,28 +29,10 @@
 #include "framework/TransitionScene.h"
 #include "model/RunningManager.h"
 #include "model/SafeMath.h"
-#include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
 
-namespace {
-
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void SetFill(const engine::Handle<engine::Image>& image, float amount) {
-    if (image) image->SetFillAmount(amount);
-}
-
-float MoveToward(float value, float target, float step) {
-    if (std::fabs(target - value) <= step) return target;
-    return value + (target > value ? step : -step);
-}
-
-constexpr int kShakeVibrato = 10;
-constexpr float kShakeRandomness = 90;
-
-}  // namespace
+constexpr auto SetFill = &BattleStage::SetFill;
+constexpr auto SetText = &BattleStage::SetText;
 
 const engine::FieldTable& PkScene::Fields() {
     using engine::Field;
@@ -251,23 +232,13 @@ void PkScene::BattleUpdate(float time) {
 }
 
 void PkScene::CameraUpdate(float time) {
-    const float dx = mBattleTargetCameraPos.x - mBattleCameraPos.x;
-    const float dy = mBattleTargetCameraPos.y - mBattleCameraPos.y;
-    const float distance = std::sqrt(dx * dx + dy * dy);
-    const float step = mBattleCameraSpeed * time;
-    if (distance <= step) {
-        mBattleCameraPos.x = mBattleTargetCameraPos.x;
-        mBattleCameraPos.y = mBattleTargetCameraPos.y;
-    } else {
-        mBattleCameraPos.x += dx / distance * step;
-        mBattleCameraPos.y += dy / distance * step;
-    }
+    BattleStage::MoveCamera(mBattleCameraPos, mBattleTargetCameraPos, mBattleCameraSpeed * time);
     if (mBattleCamera) mBattleCamera->GetTransform().localPosition = mBattleCameraPos;
 }
 
 void PkScene::UpdateCameraScaleSize(float time) {
-    mCurCameraOrthographicSize = MoveToward(mCurCameraOrthographicSize, mTargetCameraOrthographicSize,
-                                            BattleScene::kCameraZoomSpeed * time);
+    mCurCameraOrthographicSize = BattleStage::MoveToward(
+        mCurCameraOrthographicSize, mTargetCameraOrthographicSize, BattleScene::kCameraZoomSpeed * time);
     if (engine::Camera* camera = mBattleCameraControll.Get())
         camera->orthographicSize = mCurCameraOrthographicSize;
 }
@@ -336,16 +307,10 @@ void PkScene::OnClick(const std::string& name) {
     }
 }
 
-// Without an owned mantis the uid is -1, the absent id.
 void PkScene::SkipClick() {
     if (!GameSettings::Instance().GM_TOOL_ENBALE || !mCurBattleChapterData) return;
-    const auto& owned = UserModel::Instance().mMyMantisInfos;
-    auto parameters = std::make_shared<std::map<std::string, std::any>>();
-    (*parameters)["isWin"] = true;
-    (*parameters)["mantisUid"] = owned.empty() ? int64_t{-1} : owned.begin()->second.uid;
-    (*parameters)["chapterID"] = mCurBattleChapterData->chapterID;
-    (*parameters)["battleType"] = mCurBattleChapterData->battleType;
-    PkManager::Instance().mOutlets.createDialog(Constant::ChapterEndDialog, parameters);
+    PkManager::Instance().mOutlets.createDialog(Constant::ChapterEndDialog,
+                                                BattleStage::WonResultParameters(*mCurBattleChapterData));
 }
 
 void PkScene::Pause() {
@@ -364,8 +329,8 @@ void PkScene::StartBranchShake(bool left, float time, float strength) {
 void PkScene::ShakeBranch(const engine::Handle<engine::GameObject>& branch, float time, float strength) {
     engine::GameObject* object = branch.Get();
     if (!object) return;
-    engine::Tweens::Shake(object, time, {strength, strength, strength}, kShakeVibrato, kShakeRandomness,
-                          false);
+    engine::Tweens::Shake(object, time, {strength, strength, strength}, BattleStage::kShakeVibrato,
+                          BattleStage::kShakeRandomness, false);
 }
 
 // ---- the stage ----------------------------------------------------------------------------------
@@ -375,19 +340,18 @@ engine::Vector3 PkScene::MarkerPos(const engine::Handle<engine::GameObject>& mar
 }
 
 float PkScene::GetBattleLeftBoundary() const {
-    return mBgLeftBoundaryObject ? mBgLeftBoundaryObject->GetTransform().localPosition.x : 0;
+    return BattleStage::LocalX(mBgLeftBoundaryObject);
 }
 float PkScene::GetBattleRightBoundary() const {
-    return mBgRightBoundaryObject ? mBgRightBoundaryObject->GetTransform().localPosition.x : 0;
+    return BattleStage::LocalX(mBgRightBoundaryObject);
 }
 float PkScene::GetBattleDownBoundary() const {
-    return mBgDownBoundaryObject ? mBgDownBoundaryObject->GetTransform().localPosition.y : 0;
+    return BattleStage::LocalY(mBgDownBoundaryObject);
 }
 float PkScene::GetBattleUpBoundary() const {
-    return mBgUpBoundaryObject ? mBgUpBoundaryObject->GetTransform().localPosition.y : 0;
+    return BattleStage::LocalY(mBgUpBoundaryObject);
 }
 
 void PkScene::SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting) {
-    if (auto* drag = dynamic_cast<BattlePositionControllComponent*>(dragHandler.Get()))
-        drag->mIsFighting = fighting;
+    BattleStage::SetFighting(dragHandler, fighting);
 }
