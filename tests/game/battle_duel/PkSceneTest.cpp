@@ -63,8 +63,9 @@ TEST_F(PkSceneTest, AWholeDuelStartsByItselfEndsWithOneResultDialogAndClearsTheD
     int startFrame = -1;
     for (int frame = 0; frame < 60 * 180 && mDialogs.empty(); ++frame) {
         Step(1);
-        if (startFrame < 0 && PkManager::Instance().GetBattleState() != BattleState::BATTLE_START)
-            startFrame = frame;
+        if (startFrame >= 0 || PkManager::Instance().GetBattleState() == BattleState::BATTLE_START) continue;
+        startFrame = frame;
+        EXPECT_GT(scene.GetPlayerData()->mBaseAttackSkill->mCooldownTime, 0) << "the player strikes at once";
     }
     EXPECT_NEAR(startFrame, 120, 2);
     EXPECT_FALSE(scene.mButtonFightObject->IsActiveSelf());
