@@ -43,8 +43,9 @@ std::vector<GameObject*> FindByPath(const std::vector<GameObject*>& roots, const
     }
 }
 
-// The first match that carries a button, so a plain object of the same name does not hide the
-// button; else the first match.
+// The first active match that carries a button, so a plain object or a hidden button of the same
+// name (the other panel of a dialog) does not hide it; else the first match with a button, else the
+// first match.
 GameObject* FindButton(GameObject* root, const std::string& nameOrPath) {
     std::vector<GameObject*> roots;
     if (root) {
@@ -55,8 +56,13 @@ GameObject* FindButton(GameObject* root, const std::string& nameOrPath) {
             for (GameObject* top : scene->GetRootObjects()) roots.push_back(top);
     }
     const std::vector<GameObject*> found = FindByPath(roots, nameOrPath);
-    for (GameObject* object : found)
-        if (object->GetComponent<Button>()) return object;
+    GameObject* withButton = nullptr;
+    for (GameObject* object : found) {
+        if (!object->GetComponent<Button>()) continue;
+        if (object->IsActiveInHierarchy()) return object;
+        if (!withButton) withButton = object;
+    }
+    if (withButton) return withButton;
     return found.empty() ? nullptr : found.front();
 }
 
