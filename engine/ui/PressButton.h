@@ -10,9 +10,9 @@ class GameObject;
 
 // Where a scripted press of a button would land: the button with that name anywhere below root
 // ("Sell"), or named by a path of names each found below the one before at any depth ("Panel/Sell":
-// a Sell below a Panel), an active one first; with no root, below every root of the active and the
-// kept scene. When the button is active, interactable and the hit test at its centre reaches it,
-// the answer is that centre, else the reason it cannot be pressed now.
+// a Sell below a Panel); with no root, below every root of the active and the kept scene. When the
+// button is active, interactable and the hit test at its centre reaches it, the answer is that
+// centre, else the reason it cannot be pressed now.
 struct PressAim {
     std::optional<Vector2> centre;
     std::string reason;
