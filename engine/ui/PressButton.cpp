@@ -43,8 +43,9 @@ std::vector<GameObject*> FindByPath(const std::vector<GameObject*>& roots, const
     }
 }
 
-// The first match that carries a button, so a plain object of the same name does not hide the
-// button; else the first match.
+// The first match that carries a button and is active, so neither a plain object nor a hidden
+// button of the same name (a dialog's win and lose groups both holding "GetReward") hides the one
+// shown; else the first match with a button; else the first match.
 GameObject* FindButton(GameObject* root, const std::string& nameOrPath) {
     std::vector<GameObject*> roots;
     if (root) {
@@ -55,8 +56,13 @@ GameObject* FindButton(GameObject* root, const std::string& nameOrPath) {
             for (GameObject* top : scene->GetRootObjects()) roots.push_back(top);
     }
     const std::vector<GameObject*> found = FindByPath(roots, nameOrPath);
-    for (GameObject* object : found)
-        if (object->GetComponent<Button>()) return object;
+    GameObject* firstButton = nullptr;
+    for (GameObject* object : found) {
+        if (!object->GetComponent<Button>()) continue;
+        if (object->IsActiveInHierarchy()) return object;
+        if (!firstButton) firstButton = object;
+    }
+    if (firstButton) return firstButton;
     return found.empty() ? nullptr : found.front();
 }
 

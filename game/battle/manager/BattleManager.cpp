@@ -40,7 +40,11 @@ void BattleManager::ResetInstance() {
     InstanceSlot().reset();
 }
 
-BattleManager::BattleManager() = default;
+// Bound from the start: the shared battle code reaches the chapter manager (skill keys, projectiles,
+// summons, buffs) even in a duel played before any chapter battle.
+BattleManager::BattleManager() {
+    Bind(Slot::Chapter, this);
+}
 
 BattleManager::~BattleManager() = default;
 
