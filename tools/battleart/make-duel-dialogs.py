@@ -99,13 +99,13 @@ def write_duel_template():
               "mNoSelectRoot": p + "OnWar/NoSelect", "mSelectRoot": p + "OnWar/Select", "mRewardRoot": p + "Reward",
               "mPassLevelRoot": p + "Pass", "mMyOnWarRoot": p + "OnWar", "mMyMantisFightPower": p + "OnWar/Select/Power/Value",
               "mMantisSpineCtr": p + "OnWar/Select/Spine", "mEnemyMantisCtrl": p + "Enemy/Mantis", "mBossIcon": p + "Enemy/Boss"}
-    enemy = node("Enemy", (0, 330), (700, 360), [], [
+    enemy = node("Enemy", (0, 345), (700, 360), [], [
         node("Stage", (0, -20), (700, 360), [image(res + "img_leitai_stage.png")]),
         {"template": "UI/Mantis/MantisUIRoot.prefab", "name": "Mantis", "rect": {"position": [0, 40], "size": [560, 360]},
          "transform": {"scale": [0.55, 0.55, 1]}, "active": False},
         node("Boss", (0, 40), (220, 220), [image(BOSS_ICONS + "Enemy_DuelBoss1.png")]),
-        node("Name", (0, -130), (500, 60), [text("", 42, BROWN)]),
-        node("Power", (0, -190), (500, 50), [], [
+        node("Name", (0, -120), (500, 60), [text("", 42, BROWN)]),
+        node("Power", (0, -172), (500, 50), [], [
             node("Label", (-90, 0), (200, 50), [text("推荐战力", 32, "#8A5A2AFF")]),
             node("Value", (80, 0), (200, 50), [text("", 36, "#C0305AFF", "MiddleLeft")])]),
     ])
@@ -132,7 +132,7 @@ def write_duel_template():
             node("LevelName", (0, -40), (400, 50), [text("", 38, CREAM)])]),
         close_button((410, 650)),
         enemy,
-        node("Vs", (0, 120), (160, 112), [image(res + "img_leitai_vs.png")]),
+        node("Vs", (0, 105), (120, 84), [image(res + "img_leitai_vs.png")]),
         reward, passed, on_war,
         caption_button("start", (0, -620), (360, 120), "开始挑战", "start", font=44),
         caption_button("GMSkip", (330, -620), (160, 80), "GM跳过", "", "GMButtonSkipBattle", GREY_BUTTON, 28),
@@ -144,7 +144,7 @@ def write_duel_template():
 # ---- market -------------------------------------------------------------------------------------
 
 def stall_svg(roof, goods, locked):
-    shade = '<rect width="300" height="300" fill="#00000070"/>' if locked else ""
+    shade = '<rect width="300" height="300" rx="20" fill="#000000" opacity="0.45"/>' if locked else ""
     lock = ('<path d="M130 150 V130 A20 20 0 0 1 170 130 V150" stroke="#E0C070" stroke-width="10" fill="none"/>'
             '<rect x="118" y="148" width="64" height="50" rx="10" fill="#E0C070"/>') if locked else ""
     stripes = "".join('<path d="M%d 40 L%d 110 L%d 110 L%d 40 Z" fill="%s"/>' % (20 + 52 * i, 10 + 52 * i, 62 + 52 * i, 72 + 52 * i,
@@ -202,10 +202,9 @@ def write_market_template():
     for (name, caption, roof, goods), pos, field in zip(STALLS, seats, ("mSanXianGuidong", "mSpecimen", "mOneByOne")):
         path = write_stall_skeleton(name, roof, goods)
         stalls.append(node(name, pos, (360, 400), [image(color="#00000001", raycast=True), button(name)], [
-            node("Stall", (0, -150), (300, 300), [{"class": "SkeletonAnimation", "skeleton": path},
-                                                   {"class": "SkeletonGraphic", "scale": 1, "raycastTarget": False}],
-                 rect={"pivot": [0.5, 0]}),
-            node("Name", (0, -170), (260, 70), [image(res + "img_jishi_name.png")], [node("T", (0, 0), (260, 70), [text(caption, 38, WHITE)])]),
+            node("Stall", (0, 20), (300, 300), [{"class": "SkeletonAnimation", "skeleton": path},
+                                                 {"class": "SkeletonGraphic", "scale": 1, "raycastTarget": False}]),
+            node("Name", (0, -175), (260, 70), [image(res + "img_jishi_name.png")], [node("T", (0, 0), (260, 70), [text(caption, 38, WHITE)])]),
         ]))
         fields[field] = "Panel/%s/Stall" % name
     body = node("Panel", (0, 0), (1000, 1300), [image(res + "img_jishi_bg.png", raycast=True)], [
