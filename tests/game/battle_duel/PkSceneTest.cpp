@@ -12,8 +12,10 @@
 #include "battle/effects/BattleEffectObjectUnit.h"
 #include "battle/manager/PkManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
+#include "battle/units/BattleObjectPool.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "battle/units/ObjectPoolData.h"
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
 #include "framework/Constant.h"
@@ -90,6 +92,30 @@ TEST_F(PkSceneTest, AHurtDuellistShakesTheBranchOfItsSide) {
     EXPECT_EQ(scene.mRightBranchObject->GetTransform().localPosition.x, right.x);
     scene.mLeftBranchObject = nullptr;
     scene.StartLeftBranchShake(0.5f, 0.5f);  // no branch, no shake
+}
+
+}  // namespace
+
+namespace {
+
+// With no chapter battle scene alive, a duel hit's number and the melee effects come from the duel
+// scene's own pool, the number twice as large.
+TEST_F(PkSceneTest, DuelHitsShowTheirNumbersAtTwiceTheSizeFromTheDuelScenesPool) {
+    PkScene& scene = *Scene();
+    const engine::GameObject* number = nullptr;
+    for (int frame = 0; frame < 60 * 5 && !number; ++frame) {
+        Step(1);
+        for (const auto& entry : scene.GetObjectPool()->Entries()) {
+            const engine::GameObject* object = entry->mObject.Get();
+            if (entry->mIsUse && object && entry->mKey.find("Damage") != std::string::npos) number = object;
+        }
+    }
+    ASSERT_TRUE(number) << "no damage number from the duel scene's pool";
+    EXPECT_EQ(number->GetTransform().localScale.x, 2.0f);
+    size_t effects = 0;
+    for (const auto& entry : scene.GetObjectPool()->Entries())
+        effects += entry->mKey.find("Damage") == std::string::npos;
+    EXPECT_GT(effects, 0u) << "the melee strike's effects come from the same pool";
 }
 
 }  // namespace
