@@ -187,6 +187,18 @@ def write_stall_skeleton(name, roof, goods):
     return folder + "/%s.json" % name
 
 
+# The shell game's red dot (RedType.SanXian) on its stall.
+RED_DOTS = {"SanXianGuiDong": 10}
+
+
+def red_dot(stall):
+    if stall not in RED_DOTS:
+        return []
+    return [node("RedTip", (140, 150), (40, 40), [{"class": "RedTipWidget", "mRedTip": "Panel/%s/RedTip/Dot" % stall,
+                                                   "mRedType": RED_DOTS[stall]}],
+                 [node("Dot", (0, 0), (40, 40), [image("UI/Main/Res/img_hongdian.png")], active=False)])]
+
+
 def market_sprites():
     return {"img_jishi_bg": svg(1000, 1300, '<rect x="6" y="6" width="988" height="1288" rx="40" fill="#F0DEB4" stroke="#8A5A2A" stroke-width="12"/>'
                                 '<rect x="40" y="40" width="920" height="140" rx="30" fill="#4F9A3A"/>'
@@ -205,7 +217,7 @@ def write_market_template():
             node("Stall", (0, 20), (300, 300), [{"class": "SkeletonAnimation", "skeleton": path},
                                                  {"class": "SkeletonGraphic", "scale": 1, "raycastTarget": False}]),
             node("Name", (0, -175), (260, 70), [image(res + "img_jishi_name.png")], [node("T", (0, 0), (260, 70), [text(caption, 38, WHITE)])]),
-        ]))
+        ] + red_dot(name)))
         fields[field] = "Panel/%s/Stall" % name
     body = node("Panel", (0, 0), (1000, 1300), [image(res + "img_jishi_bg.png", raycast=True)], [
         node("Title", (0, 540), (500, 100), [text("集市", 60, WHITE)]),

@@ -79,3 +79,27 @@ TEST_F(MarketDialogTest, ALockedDuelOpensItsNoticeWithoutATipAndALockedShellGame
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MarketDialogTest, TheShellGameStallCarriesItsRedDotWhilePlaysAreLeft) {
+    struct Case {
+        int chapter;
+        int played;
+        bool red;
+    };
+    const int plays = StaticDataInterface::Configs.GetIntDataById("SanXianCount");
+    const Case cases[] = {{30, 0, true}, {30, plays, false}, {4, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chapter << " " << c.played);
+        Model().mSanXianGuiDongTimes = c.played;
+        MarketDialog* market = OpenMarket(c.chapter);
+        ASSERT_TRUE(market);
+        Step(2);
+        EXPECT_EQ(Shown(market->GetGameObject()->Find("Panel/SanXianGuiDong/RedTip/Dot")), c.red);
+        CloseAll();
+        Step(30);
+    }
+}
+
+}  // namespace
