@@ -40,11 +40,7 @@ void BattleManager::ResetInstance() {
     InstanceSlot().reset();
 }
 
-// Bound from the start: the shared battle code reaches the chapter manager (skill keys, projectiles,
-// summons, buffs) even in a duel played before any chapter battle.
-BattleManager::BattleManager() {
-    Bind(Slot::Chapter, this);
-}
+BattleManager::BattleManager() = default;
 
 BattleManager::~BattleManager() = default;
 

@@ -67,8 +67,9 @@ void PkManager::OpenPkScene(const BattleChapterData& battleData) {
 }
 
 void PkManager::Init() {
-    // The chapter manager serves the duel's projectiles, summons, buffs and skill keys.
-    BattleManager::Instance();
+    // The chapter manager serves the duel's projectiles, summons, buffs and skill keys, also when
+    // no chapter battle has been played yet.
+    if (!Bound(Slot::Chapter)) Bind(Slot::Chapter, &BattleManager::Instance());
     ResetForBattle();
     mIsAutoFight = false;
     Bind(Slot::Duel, this);
