@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/manager/BattleManager.h"
 #include "battle/manager/PkManager.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/StandInSdk.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/PressButton.h"
+#include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
 #include "framework/LoadingComponent.h"
@@ -180,6 +182,32 @@ TEST_F(WholeDuelTest, AWonDuelFromTheMarketToTheClaimAndBackToTheNextDuelLevel) 
     EXPECT_EQ(LogCount("创建界面:Dialog/ChapterEndDialog/ChapterEndDialog.prefab"), 1);
     for (size_t i = mBootLine; i < mLog.size(); ++i)
         EXPECT_LT(mLog[i].level, engine::Log::Level::Error) << mLog[i].text;
+}
+
+// "Exit" asks first; its OK goes back to the main scene without reporting the duel: no result, the
+// duel level unchanged.
+TEST_F(WholeDuelTest, ExitAsksAndLeavesWithoutReportingTheDuel) {
+    ASSERT_TRUE(WaitForPress("oneByOne"));
+    ASSERT_TRUE(WaitForPress("start"));
+    for (int frame = 0; frame < 600 && !DuelScene(); ++frame) Step();
+    ASSERT_TRUE(DuelScene());
+    ASSERT_TRUE(WaitForPress("Exit"));
+    Step(30);
+    engine::GameObject* pop = engine::World::Instance().Find("UIRoot/Pop");
+    ASSERT_TRUE(pop && pop->IsActiveInHierarchy());
+    std::vector<engine::Text*> texts;
+    pop->GetComponentsInChildren(texts);
+    bool asked = false;
+    for (const engine::Text* text : texts) asked = asked || text->text == "是否退出战斗？";
+    EXPECT_TRUE(asked);
+    ASSERT_TRUE(WaitForPress("Pop/Root/Panel/Ok"));
+    for (int f = 0; f < 600 && engine::World::Instance().GetActiveScene().GetName() != Constant::MainScene;
+         ++f)
+        Step();
+    ASSERT_EQ(engine::World::Instance().GetActiveScene().GetName(), Constant::MainScene);
+    EXPECT_FALSE(RunningManager::Instance()->IsPkFight);
+    EXPECT_EQ(UserModel::Instance().mOneByOneLevelID, kWholeDuelLevel);
+    EXPECT_EQ(LogCount("创建界面:Dialog/ChapterEndDialog/ChapterEndDialog.prefab"), 0);
 }
 
 }  // namespace
