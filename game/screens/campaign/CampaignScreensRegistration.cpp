@@ -16,9 +16,9 @@
 #include "screens/campaign/NewListDialog.h"
 #include "screens/campaign/NormalMantisScrollView.h"
 #include "screens/campaign/OccupyDialog.h"
-#include "screens/campaign/OneByOneDialog.h"
 #include "screens/campaign/OccupyItem.h"
 #include "screens/campaign/OccupyMultItem.h"
+#include "screens/campaign/OneByOneDialog.h"
 #include "screens/campaign/Point.h"
 #include "screens/campaign/RoadCtr.h"
 
