@@ -120,7 +120,8 @@ void CheckIntruders(Checks& c) {
         const std::vector<std::string> intruders = SDI::Chapter.GetUnlockIntruder(level.LevelId);
         c.Require(!intruders.empty(), where + ": intrusions are open but no intruder is unlocked");
         for (const std::string& key : intruders)
-            c.Require(SDI::Intruder.GetIntruder(key) != nullptr, where + ": intruder \"" + key + "\" does not exist");
+            c.Require(SDI::Intruder.GetIntruder(key) != nullptr,
+                      where + ": intruder \"" + key + "\" does not exist");
         c.Require(SDI::IntruderLevel.GetIntruderLevel(std::to_string(level.IntruderLevel)) != nullptr,
                   where + ": IntruderLevel " + std::to_string(level.IntruderLevel) + " has no row");
     }
@@ -469,6 +470,9 @@ void CheckEnemies(Checks& c, const Static_Chapter_t& level, const std::set<std::
         const int k = *CellParser::Int(parts[2]);
         c.Require(grid.count({*CellParser::Int(parts[0]), *CellParser::Int(parts[1])}) > 0,
                   at + ": enemy cell " + entry + " lies outside the grid");
+        // A boss takes 1000 + j and the talent group at position j; 1000 itself reads as a boss to
+        // the battle and as a mantis to the duel entry, so no slot may use it.
+        c.Require(k != 1000, at + ": enemy index 1000 is neither a mantis nor a boss (bosses take 1001 on)");
         const bool boss = k >= 1000;
         const size_t group = static_cast<size_t>(boss ? k - 1000 : k);
         if (boss) {

@@ -33,7 +33,6 @@ class BattleManager : public BattleManagerBase {
 
     BattleSceneHost* GetSceneHost() const override { return mScene.Get(); }
     float GetLineDisAdditionBaseDis() const override;
-    void ShowDamage(BattleUnitObjectData& target, int damage, bool isCrit) override;
 
     // Unit creation (the blank records the scene fills, and summons).
     BattleUnitObjectData* CreatePlayerData();

@@ -1,6 +1,7 @@
 #include "battle/manager/BattleManagerBase.h"
 
 #include "battle/scenes/BattlePositionControllComponent.h"
+#include "battle/scenes/BattleShowInfoManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleExecution.h"
 #include "battle/units/BattleHeroObjectData.h"
@@ -242,6 +243,10 @@ void BattleManagerBase::InitBattleStart() {
 void BattleManagerBase::GameOver() {
     mIsGameOver = true;
     if (BattleSceneHost* host = GetSceneHost()) host->PauseScene();
+}
+
+void BattleManagerBase::ShowDamage(BattleUnitObjectData& target, int damage, bool isCrit) {
+    BattleShowInfoManager::ShowDamage(target.GetBattleBaseObjectUnit(), damage, isCrit);
 }
 
 void BattleManagerBase::AddDpsParameter(const std::string& name, int num) {

@@ -84,6 +84,8 @@ class BattleManagerBase : public BattleWorld {
     void GameOver();
     void GameFinish() { mIsGameFinish = true; }
     void AddDpsParameter(const std::string& name, int num) override;
+    // The damage number over the hurt unit, from the running battle's own stage.
+    void ShowDamage(BattleUnitObjectData& target, int damage, bool isCrit) override;
     void HideAllUnit(const BattleBaseObjectData* notData);
     void CancelHideAllUnit();
     void KillAllEnemy();

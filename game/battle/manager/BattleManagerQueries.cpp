@@ -3,7 +3,6 @@
 
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattleConfigData.h"
-#include "battle/scenes/BattleShowInfoManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -120,10 +119,6 @@ void BattleManager::SetAllUnitTypePaint(bool key) const {
 
 float BattleManager::GetLineDisAdditionBaseDis() const {
     return BattleConfigData::LineDisAdditionBaseDis();
-}
-
-void BattleManager::ShowDamage(BattleUnitObjectData& target, int damage, bool isCrit) {
-    BattleShowInfoManager::ShowDamage(target.GetBattleBaseObjectUnit(), damage, isCrit);
 }
 
 std::pair<int, int> BattleManager::GetFreeFormationPos() const {

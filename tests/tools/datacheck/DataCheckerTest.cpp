@@ -105,6 +105,9 @@ TEST_F(DataCheckerTest, BrokenCopiesAreReported) {
          "LevelPosition outside the route's slots"},
         {"Chapter.csv", "1,0,2,2,青草坡-2,0,2,", "1,0,2,2,青草坡-2,0,1,",
          "LevelPosition used twice in its paragraph"},
+        {"Formation.csv", "F_10,2&0&1001", "F_10,2&0&1000", "Chapter 10: enemy index 1000 is neither"},
+        {"Formation.csv", "F_10,2&0&1001", "F_10,2&0&1002",
+         "Chapter 10: no TalentGroup entry for enemy 1002"},
     };
     for (const Breakage& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.to);
