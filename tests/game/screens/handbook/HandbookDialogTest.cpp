@@ -8,6 +8,7 @@
 #include "screens/mantis/MantisHandbookInfoDialog.h"
 #include "screens/mantis/MantisHandbookItem.h"
 #include "screens/mantis/QulityTab.h"
+#include "screens/mantis/StatusUiObj.h"
 
 namespace {
 
@@ -234,6 +235,39 @@ TEST_F(HandbookDialogTest, TheGmButtonsAddTheSpeciesOrFixTheNextHatch) {
     dialog->GMButtonClick("addMantis");
     Step(30);
     EXPECT_TRUE(GameFunction::IsHasSampleMantis("Mantis3"));
+}
+
+}  // namespace
+
+namespace {
+
+class StatueShardCellTest : public HandbookScreenTest {};
+
+TEST_F(StatueShardCellTest, ShardsDrawInTheirSlotsAndAnArrivalLightsItsSlotThenRedraws) {
+    RunningManager::Instance()->mMantisStaues = {{1, "Shard_1_1"}};
+    auto* book = Open<MantisHandbookDialog>(Constant::MantisHandbookDialog, {{"isSpecail", false}});
+    ASSERT_TRUE(book);
+    StatusUiObj& shards = *book->statusUiObj;
+    ASSERT_EQ(shards.mMantisStatusSpriteRenders.size(), 4u);
+    EXPECT_TRUE(Draws(shards.mMantisStatusSpriteRenders[0], "Scene/MainScene/Res/Icon_Shard_1_1.png"));
+    for (const auto& [statue, shard] : GameFunction::GetStatueShardID()) Model().mProps.erase(shard);
+    Model().mProps.insert_or_assign("Shard_2_2", 1);
+    int called = 0;
+    shards.RefreshAnimLight("Shard_2_2", [&called] { ++called; });
+    Step();
+    engine::CanvasGroup& light = *shards.mMantisStatusLightCanvasGs[1];
+    EXPECT_TRUE(light.GetGameObject()->IsActiveSelf());
+    EXPECT_GT(light.alpha, 0.0f);
+    Advance(0.25f);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(light.GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(Draws(shards.mMantisStatusSpriteRenders[1], "Scene/MainScene/Res/Icon_Shard_2_2.png"));
+    // A shard that is no statue prop lights nothing.
+    shards.RefreshAnimLight("Gold", [&called] { ++called; });
+    Advance(0.25f);
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(Tap(book, "Panel/Statue"));
+    EXPECT_TRUE(IsOpen(Constant::MantisStatusMsgDialog));
 }
 
 }  // namespace
