@@ -30,6 +30,7 @@ TEST_F(HandbookWindowTest, TheHandbookGradeWithCollectedAndUncollectedSpecies) {
     Collect("Mantis1");
     Collect("Mantis2");
     Model().mSampleMantisTypeRewards.push_back("Mantis2");
+    for (const char* shard : {"Shard_1_1", "Shard_2_2"}) Model().mProps.insert_or_assign(shard, 1);
     RunningManager::Instance()->mMantisStaues = GameFunction::GetStatueShardID();
     auto* book = Open<MantisHandbookDialog>(Constant::MantisHandbookDialog, {{"isSpecail", false}});
     ASSERT_TRUE(book);
@@ -40,10 +41,13 @@ TEST_F(HandbookWindowTest, TheHandbookGradeWithCollectedAndUncollectedSpecies) {
     ASSERT_TRUE(first);
     const auto pixels = Shoot(
         "handbook_grade100.png",
-        {first->mRewardGetObj.Get(), first->mHaveFinishedObj.Get(), book->_QulityTabs[0]->RewardSign.Get()});
+        {first->mRewardGetObj.Get(), first->mHaveFinishedObj.Get(), book->_QulityTabs[0]->RewardSign.Get(),
+         book->statusUiObj->mMantisStatusSpriteRenders[2]->GetGameObject()->GetParent()});
     EXPECT_TRUE(Matches(pixels[0], 0xF0, 0x4A, 0x3A));  // the cell's reward mark
     EXPECT_GT(pixels[1].g, pixels[1].r + 30);           // the green collected mark
     EXPECT_TRUE(Matches(pixels[2], 0xF0, 0x4A, 0x3A));  // the tab's mark
+    EXPECT_TRUE(Draws(book->statusUiObj->mMantisStatusSpriteRenders[0], "Icon_Shard_1_1.png"));
+    EXPECT_TRUE(Matches(pixels[3], 0x2A, 0x1E, 0x12));  // an empty slot
 }
 
 TEST_F(HandbookWindowTest, TheSpeciesDialogOfACollectedSpecies) {
