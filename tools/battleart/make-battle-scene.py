@@ -227,6 +227,8 @@ def screen():
         image("GuideMoveLine", "img_guide_line", -200, 700, (60, 400), anchor=bottom, active=False),
         # The guided formation drag runs along the guide line, from its lower end to its upper end.
         guide_area("GuideMoveFrom", -200, 520), guide_area("GuideMoveTo", -200, 880),
+        # Over "Fight", which hides its own group: the guide hears the tap first and passes it on.
+        guide_area("GuideFight", 200, 150, (300, 130)),
         button("CareerHelp", "btn_help", -80, -160, (90, 90), "CareerHelp", anchor=(1, 1), handler="MantisCarrerBtnClick",
                target="ShowInfo", children=[text("Text", "?", 0, 0, (80, 80), 50)]),
     ]
@@ -235,8 +237,8 @@ def screen():
             "components": [{"class": "Canvas", "sortingOrder": -10}], "children": children}
 
 
-def guide_area(name, x, y):
-    return {"name": name, "rect": rect(x, y, (160, 160), (0.5, 0)), "active": False,
+def guide_area(name, x, y, size=(160, 160)):
+    return {"name": name, "rect": rect(x, y, size, (0.5, 0)), "active": False,
             "components": [{"class": "Image", "color": "#FFFFFF00", "raycastTarget": True}]}
 
 
@@ -255,7 +257,8 @@ def battle_guide():
          "mOnGuideStart": [event("StartGuideEvent", "GuideWaitBattleMove")],
          "mOnGuideEnd": [event("EndGuideEvent", "GuideFinishBattleMove")]},
         {"mGuideID": "G13_5", "mGuideGroupID": 13, "mGuideInx": 5, "mGuideType": 0, "mGuideShape": 1,
-         "mClickImage": S + "Prewar/Fight", "mDelayTime": 0.3, "mGuideTipsPosition": 0}]}
+         "mClickImage": S + "GuideFight", "mIsTempArea": True, "mEnablePass": True, "mDelayTime": 0.3,
+         "mGuideTipsPosition": 0}]}
 
 
 def show_info():

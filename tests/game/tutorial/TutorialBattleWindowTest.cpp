@@ -94,8 +94,13 @@ TEST_F(TutorialBattleWindowTest, TheFormationDragShowsTheGuideLineTheHoleAndTheH
     engine::GameObject* from = BattleScene::Instance()->GetGameObject()->Find("Screen/GuideMoveFrom");
     engine::GameObject* to = BattleScene::Instance()->GetGameObject()->Find("Screen/GuideMoveTo");
     ui.Drag(BattleCentreOf(from), BattleCentreOf(to), 10);
-    EXPECT_TRUE(StepUntil("G13_5"));
+    ASSERT_TRUE(StepUntil("G13_5"));
     EXPECT_FALSE(line->IsActiveSelf());
+    ui.Tap(BattleCentreOf(guide.GetCurGuideItem()->mClickImage->GetGameObject()));
+    EXPECT_EQ(BattleStep(), "");
+    const auto& finished = model.mFinishedGuideGroupList;
+    EXPECT_NE(std::find(finished.begin(), finished.end(), 13), finished.end());
+    EXPECT_NE(BattleManager::Instance().GetBattleState(), BattleState::BATTLE_START);  // the fight runs
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "TutorialTest.h"
+#include "battle/units/BattleUnitObjectData.h"
+#include "farm/BreedManager.h"
 #include "screens/collection/TalentCanteenDialog.h"
 
 namespace {
@@ -43,6 +45,62 @@ TEST_F(TutorialGroupsTest, TheCanteenGroupReachesStartFeedsWithBothSlotsFilled) 
     EXPECT_EQ(Mantis(slots[1]).ID, StaticDataInterface::Configs.GetDataById("Guide_TunShi"));
     EXPECT_TRUE(Canteen()->mIsGuide);
     EXPECT_EQ(Guide().GetCurGuideItem()->mClickImage->GetGameObject()->GetName(), "StartFeeds");
+}
+
+TEST_F(TutorialGroupsTest, TheFirstIntruderFreezesTheFarmUntilItIsTappedThroughTheGuide) {
+    Model().mFinishedGuideGroupList.clear();
+    FinishGroups({1, 101, 102, 103, 13, 105, 106, 107, 108});
+    Model().mChapterID = 5;  // intruders come from chapter 3
+    Own("Mantis1");
+    Own("Mantis2");
+    BuildMain();
+    BreedManager& farm = BreedManager::Instance();
+    farm.StartIntrusion();
+    ASSERT_TRUE(WaitForStep("G104_1"));
+    EXPECT_EQ(farm.mBattleTimeRate, 0);
+    TapDialogue();
+    ASSERT_TRUE(WaitForStep("G104_2"));
+    ASSERT_NE(farm.mIntruder, nullptr);
+    const engine::Vector3 at = farm.mIntruder->Pos();
+    ui.TapWorld({at.x, at.y + 0.6f, 0});
+    Step();
+    EXPECT_EQ(CurrentStep(), "");
+    EXPECT_TRUE(Finished(104));
+    EXPECT_EQ(farm.mBattleTimeRate, 1);
+}
+
+TEST_F(TutorialGroupsTest, TheShellGameGroupPlaysTheGuidePlayToAChosenBowl) {
+    Model().mFinishedGuideGroupList.clear();
+    FinishGroups({1, 101, 102, 103, 13, 104, 105, 106, 108});
+    BuildMain();
+    GameUi::CreateDialog(Constant::SanYuanGuiDongDialog);
+    ASSERT_TRUE(WaitForStep("G107_1"));
+    ui.Tap(HoleCentre());  // "StartOnce": the free play, as the guide play
+    ASSERT_TRUE(WaitForStep("G107_2"));
+    ui.Tap(HoleCentre());  // "StartGame": the bowls turn down and shuffle
+    ASSERT_TRUE(WaitForStep("G107_3", 8));
+    ui.Tap(HoleCentre());  // a bowl, once the shuffle has ended
+    Advance(3);
+    EXPECT_TRUE(Finished(107));
+    // The first opening is done: the skip button offers the second.
+    BaseDialog* shell = DialogManager::Instance()->GetDialog(Constant::SanYuanGuiDongDialog);
+    ASSERT_TRUE(shell);
+    EXPECT_TRUE(Shown(shell->GetGameObject()->Find("Panel/Pass")));
+}
+
+TEST_F(TutorialGroupsTest, TheHeroDrawGroupLeadsThroughTheHeroAreaToTheChrysalis) {
+    Model().mFinishedGuideGroupList.clear();
+    FinishGroups({1, 101, 102, 103, 13, 104, 105, 106, 107});
+    Model().mChapterID = 15;  // the mysterious cocoon opens after chapter 14
+    BuildMain();
+    ASSERT_TRUE(WaitForStep("G108_1"));
+    ui.Tap(HoleCentre());  // the bottom bar's hero button: the camera goes to the tree hole
+    ASSERT_TRUE(WaitForStep("G108_2"));
+    EXPECT_TRUE(HudShown("Hero"));
+    ui.Tap(HoleCentre());  // the chrysalis in the hole
+    Step(30);
+    EXPECT_TRUE(Finished(108));
+    EXPECT_TRUE(IsOpen(Constant::DrawCardDialog));
 }
 
 TEST_F(TutorialGroupsTest, AMainSceneEnteredMidGroupResumesAtTheSavedStep) {
