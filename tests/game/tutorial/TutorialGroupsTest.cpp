@@ -69,6 +69,19 @@ TEST_F(TutorialGroupsTest, TheFirstIntruderFreezesTheFarmUntilItIsTappedThroughT
     EXPECT_EQ(farm.mBattleTimeRate, 1);
 }
 
+TEST_F(TutorialGroupsTest, DecliningTheSellTipOpensTheSellingLessonBesideTheFarmsSellingHint) {
+    Model().mFinishedGuideGroupList.clear();
+    FinishGroups({1, 101, 102, 103, 13, 104, 106, 107, 108});
+    BuildMain();
+    GameUi::CreateDialog(Constant::SellMantisTipDialog);
+    Step(30);
+    ASSERT_TRUE(Tap(DialogManager::Instance()->GetDialog(Constant::SellMantisTipDialog), "Panel/cancle"));
+    ASSERT_TRUE(WaitForStep("G105_1"));
+    TapDialogue();
+    EXPECT_TRUE(Finished(105));
+    EXPECT_TRUE(Shown(BreedManager::Instance().mScene->mNeedSellObject.Get()));
+}
+
 TEST_F(TutorialGroupsTest, TheShellGameGroupPlaysTheGuidePlayToAChosenBowl) {
     Model().mFinishedGuideGroupList.clear();
     FinishGroups({1, 101, 102, 103, 13, 104, 105, 106, 108});
