@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "battle/demo/BattleDemo.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattleScene.h"
 #include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
-#include "engine/core/DrawList.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "model/UserModel.h"
@@ -18,25 +16,27 @@
 #include "support/EngineTest.h"
 #include "support/TestWindow.h"
 #include "support/UiDriver.h"
+#include "support/WindowShotTest.h"
 
 namespace {
 
-// The first battle's guided formation drag in a real window: the chapter map's fight button has
-// brought a new player (group 13 at its third step) into the battle scene.
-class TutorialBattleWindowTest : public testing_support::EngineTest {
+// The shipped assets and scenes, driven by finger.
+class TutorialBattleBase : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        mBackend = testing_support::TryCreateTestWindow();
-        if (!mBackend) GTEST_SKIP() << "no display";
         ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
         GameScenes::Register();
         BattleManager::Instance().mBattleSeed = 7;
     }
-    void TearDown() override {
-        mBackend.reset();
-        EngineTest::TearDown();
-    }
+    testing_support::UiDriver ui{[this] { Step(); }};
+};
+
+// The first battle's guided formation drag in a real window: the chapter map's fight button has
+// brought a new player (group 13 at its third step) into the battle scene.
+class TutorialBattleWindowTest : public testing_support::WindowShotTest<TutorialBattleBase> {
+  protected:
+    TutorialBattleWindowTest() : WindowShotTest("tutorial-shots", false) {}
     static std::string BattleStep() {
         const GuideItem* step = GuideManager::Instance()->GetCurGuideItem();
         return step ? step->mGuideID : "";
@@ -54,9 +54,6 @@ class TutorialBattleWindowTest : public testing_support::EngineTest {
         rect->ForceUpdate();
         return rect->GetCanvasCenter();
     }
-
-    std::unique_ptr<engine::SdlBackend> mBackend;
-    testing_support::UiDriver ui{[this] { Step(); }};
 };
 
 TEST_F(TutorialBattleWindowTest, TheFormationDragShowsTheGuideLineTheHoleAndTheHand) {
@@ -74,21 +71,11 @@ TEST_F(TutorialBattleWindowTest, TheFormationDragShowsTheGuideLineTheHoleAndTheH
     EXPECT_TRUE(BattleManager::Instance().mIsGuideBattleMove);
     Advance(0.9f);
 
-    const std::filesystem::path shots = std::filesystem::path(MANTIS_BINARY_DIR) / "tutorial-shots";
-    std::filesystem::create_directories(shots);
-    const std::string path = (shots / "tutorial_battle_drag.png").string();
-    Step(2);
-    ASSERT_TRUE(mBackend->SaveScreenshot(path));
     engine::GameObject* line = BattleScene::Instance()->mGuideMoveLineObject.Get();
     ASSERT_TRUE(line && line->IsActiveInHierarchy());
-    const auto pixels = testing_support::ReadScreenshotPixels(
-        path, {BattleCentreOf(line), BattleCentreOf(guide.mGuideHand->mHandObject.Get())});
-    ASSERT_EQ(pixels.size(), 2u);
+    const auto pixels = Shoot("tutorial_battle_drag.png", {line, guide.mGuideHand->mHandObject.Get()});
     EXPECT_GT(pixels[0].r + pixels[0].g + pixels[0].b, 300) << "the guide line";
     EXPECT_GT(pixels[1].r, 180) << "the hand";
-    for (const engine::DrawCommand& c : engine::DrawList::Instance().Commands())
-        EXPECT_TRUE(c.spriteKey.empty() || !c.spriteFile.empty()) << c.source << " " << c.spriteKey;
-    EXPECT_EQ(LogCount("missing sprite"), 0);
 
     // The guided drag ends the step whatever the drop does, and the fight button is next.
     engine::GameObject* from = BattleScene::Instance()->GetGameObject()->Find("Screen/GuideMoveFrom");
