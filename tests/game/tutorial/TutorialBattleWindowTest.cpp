@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "battle/demo/BattleDemo.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattleScene.h"
