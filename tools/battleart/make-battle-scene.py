@@ -225,12 +225,40 @@ def screen():
         {"name": "SuperSkills", "rect": rect(0, 140, (1080, 200), bottom), "transform": {"scale": [0.5, 0.5, 1]},
          "children": [{"name": "Skill%d" % k, "template": "UI/Battle/BattleSuperSkillItem.prefab"} for k in range(10)]},
         image("GuideMoveLine", "img_guide_line", -200, 700, (60, 400), anchor=bottom, active=False),
+        # The guided formation drag runs along the guide line, from its lower end to its upper end.
+        guide_area("GuideMoveFrom", -200, 520), guide_area("GuideMoveTo", -200, 880),
+        # Over "Fight", which hides its own group: the guide hears the tap first and passes it on.
+        guide_area("GuideFight", 200, 150, (300, 130)),
         button("CareerHelp", "btn_help", -80, -160, (90, 90), "CareerHelp", anchor=(1, 1), handler="MantisCarrerBtnClick",
                target="ShowInfo", children=[text("Text", "?", 0, 0, (80, 80), 50)]),
     ]
     return {"name": "Screen", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "position": [0, 0],
                                        "size": [0, 0]},
             "components": [{"class": "Canvas", "sortingOrder": -10}], "children": children}
+
+
+def guide_area(name, x, y, size=(160, 160)):
+    return {"name": name, "rect": rect(x, y, size, (0.5, 0)), "active": False,
+            "components": [{"class": "Image", "color": "#FFFFFF00", "raycastTarget": True}]}
+
+
+def battle_guide():
+    """The first battle's steps (group 13) once the chapter map's fight button brought the player here:
+    the automatic formation, one guided drag on the grid, then the fight."""
+    S = "Screen/"
+    event = lambda method, arg: {"target": "", "component": "BattleScene", "method": method, "arg": arg}
+    return {"class": "GuideCtrl", "mGuideList": [
+        {"mGuideID": "G13_3", "mGuideGroupID": 13, "mGuideInx": 3, "mGuideType": 2, "mIsMaskBlack": True,
+         "mDelayTime": 0.5, "mGuideTipsPosition": 0,
+         "mOnGuideStart": [event("StartGuideEvent", "FirstBattleGuide"), event("StartGuideEvent", "GuideBattleMoveStart")]},
+        {"mGuideID": "G13_4", "mGuideGroupID": 13, "mGuideInx": 4, "mGuideType": 1, "mGuideShape": 0,
+         "mClickImage": S + "GuideMoveFrom", "mDrawStart": S + "GuideMoveFrom", "mDrawEnd": S + "GuideMoveTo",
+         "mIsTempArea": True, "mEnablePass": True, "mFinishedCommand": 5, "mGuideTipsPosition": 0,
+         "mOnGuideStart": [event("StartGuideEvent", "GuideWaitBattleMove")],
+         "mOnGuideEnd": [event("EndGuideEvent", "GuideFinishBattleMove")]},
+        {"mGuideID": "G13_5", "mGuideGroupID": 13, "mGuideInx": 5, "mGuideType": 0, "mGuideShape": 1,
+         "mClickImage": S + "GuideFight", "mIsTempArea": True, "mEnablePass": True, "mDelayTime": 0.3,
+         "mGuideTipsPosition": 0}]}
 
 
 def show_info():
@@ -306,7 +334,7 @@ def scene():
                                     PREFAB + "/Hit_Common.prefab"],
               "mPrefabNumList1": [20, 10, 10]}
     write_json(SCENE + "/BattleScene.prefab", {
-        "name": "BattleScene", "components": [battle, config],
+        "name": "BattleScene", "components": [battle, config, battle_guide()],
         "children": [{"name": "BattleCamera", "transform": at(0, 0, -135),
                       "components": [{"class": "Camera", "orthographicSize": 12}]},
                      world(), screen(), show_info()]})

@@ -358,8 +358,12 @@ def write_route_templates():
     ])
     # Only a panel opened as a dialog of its own offers the big map.
     panel["children"][4]["children"][2]["active"] = False
+    # The first battle's tutorial step: the fight button of the route panel.
+    guide = {"class": "GuideCtrl", "mGuideList": [
+        {"mGuideID": "G13_2", "mGuideGroupID": 13, "mGuideInx": 2, "mGuideType": 0, "mGuideShape": 1,
+         "mClickImage": "Panel/Down/StartChapter", "mDelayTime": 0.5, "mGuideTipsPosition": 0}]}
     write_json(MSG + "/ChapterMsgDialog.prefab", {"name": "ChapterMsgDialog", "rect": full_rect(),
-                                                  "components": [fields], "children": [panel]})
+                                                  "components": [fields, guide], "children": [panel]})
 
 
 def land_cell(name, y):

@@ -296,16 +296,27 @@ void FormulaTextNamesOnlyItsParents(Checks& c, const std::string& formula, const
     }
 }
 
-// Each group's steps count 1, 2, 3 ... without gaps; the groups and chapters a step names exist.
+// Each group's steps count 1, 2, 3 ... without gaps and its first row can open it; the groups and
+// chapters a step names exist, and no step waits for its own group.
 void CheckGuide(Checks& c) {
     std::map<int, std::set<int>> groups;
-    for (const auto& [id, step] : SDI::Guide.mDatas) groups[step.ID].insert(step.Index);
-    for (const auto& [group, indexes] : groups)
-        c.Require(*indexes.begin() == 1 && *indexes.rbegin() == static_cast<int>(indexes.size()),
-                  "Guide: group " + std::to_string(group) + " is not numbered from 1 without gaps");
+    std::map<int, const Static_Guide_t*> firstRows;
+    for (const auto& [id, step] : SDI::Guide.mDatas) {
+        groups[step.ID].insert(step.Index);
+        firstRows.try_emplace(step.ID, &step);
+    }
+    for (const auto& [group, indexes] : groups) {
+        const bool numbered = *indexes.begin() == 1 && *indexes.rbegin() == static_cast<int>(indexes.size());
+        c.Require(numbered, "Guide: group " + std::to_string(group) + " is not numbered from 1 without gaps");
+        const Static_Guide_t& first = *firstRows.at(group);
+        c.Require(!numbered || first.Index == 1 || first.IsBegin,
+                  "Guide: group " + std::to_string(group) + " opens with " + first.GuideID +
+                      ", neither its step 1 nor a begin step");
+    }
     const auto& chapters = SDI::Chapter.GetAllDatas();
     for (const auto& [id, step] : SDI::Guide.mDatas) {
         const std::string at = Where("Guide", id);
+        c.Require(step.RequireGuideGroupID != step.ID, at + ": RequireGuideGroupID names its own group");
         c.Require(step.RequireGuideGroupID == 0 || groups.contains(step.RequireGuideGroupID),
                   at + ": RequireGuideGroupID names no group");
         c.Require(step.SkipGuideGroupID == 0 || groups.contains(step.SkipGuideGroupID),

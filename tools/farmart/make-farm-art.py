@@ -116,6 +116,8 @@ def sprites():
                             'stroke-dasharray="22 12"/><ellipse cx="100" cy="60" rx="40" ry="22" fill="#FFE07060"/>')
     s["guide_arrow"] = svg(300, 60, '<path d="M10 30 H240" stroke="#FFFFFF" stroke-width="12" stroke-dasharray="26 14"/>'
                            '<path d="M230 6 L292 30 L230 54 Z" fill="#FFFFFF"/>')
+    # Nothing to see: the tutorial's holes are sized and placed over these world spots.
+    s["guide_spot"] = svg(10, 10, "")
     s["gold_tree"] = svg(160, 60, '<rect width="160" height="60" rx="30" fill="#00000070"/>')
     for name, text in s.items():
         write("%s/%s.svg" % (IMG, name), text)
@@ -231,6 +233,11 @@ def skeleton_obj(name, path, x, y, animation, loop=True, active=True, collider=N
     return o
 
 
+def guide_spot(x, y, size):
+    """Where a tutorial hole frames a world object: an invisible sprite over its hit shape."""
+    return sprite_obj("GuideSpot", "guide_spot", size, x, y, pivot=(0.5, 0.5), order=-200)
+
+
 def marker(name, x, y):
     return {"name": name, "transform": at(x, y)}
 
@@ -251,7 +258,7 @@ def nest(i, x, y):
             "components": [{"class": "BreedNestComponent", "mIndexId": i, "mEggObject": here + "Egg",
                             "mAnimEggNormal": here + "Egg/Normal", "mAnimEggFinish": here + "Egg/Ready"},
                            {"class": "BoxCollider2D", "offset": [0, 0.6], "size": [2.0, 1.4]}],
-            "children": [sprite_obj("Bed", "nest", (2.2, 1.2), 0, -0.3),
+            "children": [sprite_obj("Bed", "nest", (2.2, 1.2), 0, -0.3), guide_spot(0, 0.6, (2.0, 1.4)),
                          {"name": "Egg", "transform": at(0, 0.1), "active": False,
                           "children": [skeleton_obj("Normal", "%s/Egg/Egg.json" % SPINE, 0, 0, "daiji"),
                                        skeleton_obj("Ready", "%s/Egg/EggReady.json" % SPINE, 0, 0, "daiji", active=False)]}]}
@@ -319,7 +326,80 @@ def farm_canvas():
                 tip("SellTips", "拖到这里出售", 360, -560), tip("TreeHoleTips", "拖到树洞", 0, 220),
                 tip("OutTips", "拖出树洞", -360, 220),
                 ui_image("GuideEgg", "guide_hand", 0, 0, (120, 150), active=False),
+                guide_areas(),
                 ui_image("GoldTree", "gold_tree", -140, -260, (160, 60), anchor=(1, 1), active=True, text="0")]}
+
+
+# ---- tutorial -----------------------------------------------------------------------------------
+
+# The farm camera shows 80 canvas units per world unit, centred on the origin, when the farm opens.
+CANVAS_PER_UNIT = 80
+GUIDE_UNIT_FROM, GUIDE_UNIT_TO = (-2, 0), (2, 0)  # where "BreedGuideStart" places the two mantises
+
+
+def guide_area(name, world=None, size=(140, 140)):
+    """A see-through click area of a tutorial step: over a world point (a placed mantis's body) or,
+    without one, placed over its world sprite by the guide when the step shows."""
+    x, y = ((world[0] * CANVAS_PER_UNIT, (world[1] + 0.65) * CANVAS_PER_UNIT) if world else (0, 0))
+    return {"name": name, "active": False,
+            "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                     "position": [x, y], "size": list(size)},
+            "components": [{"class": "Image", "color": "#FFFFFF00", "raycastTarget": True}]}
+
+
+def guide_areas():
+    return {"name": "GuideAreas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                           "position": [0, 0], "size": [0, 0]},
+            "children": [guide_area("MoveFrom", GUIDE_UNIT_FROM), guide_area("MoveTo", GUIDE_UNIT_TO),
+                         guide_area("Gold"), guide_area("Nest"), guide_area("Tree"), guide_area("Hole")]}
+
+
+def guide_event(guide_id):
+    return [{"target": "", "component": "BreedScene", "method": guide_id[0], "arg": guide_id[1]}]
+
+
+def guide_step(guide_id, group, index, kind, **fields):
+    step = {"mGuideID": guide_id, "mGuideGroupID": group, "mGuideInx": index, "mGuideType": kind}
+    for key, value in fields.items():
+        step[key] = value
+    return step
+
+
+def farm_guide():
+    """The farm's tutorial steps: pairing (101), gold (102), the first egg (103), the intruder (104),
+    selling (105), and the farm steps of the canteen (106) and the hero draw (108). Taps on the gold,
+    the nest and the intruder reach the world through the hole: those steps wait for the farm's
+    moment and have no click handler."""
+    start = lambda i: guide_event(("StartGuideEvent", i))
+    end = lambda i: guide_event(("EndGuideEvent", i))
+    area = "FarmCanvas/GuideAreas/"
+    click, draw, dialogue, custom = 0, 1, 2, 3
+    steps = [
+        guide_step("G101_1", 101, 1, dialogue, mOnGuideStart=start("BreedGuideStart"), mGuideTipsPosition=2),
+        guide_step("G101_2", 101, 2, draw, mOnGuideStart=start("BreedGuideMoveTogether"),
+                   mOnGuideEnd=end("FinishMoveTogether"), mClickImage=area + "MoveFrom", mDrawStart=area + "MoveFrom",
+                   mDrawEnd=area + "MoveTo", mIsTempArea=True, mEnablePass=True, mFinishedCommand=2,
+                   mGuideTipsPosition=0),
+        guide_step("G101_3", 101, 3, custom, mFinishedCommand=10, mOnGuideEnd=end("FinsihBreed"), mGuideTipsPosition=0),
+        guide_step("G102_1", 102, 1, dialogue, mTriggerCommand=1, mOnGuideStart=start("BreedGoldStart"),
+                   mGuideTipsPosition=2),
+        guide_step("G102_2", 102, 2, click, mOnGuideStart=start("BreedPickStart"), mOnGuideEnd=end("BreedGoldFinish"),
+                   mClickImage=area + "Gold", mIsTempArea=True, mSceneFixSpriteRenderer="World/GuideGold/GuideSpot",
+                   mFinishedCommand=3, mDelayTime=0.5, mGuideTipsPosition=0),
+        guide_step("G103_1", 103, 1, click, mTriggerCommand=4, mOnGuideStart=start("BreedClickEgg"),
+                   mClickImage=area + "Nest", mIsTempArea=True, mSceneFixSpriteRenderer="World/Nest0/GuideSpot",
+                   mFinishedCommand=12, mGuideTipsPosition=2),
+        guide_step("G104_1", 104, 1, dialogue, mTriggerCommand=8, mOnGuideStart=start("GuideBeginRuqin"),
+                   mGuideTipsPosition=0),
+        guide_step("G104_2", 104, 2, custom, mOnGuideStart=start("WaitAttackBoss"), mOnGuideEnd=end("FinsihAttack"),
+                   mFinishedCommand=9, mGuideTipsPosition=0),
+        guide_step("G105_1", 105, 1, dialogue, mTriggerCommand=11, mGuideTipsPosition=1),
+        guide_step("G106_1", 106, 1, click, mOnGuideEnd=end("ClickShanDong"), mClickImage=area + "Tree",
+                   mIsTempArea=True, mSceneFixSpriteRenderer="World/TreeCenter/GuideSpot", mGuideTipsPosition=2),
+        guide_step("G108_2", 108, 2, click, mOnGuideEnd=end("ClickShenPin"), mClickImage=area + "Hole",
+                   mIsTempArea=True, mSceneFixSpriteRenderer="World/Hole/GuideSpot", mDelayTime=1.0, mGuideTipsPosition=0),
+    ]
+    return {"class": "GuideCtrl", "mGuideList": steps}
 
 
 def farm():
@@ -327,7 +407,8 @@ def farm():
         sprite_obj("FarmField", "field", (13.5, 24), 0, -12, pivot=(0.5, 0.0), order=-100),
         sprite_obj("HoleField", "hole_field", (13.5, 24), 16, -12, pivot=(0.5, 0.0), order=-100),
         sprite_obj("Tree", "tree", (5.2, 7.0), 0, 3.5, order=-50),
-        touchable(sprite_obj("Hole", "hole", (4.0, 3.0), 16, -1, order=-50), "BreedHoleComponent", (0, 1.5), (4.0, 3.0)),
+        dict(touchable(sprite_obj("Hole", "hole", (4.0, 3.0), 16, -1, order=-50), "BreedHoleComponent", (0, 1.5), (4.0, 3.0)),
+             children=[guide_spot(0, 1.5, (4.0, 3.0))]),
         sprite_obj("LockTree", "lock", (1.2, 1.4), 1.8, 6.5, active=False),
         sprite_obj("LockCave", "lock", (1.2, 1.4), 16, 1.5, active=False),
         sprite_obj("Warning", "warning", (2.0, 1.8), 0, 8, active=False, order=50),
@@ -353,10 +434,12 @@ def farm():
             ("ButterflyWait", -5, 6), ("MuZhuangTarget", -4.5, -2), ("FlowerTarget", 4.5, -2),
             ("SellCenter", 5, -10), ("HoleCenter", 16, 0), ("OutCenter", 11, 0), ("FoodStart", 0, -10.5)]] + [
         # The tree's crown takes the tap, above the nests in front of its trunk.
-        touchable(marker("TreeCenter", 0, 0), "BreedTreeComponent", (0, 8.5), (5.2, 4.0)),
+        dict(touchable(marker("TreeCenter", 0, 0), "BreedTreeComponent", (0, 8.5), (5.2, 4.0)),
+             children=[guide_spot(0, 8.5, (5.2, 4.0))]),
         # The tutorial's markers in the world: the hand is moved onto the coin, the ring and the arrow
         # show where the placed mantises meet.
-        sprite_obj("GuideGold", "guide_hand", (1.0, 1.25), 0, 0, active=False, pivot=(0.3, 0.0), order=60),
+        dict(sprite_obj("GuideGold", "guide_hand", (1.0, 1.25), 0, 0, active=False, pivot=(0.3, 0.0), order=60),
+             children=[guide_spot(0, 0.35, (1.0, 1.0))]),
         sprite_obj("GuideMoveTarget", "guide_target", (2.0, 1.2), 2, 0, active=False, pivot=(0.5, 0.5), order=-10),
         sprite_obj("GuideMoveLine", "guide_arrow", (3.0, 0.6), 0, 0.8, active=False, pivot=(0.5, 0.5), order=60)]
     scene = {"class": "BreedScene",
@@ -391,7 +474,7 @@ def farm():
              "mChrysalisOpenAni": "World/ChrysalisOpen", "mChrysalisBlackObject": "World/ChrysalisBlack",
              "mTextGoldTree": "FarmCanvas/GoldTree/Text"}
     write_json(SCENE + "/BreedScene.prefab", {
-        "name": "BreedScene", "components": [scene],
+        "name": "BreedScene", "components": [scene, farm_guide()],
         "children": [{"name": "FarmCamera", "transform": at(0, 0, -135),
                       "components": [{"class": "Camera", "orthographicSize": 12}]},
                      {"name": "World", "children": world + [{"name": "Units"}]},

@@ -238,8 +238,14 @@ def write_hud():
         b["rect"]["position"] = [440, 200 - i * 140]
         if b["name"] == "GMBoss":
             b["components"] = [c for c in b["components"] if c["class"] != "Button"] + [{"class": "Button"}]
+    # The bottom bar's tutorial steps: to the first battle (13) and to the hero area (108).
+    guide = {"class": "GuideCtrl", "mGuideList": [
+        {"mGuideID": "G13_1", "mGuideGroupID": 13, "mGuideInx": 1, "mGuideType": 0, "mClickImage": "Down/Chapter",
+         "mDelayTime": 0.5, "mGuideTipsPosition": 1},
+        {"mGuideID": "G108_1", "mGuideGroupID": 108, "mGuideInx": 1, "mGuideType": 0,
+         "mClickImage": "Down/MantisHero", "mDelayTime": 0.5, "mGuideTipsPosition": 1}]}
     hud = {"name": "MainHud", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-           "components": [{"class": "Canvas", "sortingOrder": -5}, fields],
+           "components": [{"class": "Canvas", "sortingOrder": -5}, fields, guide],
            "children": [normal_layout(),
                         node("Hero", (0, 0), (0, 0), [], [node("Title", (0, 700), (600, 70), [text("英雄螳螂区", 40, WHITE)])],
                              rect={"anchorMin": [0, 0], "anchorMax": [1, 1]}, active=False),

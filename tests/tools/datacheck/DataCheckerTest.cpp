@@ -142,7 +142,7 @@ TEST_F(DataCheckerTest, ACellThatIsNotUtf8IsReportedWithFileLineAndColumn) {
     EXPECT_NE(problems[0].find("column \"TalentGroup\": not valid UTF-8"), std::string::npos) << problems[0];
 }
 
-TEST_F(DataCheckerTest, GuideStepsNumberedWithoutGapsNamingGroupsAndChaptersThatExist) {
+TEST_F(DataCheckerTest, GuideStepsNumberedWithoutGapsOpeningTheirGroupNamingGroupsAndChaptersThatExist) {
     struct Case {
         const char* row;
         const char* problem;
@@ -150,6 +150,8 @@ TEST_F(DataCheckerTest, GuideStepsNumberedWithoutGapsNamingGroupsAndChaptersThat
     const Case cases[] = {
         {"G7_2,7,2,FALSE,0,r,t,0,,0,0,0,0", "group 7 is not numbered from 1"},
         {"G7_1,7,1,TRUE,0,r,t,0,,0,0,0,0\nG7_3,7,3,FALSE,0,r,t,0,,0,0,0,0", "group 7 is not numbered from 1"},
+        {"G7_2,7,2,FALSE,0,r,t,0,,0,0,0,0\nG7_1,7,1,FALSE,0,r,t,0,,0,0,0,0", "group 7 opens with G7_2"},
+        {"G7_1,7,1,TRUE,0,r,t,0,,7,0,0,0", "RequireGuideGroupID names its own group"},
         {"G7_1,7,1,TRUE,0,r,t,0,,55,0,0,0", "RequireGuideGroupID names no group"},
         {"G7_1,7,1,TRUE,0,r,t,0,,0,55,0,0", "SkipGuideGroupID names no group"},
         {"G7_1,7,1,TRUE,0,r,t,99999,,0,0,0,0", "RequireStage names no chapter"},
