@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "battle/effects/BattleEffectObjectUnit.h"
+#include "battle/scenes/BattleStage.h"
 #include "battle/units/BattleBaseObjectData.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleObjectPool.h"
@@ -115,10 +116,6 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
-void SetText(const engine::Handle<engine::Text>& text, const std::string& words) {
-    if (engine::Text* t = text.Get()) t->text = words;
-}
-
 template <typename G>
 void SetColour(const engine::Handle<G>& graphic, engine::Color colour) {
     if (G* g = graphic.Get()) g->color = colour;
@@ -151,9 +148,9 @@ BattleShowInfoManager::HitLook BattleShowInfoManager::HitLookOf(int num) {
 
 void BattleShowInfoManager::ChangeHitPaintNum(int num) {
     mCurHitNum = num;
-    SetText(mTextHitNum, std::to_string(num) + " HIT");
+    BattleStage::SetText(mTextHitNum, std::to_string(num) + " HIT");
     AppearHitPaintNum();
-    SetText(mTextDamageNum, "+0 %");
+    BattleStage::SetText(mTextDamageNum, "+0 %");
     const HitLook look = HitLookOf(num);
     SetColour(mTextHitNum, look.colour);
     SetColour(mTextDamageNum, look.colour);
@@ -202,7 +199,7 @@ void BattleShowInfoManager::DisappearHitPaintNum() {
 }
 
 void BattleShowInfoManager::ShowWaveMsg(const std::string& s) {
-    SetText(mTextWave, s);
+    BattleStage::SetText(mTextWave, s);
     engine::GameObject* group = mWaveGroupObject.Get();
     if (!group) return;
     const float off = engine::Canvas::kWidth + kBannerMargin;
