@@ -7,6 +7,7 @@
 #include "battle/units/BattleHeroObjectData.h"
 #include "battle/units/BattlePlayerObjectData.h"
 #include "battle/units/BattleSceneHost.h"
+#include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/EventComponent.h"
@@ -79,6 +80,7 @@ void BattleManagerBase::ResetForBattle() {
     mTimeScale = 1;
     mBattleState = BattleState::BATTLE_START;
     mBattlefieldExecutionList.clear();
+    mBattlefieldSkillList.clear();
     mBattlefieldEffectDataList.clear();
     mBattleWaveDataList.clear();
     mBattleObjectList.clear();
