@@ -31,7 +31,6 @@
 #include "support/DemoBattle.h"
 #include "support/EngineTest.h"
 #include "support/ShippedTables.h"
-#include "tables/StaticDataInterface.h"
 
 namespace {
 
@@ -57,13 +56,13 @@ int64_t HeldProp(const std::string& id) {
 
 class MainRoadTest : public testing_support::EngineTest {
   protected:
-    // A new game whose start guide group is finished (so the model saves and no tutorial covers the
-    // presses), its collection given by the fixture, saved to the data folder; then everything is
+    // A new game whose tutorial groups are all finished (so the model saves and no tutorial covers
+    // the presses), its collection given by the fixture, saved to the data folder; then everything is
     // reset, as the next run of the program finds it.
     void SaveNewGame(const std::function<void(UserModel&)>& collection) {
         testing_support::UseShippedTables();
         UserModel& model = UserModel::Instance();
-        model.mFinishedGuideGroupList.push_back(StaticDataInterface::Guide.GetStartGuideGroupID());
+        testing_support::FinishEveryGuideGroup();
         collection(model);
         model.SaveData();
         ASSERT_TRUE(PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA));

@@ -1,5 +1,5 @@
 // campaign-save-maker DATA_DIR LEVELS [DUELS]
-// Writes a data folder holding a new game whose start guide group is finished and whose player has
+// Writes a data folder holding a new game whose tutorial groups are all finished and whose player has
 // won the first LEVELS main-line levels and then the first DUELS duels (with its first mantis)
 // through the player service, as a real run would have; the campaign screens behind progress (the
 // occupy land from level 4, the market from level 10) can then be shown from it.
@@ -13,7 +13,6 @@
 #include "model/ApiHelper.h"
 #include "model/UserModel.h"
 #include "support/ShippedTables.h"
-#include "tables/StaticDataInterface.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ int main(int argc, char** argv) {
     engine::DataFolder::SetOverride(argv[1]);
     testing_support::UseShippedTables();
     UserModel& model = UserModel::Instance();
-    model.mFinishedGuideGroupList.push_back(StaticDataInterface::Guide.GetStartGuideGroupID());
+    testing_support::FinishEveryGuideGroup();
     for (int i = 0; i < levels; ++i)
         if (!WinCurrentLevel()) return 1;
     for (int i = 0; i < duels; ++i)
