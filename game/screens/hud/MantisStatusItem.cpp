@@ -103,7 +103,3 @@ void MantisStatusItem::RefreshAnimLight(const std::string& mantisStatueID, std::
     });
     mSequeue->SetTarget(GetGameObject());
 }
-
-void MantisStatusItem::SetShow(bool isShowObj) {
-    GetGameObject()->SetActive(isShowObj);
-}

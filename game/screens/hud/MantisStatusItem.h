@@ -29,7 +29,6 @@ class MantisStatusItem : public engine::Component {
     // Flashes the light of the shard's slot, reloads the held shards and calls back; a shard with
     // no row or outside the lights does nothing, not even the callback.
     void RefreshAnimLight(const std::string& mantisStatueID, std::function<void()> callBack);
-    void SetShow(bool isShowObj);
 
     engine::Handle<engine::Text> mStarTxt;
     std::vector<engine::Handle<engine::SpriteRenderer>> mMantisStatusSpriteRenders;
