@@ -36,7 +36,7 @@ def svg(w, h, body):
 # ---- sprites ------------------------------------------------------------------------------------
 
 def sprites():
-    s = {}
+    s = statue_sprites()
     s["field"] = svg(1350, 2400, '<rect width="1350" height="2400" fill="#9CCB6A"/>'
                      '<rect y="0" width="1350" height="500" fill="#B9DE86"/>'
                      + "".join('<ellipse cx="%d" cy="%d" rx="60" ry="22" fill="#8ABD5A"/>' % (90 + 230 * (i % 6), 620 + 260 * (i // 6))
@@ -117,7 +117,6 @@ def sprites():
     s["guide_arrow"] = svg(300, 60, '<path d="M10 30 H240" stroke="#FFFFFF" stroke-width="12" stroke-dasharray="26 14"/>'
                            '<path d="M230 6 L292 30 L230 54 Z" fill="#FFFFFF"/>')
     s["gold_tree"] = svg(160, 60, '<rect width="160" height="60" rx="30" fill="#00000070"/>')
-    s.update(statue_sprites())
     for name, text in s.items():
         write("%s/%s.svg" % (IMG, name), text)
 

@@ -242,11 +242,11 @@ def write_hud():
             b["components"] = [c for c in b["components"] if c["class"] != "Button"] + [{"class": "Button"}]
     hud = {"name": "MainHud", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
            "components": [{"class": "Canvas", "sortingOrder": -5}, fields],
-           "children": [statue_widget(), normal_layout(), main_quest_widget(),
+           "children": [normal_layout(),
                         node("Hero", (0, 0), (0, 0), [], [node("Title", (0, 700), (600, 70), [text("英雄螳螂区", 40, WHITE)]),
                                                           hero_controls()],
                              rect={"anchorMin": [0, 0], "anchorMax": [1, 1]}, active=False),
-                        top_bar(), bottom_bar(),
+                        statue_widget(), main_quest_widget(), top_bar(), bottom_bar(),
                         node("GM", (0, 0), (0, 0), [], gm, rect={"anchorMin": [0, 0], "anchorMax": [1, 1]})]}
     write_json("UI/Main/MainHud.prefab", hud)
     egg = {"name": "FlyEgg", "rect": {"position": [0, 0], "size": [100, 130]},
