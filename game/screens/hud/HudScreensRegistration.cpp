@@ -20,6 +20,7 @@
 #include "screens/hud/HangUpDialog.h"
 #include "screens/hud/HeadWidget.h"
 #include "screens/hud/MainDialog.h"
+#include "screens/hud/MainEvent.h"
 #include "screens/hud/QQGroupWidget.h"
 #include "screens/hud/RedTipWidget.h"
 #include "screens/hud/SettingDialog.h"
@@ -51,6 +52,7 @@ void HudScreensRegistration::Register() {
     engine::ComponentRegistry::Register<CrazyMutationDialog>("CrazyMutationDialog");
     engine::ComponentRegistry::Register<WindfallOfFortune>("WindfallOfFortune");
     engine::ComponentRegistry::Register<WindfallOfFortuneDialog>("WindfallOfFortuneDialog");
+    engine::ComponentRegistry::Register<MainEvent>("MainEvent");
     MainSceneParts::Register("MainHud", BuildMainHud);
 }
 

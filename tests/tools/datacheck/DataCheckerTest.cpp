@@ -105,6 +105,10 @@ TEST_F(DataCheckerTest, BrokenCopiesAreReported) {
          "LevelPosition outside the route's slots"},
         {"Chapter.csv", "1,0,2,2,青草坡-2,0,2,", "1,0,2,2,青草坡-2,0,1,",
          "LevelPosition used twice in its paragraph"},
+        {"MantisEvent.csv", "5,3,20,1,1,1.5,0.3,", "5,3,20,1,1,500,100,",
+         "MantisEvent \"5\": RewardValue1 is a factor of an hour's ad reward"},
+        {"MantisEvent.csv", "7,3,15,4,7,1.5,0.3,", "7,3,15,4,7,1.5,10,",
+         "MantisEvent \"7\": RewardValue2 is a factor"},
     };
     for (const Breakage& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.to);
