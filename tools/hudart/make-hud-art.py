@@ -196,7 +196,7 @@ def normal_layout():
                                           button("", target="Normal/WindfallOfFortune", component="WindfallOfFortune")], active=False),
         node("Time", (0, -60), (160, 40), [text("", 26, WHITE)])])
     # Shown only while events wait; the whole widget stays active so its checks keep running.
-    event = node("MainEvent", (440, 700), (140, 160), [{"class": "MainEvent", "root": "Normal/MainEvent/Root",
+    event = node("MainEvent", (440, -130), (140, 160), [{"class": "MainEvent", "root": "Normal/MainEvent/Root",
                                                         "mEventNum": "Normal/MainEvent/Root/Count/Value"}], [
         node("Root", (0, 0), (140, 160), [], [
             node("Icon", (0, 10), (110, 110), [image(RES + "btn_zhujiemian_shijian.png", raycast=True),

@@ -70,14 +70,17 @@ TEST_F(HudWindowTest, ANewGameShowsTheFarmUnderBothBars) {
 TEST_F(HudWindowTest, AMidGameSaveShowsEveryButtonTheWarehouseEggsAndADueRedDot) {
     Model().mWareHouseEggInfos.assign(2, MantisEggInfo{});
     Model().mIsSignIn = false;
+    for (const int64_t uid : {901, 902}) Model().mTrainEventInfos.insert_or_assign(uid, TrainEventInfo{uid});
     BuildMain();
     Advance(1.5f);
     ASSERT_TRUE(HudShown("Normal/SignIn/RedTip/Dot"));
-    const auto p =
-        Shoot("hud_mid_game.png", {"Normal/SignIn/RedTip/Dot", "Normal/WareHouse/Count", "Top/Gold"});
+    ASSERT_TRUE(HudShown("Normal/MainEvent/Root"));
+    const auto p = Shoot("hud_mid_game.png", {"Normal/SignIn/RedTip/Dot", "Normal/WareHouse/Count",
+                                              "Top/Gold", "Normal/MainEvent/Root/Icon"});
     EXPECT_TRUE(Near(p[0], 0xF0, 0x30, 0x30)) << Rgb(p[0]);
     EXPECT_TRUE(Near(p[1], 0xF0, 0x30, 0x30) || Near(p[1], 0xFF, 0xFF, 0xFF)) << Rgb(p[1]);
     EXPECT_FALSE(Near(p[2], 0x8F, 0xC0, 0x5A)) << Rgb(p[2]);
+    EXPECT_TRUE(Near(p[3], 0xFF, 0xFF, 0xFF)) << "the training button's bar: " << Rgb(p[3]);
 }
 
 TEST_F(HudWindowTest, TheHeroLayoutAfterPressingTheHeroButton) {
