@@ -75,11 +75,16 @@ def sprites():
         s["xuetiao_head_Boss%d" % i] = boss_head(colour)
     for name, body in s.items():
         write("%s/%s.svg" % (ATLAS_DIR, name), body)
+    add_to_atlas(s)
+
+
+def add_to_atlas(names):
+    """Adds the sprites not yet listed to the scene atlas (the duel stage shares it)."""
     atlas_path = os.path.join(ROOT, ATLAS)
     with open(atlas_path, encoding="utf-8") as f:
         atlas = json.load(f)
     known = {e["name"] for e in atlas["sprites"]}
-    for name in s:
+    for name in names:
         if name not in known:
             atlas["sprites"].append({"name": name, "file": "%s/%s.svg" % (ATLAS_DIR, name)})
     write(ATLAS, "{\n  \"sprites\": [\n" + ",\n".join("    " + json.dumps(e, ensure_ascii=False) for e in atlas["sprites"])

@@ -6,20 +6,19 @@ text of the unit panel, and the sound keys of the result. Run from the repositor
 rebuild the asset index:
     python3 tools/campaignart/make-campaign-art.py && build/release/tools/asset_index/asset-index assets/Game
 """
-import importlib.util
 import json
 import os
+import runpy
+from types import SimpleNamespace
 
 
-def _load(name, path):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(os.path.dirname(__file__), path))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+def _load(path):
+    """Runs a sibling art script (its main guard stays shut) and hands back its names."""
+    return SimpleNamespace(**runpy.run_path(os.path.join(os.path.dirname(__file__), path)))
 
 
 # The egg screens' script lends its template helpers (and, through it, the farm's file helpers).
-eggart = _load("eggart", "../eggart/make-egg-art.py")
+eggart = _load("../eggart/make-egg-art.py")
 ROOT, write, write_json, svg = eggart.ROOT, eggart.write, eggart.write_json, eggart.svg
 node, image, text, button, mask, keys = eggart.node, eggart.image, eggart.text, eggart.button, eggart.mask, eggart.keys
 BROWN, CREAM = eggart.BROWN, eggart.CREAM
@@ -490,6 +489,98 @@ def write_bottom_bar():
         "children": [bar]})
 
 
+LINEUP = "Dialog/ChapterMantisDialog"
+
+
+def lineup_cell(cls, fields, parts, size=(190, 230)):
+    marks = [
+        node("OnWar", (0, -52), (150, 40), [image(color="#5A8A30E0")], [node("T", (0, 0), (150, 40), [text("已上阵", 26, WHITE)])],
+             active=False),
+        node("Jin", (60, 80), (56, 56), [image(color="#C03030E0")], [node("T", (0, 0), (56, 56), [text("禁", 32, WHITE)])],
+             active=False),
+        node("PowerBox", (0, -92), (170, 40), [image(color="#4A3A20C0")], [node("Power", (0, 0), (170, 40), [text("", 26, CREAM)])]),
+    ]
+    fields = dict(fields, **{"class": cls, "mPowerTxt": "PowerBox/Power", "mShangZhenObj": "OnWar", "mJinObj": "Jin"})
+    return {"rect": {"size": list(size)},
+            "components": [fields, image(color="#00000001", raycast=True), button("")],
+            "children": parts + marks}
+
+
+def lineup_info():
+    return node("Info", (-70, 90), (44, 44), [image(color="#3A6AB0E0", raycast=True), button("", "MsgBtnClick")],
+                [node("T", (0, 0), (44, 44), [text("i", 30, WHITE)])])
+
+
+def write_lineup_templates():
+    career = node("Career", (70, -50), (48, 48), [image("Common/ImageRes/MantisCareer/img_liebiao_zhanshi1.png", raycast=True),
+                                                   button("", "CarrierBtnClick")])
+    normal = lineup_cell("ChapterMantisItem", {"mBgImg": "Bg", "mMantisRootObj": "Mantis", "mMantisCarrerImg": "Mantis/Career",
+                                               "mMantisSpineRoot": "Mantis/Portrait", "mMaskObj": "Mask"}, [
+        node("Bg", (0, 0), (190, 230), [image("Common/ImageRes/GoodQuality/img_tongyong_daojudi107.png")]),
+        node("Mantis", (0, 0), (190, 230), [], [
+            {"template": "UI/Mantis/MantisUIRoot.prefab", "name": "Portrait", "rect": {"position": [0, 10], "size": [560, 360]},
+             "transform": {"scale": [0.3, 0.3, 1]}}, career, lineup_info()]),
+        node("Mask", (0, 0), (190, 230), [image(color="#00000090")], active=False)])
+    write_json(LINEUP + "/ChapterMantisItem.prefab", normal)
+    hero = lineup_cell("ChapterHeroMantisItem", {"mBgImg": "Bg", "mHeroMsgObj": "Hero", "mMantisImg": "Hero/Head",
+                                                 "mMantisQualityLabelIcon": "Hero/Quality", "mMantisCarrerImg": "Hero/Career",
+                                                 "mDarkObj": "Dark"}, [
+        node("Bg", (0, 0), (190, 230), [image("Common/ImageRes/MantisQuality/img_shenpin_pinzhidi1.png")]),
+        node("Hero", (0, 0), (190, 230), [], [
+            node("Head", (0, 10), (150, 150), [image("Common/ImageRes/MantisHead/img_shenpin_1.png")]),
+            node("Quality", (-60, -50), (70, 36), [image("Common/ImageRes/MantisHeroQuality/img_hero_quality_1.png")]), career,
+            lineup_info()]),
+        node("Dark", (0, 0), (190, 230), [image(color="#000000A0")], active=False)])
+    write_json(LINEUP + "/ChapterHeroMantisItem.prefab", hero)
+
+    def scroll(name, cls, cell, counter):
+        return node(name, (0, 0), (1040, 1000), [image(color="#D8C8A0FF", raycast=True), {"class": "Mask"},
+                                                 {"class": "ScrollRect", "content": "List/%s/Content" % name, "horizontal": False,
+                                                  "vertical": True, "movementType": 2},
+                                                 {"class": "ReuseScrollRectCtrl"},
+                                                 {"class": cls, "mItemGap": [14, 14], "mOnAttackTxt": counter,
+                                                  "mScrollCtrl": "List/" + name, "mContentTran": "List/%s/Content" % name,
+                                                  "mMantisPrefab": LINEUP + "/" + cell}],
+                    [node("Content", (0, 0), (0, 0), [], rect={"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1]})],
+                    rect={"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]})
+
+    tab_bgs = ["Down/Tabs/Tab0", "Down/Tabs/Tab1"]
+    tabs = node("Tabs", (0, 130), (1040, 90), [{"class": "TabWidgetController", "mButtonBgs": tab_bgs,
+                                                "mNormalSprite": GREY_BUTTON, "mSelectSprites": BUTTON}], [
+        node("Tab%d" % i, (-150 + 300 * i, 0), (260, 86),
+             [image(GREY_BUTTON, raycast=True), button(str(i), "ButtonClick", "Down/Tabs", "TabWidgetController")],
+             [node("Caption", (0, 0), (260, 86), [text(caption, 36, WHITE)])]) for i, caption in enumerate(("螳螂", "神品"))])
+    counters = node("Counters", (0, 40), (1040, 60), [], [
+        node("Normal", (-250, 0), (300, 56), [], [node("Label", (-60, 0), (160, 56), [text("上阵螳螂", 30, WHITE)]),
+                                                  node("Count", (90, 0), (120, 56), [text("0/0", 32, CREAM)])]),
+        node("Hero", (250, 0), (300, 56), [], [node("Label", (-60, 0), (160, 56), [text("上阵神品", 30, WHITE)]),
+                                                node("Count", (90, 0), (120, 56), [text("0/0", 32, CREAM)])])])
+    down = node("Down", (0, -700), (1080, 320), [image(color="#4A3A20FF", raycast=True)], [
+        tabs, counters,
+        caption_button("OneClickBattle", (-260, -80), (320, 110), "一键上阵", "OneClickBattle"),
+        caption_button("CallBackAll", (260, -80), (320, 110), "全部下阵", "CallBackAll", sprite=GREY_BUTTON),
+    ])
+    lists = node("List", (0, 150), (1040, 1000), [], [
+        scroll("Normal", "NormalMantisScrollView", "ChapterMantisItem.prefab", "Down/Counters/Normal/Count"),
+        dict(scroll("Hero", "HeroMantisScrollView", "ChapterHeroMantisItem.prefab", "Down/Counters/Hero/Count"), active=False)])
+    bg = node("Bg", (0, 150), (1080, 1160), [image("UI/Common/pop_bg.svg", raycast=True)], [
+        node("Title", (0, 540), (600, 80), [text("上阵", 48)]),
+        node("CloseBtn", (490, 540), (80, 80), [image("UI/Common/btn_cancel.svg", raycast=True), button("Close")],
+             [node("X", (0, 0), (80, 80), [text("×", 48, WHITE)])])])
+    seats = [node(name, pos, (10, 10), []) for name, pos in (
+        ("BgStart", (0, 1900)), ("BgEnd", (0, 150)), ("DownStart", (0, -1500)), ("DownEnd", (0, -700)),
+        ("ListStart", (0, 1900)), ("ListEnd", (0, 150)))]
+    fields = {"class": "ChapterMantisDialog", "mShenTab": "Down/Tabs/Tab1", "mShenOnWarCountTxt": "Down/Counters/Hero/Count",
+              "mOffsetY": 10, "mMoveUpTimer": 0.3, "mMoveDownTimer": 0.2,
+              "mBgTranform": "Bg", "mBgStartTran": "Seats/BgStart", "mBgEndTran": "Seats/BgEnd",
+              "mDownTranform": "Down", "mDownTranStart": "Seats/DownStart", "mDownTranEnd": "Seats/DownEnd",
+              "mScrollViewTran": "List", "mScrollViewStartTran": "Seats/ListStart", "mScrollViewEndTran": "Seats/ListEnd",
+              "widgetController": "Down/Tabs", "mNormalMantisScrollView": "List/Normal", "mHeroMantisScrollView": "List/Hero"}
+    write_json(LINEUP + "/ChapterMantisDialog.prefab", {
+        "name": "ChapterMantisDialog", "rect": full_rect(), "components": [fields],
+        "children": [node("Seats", (0, 0), (0, 0), [], seats), bg, lists, down]})
+
+
 def write_sound_keys():
     path = os.path.join(ROOT, "AssetKeys.json")
     doc = json.load(open(path, encoding="utf-8"))
@@ -510,4 +601,5 @@ if __name__ == "__main__":
     write_route_templates()
     write_map_templates()
     write_bottom_bar()
+    write_lineup_templates()
     write_sound_keys()

@@ -7,15 +7,14 @@ dialog_cocoonbreakdialog atlas and the grey button of the common atlas. Run from
 then rebuild the asset index:
     python3 tools/eggart/make-egg-art.py && build/release/tools/asset_index/asset-index assets/Game
 """
-import importlib.util
 import json
 import os
+import runpy
+from types import SimpleNamespace
 
 # The farm's art script lends its file helpers and the shell colours of egg models 1-8, so the egg
 # screens' eggs look like the ones in the nests.
-_spec = importlib.util.spec_from_file_location("farmart", os.path.join(os.path.dirname(__file__), "../farmart/make-farm-art.py"))
-farmart = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(farmart)
+farmart = SimpleNamespace(**runpy.run_path(os.path.join(os.path.dirname(__file__), "../farmart/make-farm-art.py")))
 ROOT, write, write_json, svg, EGG_COLOURS = farmart.ROOT, farmart.write, farmart.write_json, farmart.svg, farmart.EGG_COLOURS
 DIALOG = "Dialog/CocoonBreakDialog"
 STORE = "Dialog/AutoBreedEggDialog"

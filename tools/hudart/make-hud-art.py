@@ -5,14 +5,13 @@ badges, hidden GM buttons), the flying egg with its skeleton and the sprites of 
 Run from the repository root, then rebuild the asset index:
     python3 tools/hudart/make-hud-art.py && build/release/tools/asset_index/asset-index assets/Game
 """
-import importlib.util
 import os
 import re
+import runpy
+from types import SimpleNamespace
 
 # The egg screens' art script lends its file helpers and template node builders.
-_spec = importlib.util.spec_from_file_location("eggart", os.path.join(os.path.dirname(__file__), "../eggart/make-egg-art.py"))
-eggart = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(eggart)
+eggart = SimpleNamespace(**runpy.run_path(os.path.join(os.path.dirname(__file__), "../eggart/make-egg-art.py")))
 write, write_json, svg = eggart.write, eggart.write_json, eggart.svg
 node, image, button = eggart.node, eggart.image, eggart.button
 ATLAS = "SpriteAtlas/ui_main"

@@ -35,6 +35,9 @@ class PkManager : public BattleManagerBase {
     float GetCurCameraOrthographicSize() const { return kCameraOrthographicSize; }
 
     BattleSceneHost* GetSceneHost() const override { return mScene.Get(); }
+    void StartBranchShake(bool left, float time, float strength) override {
+        if (PkSceneHost* scene = mScene.Get()) scene->StartBranchShake(left, time, strength);
+    }
 
     // Blank duellist records (no battlefield effects); the duel scene overwrites them.
     BattleUnitObjectData* CreatePlayerData();

@@ -12,4 +12,6 @@ class PkSceneHost : public BattleSceneHost {
     virtual BattleUnitObjectData* GetEnemyData() const = 0;
     virtual engine::Vector3 GetPlayerMarkerPos() const = 0;
     virtual engine::Vector3 GetEnemyMarkerPos() const = 0;
+    // Shakes the branch of the hurt duellist's side (left: the player's).
+    virtual void StartBranchShake(bool /*left*/, float /*time*/, float /*strength*/) {}
 };

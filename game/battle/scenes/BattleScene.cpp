@@ -9,6 +9,7 @@
 #include "battle/scenes/BattlePositionComponent.h"
 #include "battle/scenes/BattlePositionControllComponent.h"
 #include "battle/scenes/BattlePositionGroupComponent.h"
+#include "battle/scenes/BattleStage.h"
 #include "battle/scenes/BattleSuperSkillComponent.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleObjectPool.h"
@@ -47,28 +48,14 @@ void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void SetFill(const engine::Handle<engine::Image>& image, float amount) {
-    if (image) image->SetFillAmount(amount);
-}
+constexpr auto SetFill = &BattleStage::SetFill;
+constexpr auto SetText = &BattleStage::SetText;
 
 std::string UnitKey(const std::string& name) {
     return std::string(BattleScene::kUnitFolder) + name + ".prefab";
 }
 
-// Moves value toward target by at most step, landing on it.
-float MoveToward(float value, float target, float step) {
-    if (std::fabs(target - value) <= step) return target;
-    return value + (target > value ? step : -step);
-}
-
-// The strength of a shake on both axes of the field.
-constexpr float kShakeReturnTime = 0.3f;
-constexpr int kShakeVibrato = 10;
-constexpr float kShakeRandomness = 90;
+constexpr auto MoveToward = &BattleStage::MoveToward;
 
 }  // namespace
 
@@ -588,21 +575,20 @@ std::optional<BattleSceneHost::FormationCell> BattleScene::GetFormationCellByWor
 }
 
 float BattleScene::GetBattleLeftBoundary() const {
-    return mBgLeftBoundaryObject ? mBgLeftBoundaryObject->GetTransform().localPosition.x : 0;
+    return BattleStage::LocalX(mBgLeftBoundaryObject);
 }
 float BattleScene::GetBattleRightBoundary() const {
-    return mBgRightBoundaryObject ? mBgRightBoundaryObject->GetTransform().localPosition.x : 0;
+    return BattleStage::LocalX(mBgRightBoundaryObject);
 }
 float BattleScene::GetBattleDownBoundary() const {
-    return mBgDownBoundaryObject ? mBgDownBoundaryObject->GetTransform().localPosition.y : 0;
+    return BattleStage::LocalY(mBgDownBoundaryObject);
 }
 float BattleScene::GetBattleUpBoundary() const {
-    return mBgUpBoundaryObject ? mBgUpBoundaryObject->GetTransform().localPosition.y : 0;
+    return BattleStage::LocalY(mBgUpBoundaryObject);
 }
 
 void BattleScene::SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting) {
-    if (auto* drag = dynamic_cast<BattlePositionControllComponent*>(dragHandler.Get()))
-        drag->mIsFighting = fighting;
+    BattleStage::SetFighting(dragHandler, fighting);
 }
 
 // ---- the frame ----------------------------------------------------------------------------------
@@ -631,21 +617,7 @@ void BattleScene::BattleUpdate(float time) {
 }
 
 void BattleScene::CameraUpdate(float time) {
-    const engine::Vector2 pos{mBattleCameraPos.x, mBattleCameraPos.y};
-    const engine::Vector2 target{mBattleTargetCameraPos.x, mBattleTargetCameraPos.y};
-    if (pos.x != target.x || pos.y != target.y) {
-        const float step = mBattleCameraSpeed * time;
-        const float dx = target.x - pos.x;
-        const float dy = target.y - pos.y;
-        const float distance = std::sqrt(dx * dx + dy * dy);
-        if (distance <= step) {
-            mBattleCameraPos.x = target.x;
-            mBattleCameraPos.y = target.y;
-        } else {
-            mBattleCameraPos.x += dx / distance * step;
-            mBattleCameraPos.y += dy / distance * step;
-        }
-    }
+    BattleStage::MoveCamera(mBattleCameraPos, mBattleTargetCameraPos, mBattleCameraSpeed * time);
     if (mBattleCamera) mBattleCamera->GetTransform().localPosition = mBattleCameraPos;
 }
 
@@ -822,16 +794,10 @@ void BattleScene::AutoClick() {
     SetShown(mBattleAutoOpenObject, manager.mIsAutoFight);
 }
 
-// Without an owned mantis the uid is -1, the absent id.
 void BattleScene::SkipClick() {
     if (!GameSettings::Instance().GM_TOOL_ENBALE || !mCurBattleChapterData) return;
-    const auto& owned = UserModel::Instance().mMyMantisInfos;
-    auto parameters = std::make_shared<std::map<std::string, std::any>>();
-    (*parameters)["isWin"] = true;
-    (*parameters)["mantisUid"] = owned.empty() ? int64_t{-1} : owned.begin()->second.uid;
-    (*parameters)["chapterID"] = mCurBattleChapterData->chapterID;
-    (*parameters)["battleType"] = mCurBattleChapterData->battleType;
-    BattleManager::Instance().mOutlets.createDialog(Constant::ChapterEndDialog, parameters);
+    BattleManager::Instance().mOutlets.createDialog(Constant::ChapterEndDialog,
+                                                    BattleStage::WonResultParameters(*mCurBattleChapterData));
 }
 
 // The reloaded scene gets the running set-up again: the set-up, the formation mark and the line-up
@@ -931,10 +897,10 @@ void BattleScene::StartShake(float shakeTime, float shakeStrength) {
     if (!root) return;
     engine::Handle<engine::GameObject> handle(root);
     mShakeSequence = engine::Tweens::Shake(root, shakeTime, {shakeStrength, shakeStrength, shakeStrength},
-                                           kShakeVibrato, kShakeRandomness, false);
+                                           BattleStage::kShakeVibrato, BattleStage::kShakeRandomness, false);
     mShakeSequence->OnComplete([handle] {
         if (engine::GameObject* shaken = handle.Get())
-            engine::Tweens::LocalMove(shaken, {0, 0, 0}, kShakeReturnTime);
+            engine::Tweens::LocalMove(shaken, {0, 0, 0}, BattleStage::kShakeReturnTime);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "battle/scenes/ButtonFormationCtr.h"
 #include "battle/scenes/CatTrailCtrl.h"
 #include "battle/scenes/FormationScene.h"
+#include "battle/scenes/PkScene.h"
 #include "battle/scenes/SceneObjectComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -17,11 +18,21 @@ void BattleScenes::Register() {
     engine::ComponentRegistry::Register<CatTrailCtrl>("CatTrailCtrl");
     engine::ComponentRegistry::Register<SceneObjectComponent>("SceneObjectComponent");
     engine::ComponentRegistry::Register<FormationScene>("FormationScene");
+    engine::ComponentRegistry::Register<PkScene>("PkScene");
     engine::World::Instance().RegisterScene(FormationScene::kSceneName, FormationScene::Build);
     engine::World::Instance().RegisterScene(Constant::BattleScene, BuildBattleScene);
+    engine::World::Instance().RegisterScene(Constant::PkScene, BuildPkScene);
 }
 
 void BattleScenes::BuildBattleScene(engine::Scene& /*scene*/) {
-    if (!engine::Template::Instantiate(BattleScene::kSceneTemplate, nullptr).root)
-        engine::Log::Error(std::string("战斗场景模板缺失：") + BattleScene::kSceneTemplate);
+    InstantiateStage(BattleScene::kSceneTemplate);
+}
+
+void BattleScenes::BuildPkScene(engine::Scene& /*scene*/) {
+    InstantiateStage(PkScene::kSceneTemplate);
+}
+
+void BattleScenes::InstantiateStage(const char* stageTemplate) {
+    if (!engine::Template::Instantiate(stageTemplate, nullptr).root)
+        engine::Log::Error(std::string("战斗场景模板缺失：") + stageTemplate);
 }

@@ -4,12 +4,17 @@
 #include "screens/campaign/BattleMantisMsgDialog.h"
 #include "screens/campaign/BattleTextItem.h"
 #include "screens/campaign/ChapterEndDialog.h"
+#include "screens/campaign/ChapterHeroMantisItem.h"
+#include "screens/campaign/ChapterMantisDialog.h"
+#include "screens/campaign/ChapterMantisItem.h"
 #include "screens/campaign/ChapterMapDialog.h"
 #include "screens/campaign/ChapterMsgDialog.h"
 #include "screens/campaign/ChapterPageDrag.h"
+#include "screens/campaign/HeroMantisScrollView.h"
 #include "screens/campaign/LineCtr.h"
 #include "screens/campaign/MapItem.h"
 #include "screens/campaign/NewListDialog.h"
+#include "screens/campaign/NormalMantisScrollView.h"
 #include "screens/campaign/OccupyDialog.h"
 #include "screens/campaign/OccupyItem.h"
 #include "screens/campaign/OccupyMultItem.h"
@@ -31,4 +36,9 @@ void CampaignScreensRegistration::Register() {
     engine::ComponentRegistry::Register<OccupyDialog>("OccupyDialog");
     engine::ComponentRegistry::Register<OccupyMultItem>("OccupyMultItem");
     engine::ComponentRegistry::Register<OccupyItem>("OccupyItem");
+    engine::ComponentRegistry::Register<ChapterMantisDialog>("ChapterMantisDialog");
+    engine::ComponentRegistry::Register<NormalMantisScrollView>("NormalMantisScrollView");
+    engine::ComponentRegistry::Register<HeroMantisScrollView>("HeroMantisScrollView");
+    engine::ComponentRegistry::Register<ChapterMantisItem>("ChapterMantisItem");
+    engine::ComponentRegistry::Register<ChapterHeroMantisItem>("ChapterHeroMantisItem");
 }

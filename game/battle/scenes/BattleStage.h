@@ -1,0 +1,40 @@
+#pragma once
+#include <any>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+struct BattleChapterData;
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+// What the chapter battle scene and the duel scene do alike with their stage: camera steps, bound
+// markers, the fight switch of a unit's drag handler, screen fills and the test skip's result.
+class BattleStage {
+  public:
+    // Moves value toward target by at most step, landing on it.
+    static float MoveToward(float value, float target, float step);
+    // Moves the camera point toward the target point (x and y) by at most step.
+    static void MoveCamera(engine::Vector3& pos, engine::Vector3 target, float step);
+    // Local x or y of a bound marker; 0 without one.
+    static float LocalX(const engine::Handle<engine::GameObject>& marker);
+    static float LocalY(const engine::Handle<engine::GameObject>& marker);
+    static void SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting);
+    static void SetText(const engine::Handle<engine::Text>& text, const std::string& value);
+    static void SetFill(const engine::Handle<engine::Image>& image, float amount);
+    // The result dialog's set-up for a won battle of that set-up; the uid is the first owned
+    // mantis, -1 (the absent id) without one.
+    static std::shared_ptr<std::map<std::string, std::any>> WonResultParameters(
+        const BattleChapterData& data);
+
+    static constexpr float kShakeReturnTime = 0.3f;
+    static constexpr int kShakeVibrato = 10;
+    static constexpr float kShakeRandomness = 90;
+};
