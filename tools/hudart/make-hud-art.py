@@ -429,6 +429,19 @@ def write_gm_dialog():
     write_json("Dialog/GMTool/GMPropsListDialog.prefab", dialog)
 
 
+def write_test_scene():
+    """The testers' scene widget: three buttons over a plain backdrop, drawn below the dialogs."""
+    buttons = [eggart.label_button(name, (0, 200 - i * 200), (480, 130), arg, caption)
+               for i, (name, arg, caption) in enumerate((("OpenDialog", "openDialog", "添加延迟UI"),
+                                                         ("MyMantis", "myMantis", "我的螳螂"),
+                                                         ("Close", "close", "返回主场景")))]
+    scene = {"name": "TestSceneDialog", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+             "components": [{"class": "Canvas", "sortingOrder": -10}, {"class": "TestSceneDialog"}],
+             "children": [node("Backdrop", (0, 0), (0, 0), [image(color="#3A2A18FF")], rect={"anchorMin": [0, 0], "anchorMax": [1, 1]}),
+                          node("Title", (0, 600), (800, 100), [text("GM测试场景", 60, WHITE)])] + buttons}
+    write_json("Dialog/GMTool/TestSceneDialog.prefab", scene)
+
+
 def write_hang_up_dialog():
     fields = {"class": "HangUpDialog", "mRemainTxt": "Panel/Remain", "mDownTimeTxt": "Panel/Time/Value",
               "mGoodItemPrefab": "UI/Main/GoodsItem.prefab", "mRewardParentTran": "Panel/Rewards", "mAdsObject": "Panel/MultGet"}
@@ -446,6 +459,7 @@ def write_hang_up_dialog():
 
 if __name__ == "__main__":
     write_gm_dialog()
+    write_test_scene()
     write_offer_art()
     write_offer_dialogs()
     write_hang_up_dialog()
