@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the farm's art, skeletons and templates: the farm scene template under Scene/MainScene
-(field, tree, hole, nests, buildings, trough, toad, locks, chrysalis, markers, camera and the farm
+(field, tree, hole, nests, buildings, statue, trough, toad, locks, chrysalis, markers, camera and the farm
 canvas with its buttons), the coin, food and hit templates of Common/Battle/Prefab and the simple
 SVG sprites they show. Run from the repository root, then rebuild the asset index:
     python3 tools/farmart/make-farm-art.py && build/release/tools/asset_index/asset-index assets/Game
@@ -117,8 +117,40 @@ def sprites():
     s["guide_arrow"] = svg(300, 60, '<path d="M10 30 H240" stroke="#FFFFFF" stroke-width="12" stroke-dasharray="26 14"/>'
                            '<path d="M230 6 L292 30 L230 54 Z" fill="#FFFFFF"/>')
     s["gold_tree"] = svg(160, 60, '<rect width="160" height="60" rx="30" fill="#00000070"/>')
+    s.update(statue_sprites())
     for name, text in s.items():
         write("%s/%s.svg" % (IMG, name), text)
+
+
+# The statue: its centre on the farm and, per shard slot (slot n at index n - 1), where the slot's
+# picture sits from the centre: the head, the claws, the body and the abdomen on its foot, in the
+# shapes of the shard pictures (Scene/MainScene/Res/Icon_Shard_*).
+STATUE = (2.8, -5.0)
+STATUE_SLOTS = [(0, 0.75), (0, 0.45), (0, -0.1), (0, -1.0)]
+STATUE_SLOT_SIZE = 1.2
+# The statue's lights and star text are drawn on a world canvas of 80 units per world unit.
+STATUE_CANVAS_SCALE = 1 / 80.0
+STONE = 'fill="#A8A294" stroke="#6E6A60" stroke-width="4"'
+STATUE_SLOT_SHAPES = [
+    '<circle cx="60" cy="40" r="24" %s/>' % STONE,
+    '<path d="M20 90 L45 40 L55 60 L35 100 Z" %s/><path d="M100 90 L75 40 L65 60 L85 100 Z" %s/>' % (STONE, STONE),
+    '<ellipse cx="60" cy="60" rx="26" ry="44" %s/>' % STONE,
+    '<path d="M40 20 Q60 110 80 20" %s/><rect x="20" y="96" width="80" height="18" rx="4" %s/>' % (STONE, STONE)]
+
+
+def statue_sprites():
+    """The plinth and back slab, a grey stone piece for each empty slot, the slot light and the star."""
+    s = {"statue_base": svg(240, 340, '<rect x="34" y="14" width="172" height="280" rx="70" fill="#D8D2C2" stroke="#8A8478" stroke-width="6"/>'
+                                      '<rect x="4" y="280" width="232" height="56" rx="10" fill="#8D8070" stroke="#5A5044" stroke-width="6"/>'
+                                      '<rect x="24" y="292" width="192" height="10" rx="5" fill="#B0A490"/>'),
+         "statue_light": svg(160, 160, '<circle cx="80" cy="80" r="76" fill="#FFF2A0" opacity="0.35"/>'
+                                       '<circle cx="80" cy="80" r="50" fill="#FFE860" opacity="0.55"/>'
+                                       '<circle cx="80" cy="80" r="24" fill="#FFFFFF" opacity="0.8"/>'),
+         "statue_star": svg(60, 60, '<path d="M30 3 L38 21 L58 23 L43 36 L47 56 L30 46 L13 56 L17 36 L2 23 L22 21 Z" '
+                                    'fill="#FFD040" stroke="#A06A10" stroke-width="3"/>')}
+    for n, shape in enumerate(STATUE_SLOT_SHAPES, 1):
+        s["statue_slot_%d" % n] = svg(120, 120, shape)
+    return s
 
 
 # ---- skeletons ----------------------------------------------------------------------------------
@@ -245,6 +277,37 @@ NESTS = [(-5 + 2 * i, 4 + (i % 2)) for i in range(6)]
 
 
 # Template paths are read from the template's root, so the parts of a child name its path there.
+def statue():
+    """The statue's slot pictures (grey stone until a shard lights them), a light per slot and the
+    star text of the grades beyond the first; MantisStatusItem drives them."""
+    here = "World/Statue/"
+    lights_path = here + "Lights/"
+    slots = [sprite_obj("Slot%d" % n, "statue_slot_%d" % n, (STATUE_SLOT_SIZE, STATUE_SLOT_SIZE), x, y, pivot=(0.5, 0.5), order=-49)
+             for n, (x, y) in enumerate(STATUE_SLOTS, 1)]
+    units = 1 / STATUE_CANVAS_SCALE
+
+    def rect(x, y, w, h):
+        return {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "position": [x, y], "size": [w, h]}
+    lights = [{"name": "Light%d" % n, "active": False, "rect": rect(x * units, y * units, 130, 130),
+               "components": [{"class": "CanvasGroup", "alpha": 0},
+                              {"class": "Image", "sprite": "%s/statue_light.svg" % IMG, "raycastTarget": False}]}
+              for n, (x, y) in enumerate(STATUE_SLOTS, 1)]
+    star = {"name": "Star", "active": False, "rect": rect(0, 150, 120, 50), "children": [
+        {"name": "Icon", "rect": rect(-24, 0, 44, 44),
+         "components": [{"class": "Image", "sprite": "%s/statue_star.svg" % IMG, "raycastTarget": False}]},
+        {"name": "Value", "rect": rect(24, 0, 60, 50),
+         "components": [{"class": "Text", "text": "", "fontSize": 36, "color": "#FFF2A0", "alignment": "MiddleCenter",
+                         "outline": True, "raycastTarget": False}]}]}
+    canvas = {"name": "Lights", "transform": {"position": [0, 0, 0], "scale": [STATUE_CANVAS_SCALE, STATUE_CANVAS_SCALE, 1]},
+              "rect": rect(0, 0, 240, 340), "components": [{"class": "Canvas", "worldSpace": True, "sortingOrder": -48}],
+              "children": lights + [star]}
+    item = {"class": "MantisStatusItem", "mStarTxt": lights_path + "Star/Value",
+            "mMantisStatusSpriteRenders": [here + "Slot%d" % n for n in range(1, len(STATUE_SLOTS) + 1)],
+            "mMantisStatusLightCanvasGs": [lights_path + "Light%d" % n for n in range(1, len(STATUE_SLOTS) + 1)]}
+    return {"name": "Statue", "transform": at(*STATUE), "components": [item],
+            "children": [sprite_obj("Base", "statue_base", (2.4, 3.4), 0, 0, pivot=(0.5, 0.5), order=-50)] + slots + [canvas]}
+
+
 def nest(i, x, y):
     here = "World/Nest%d/" % i
     return {"name": "Nest%d" % i, "transform": at(x, y),
@@ -344,6 +407,7 @@ def farm():
         sprite_obj("ChrysalisBlack", "chrysalis_black", (13.5, 24), 16, -12, active=False, order=40),
         building("HpBuilding", 1, "flower", 4.5, -1.6, "Water"),
         building("AttackBuilding", 2, "stake", -4.5, -1.6, "Hit"),
+        statue(),
     ] + [nest(i, x, y) for i, (x, y) in enumerate(NESTS)] + [
         marker(n, x, y) for n, x, y in [
             ("BgLeft", -7, 0), ("BgRight", 23, 0), ("BgDown", 0, -12), ("BgUp", 0, 12),

@@ -22,11 +22,16 @@
 #include "screens/hud/GMpropItemCtrl.h"
 #include "screens/hud/HangUpDialog.h"
 #include "screens/hud/HeadWidget.h"
+#include "screens/hud/HeroMantisSceneUICtr.h"
 #include "screens/hud/MainDialog.h"
 #include "screens/hud/MainEvent.h"
+#include "screens/hud/MainQuest.h"
+#include "screens/hud/MainQuestDialog.h"
+#include "screens/hud/MantisStatusItem.h"
 #include "screens/hud/QQGroupWidget.h"
 #include "screens/hud/RedTipWidget.h"
 #include "screens/hud/SettingDialog.h"
+#include "screens/hud/StatueCtr.h"
 #include "screens/hud/SuitableAgeDialog.h"
 #include "screens/hud/TestSceneDialog.h"
 #include "screens/hud/ThrowMantisTalentDialog.h"
@@ -43,6 +48,11 @@ void HudScreensRegistration::Register() {
     engine::ComponentRegistry::Register<HeadWidget>("HeadWidget");
     engine::ComponentRegistry::Register<RedTipWidget>("RedTipWidget");
     engine::ComponentRegistry::Register<MainDialog>("MainDialog");
+    engine::ComponentRegistry::Register<StatueCtr>("StatueCtr");
+    engine::ComponentRegistry::Register<MantisStatusItem>("MantisStatusItem");
+    engine::ComponentRegistry::Register<MainQuest>("MainQuest");
+    engine::ComponentRegistry::Register<MainQuestDialog>("MainQuestDialog");
+    engine::ComponentRegistry::Register<HeroMantisSceneUICtr>("HeroMantisSceneUICtr");
     engine::ComponentRegistry::Register<FlyEggWidget>("FlyEggWidget");
     engine::ComponentRegistry::Register<SettingDialog>("SettingDialog");
     engine::ComponentRegistry::Register<AppraiseDialog>("AppraiseDialog");
@@ -75,6 +85,8 @@ void HudScreensRegistration::BuildMainHud(engine::Scene& /*scene*/) {
     MainDialog* main = hud ? hud->GetComponentInChildren<MainDialog>(true) : nullptr;
     BreedScene* farm = BreedManager::Instance().mScene.Get();
     if (!main || !farm) return;
+    if (StatueCtr* statue = hud->GetComponentInChildren<StatueCtr>(true))
+        statue->SetStatue(farm->GetGameObject()->GetComponentInChildren<MantisStatusItem>(true));
     main->mMantisInTreeWorldTran = engine::Handle<engine::GameObject>(farm->GetGameObject()->Find(kFarmTree));
     // The warehouse icon comes first, then one point per egg slot in slot order.
     main->mEggPoints.resize(1);
