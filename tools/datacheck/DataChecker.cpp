@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "framework/Utils.h"
 #include "model/GameFunction.h"
+#include "model/TrainEventType.h"
 #include "screens/campaign/ChapterMapDialog.h"
 #include "screens/campaign/LineCtr.h"
 #include "tables/CellParser.h"
@@ -590,6 +591,23 @@ void CheckCampaignMap(Checks& c) {
     }
 }
 
+// Gold, diamond and experience events offer their values times an hour of the chapter's ad reward,
+// so an amount written there (500 gold) would give hundreds of hours.
+void CheckEventFactors(Checks& c) {
+    constexpr float kMaxFactor = 10;
+    for (const auto& [id, event] : SDI::MantisEvent.GetAllDatas()) {
+        const auto type = static_cast<TrainEventType>(event.RewardType);
+        if (type != TrainEventType::AddGold && type != TrainEventType::AddDiamond &&
+            type != TrainEventType::AddExp)
+            continue;
+        const std::string at = Where("MantisEvent", std::to_string(id));
+        c.Require(event.RewardValue1 >= 0 && event.RewardValue1 < kMaxFactor,
+                  at + ": RewardValue1 is a factor of an hour's ad reward and must lie below 10");
+        c.Require(event.RewardValue2 >= 0 && event.RewardValue2 < kMaxFactor,
+                  at + ": RewardValue2 is a factor of an hour's ad reward and must lie below 10");
+    }
+}
+
 void CheckTasksAndRewards(Checks& c) {
     c.Require(SDI::Task.GetTask("MainTask1") != nullptr, "Task: \"MainTask1\" missing");
     for (const auto& [id, task] : SDI::Task.mDatas) {
@@ -646,6 +664,7 @@ void CheckTasksAndRewards(Checks& c) {
     for (const auto& [id, event] : SDI::MantisEvent.GetAllDatas())
         eventWeights += std::max(0, event.TriggerWeight);
     c.Require(eventWeights > 0, "MantisEvent: no event can be drawn");
+    CheckEventFactors(c);
     for (const auto& [id, group] : SDI::TalentGroup.mDatas)
         for (const std::string& talent : SDI::TalentGroup.GetTalentIDs(id))
             c.Talent(talent, Where("TalentGroup", id));

@@ -81,7 +81,12 @@ def atlas_sprites():
                                                        '<text x="60" y="78" font-size="48" text-anchor="middle" fill="#FFFFFF" font-weight="bold">变</text>'),
                 "btn_zhujiemian_baoxiang": svg(120, 120, '<rect x="12" y="40" width="96" height="68" rx="10" fill="#C8842A" stroke="#5A3A10" stroke-width="6"/>'
                                                          '<path d="M12 56 Q60 6 108 56 Z" fill="#E8A040" stroke="#5A3A10" stroke-width="6"/>'
-                                                         '<rect x="50" y="56" width="20" height="26" rx="4" fill="#FFE070"/>')})
+                                                         '<rect x="50" y="56" width="20" height="26" rx="4" fill="#FFE070"/>'),
+                # The training-event button: a dumbbell on a green badge.
+                "btn_zhujiemian_shijian": svg(120, 120, '<circle cx="60" cy="60" r="54" fill="#4FB08A" stroke="#1F5A40" stroke-width="6"/>'
+                                                        '<rect x="30" y="55" width="60" height="10" fill="#FFFFFF"/>'
+                                                        '<rect x="20" y="38" width="14" height="44" rx="4" fill="#FFFFFF"/>'
+                                                        '<rect x="86" y="38" width="14" height="44" rx="4" fill="#FFFFFF"/>')})
     return s
 
 
@@ -191,7 +196,16 @@ def normal_layout():
         node("Box", (0, 20), (110, 110), [image(RES + "btn_zhujiemian_baoxiang.png", raycast=True),
                                           button("", target="Normal/WindfallOfFortune", component="WindfallOfFortune")], active=False),
         node("Time", (0, -60), (160, 40), [text("", 26, WHITE)])])
-    return node("Normal", (0, 0), (0, 0), [], feature_column() + [warehouse, tree, crazy, box],
+    # Shown only while events wait; the whole widget stays active so its checks keep running.
+    event = node("MainEvent", (440, -130), (140, 160), [{"class": "MainEvent", "root": "Normal/MainEvent/Root",
+                                                        "mEventNum": "Normal/MainEvent/Root/Count/Value"}], [
+        node("Root", (0, 0), (140, 160), [], [
+            node("Icon", (0, 10), (110, 110), [image(RES + "btn_zhujiemian_shijian.png", raycast=True),
+                                               button("", target="Normal/MainEvent", component="MainEvent")]),
+            node("Caption", (0, -62), (160, 40), [text("训练", 28, WHITE)]),
+            node("Count", (46, 46), (48, 40), [image(RES + "img_hongdian.png")], [node("Value", (0, 0), (48, 40), [text("0", 26, WHITE)])])],
+             active=False)])
+    return node("Normal", (0, 0), (0, 0), [], feature_column() + [warehouse, tree, crazy, box, event],
                 rect={"anchorMin": [0, 0], "anchorMax": [1, 1]})
 
 
@@ -424,6 +438,19 @@ def write_gm_dialog():
     write_json("Dialog/GMTool/GMPropsListDialog.prefab", dialog)
 
 
+def write_test_scene():
+    """The testers' scene widget: three buttons over a plain backdrop, drawn below the dialogs."""
+    buttons = [eggart.label_button(name, (0, 200 - i * 200), (480, 130), arg, caption)
+               for i, (name, arg, caption) in enumerate((("OpenDialog", "openDialog", "添加延迟UI"),
+                                                         ("MyMantis", "myMantis", "我的螳螂"),
+                                                         ("Close", "close", "返回主场景")))]
+    scene = {"name": "TestSceneDialog", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+             "components": [{"class": "Canvas", "sortingOrder": -10}, {"class": "TestSceneDialog"}],
+             "children": [node("Backdrop", (0, 0), (0, 0), [image(color="#3A2A18FF")], rect={"anchorMin": [0, 0], "anchorMax": [1, 1]}),
+                          node("Title", (0, 600), (800, 100), [text("GM测试场景", 60, WHITE)])] + buttons}
+    write_json("Dialog/GMTool/TestSceneDialog.prefab", scene)
+
+
 def write_hang_up_dialog():
     fields = {"class": "HangUpDialog", "mRemainTxt": "Panel/Remain", "mDownTimeTxt": "Panel/Time/Value",
               "mGoodItemPrefab": "UI/Main/GoodsItem.prefab", "mRewardParentTran": "Panel/Rewards", "mAdsObject": "Panel/MultGet"}
@@ -544,6 +571,7 @@ def write_main_quest_dialog():
 
 if __name__ == "__main__":
     write_gm_dialog()
+    write_test_scene()
     write_offer_art()
     write_offer_dialogs()
     write_hang_up_dialog()

@@ -1,6 +1,7 @@
 #include "screens/hud/HudScreensRegistration.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
@@ -12,6 +13,8 @@
 #include "screens/hud/CrazyMutation.h"
 #include "screens/hud/CrazyMutationDialog.h"
 #include "screens/hud/DownWeight.h"
+#include "screens/hud/EventDialog.h"
+#include "screens/hud/EventMantis.h"
 #include "screens/hud/FiveStarAppraiseDialog.h"
 #include "screens/hud/FlyEggWidget.h"
 #include "screens/hud/GMHeroMantisItemCtrl.h"
@@ -21,6 +24,7 @@
 #include "screens/hud/HeadWidget.h"
 #include "screens/hud/HeroMantisSceneUICtr.h"
 #include "screens/hud/MainDialog.h"
+#include "screens/hud/MainEvent.h"
 #include "screens/hud/MainQuest.h"
 #include "screens/hud/MainQuestDialog.h"
 #include "screens/hud/MantisStatusItem.h"
@@ -29,8 +33,12 @@
 #include "screens/hud/SettingDialog.h"
 #include "screens/hud/StatueCtr.h"
 #include "screens/hud/SuitableAgeDialog.h"
+#include "screens/hud/TestSceneDialog.h"
+#include "screens/hud/ThrowMantisTalentDialog.h"
 #include "screens/hud/UnlockHeroMantisTipDialog.h"
 #include "screens/hud/UnlockOneByOneDialog.h"
+#include "screens/hud/UpMantisQualificationDialog.h"
+#include "screens/hud/UpMantisTalentDialog.h"
 #include "screens/hud/WindfallOfFortune.h"
 #include "screens/hud/WindfallOfFortuneDialog.h"
 #include "screens/main/MainSceneParts.h"
@@ -61,6 +69,14 @@ void HudScreensRegistration::Register() {
     engine::ComponentRegistry::Register<CrazyMutationDialog>("CrazyMutationDialog");
     engine::ComponentRegistry::Register<WindfallOfFortune>("WindfallOfFortune");
     engine::ComponentRegistry::Register<WindfallOfFortuneDialog>("WindfallOfFortuneDialog");
+    engine::ComponentRegistry::Register<MainEvent>("MainEvent");
+    engine::ComponentRegistry::Register<EventDialog>("EventDialog");
+    engine::ComponentRegistry::Register<EventMantis>("EventMantis");
+    engine::ComponentRegistry::Register<UpMantisTalentDialog>("UpMantisTalentDialog");
+    engine::ComponentRegistry::Register<UpMantisQualificationDialog>("UpMantisQualificationDialog");
+    engine::ComponentRegistry::Register<ThrowMantisTalentDialog>("ThrowMantisTalentDialog");
+    engine::ComponentRegistry::Register<TestSceneDialog>("TestSceneDialog");
+    engine::World::Instance().RegisterScene(TestSceneDialog::kSceneName, TestSceneDialog::Build);
     MainSceneParts::Register("MainHud", BuildMainHud);
 }
 

@@ -108,6 +108,10 @@ TEST_F(DataCheckerTest, BrokenCopiesAreReported) {
         {"Formation.csv", "F_10,2&0&1001", "F_10,2&0&1000", "Chapter 10: enemy index 1000 is neither"},
         {"Formation.csv", "F_10,2&0&1001", "F_10,2&0&1002",
          "Chapter 10: no TalentGroup entry for enemy 1002"},
+        {"MantisEvent.csv", "5,3,20,1,1,1.5,0.3,", "5,3,20,1,1,500,100,",
+         "MantisEvent \"5\": RewardValue1 is a factor of an hour's ad reward"},
+        {"MantisEvent.csv", "7,3,15,4,7,1.5,0.3,", "7,3,15,4,7,1.5,10,",
+         "MantisEvent \"7\": RewardValue2 is a factor"},
     };
     for (const Breakage& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.to);
