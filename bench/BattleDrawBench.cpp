@@ -85,7 +85,8 @@ void BM_BattleDrawSdl(benchmark::State& state) {
     }
     std::sort(frames.begin(), frames.end());
     state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["commands_per_frame"] = static_cast<double>(commandCount) / static_cast<double>(frames.size());
+    state.counters["commands_per_frame"] =
+        static_cast<double>(commandCount) / static_cast<double>(frames.size());
     for (const auto& [name, p] : {std::pair{"p50", 0.50}, std::pair{"p95", 0.95}}) {
         const double value = Percentile(frames, p);
         state.counters[std::string(name) + "_ms"] = value * 1e3;
