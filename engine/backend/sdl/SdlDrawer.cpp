@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -56,6 +57,27 @@ bool Invisible(const DrawCommand& c) {
 bool WholeSprite(const RectF& uv) {
     return std::fabs(uv.w) == 1 && std::fabs(uv.h) == 1 && uv.x == (uv.w < 0 ? 1 : 0) &&
            uv.y == (uv.h < 0 ? 1 : 0);
+}
+
+// Texture coordinates of a sprite (0 to 1 over its picture) in the texture that holds the picture.
+SDL_FPoint InTexture(const SdlTextures::Picture& p, float u, float v) {
+    return {(static_cast<float>(p.rect.x) + u * static_cast<float>(p.rect.w)) /
+                static_cast<float>(p.textureWidth),
+            (static_cast<float>(p.rect.y) + v * static_cast<float>(p.rect.h)) /
+                static_cast<float>(p.textureHeight)};
+}
+
+// Whether texture coordinates lie within the picture. The renderer refuses geometry reading
+// beyond its texture, so such a command draws nothing, also where its picture shares a page.
+bool InsidePicture(float u, float v) {
+    return u >= 0 && u <= 1 && v >= 0 && v <= 1;
+}
+bool InsidePicture(const RectF& uv) {
+    return InsidePicture(uv.x, uv.y) && InsidePicture(uv.x + uv.w, uv.y + uv.h);
+}
+bool InsidePicture(const std::vector<Vertex>& vertices) {
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const Vertex& v) { return InsidePicture(v.uv.x, v.uv.y); });
 }
 
 constexpr Color kMissingTint{1.0f, 0.3f, 0.8f, 0.6f};
@@ -139,17 +161,18 @@ void SdlDrawer::SetDrawColour(SDL_Color colour) {
     mDrawColour = colour;
 }
 
-SDL_Texture* SdlDrawer::TextureFor(const DrawCommand& c, const RectF& bounds, SdlTextures::Look look) {
-    if (c.spriteFile.empty()) return nullptr;
+SdlTextures::Picture SdlDrawer::PictureFor(const DrawCommand& c, SdlTextures::Look look) {
+    if (c.spriteFile.empty()) return {};
     // Rasterise the whole sprite at the size it would have if all of it showed.
+    const RectF bounds = c.Bounds();
     const float uw = std::max(std::fabs(c.uv.w), 0.01f), uh = std::max(std::fabs(c.uv.h), 0.01f);
     return mTextures.Get(c.spriteFile, bounds.w * mFit.scale / uw, bounds.h * mFit.scale / uh, look);
 }
 
 void SdlDrawer::DrawQuad(const DrawCommand& c) {
     const bool missing = !c.spriteKey.empty() && c.spriteFile.empty();
-    SDL_Texture* texture = TextureFor(c, c.Bounds());
-    if (missing || (!c.spriteFile.empty() && !texture)) {
+    const SdlTextures::Picture picture = PictureFor(c);
+    if (missing || (!c.spriteFile.empty() && !picture.texture)) {
         DrawMissing(c);
         return;
     }
@@ -158,27 +181,30 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
     // opaque pixel is mixed exactly towards them.
     Color colour = c.color;
     colour.a *= 1 - std::clamp(c.fade, 0.0f, 1.0f);
-    FillQuad(c, texture, colour);
+    FillQuad(c, picture, colour);
     if (const float negative = std::clamp(c.negative, 0.0f, 1.0f); negative > 0) {
-        const Color inverse = texture ? c.color : Color{1 - c.color.r, 1 - c.color.g, 1 - c.color.b, 1};
-        FillQuad(c, TextureFor(c, c.Bounds(), SdlTextures::Look::Inverted),
+        const Color inverse =
+            picture.texture ? c.color : Color{1 - c.color.r, 1 - c.color.g, 1 - c.color.b, 1};
+        FillQuad(c, PictureFor(c, SdlTextures::Look::Inverted),
                  {inverse.r, inverse.g, inverse.b, colour.a * negative});
     }
     if (const float hit = std::clamp(c.hitBlend, 0.0f, 1.0f); hit > 0)
-        FillQuad(c, TextureFor(c, c.Bounds(), SdlTextures::Look::White),
+        FillQuad(c, PictureFor(c, SdlTextures::Look::White),
                  {c.hitColor.r, c.hitColor.g, c.hitColor.b, colour.a * hit});
 }
 
-void SdlDrawer::FillQuad(const DrawCommand& c, SDL_Texture* texture, Color colour) {
+void SdlDrawer::FillQuad(const DrawCommand& c, const SdlTextures::Picture& picture, Color colour) {
     const SDL_Color sdlColour = ToSdl(colour);
-    if (texture && CopyQuad(c, texture, sdlColour)) return;
+    SDL_Texture* texture = picture.texture;
+    if (texture && CopyQuad(c, picture, sdlColour)) return;
+    if (texture && !InsidePicture(c.uv)) return;
     // Skewed or partly shown: two triangles.
     const float u0 = c.uv.x, v0 = c.uv.y, u1 = c.uv.x + c.uv.w, v1 = c.uv.y + c.uv.h;
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         const Vector2 p = mFit.ToPixels(c.corners[i]);
-        v[i] = {{p.x, p.y}, sdlColour, uv[i]};
+        v[i] = {{p.x, p.y}, sdlColour, texture ? InTexture(picture, uv[i].x, uv[i].y) : uv[i]};
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     if (texture) {
@@ -189,7 +215,7 @@ void SdlDrawer::FillQuad(const DrawCommand& c, SDL_Texture* texture, Color colou
     mBatch.Add(texture, v, 4, kIndices, 6);
 }
 
-bool SdlDrawer::CopyQuad(const DrawCommand& c, SDL_Texture* texture, SDL_Color colour) {
+bool SdlDrawer::CopyQuad(const DrawCommand& c, const SdlTextures::Picture& picture, SDL_Color colour) {
     if (!WholeSprite(c.uv)) return false;
     const Vector2 p0 = mFit.ToPixels(c.corners[0]), p1 = mFit.ToPixels(c.corners[1]),
                   p2 = mFit.ToPixels(c.corners[2]), p3 = mFit.ToPixels(c.corners[3]);
@@ -202,16 +228,17 @@ bool SdlDrawer::CopyQuad(const DrawCommand& c, SDL_Texture* texture, SDL_Color c
                            std::fabs(p0.y + ay + by - p2.y) < 0.01f;
     if (!rectangle) return false;
     mBatch.Flush();
+    SDL_Texture* texture = picture.texture;
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
     const SDL_FRect dst{(p0.x + p2.x - width) / 2, (p0.y + p2.y - height) / 2, width, height};
     const int flip = (c.uv.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.uv.h < 0 ? SDL_FLIP_VERTICAL : 0);
     if (ay == 0 && ax > 0 && flip == 0) {
-        SDL_RenderCopyF(mRenderer, texture, nullptr, &dst);
+        SDL_RenderCopyF(mRenderer, texture, &picture.rect, &dst);
         return true;
     }
-    SDL_RenderCopyExF(mRenderer, texture, nullptr, &dst, std::atan2(ay, ax) * kDegreesPerRadian, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(mRenderer, texture, &picture.rect, &dst, std::atan2(ay, ax) * kDegreesPerRadian,
+                      nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
 }
 
@@ -220,18 +247,21 @@ void SdlDrawer::DrawMesh(const DrawCommand& c) {
     for (int index : c.indices)
         if (index < 0 || static_cast<size_t>(index) >= c.vertices.size())
             return;  // a broken mesh draws nothing
-    SDL_Texture* texture = TextureFor(c, c.Bounds());
+    const SdlTextures::Picture picture = PictureFor(c);
+    if (picture.texture && !InsidePicture(c.vertices)) return;
     std::vector<SDL_Vertex> v;
     v.reserve(c.vertices.size());
     for (const Vertex& vertex : c.vertices) {
         const Vector2 p = mFit.ToPixels(vertex.position);
-        v.push_back({{p.x, p.y}, ToSdl(Times(vertex.color, c.color)), {vertex.uv.x, vertex.uv.y}});
+        const SDL_FPoint uv = picture.texture ? InTexture(picture, vertex.uv.x, vertex.uv.y)
+                                              : SDL_FPoint{vertex.uv.x, vertex.uv.y};
+        v.push_back({{p.x, p.y}, ToSdl(Times(vertex.color, c.color)), uv});
     }
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+    if (picture.texture) {
+        SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture.texture, 255);
     }
-    mBatch.Add(texture, v.data(), static_cast<int>(v.size()), c.indices.data(),
+    mBatch.Add(picture.texture, v.data(), static_cast<int>(v.size()), c.indices.data(),
                static_cast<int>(c.indices.size()));
 }
 

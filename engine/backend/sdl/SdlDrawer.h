@@ -24,6 +24,7 @@ class SdlDrawer {
     void EndFrame();
     SdlTextures& Textures() { return mTextures; }
     const SdlGeometryBatch& Batch() const { return mBatch; }
+    const SdlText& Text() const { return mText; }
 
   private:
     void DrawCommandOnce(const DrawCommand& c);
@@ -32,15 +33,15 @@ class SdlDrawer {
     void SetClip(const SDL_Rect& rect);
     void SetDrawColour(SDL_Color colour);
     void DrawQuad(const DrawCommand& c);
-    // The command's quad with another texture and colour.
-    void FillQuad(const DrawCommand& c, SDL_Texture* texture, Color colour);
+    // The command's quad with another picture and colour.
+    void FillQuad(const DrawCommand& c, const SdlTextures::Picture& picture, Color colour);
     // The copy path for a whole sprite on a rectangle; false when the quad is not one.
-    bool CopyQuad(const DrawCommand& c, SDL_Texture* texture, SDL_Color colour);
+    bool CopyQuad(const DrawCommand& c, const SdlTextures::Picture& picture, SDL_Color colour);
     void DrawMesh(const DrawCommand& c);
     void DrawMissing(const DrawCommand& c);
-    // The texture of a command's sprite at the size it is drawn; null for none or a failed file.
-    SDL_Texture* TextureFor(const DrawCommand& c, const RectF& bounds,
-                            SdlTextures::Look look = SdlTextures::Look::Normal);
+    // The picture of a command's sprite at the size it is drawn; no texture for none or a failed
+    // file.
+    SdlTextures::Picture PictureFor(const DrawCommand& c, SdlTextures::Look look = SdlTextures::Look::Normal);
 
     SDL_Renderer* mRenderer;
     SdlTextures mTextures;

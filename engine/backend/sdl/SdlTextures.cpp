@@ -44,13 +44,13 @@ SDL_Surface* Recoloured(SDL_Surface* surface, SdlTextures::Look look) {
 }  // namespace
 
 SdlTextures::SdlTextures(SDL_Renderer* renderer, std::string fontFile)
-    : mRenderer(renderer), mFontFile(std::move(fontFile)) {
+    : mRenderer(renderer), mFontFile(std::move(fontFile)), mAtlas(renderer) {
     mTtfStarted = !mFontFile.empty() && TTF_Init() == 0;
 }
 
 SdlTextures::~SdlTextures() {
     for (auto& [key, entry] : mTextures)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        if (entry.picture.texture && !entry.shared) SDL_DestroyTexture(entry.picture.texture);
     for (auto& [key, font] : mFonts)
         if (font) TTF_CloseFont(font);
     if (mTtfStarted) TTF_Quit();
@@ -62,36 +62,47 @@ int SdlTextures::Bucket(float pixels) {
     return std::min(4096, static_cast<int>(std::ceil(std::exp2(quarterOctaves / 4))));
 }
 
-SDL_Texture* SdlTextures::Get(const std::string& file, float pixelWidth, float pixelHeight, Look look) {
+SdlTextures::Picture SdlTextures::Get(const std::string& file, float pixelWidth, float pixelHeight,
+                                      Look look) {
     const bool svg = IsSvg(file);
     const int w = svg ? Bucket(pixelWidth) : 0, h = svg ? Bucket(pixelHeight) : 0;
     std::string key = svg ? file + "@" + std::to_string(w) + "x" + std::to_string(h) : file;
     if (look != Look::Normal) key += look == Look::White ? "#white" : "#inverted";
     auto it = mTextures.find(key);
-    if (it == mTextures.end()) it = mTextures.emplace(key, Entry{Load(file, w, h, look)}).first;
+    if (it == mTextures.end())
+        it = mTextures.emplace(key, Load(file, w, h, look, svg && w <= kLargestShared && h <= kLargestShared))
+                 .first;
     it->second.lastUsed = mFrame;
-    return it->second.texture;
+    return it->second.picture;
 }
 
-SDL_Texture* SdlTextures::Load(const std::string& file, int width, int height, Look look) {
+SdlTextures::Entry SdlTextures::Load(const std::string& file, int width, int height, Look look, bool shared) {
     ++mRasterisations;
-    SDL_Surface* surface = nullptr;
-    if (width > 0)
-        surface = LoadSvg(file, width, height);
-    else
-        surface = IMG_Load(file.c_str());
+    SDL_Surface* surface = Rasterise(file, width, height, look);
+    if (!surface) return {};
+    Entry entry;
+    if (shared) entry.shared = mAtlas.Add(surface);
+    if (entry.shared) {
+        int pageWidth = 0, pageHeight = 0;
+        SDL_QueryTexture(entry.shared->texture, nullptr, nullptr, &pageWidth, &pageHeight);
+        entry.picture = {entry.shared->texture, entry.shared->rect, pageWidth, pageHeight};
+    } else if (SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface)) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        entry.picture = {texture, {0, 0, surface->w, surface->h}, surface->w, surface->h};
+    }
+    SDL_FreeSurface(surface);
+    return entry;
+}
+
+SDL_Surface* SdlTextures::Rasterise(const std::string& file, int width, int height, Look look) {
+    SDL_Surface* surface = width > 0 ? LoadSvg(file, width, height) : IMG_Load(file.c_str());
     if (!surface) {
         Log::Warning("sprite file cannot be loaded: " + file + " (" + IMG_GetError() + ")");
         return nullptr;
     }
-    if (look != Look::Normal && !(surface = Recoloured(surface, look))) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
-    return texture;
+    if (look != Look::Normal) return Recoloured(surface, look);
+    return surface;
 }
 
 SDL_Surface* SdlTextures::LoadSvg(const std::string& file, int width, int height) {
@@ -165,8 +176,12 @@ void SdlTextures::EndFrame(int frames) {
     if (mFrame % 60 != 0) return;
     for (auto it = mTextures.begin(); it != mTextures.end();) {
         // Failed loads stay remembered; only real textures age out.
-        if (it->second.texture && mFrame - it->second.lastUsed > frames) {
-            SDL_DestroyTexture(it->second.texture);
+        Entry& entry = it->second;
+        if (entry.picture.texture && mFrame - entry.lastUsed > frames) {
+            if (entry.shared)
+                mAtlas.Release(*entry.shared);
+            else
+                SDL_DestroyTexture(entry.picture.texture);
             it = mTextures.erase(it);
         } else {
             ++it;

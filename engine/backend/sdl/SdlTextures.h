@@ -1,14 +1,16 @@
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
+#include "engine/backend/sdl/SdlAtlas.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -17,21 +19,30 @@ namespace engine {
 // size they are drawn, rounded up to a quarter octave so that a growing sprite makes only a few
 // textures. Textures not drawn for a while are freed; a file that fails to load is remembered
 // (and logged once) so it is not read again every frame. The rasteriser leaves out an SVG's
-// <text> elements; they are drawn over its picture in the given font.
+// <text> elements; they are drawn over its picture in the given font. SVG pictures of at most
+// kLargestShared pixels a side share pages of an atlas, so that sprites of different files batch.
 class SdlTextures {
   public:
     // A sprite as drawn, or recoloured for the material effects that vertex colours cannot show:
     // every pixel white (the hit flash, tinted by the vertex colour) or with inverted colours
     // (the negative look). The alpha stays the sprite's.
     enum class Look { Normal, White, Inverted };
+    // A sprite's picture: its texture and where in it the picture lies (all of it, or its place in
+    // a shared page); texture null when the file cannot be loaded.
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect rect{0, 0, 0, 0};
+        int textureWidth = 0, textureHeight = 0;
+    };
+    static constexpr int kLargestShared = 256;
 
     SdlTextures(SDL_Renderer* renderer, std::string fontFile);
     ~SdlTextures();
     SdlTextures(const SdlTextures&) = delete;
     SdlTextures& operator=(const SdlTextures&) = delete;
 
-    // Null when the file cannot be loaded. pixelWidth/Height: the whole sprite's size on screen.
-    SDL_Texture* Get(const std::string& file, float pixelWidth, float pixelHeight, Look look = Look::Normal);
+    // pixelWidth/Height: the whole sprite's size on screen.
+    Picture Get(const std::string& file, float pixelWidth, float pixelHeight, Look look = Look::Normal);
     // Frees what has not been drawn in the last `frames` frames.
     void EndFrame(int frames = 300);
     // Rounds a pixel size up to the next quarter octave (at least 8, at most 4096).
@@ -39,13 +50,19 @@ class SdlTextures {
     size_t Count() const { return mTextures.size(); }
     // Pictures made from files so far (tests: a growing sprite makes only a few).
     size_t Rasterisations() const { return mRasterisations; }
+    // Shared pages made so far (tests).
+    size_t AtlasPages() const { return mAtlas.Pages(); }
 
   private:
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        Picture picture;
+        std::optional<SdlAtlas::Region> shared;
         int64_t lastUsed = 0;
     };
-    SDL_Texture* Load(const std::string& file, int width, int height, Look look);
+    // `shared`: into a page of the atlas where it fits.
+    Entry Load(const std::string& file, int width, int height, Look look, bool shared);
+    // The file's picture at the size (0: its own) in the look; null when it cannot be loaded.
+    SDL_Surface* Rasterise(const std::string& file, int width, int height, Look look);
     SDL_Surface* LoadSvg(const std::string& file, int width, int height);
     void DrawSvgText(SDL_Surface* surface, std::string_view svg);
     TTF_Font* Font(int pixels, bool bold);
@@ -54,6 +71,7 @@ class SdlTextures {
     std::string mFontFile;
     bool mTtfStarted = false;
     std::map<std::pair<int, bool>, TTF_Font*> mFonts;
+    SdlAtlas mAtlas;
     std::unordered_map<std::string, Entry> mTextures;
     int64_t mFrame = 0;
     size_t mRasterisations = 0;
