@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -61,6 +62,16 @@ void Tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, byte(c.a));
 }
 
+// A piece of digits and the signs numbers are written with (a counter, a damage number, "3/10"):
+// drawn glyph by glyph. Numbers inside words stay in their piece, which the font lays out whole.
+bool IsNumber(const std::string& text) {
+    return text.find_first_of("0123456789") != std::string::npos &&
+           text.find_first_not_of("0123456789+-.,:/%") == std::string::npos;
+}
+
+// Glyph pictures are small: one page holds every glyph of many sizes.
+constexpr int kGlyphPage = 1024;
+
 }  // namespace
 
 std::string SdlText::FindCjkFont(const std::string& configured) {
@@ -70,7 +81,7 @@ std::string SdlText::FindCjkFont(const std::string& configured) {
 }
 
 SdlText::SdlText(SDL_Renderer* renderer, std::string fontFile)
-    : mRenderer(renderer), mFontFile(std::move(fontFile)) {
+    : mRenderer(renderer), mFontFile(std::move(fontFile)), mGlyphAtlas(renderer, kGlyphPage) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
     if (!Font(32, 0)) {
         TTF_Quit();
@@ -100,6 +111,7 @@ SdlText::Piece* SdlText::Render(const std::string& text, int pixels, int outline
         return &it->second;
     }
     TTF_Font* font = Font(pixels, outline);
+    ++mRasterisations;
     SDL_Surface* surface =
         font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     if (!surface) return nullptr;
@@ -107,6 +119,75 @@ SdlText::Piece* SdlText::Render(const std::string& text, int pixels, int outline
     SDL_FreeSurface(surface);
     if (!piece.texture) return nullptr;
     return &mPieces.emplace(key, piece).first->second;
+}
+
+const SdlText::GlyphPicture& SdlText::RenderGlyph(uint32_t codePoint, int pixels, int outline) {
+    auto [it, added] = mGlyphs.try_emplace({pixels, outline, codePoint});
+    it->second.lastUsed = mFrame;
+    if (!added) return it->second;
+    TTF_Font* font = Font(pixels, outline);
+    ++mRasterisations;
+    if (SDL_Surface* surface =
+            font ? TTF_RenderGlyph32_Blended(font, codePoint, {255, 255, 255, 255}) : nullptr) {
+        it->second.region = mGlyphAtlas.Add(surface);
+        SDL_FreeSurface(surface);
+    }
+    return it->second;
+}
+
+float SdlText::PieceWidth(const std::string& text, int pixels) {
+    if (IsNumber(text)) {
+        int width = 0;
+        TTF_Font* font = Font(pixels, 0);
+        return font && TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0 ? static_cast<float>(width) : 0;
+    }
+    const Piece* piece = Render(text, pixels, 0);
+    return piece ? static_cast<float>(piece->width) : 0;
+}
+
+void SdlText::DrawPiece(const std::string& text, float x, float y, int pixels, int outline, Color colour) {
+    if (IsNumber(text)) {
+        DrawGlyphs(text, x, y, pixels, outline, colour);
+        return;
+    }
+    const Piece* piece = Render(text, pixels, outline);
+    if (!piece) return;
+    Tint(piece->texture, colour);
+    const SDL_FRect dst{x, y, static_cast<float>(piece->width), static_cast<float>(piece->height)};
+    SDL_RenderCopyF(mRenderer, piece->texture, nullptr, &dst);
+}
+
+void SdlText::DrawGlyphs(const std::string& text, float x, float y, int pixels, int outline, Color colour) {
+    TTF_Font* font = Font(pixels, outline);
+    if (!font) return;
+    // Pen positions as the font lays the piece out (advances and kerning); the whole piece's
+    // picture starts at its leftmost ink, left of the pen where a glyph reaches back.
+    struct Placed {
+        uint32_t codePoint;
+        int pen, minX;
+    };
+    std::vector<Placed> placed;
+    int pen = 0, left = 0;
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t codePoint = NextCodePoint(text, i);
+        if (!placed.empty()) pen += TTF_GetFontKerningSizeGlyphs32(font, placed.back().codePoint, codePoint);
+        int minX = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, codePoint, &minX, nullptr, nullptr, nullptr, &advance) != 0)
+            minX = advance = 0;
+        placed.push_back({codePoint, pen, minX});
+        left = std::min(left, pen + minX);
+        pen += advance;
+    }
+    for (const Placed& p : placed) {
+        const GlyphPicture& glyph = RenderGlyph(p.codePoint, pixels, outline);
+        if (!glyph.region) continue;
+        // A glyph's own picture starts at its own leftmost ink.
+        const float glyphX = x + static_cast<float>(p.pen - left - std::max(0, -p.minX));
+        Tint(glyph.region->texture, colour);
+        const SDL_FRect dst{glyphX, y, static_cast<float>(glyph.region->rect.w),
+                            static_cast<float>(glyph.region->rect.h)};
+        SDL_RenderCopyF(mRenderer, glyph.region->texture, &glyph.region->rect, &dst);
+    }
 }
 
 std::vector<SdlText::Line> SdlText::Layout(const std::vector<TextRun>& runs, TTF_Font* font,
@@ -189,30 +270,18 @@ void SdlText::DrawLines(const std::vector<Line>& lines, const DrawCommand& c, co
     const int column = align % 3, row = align / 3;  // left/centre/right, upper/middle/lower
     float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - total) / 2 : box.y + box.h - total;
     for (const Line& line : lines) {
-        std::vector<Piece*> pieces;
         float width = 0;
-        for (const auto& [text, colour] : line.pieces) {
-            pieces.push_back(Render(text, pixels, 0));
-            if (pieces.back()) width += static_cast<float>(pieces.back()->width);
-        }
+        for (const auto& [text, colour] : line.pieces) width += PieceWidth(text, pixels);
         float x = column == 0 ? box.x : column == 1 ? box.x + (box.w - width) / 2 : box.x + box.w - width;
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            Piece* piece = pieces[i];
-            if (!piece) continue;
-            if (outline > 0) {
-                if (Piece* edge = Render(line.pieces[i].first, pixels, outline)) {
-                    Tint(edge->texture, {c.outlineColor.r, c.outlineColor.g, c.outlineColor.b,
-                                         c.outlineColor.a * c.color.a});
-                    const SDL_FRect dst{x - static_cast<float>(outline), y - static_cast<float>(outline),
-                                        static_cast<float>(edge->width), static_cast<float>(edge->height)};
-                    SDL_RenderCopyF(mRenderer, edge->texture, nullptr, &dst);
-                }
-            }
-            const Color colour = line.pieces[i].second;
-            Tint(piece->texture, {colour.r, colour.g, colour.b, colour.a * c.color.a});
-            const SDL_FRect dst{x, y, static_cast<float>(piece->width), static_cast<float>(piece->height)};
-            SDL_RenderCopyF(mRenderer, piece->texture, nullptr, &dst);
-            x += static_cast<float>(piece->width);
+        for (const auto& [text, colour] : line.pieces) {
+            const float pieceWidth = PieceWidth(text, pixels);
+            if (pieceWidth <= 0) continue;
+            if (outline > 0)
+                DrawPiece(
+                    text, x - static_cast<float>(outline), y - static_cast<float>(outline), pixels, outline,
+                    {c.outlineColor.r, c.outlineColor.g, c.outlineColor.b, c.outlineColor.a * c.color.a});
+            DrawPiece(text, x, y, pixels, 0, {colour.r, colour.g, colour.b, colour.a * c.color.a});
+            x += pieceWidth;
         }
         y += lineHeight;
     }
@@ -244,6 +313,11 @@ void SdlText::EndFrame() {
     ++mFrame;
     if (mFrame % 60 != 0) return;
     std::erase_if(mLayouts, [this](auto& entry) { return mFrame - entry.second.lastUsed > 120; });
+    std::erase_if(mGlyphs, [this](auto& entry) {
+        if (mFrame - entry.second.lastUsed <= 120) return false;
+        if (entry.second.region) mGlyphAtlas.Release(*entry.second.region);
+        return true;
+    });
     std::erase_if(mPieces, [this](auto& entry) {
         if (mFrame - entry.second.lastUsed <= 120) return false;
         SDL_DestroyTexture(entry.second.texture);

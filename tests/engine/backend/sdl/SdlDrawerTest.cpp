@@ -12,6 +12,10 @@
 #include <memory>
 #include <vector>
 
+#include <SDL_ttf.h>
+
+#include <set>
+
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/core/DrawList.h"
 
@@ -71,6 +75,19 @@ class SdlDrawerTest : public testing::Test {
         c.fontSize = 60;
         return c;
     }
+
+    static DrawCommand Sprite(const std::string& file, Vector2 centre, RectF uv = {0, 0, 1, 1}) {
+        DrawCommand c = Square(centre, 100);
+        c.spriteKey = "Test/Ball";
+        c.spriteFile = file;
+        c.uv = uv;
+        return c;
+    }
+    Uint32 PixelAt(const std::vector<Uint32>& frame, Vector2 canvas) const {
+        return frame[static_cast<size_t>(static_cast<int>(canvas.y / 2) * mSurface->w +
+                                         static_cast<int>(canvas.x / 2))];
+    }
+    static Uint8 Channel(Uint32 rgba, int channel) { return static_cast<Uint8>(rgba >> (8 * channel)); }
 
     std::string mFont;
     SDL_Surface* mSurface = nullptr;
@@ -170,6 +187,118 @@ TEST_F(SdlDrawerTest, UprightTurnedFlippedAndPartlyShownSpritesDrawAndBatch) {
     const int before = mDrawer->Batch().Calls();
     Frame(std::vector<DrawCommand>(10, part));
     EXPECT_EQ(mDrawer->Batch().Calls() - before, 1);
+}
+
+TEST_F(SdlDrawerTest, SmallSpritesOfDifferentFilesShareATextureAndBatch) {
+    const std::string red = WriteSvg("red.svg", "#ff0000"), blue = WriteSvg("blue.svg", "#0000ff");
+    // Left halves of both, in turn: one texture, so one call.
+    const RectF half{0, 0, 0.5f, 1};
+    std::vector<DrawCommand> commands;
+    for (int i = 0; i < 5; ++i) {
+        commands.push_back(Sprite(red, {300, 960}, half));
+        commands.push_back(Sprite(blue, {780, 960}, half));
+    }
+    const int before = mDrawer->Batch().Calls();
+    const auto frame = Frame(commands);
+    EXPECT_EQ(mDrawer->Batch().Calls() - before, 1);
+    EXPECT_EQ(mDrawer->Textures().AtlasPages(), 1u);
+    // Each shows its own picture: red left of the red sprite's centre, blue left of the blue one's.
+    const Uint32 redPixel = PixelAt(frame, {260, 960}), bluePixel = PixelAt(frame, {740, 960});
+    EXPECT_GT(Channel(redPixel, 0), 200);
+    EXPECT_LT(Channel(redPixel, 2), 50);
+    EXPECT_GT(Channel(bluePixel, 2), 200);
+    EXPECT_LT(Channel(bluePixel, 0), 50);
+    // Whole upright sprites show the same pictures through the copy path.
+    const auto whole = Frame({Sprite(red, {300, 960}), Sprite(blue, {780, 960})});
+    EXPECT_EQ(PixelAt(whole, {260, 960}), redPixel);
+    EXPECT_EQ(PixelAt(whole, {740, 960}), bluePixel);
+}
+
+TEST_F(SdlDrawerTest, MeshReadingBeyondItsPictureDrawsNothingNotItsNeighbours) {
+    const std::string file = WriteSvg("ball.svg", "#30a030");
+    DrawCommand mesh = Sprite(file, {540, 960});
+    mesh.kind = DrawCommand::Kind::Mesh;
+    const Vector2 uvs[4] = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};  // twice across: past the right edge
+    for (int k = 0; k < 4; ++k) mesh.vertices.push_back({mesh.corners[k], {1, 1, 1, 1}, uvs[k]});
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    const auto empty = Frame({});
+    EXPECT_EQ(Frame({Sprite(WriteSvg("other.svg", "#a03030"), {200, 200}), mesh}),
+              Frame({Sprite(WriteSvg("other.svg", "#a03030"), {200, 200})}));
+    // Within its picture, the same mesh draws.
+    for (Vertex& v : mesh.vertices) v.uv.x /= 2;
+    EXPECT_NE(Frame({mesh}), empty);
+}
+
+TEST_F(SdlDrawerTest, CountingNumberRasterisesOnlyItsNewGlyphs) {
+    DrawCommand counter = Label("");
+    counter.hasOutline = true;
+    std::set<char> digits;
+    for (int i = 0; i < 60; ++i) {
+        const std::string number = std::to_string(1000 + i * 7);
+        digits.insert(number.begin(), number.end());
+        counter.runs = {{"金币 ", {1, 0.9f, 0.3f, 1}}, {number, {1, 1, 1, 1}}};
+        Frame({counter});
+        // The words once, each digit once; each with its outline.
+        EXPECT_EQ(mDrawer->Text().Rasterisations(), 2 * (1 + digits.size())) << number;
+    }
+    // Numbers inside words are laid out whole by the font.
+    counter.runs = {{"金币 1234", {1, 1, 1, 1}}};
+    const size_t before = mDrawer->Text().Rasterisations();
+    Frame({counter});
+    EXPECT_EQ(mDrawer->Text().Rasterisations(), before + 2);
+}
+
+struct DrawerNumberCase {
+    const char* text;
+    bool outline;
+};
+
+TEST_F(SdlDrawerTest, NumberDrawnGlyphByGlyphMatchesItsWholePicture) {
+    const DrawerNumberCase cases[] = {
+        {"1234567890", false}, {"-1234567890", true}, {"+45.5%", true}, {"11:07", false}};
+    for (const DrawerNumberCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        DrawCommand label = Label(c.text);
+        label.align = TextAlign::UpperLeft;
+        label.hasOutline = c.outline;
+        label.outlineColor = {0.2f, 0.1f, 0.6f, 1};
+        label.runs[0].color = {1, 0.8f, 0.2f, 1};
+        const auto glyphs = Frame({label});
+        // The whole piece as the font renders it, where the label's box begins (half size).
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+        const float x = (540 - 200) / 2.0f, y = (960 - 200) / 2.0f;
+        const auto copy = [&](int outline, SDL_Color tint) {
+            TTF_Font* font = TTF_OpenFont(mFont.c_str(), 30);
+            ASSERT_NE(font, nullptr);
+            TTF_SetFontOutline(font, outline);
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, c.text, {255, 255, 255, 255});
+            SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, s);
+            SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+            const SDL_FRect dst{x - static_cast<float>(outline), y - static_cast<float>(outline),
+                                static_cast<float>(s->w), static_cast<float>(s->h)};
+            SDL_RenderCopyF(mRenderer, t, nullptr, &dst);
+            SDL_DestroyTexture(t);
+            SDL_FreeSurface(s);
+            TTF_CloseFont(font);
+        };
+        if (c.outline) copy(1, {51, 26, 153, 255});
+        copy(0, {255, 204, 51, 255});
+        SDL_RenderPresent(mRenderer);
+        const auto* pixels = static_cast<const Uint32*>(mSurface->pixels);
+        const std::vector<Uint32> whole(pixels, pixels + mSurface->w * mSurface->h);
+        int off = 0, inked = 0;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            if (whole[i] != whole[0]) ++inked;
+            for (int channel = 0; channel < 3; ++channel)
+                if (std::abs(Channel(whole[i], channel) - Channel(glyphs[i], channel)) > 24) {
+                    ++off;
+                    break;
+                }
+        }
+        EXPECT_GT(inked, 200);
+        EXPECT_EQ(off, 0);
+    }
 }
 
 }  // namespace
