@@ -69,8 +69,14 @@ bool IsNumber(const std::string& text) {
            text.find_first_not_of("0123456789+-.,:/%") == std::string::npos;
 }
 
-// Glyph pictures are small: one page holds every glyph of many sizes.
+// Glyph pictures are small: one page holds every glyph of many sizes. Numbers in larger type
+// than kLargestGlyphs pixels are drawn whole.
 constexpr int kGlyphPage = 1024;
+constexpr int kLargestGlyphs = kGlyphPage / 4;
+
+bool ByGlyphs(const std::string& text, int pixels) {
+    return pixels <= kLargestGlyphs && IsNumber(text);
+}
 
 }  // namespace
 
@@ -136,7 +142,7 @@ const SdlText::GlyphPicture& SdlText::RenderGlyph(uint32_t codePoint, int pixels
 }
 
 float SdlText::PieceWidth(const std::string& text, int pixels) {
-    if (IsNumber(text)) {
+    if (ByGlyphs(text, pixels)) {
         int width = 0;
         TTF_Font* font = Font(pixels, 0);
         return font && TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0 ? static_cast<float>(width) : 0;
@@ -146,7 +152,7 @@ float SdlText::PieceWidth(const std::string& text, int pixels) {
 }
 
 void SdlText::DrawPiece(const std::string& text, float x, float y, int pixels, int outline, Color colour) {
-    if (IsNumber(text)) {
+    if (ByGlyphs(text, pixels)) {
         DrawGlyphs(text, x, y, pixels, outline, colour);
         return;
     }
