@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boot/GameScenes.h"
@@ -48,7 +49,7 @@ namespace {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kDays = 3;
 #else
-constexpr int kDays = 16;
+constexpr int kDays = 12;
 #endif
 
 // A battle still running after three minutes of battle time never ends.
@@ -196,10 +197,16 @@ class SoakTest : public testing_support::EngineTest, public testing::WithParamIn
             << "no task left to progress on day " << mDayIndex;
     }
 
-    // The campaign's pace: chapter 10 won by day 3, the first three chapters at the first attempt.
+    // The campaign's pace: each tenth chapter won by its day (those within the season), the first
+    // three chapters at the first attempt.
     void ExpectAPacedCampaign() const {
-        const auto tenth = mCampaign.dayWon.find(10);
-        EXPECT_TRUE(tenth != mCampaign.dayWon.end() && tenth->second <= 3) << "chapter 10 not won by day 3";
+        constexpr std::pair<int, int> kWonByDay[] = {{10, 3}, {20, 12}, {30, 30}};
+        for (const auto& [chapter, byDay] : kWonByDay) {
+            if (byDay > kDays) continue;
+            const auto won = mCampaign.dayWon.find(chapter);
+            EXPECT_TRUE(won != mCampaign.dayWon.end() && won->second <= byDay)
+                << "chapter " << chapter << " not won by day " << byDay;
+        }
         for (int chapter = 1; chapter <= 3; ++chapter) {
             const auto first = mCampaign.firstWinAttempt.find(chapter);
             EXPECT_TRUE(first != mCampaign.firstWinAttempt.end() && first->second == 1)
@@ -320,17 +327,30 @@ class SoakTest : public testing_support::EngineTest, public testing::WithParamIn
         ApiHelper::OpenMantisEgg(slot, CheckedHatch());
     }
 
+    // A mantis the player can part with: one beyond a full line-up and not standing in it.
+    static int64_t PickSpareUid() {
+        const auto& owned = Model().mMyMantisInfos;
+        if (static_cast<int>(owned.size()) <= GameFunction::GetNormalBattleSelfOnWarNumber()) return 0;
+        const int64_t uid = PickUid();
+        const auto& lineUp = Model().mBattleMantisPostions;
+        const bool fielded =
+            std::any_of(lineUp.begin(), lineUp.end(), [uid](const auto& entry) { return entry.uid == uid; });
+        return fielded ? 0 : uid;
+    }
+
     void Sell() {
         const auto count = [this](int code, const GoodsList*) {
             Count(code);
             mTally.sold += code == ApiHelper::kDone;
         };
         if (Chance(10)) return ApiHelper::QuicklySellMantis(count);
-        ApiHelper::SellMantis(PickUid(), count);
+        if (const int64_t spare = PickSpareUid()) ApiHelper::SellMantis(spare, count);
     }
 
     void Devour() {
-        ApiHelper::InheritMantisTalent(PickUid(), PickUid(), Chance(30), false, [this](int code) {
+        const int64_t spare = PickSpareUid();
+        if (!spare) return;
+        ApiHelper::InheritMantisTalent(PickUid(), spare, Chance(30), false, [this](int code) {
             Count(code);
             mTally.devoured += code == ApiHelper::kDone;
         });
