@@ -49,13 +49,15 @@ namespace {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kDays = 3;
 #else
-constexpr int kDays = 12;
+constexpr int kDays = 32;
 #endif
 
 // A battle still running after three minutes of battle time never ends.
 constexpr int kBattleFrameCap = 3 * 60 * 60;
 // Chapter attempts a session makes at most; a loss ends them until the next session.
 constexpr int kChapterAttemptsPerSession = 3;
+// No chapter needs more attempts than this.
+constexpr int kMostAttempts = 15;
 constexpr int kFirstQuality = static_cast<int>(QualityType::Quality100);
 constexpr int kLastQuality = static_cast<int>(QualityType::Quality107);
 
@@ -197,8 +199,8 @@ class SoakTest : public testing_support::EngineTest, public testing::WithParamIn
             << "no task left to progress on day " << mDayIndex;
     }
 
-    // The campaign's pace: each tenth chapter won by its day (those within the season), the first
-    // three chapters at the first attempt.
+    // The campaign's pace: each tenth chapter won by its day (those within the season), no chapter
+    // tried more than a few times, the first three chapters at the first attempt.
     void ExpectAPacedCampaign() const {
         constexpr std::pair<int, int> kWonByDay[] = {{10, 3}, {20, 12}, {30, 30}};
         for (const auto& [chapter, byDay] : kWonByDay) {
@@ -207,6 +209,8 @@ class SoakTest : public testing_support::EngineTest, public testing::WithParamIn
             EXPECT_TRUE(won != mCampaign.dayWon.end() && won->second <= byDay)
                 << "chapter " << chapter << " not won by day " << byDay;
         }
+        for (const auto& [chapter, attempts] : mCampaign.attempts)
+            EXPECT_LE(attempts, kMostAttempts) << "chapter " << chapter;
         for (int chapter = 1; chapter <= 3; ++chapter) {
             const auto first = mCampaign.firstWinAttempt.find(chapter);
             EXPECT_TRUE(first != mCampaign.firstWinAttempt.end() && first->second == 1)
