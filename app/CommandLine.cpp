@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/PressChain.h"
+
 #include <charconv>
 #include <limits>
 
@@ -35,6 +37,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (cl.TakeValue(args, i, name)) cl.mPress.push_back(name);
         } else if (a == "--frames") {
             if (cl.TakeNumber(args, i, number)) cl.mFrames = static_cast<long>(number);
+        } else if (a == "--after-press") {
+            if (cl.TakeNumber(args, i, number)) cl.mAfterPress = static_cast<long>(number);
         } else if (a == "--seed") {
             if (cl.TakeNumber(args, i, number)) cl.mSeed = number;
         } else
@@ -60,8 +64,8 @@ bool CommandLine::TakeNumber(const std::vector<std::string>& args, size_t& i, ui
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, number);
     // Frame counts are kept in a long; anything larger is refused rather than wrapped.
-    const bool tooMany =
-        option == "--frames" && number > static_cast<uint64_t>(std::numeric_limits<long>::max());
+    const bool tooMany = (option == "--frames" || option == "--after-press") &&
+                         number > static_cast<uint64_t>(std::numeric_limits<long>::max());
     if (ec != std::errc() || ptr != end || tooMany) {
         mError = "option '" + option + "' needs a whole number, not '" + text + "'";
         return false;
@@ -79,8 +83,13 @@ std::string CommandLine::Usage(const std::string& program) {
            "                      the start scene\n"
            "  --seed N            seed the random source\n"
            "  --auto-enter        press the enter button as soon as it shows\n"
-           "  --press NAME        press the button NAME (a name or a path of names) once, as soon as it is\n"
-           "                      active, interactable and reached at its centre; repeatable, in order\n"
+           "  --press NAME        press the button NAME (a name or a path of names) once, as soon as no\n"
+           "                      scene is loading and it is active, interactable, reached at its centre\n"
+           "                      and at rest; repeatable, in order; a press still waiting after " +
+           std::to_string(PressChain::kWaitFrames) +
+           " frames or\n"
+           "                      at the last frame ends the run with an error and status 1\n"
+           "  --after-press N     stop N frames after the last press was delivered\n"
            "  --fixed-dt          every window frame is 1/60 s of game time, as in headless runs, so a\n"
            "                      screenshot at frame N shows the same moment on any machine (tests); real\n"
            "                      time otherwise\n"

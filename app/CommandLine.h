@@ -15,6 +15,8 @@ class CommandLine {
     bool mAutoEnter = false;
     // Buttons (names or paths) pressed in order, each once, as soon as it can be.
     std::vector<std::string> mPress;
+    // Frames run after the last press before the run ends; none: --frames alone ends it.
+    std::optional<long> mAfterPress;
     bool mFixedDt = false;  // window frames last 1/60 s of game time each, as headless ones do
     std::string mScreenshot;
     bool mVersion = false;

@@ -2,11 +2,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AppPlatform.h"
 #include "app/CommandLine.h"
+#include "app/PressChain.h"
 #include "boot/StartScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -20,7 +22,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/ui/PressButton.h"
 #include "framework/AssetFolder.h"
 #include "framework/LoadingComponent.h"
 
@@ -89,16 +90,17 @@ void PressEnterWhenShown() {
     });
 }
 
-// One press a frame at most: the next name waits until the last press has been delivered.
-void PressInOrder(std::vector<std::string> names) {
-    auto next = std::make_shared<size_t>(0);
-    engine::World::Instance().AddPhaseHook(engine::World::Phase::Input, [names = std::move(names), next] {
-        if (*next >= names.size()) return;
-        if (!engine::PressButton(nullptr, names[*next])) {
-            engine::Log::Info("pressed " + names[*next]);
-            ++*next;
-        }
+// The scripted presses, in order; the run ends when one waited too long, or afterPress frames
+// after the last one when given.
+std::shared_ptr<PressChain> PressInOrder(std::vector<std::string> names, std::optional<long> afterPress,
+                                         AppPlatform& platform) {
+    auto chain = std::make_shared<PressChain>(std::move(names));
+    engine::World::Instance().AddPhaseHook(engine::World::Phase::Input, [chain, afterPress, &platform] {
+        chain->Step();
+        const auto since = chain->FramesSinceLast();
+        if (chain->Failed() || (afterPress && since && *since >= *afterPress)) platform.RequestQuit();
     });
+    return chain;
 }
 
 }  // namespace
@@ -136,12 +138,17 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     if (cl.mAutoEnter) PressEnterWhenShown();
-    if (!cl.mPress.empty()) PressInOrder(cl.mPress);
+    std::shared_ptr<PressChain> presses;
+    if (!cl.mPress.empty()) presses = PressInOrder(cl.mPress, cl.mAfterPress, *platform);
 
     std::unique_ptr<engine::Backend> backend = MakeBackend(cl);
     if (!backend) return 1;
     QuitOnRequest loop(*backend, *platform);
-    const int result = engine::RunFrames(loop, cl.mFrames);
+    int result = engine::RunFrames(loop, cl.mFrames);
+    if (presses && !presses->Unfinished().empty()) {
+        if (!presses->Failed()) engine::Log::Error(presses->Unfinished());
+        result = 1;
+    }
     if (!cl.mScreenshot.empty() && !backend->SaveScreenshot(cl.mScreenshot)) {
         std::cerr << "mantis-farm: no screenshot written to '" << cl.mScreenshot
                   << "': this back end draws nothing\n";

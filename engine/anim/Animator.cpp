@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 
@@ -62,6 +64,9 @@ void ReadMotion(const json& s, Data::State& state) {
     state.scaleTo = s.value("scale", 1.0f);
     state.fadeTo = s.value("fade", 1.0f);
     state.hasMotion = s.contains("move") || s.contains("scale") || s.contains("fade");
+    if (!s.contains("tint")) return;
+    state.tint = ParseColor(s.at("tint").get<std::string>());
+    if (!state.tint) Fail("state " + state.name + " has an unknown tint " + s.at("tint").dump());
 }
 
 }  // namespace
@@ -213,7 +218,11 @@ void Animator::Enter(const Data::State& state, float normalizedTime) {
     mTime = normalizedTime * state.length;
     mSkeletonDriven = false;
     DriveSkeleton();
-    if (!state.hasMotion || !GetGameObject()) return;
+    if (!GetGameObject()) return;
+    if (state.tint)
+        if (auto* graphic = GetGameObject()->GetComponentInChildren<Graphic>(true))
+            graphic->color = *state.tint;
+    if (!state.hasMotion) return;
     const Transform& transform = GetGameObject()->GetTransform();
     mMotionStartPos = transform.localPosition;
     mMotionStartScale = transform.localScale;

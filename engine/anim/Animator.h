@@ -2,6 +2,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ class GameObject;
 // "from": "*" is any state. A transition with an exit time waits until the state's normalised
 // time reaches it. A state may also move its object: "move": [x, y, z] (the local offset reached at
 // the state's end, from where the object stood on entry), "scale": s (the factor reached then) and
-// "fade": a (the alpha reached then by the first canvas group at or below the object, from 1).
+// "fade": a (the alpha reached then by the first canvas group at or below the object, from 1). A
+// state may set a colour on entry: "tint": "#RRGGBB" on the first graphic at or below the object
+// (a pooled object replaying another state takes that state's tint, so each state names its own).
 struct AnimatorControllerData {
     enum class ParameterType { Bool, Trigger, Float };
     enum class Mode { If, IfNot, Greater, Less };
@@ -36,6 +39,7 @@ struct AnimatorControllerData {
         Vector3 move;
         float scaleTo = 1;
         float fadeTo = 1;
+        std::optional<Color> tint;
     };
     struct Condition {
         std::string parameter;

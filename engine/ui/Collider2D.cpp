@@ -15,6 +15,7 @@ bool Collider2D::ContainsWorldPoint(Vector2 world) const {
 
 int Collider2D::SortingOrder() const {
     const Renderer* renderer = GetGameObject()->GetComponent<Renderer>();
+    if (!renderer) renderer = GetGameObject()->GetComponentInChildren<Renderer>();
     return renderer ? renderer->sortingOrder : 0;
 }
 

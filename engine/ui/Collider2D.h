@@ -13,7 +13,8 @@ class Collider2D : public Component {
     Vector2 offset{0, 0};
 
     bool ContainsWorldPoint(Vector2 world) const;
-    // Draw order of the object: the sorting order of a renderer on the same object, else 0.
+    // Draw order of the object: the sorting order of a renderer on the same object, else of the
+    // first one below it (a unit's shape on its root, its body drawn by a child), else 0.
     int SortingOrder() const;
 
     void Awake() override;

@@ -14,7 +14,7 @@ float RandomHelper::RandomRange(float min, float max) {
 }
 
 int32_t RandomHelper::RandomWeightsIndex(const std::vector<int32_t>& weightsList) {
-    int64_t a = DrawUpToWeightSum(weightsList);
+    int64_t a = DrawUpToWeightSum(weightsList, engine::Random::Instance());
     for (size_t i = 0; i < weightsList.size(); ++i) {
         const int32_t weight = weightsList[i];
         if (weight == 0) continue;
@@ -24,13 +24,13 @@ int32_t RandomHelper::RandomWeightsIndex(const std::vector<int32_t>& weightsList
     return 0;
 }
 
-int64_t RandomHelper::DrawUpToWeightSum(const std::vector<int32_t>& weights) {
+int64_t RandomHelper::DrawUpToWeightSum(const std::vector<int32_t>& weights, engine::Random& source) {
     int64_t sum = 0;
     for (int32_t w : weights) sum += w;
     // The draw's upper bound (sum + 1) must stay a 32-bit int.
     sum = std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
                               std::numeric_limits<int32_t>::max() - 1);
-    return RandomRange(0, static_cast<int32_t>(sum + 1));
+    return source.Range(0, static_cast<int32_t>(sum + 1));
 }
 
 size_t RandomHelper::DrawInsertIndex(size_t count) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Random.h"
+
 // Every random choice of the game goes through here, and from here through the engine's one random
 // source (so a seed or a scripted queue decides every draw).
 class RandomHelper {
@@ -32,8 +34,14 @@ class RandomHelper {
     // when its weight is 0. Lists of different lengths, or a walk that ends, give T's default.
     template <typename T>
     static T RandomItemByWeights(const std::vector<T>& list, const std::vector<int32_t>& weightsList) {
+        return RandomItemByWeights(list, weightsList, engine::Random::Instance());
+    }
+    // The same draw from a given source (a battle's own generator).
+    template <typename T>
+    static T RandomItemByWeights(const std::vector<T>& list, const std::vector<int32_t>& weightsList,
+                                 engine::Random& source) {
         if (list.size() != weightsList.size()) return T{};
-        int64_t a = DrawUpToWeightSum(weightsList);
+        int64_t a = DrawUpToWeightSum(weightsList, source);
         for (size_t i = 0; i < list.size(); ++i) {
             if (weightsList[i] >= a) return list[i];
             a -= weightsList[i];
@@ -56,7 +64,7 @@ class RandomHelper {
 
   private:
     // Uniform in [0, sum], both ends included.
-    static int64_t DrawUpToWeightSum(const std::vector<int32_t>& weights);
+    static int64_t DrawUpToWeightSum(const std::vector<int32_t>& weights, engine::Random& source);
     // Uniform in [0, count], clamped into it (a scripted draw may lie outside).
     static size_t DrawInsertIndex(size_t count);
 };

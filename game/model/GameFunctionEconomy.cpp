@@ -73,7 +73,8 @@ std::optional<GoodsList> MinutesOffer(int64_t Static_Chapter_t::*perHour, const 
                                       const char* prop, int minutes, bool isAd) {
     const Static_Chapter_t* chapter = CurrentChapter();
     if (!chapter) return std::nullopt;
-    float x = static_cast<float>(chapter->*perHour) / 60.0f * static_cast<float>(minutes);
+    // Multiplied before dividing, so that whole hours come out whole (an hour of 1000 is 1000, not 999).
+    double x = static_cast<double>(chapter->*perHour) * minutes / 60.0;
     if (isAd) x *= Config().GetFloatDataById(adFactor);
     return GameFunction::GetGoodsInfo(GoodsType::Props, prop, SafeMath::ToLong(x));
 }

@@ -159,6 +159,9 @@ class UserModel final : public UserModelRecord, public IMessageHandler, public C
     void AddTrainEvent();
     // Drops the events that no longer apply to their mantis.
     void CheckTrainEvent();
+    // Whether an event still applies: a mantis event whose mantis could take its outcome, or any
+    // other event.
+    bool TrainEventApplies(const TrainEventInfo& event) const;
     // -1 removes every event.
     void RemoveTrainEvent(int64_t eventID);
     void RemoveTrainEventByMantisUID(int64_t mantisUID);

@@ -170,34 +170,36 @@ void UserModel::AddTrainEvent() {
     MarkChanged();
 }
 
+bool UserModel::TrainEventApplies(const TrainEventInfo& event) const {
+    const Static_MantisEvent_t* row = StaticDataInterface::MantisEvent.GetMantisEvent(event.eventID);
+    if (!row) return true;
+    const auto type = static_cast<TrainEventType>(row->RewardType);
+    if (type < TrainEventType::AddTalent || type > TrainEventType::UpZiZhi) return true;
+    const auto found = mMyMantisInfos.find(event.mantisUID);
+    if (found == mMyMantisInfos.end()) return false;
+    const MyMantisInfo& mantis = found->second;
+    switch (type) {
+        case TrainEventType::AddTalent:
+            return static_cast<int>(mantis.talentInfos.size()) <
+                   GameFunction::GetMantisMaxTalentCount(mantis);
+        case TrainEventType::UpLevelTalent: {
+            const auto held = mantis.talentInfos.find(event.talentInfo.Id);
+            return held != mantis.talentInfos.end() &&
+                   held->second.level < StaticDataInterface::Configs.GetIntDataById("TalentMaxLevel");
+        }
+        case TrainEventType::RemoveTalent:
+            return !mantis.talentInfos.empty();
+        default: {
+            const std::optional<float> max = GameFunction::GetMantisExtraZiZhiMax(mantis);
+            return !max || mantis.extraZiZhi < *max;
+        }
+    }
+}
+
 void UserModel::CheckTrainEvent() {
     if (mTrainEventInfos.empty()) return;
-    const int maxLevel = StaticDataInterface::Configs.GetIntDataById("TalentMaxLevel");
-    const auto stillApplies = [&](const TrainEventInfo& event) {
-        const Static_MantisEvent_t* row = StaticDataInterface::MantisEvent.GetMantisEvent(event.eventID);
-        if (!row) return true;
-        const auto type = static_cast<TrainEventType>(row->RewardType);
-        if (type < TrainEventType::AddTalent || type > TrainEventType::UpZiZhi) return true;
-        const MyMantisInfo* mantis = FindMyMantis(event.mantisUID);
-        if (!mantis) return false;
-        switch (type) {
-            case TrainEventType::AddTalent:
-                return static_cast<int>(mantis->talentInfos.size()) <
-                       GameFunction::GetMantisMaxTalentCount(*mantis);
-            case TrainEventType::UpLevelTalent: {
-                const auto held = mantis->talentInfos.find(event.talentInfo.Id);
-                return held != mantis->talentInfos.end() && held->second.level < maxLevel;
-            }
-            case TrainEventType::RemoveTalent:
-                return !mantis->talentInfos.empty();
-            default: {
-                const std::optional<float> max = GameFunction::GetMantisExtraZiZhiMax(*mantis);
-                return !max || mantis->extraZiZhi < *max;
-            }
-        }
-    };
     for (auto it = mTrainEventInfos.begin(); it != mTrainEventInfos.end();)
-        it = stillApplies(it->second) ? std::next(it) : mTrainEventInfos.erase(it);
+        it = TrainEventApplies(it->second) ? std::next(it) : mTrainEventInfos.erase(it);
     MarkChanged();
 }
 

@@ -25,7 +25,8 @@ TEST(CommandLineTest, NoArgumentsRunsTheDefaults) {
 TEST(CommandLineTest, ReadsEveryOption) {
     const CommandLine cl = CommandLine::Parse(
         Args{"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--scene", "MainScene", "--seed", "42",
-             "--auto-enter", "--fixed-dt", "--screenshot", "shot.png", "--version", "--help"});
+             "--auto-enter", "--press", "Chapter", "--press", "Panel/Close", "--after-press", "30", "--fixed-dt",
+             "--screenshot", "shot.png", "--version", "--help"});
     ASSERT_TRUE(cl.Ok()) << cl.mError;
     EXPECT_TRUE(cl.mHeadless);
     EXPECT_EQ(cl.mFrames, 600);
@@ -33,6 +34,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(cl.mScene, "MainScene");
     EXPECT_EQ(cl.mSeed, 42u);
     EXPECT_TRUE(cl.mAutoEnter);
+    EXPECT_EQ(cl.mPress, (std::vector<std::string>{"Chapter", "Panel/Close"}));
+    EXPECT_EQ(cl.mAfterPress, 30);
     EXPECT_TRUE(cl.mFixedDt);
     EXPECT_EQ(cl.mScreenshot, "shot.png");
     EXPECT_TRUE(cl.mVersion);
@@ -61,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frames", "ten"}, "option '--frames' needs a whole number, not 'ten'"},
                       BadCase{{"--frames", "-5"}, "option '--frames' needs a whole number, not '-5'"},
                       BadCase{{"--seed", "12x"}, "option '--seed' needs a whole number, not '12x'"},
+                      BadCase{{"--after-press", "soon"}, "option '--after-press' needs a whole number, not 'soon'"},
+                      BadCase{{"--press"}, "option '--press' needs a value"},
                       BadCase{{"--frames", "99999999999999999999"},
                               "option '--frames' needs a whole number, not '99999999999999999999'"},
                       BadCase{{"--headless", "extra"}, "unknown option 'extra'"}));
@@ -93,7 +98,7 @@ std::vector<std::pair<std::string, std::string>> ReadmeFlags() {
 TEST(CommandLineTest, UsageSaysWhatTheReadmeSays) {
     const std::string usage = Squeezed(CommandLine::Usage("mantis-farm"));
     const auto rows = ReadmeFlags();
-    ASSERT_EQ(rows.size(), 10u);
+    ASSERT_EQ(rows.size(), 11u);
     for (const auto& [flags, meaning] : rows)
         EXPECT_NE(usage.find(flags + " " + meaning), std::string::npos) << flags << ": " << meaning;
 }

@@ -1,7 +1,8 @@
-// campaign-save-maker DATA_DIR LEVELS
-// Writes a data folder holding a new game whose start guide group is finished and whose player has
-// won the first LEVELS main-line levels through the player service, as a real run would have; the
-// campaign screens behind progress (the occupy land from level 4) can then be shown from it.
+// campaign-save-maker DATA_DIR LEVELS [DUELS]
+// Writes a data folder holding a new game whose tutorial groups are all finished and whose player has
+// won the first LEVELS main-line levels and then the first DUELS duels (with its first mantis)
+// through the player service, as a real run would have; the campaign screens behind progress (the
+// occupy land from level 4, the market from level 10) can then be shown from it.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,7 +13,6 @@
 #include "model/ApiHelper.h"
 #include "model/UserModel.h"
 #include "support/ShippedTables.h"
-#include "tables/StaticDataInterface.h"
 
 namespace {
 
@@ -29,25 +29,45 @@ bool WinCurrentLevel() {
     return false;
 }
 
+bool WinCurrentDuel() {
+    UserModel& model = UserModel::Instance();
+    const int level = model.mOneByOneLevelID;
+    const int64_t fighter = model.mMyMantisInfos.empty() ? -1 : model.mMyMantisInfos.begin()->first;
+    int started = -1;
+    ApiHelper::StartOneByOne(level, fighter,
+                             [&started](int code, const BattleChapterData*) { started = code; });
+    int ended = -1;
+    if (started == 0)
+        ApiHelper::EndOneByOne(level, true, 1, [&ended](int code, const GoodsList*) { ended = code; });
+    if (ended == 0) return true;
+    std::fprintf(stderr, "campaign-save-maker: duel %d was not won (start %d, end %d)\n", level, started,
+                 ended);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: campaign-save-maker DATA_DIR LEVELS\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: campaign-save-maker DATA_DIR LEVELS [DUELS]\n");
         return 2;
     }
     const int levels = std::atoi(argv[2]);
+    const int duels = argc == 4 ? std::atoi(argv[3]) : 0;
     engine::DataFolder::SetOverride(argv[1]);
     testing_support::UseShippedTables();
     UserModel& model = UserModel::Instance();
-    model.mFinishedGuideGroupList.push_back(StaticDataInterface::Guide.GetStartGuideGroupID());
+    testing_support::FinishEveryGuideGroup();
     for (int i = 0; i < levels; ++i)
         if (!WinCurrentLevel()) return 1;
+    for (int i = 0; i < duels; ++i)
+        if (!WinCurrentDuel()) return 1;
     model.SaveData();
     if (!PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA)) {
         std::fprintf(stderr, "campaign-save-maker: nothing was saved in %s\n", argv[1]);
         return 1;
     }
-    std::printf("campaign save: level %d in %s\n", model.mChapterID, argv[1]);
+    std::printf("campaign save: level %d, duel %d in %s\n", model.mChapterID, model.mOneByOneLevelID,
+                argv[1]);
     return 0;
 }

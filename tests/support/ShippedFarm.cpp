@@ -20,8 +20,7 @@ void PrepareShippedFarm(int mantises, int species) {
     UseShippedTables();
     GameUi::Current().addTip = [](const std::string&) {};
     UserModel& model = UserModel::Instance();
-    for (int group : {StaticDataInterface::Guide.GetStartGuideGroupID(), 102, 103})
-        model.mFinishedGuideGroupList.push_back(group);
+    FinishEveryGuideGroup();
     model.Init();
     model.mChapterID = 30;
     model.mIsOpenAutoBreed = true;

@@ -2,7 +2,7 @@
 """Writes the chapter battle scene: its template Scene/BattleScene/BattleScene.prefab (shake root,
 battle root, camera, both formation grids, boundary markers, the hidden path-map markers, the battle
 screen with its buttons, counters, boss bar, restriction icons and ace-skill row, the battle
-configuration and the information layer with the damage-number template), and the simple SVG
+configuration and the information layer with the damage-number template and its four banners), and the simple SVG
 sprites it shows, added to the atlas SpriteAtlas/scene_battlescene. Run from the repository root,
 then rebuild the asset index:
     python3 tools/battleart/make-battle-scene.py && build/release/tools/asset_index/asset-index assets/Game
@@ -69,6 +69,15 @@ def sprites():
         "img_guide_line": svg(60, 400, '<path d="M30 390 V40" stroke="#FFFFFF" stroke-width="14" stroke-dasharray="30 20"/>'
                               '<path d="M6 50 L30 6 L54 50 Z" fill="#FFFFFF"/>'),
         "img_panel": svg(400, 100, '<rect width="400" height="100" rx="24" fill="#000000" opacity="0.45"/>'),
+        "img_hit_caption": svg(240, 30, '<rect width="240" height="30" rx="15" fill="#FFFFFF"/>'
+                               '<rect x="20" y="10" width="200" height="10" rx="5" fill="#C8C8C8"/>'),
+        "img_hit_flame": svg(360, 200, '<path d="M20 190 Q60 60 120 120 Q150 10 180 100 Q220 0 250 120 Q300 60 340 190 Z" '
+                             'fill="#FF6A2A" opacity="0.8"/>'),
+        "img_skill_back": svg(1080, 200, '<rect y="20" width="1080" height="160" fill="#000000" opacity="0.55"/>'
+                              '<rect y="20" width="1080" height="8" fill="#F5C542"/><rect y="172" width="1080" height="8" fill="#F5C542"/>'),
+        "img_skill_head": boss_head("#4A8A3A"),
+        "img_wave_back": svg(900, 160, '<path d="M0 20 H860 L900 80 L860 140 H0 L40 80 Z" fill="#2A1A10" opacity="0.8" '
+                             'stroke="#F5C542" stroke-width="6"/>'),
         "btn_help": svg(90, 90, '<circle cx="45" cy="45" r="40" fill="#4A9A6A" stroke="#1A4A2A" stroke-width="6"/>'),
     }
     for i, colour in ((1, "#6A3A8A"), (2, "#8A3A2A"), (3, "#2A5A8A")):
@@ -225,6 +234,10 @@ def screen():
         {"name": "SuperSkills", "rect": rect(0, 140, (1080, 200), bottom), "transform": {"scale": [0.5, 0.5, 1]},
          "children": [{"name": "Skill%d" % k, "template": "UI/Battle/BattleSuperSkillItem.prefab"} for k in range(10)]},
         image("GuideMoveLine", "img_guide_line", -200, 700, (60, 400), anchor=bottom, active=False),
+        # The guided formation drag runs along the guide line, from its lower end to its upper end.
+        guide_area("GuideMoveFrom", -200, 520), guide_area("GuideMoveTo", -200, 880),
+        # Over "Fight", which hides its own group: the guide hears the tap first and passes it on.
+        guide_area("GuideFight", 200, 150, (300, 130)),
         button("CareerHelp", "btn_help", -80, -160, (90, 90), "CareerHelp", anchor=(1, 1), handler="MantisCarrerBtnClick",
                target="ShowInfo", children=[text("Text", "?", 0, 0, (80, 80), 50)]),
     ]
@@ -233,18 +246,109 @@ def screen():
             "components": [{"class": "Canvas", "sortingOrder": -10}], "children": children}
 
 
+def guide_area(name, x, y, size=(160, 160)):
+    return {"name": name, "rect": rect(x, y, size, (0.5, 0)), "active": False,
+            "components": [{"class": "Image", "color": "#FFFFFF00", "raycastTarget": True}]}
+
+
+def battle_guide():
+    """The first battle's steps (group 13) once the chapter map's fight button brought the player here:
+    the automatic formation, one guided drag on the grid, then the fight."""
+    S = "Screen/"
+    event = lambda method, arg: {"target": "", "component": "BattleScene", "method": method, "arg": arg}
+    return {"class": "GuideCtrl", "mGuideList": [
+        {"mGuideID": "G13_3", "mGuideGroupID": 13, "mGuideInx": 3, "mGuideType": 2, "mIsMaskBlack": True,
+         "mDelayTime": 0.5, "mGuideTipsPosition": 0,
+         "mOnGuideStart": [event("StartGuideEvent", "FirstBattleGuide"), event("StartGuideEvent", "GuideBattleMoveStart")]},
+        {"mGuideID": "G13_4", "mGuideGroupID": 13, "mGuideInx": 4, "mGuideType": 1, "mGuideShape": 0,
+         "mClickImage": S + "GuideMoveFrom", "mDrawStart": S + "GuideMoveFrom", "mDrawEnd": S + "GuideMoveTo",
+         "mIsTempArea": True, "mEnablePass": True, "mFinishedCommand": 5, "mGuideTipsPosition": 0,
+         "mOnGuideStart": [event("StartGuideEvent", "GuideWaitBattleMove")],
+         "mOnGuideEnd": [event("EndGuideEvent", "GuideFinishBattleMove")]},
+        {"mGuideID": "G13_5", "mGuideGroupID": 13, "mGuideInx": 5, "mGuideType": 0, "mGuideShape": 1,
+         "mClickImage": S + "GuideFight", "mIsTempArea": True, "mEnablePass": True, "mDelayTime": 0.3,
+         "mGuideTipsPosition": 0}]}
+
+
+SKILL_ATLAS_DIR = "SpriteAtlas/common_skill"
+ACE_SKILLS = {"T3001": "#C8342A", "T3002": "#6A6A7A", "T3003": "#3A8AE8", "T3004": "#E8743A", "T3005": "#5AC8E8",
+              "T3006": "#B85AE8"}
+KILL = SCENE + "/Kill"
+
+
+def ace_names():
+    """The ace-skill banner's name pictures "Common/Skill/ace_name_<skill>" (a ribbon in the skill's
+    colour; the words would be text, which the SVG renderer does not draw)."""
+    entries = []
+    for skill, colour in ACE_SKILLS.items():
+        name = "ace_name_" + skill
+        write("%s/%s.svg" % (SKILL_ATLAS_DIR, name), svg(520, 120,
+              '<path d="M10 20 H470 L510 60 L470 100 H10 L40 60 Z" fill="%s" stroke="#FFF2C0" stroke-width="6"/>'
+              '<path d="M70 60 L90 30 L110 60 L90 90 Z M400 60 L420 30 L440 60 L420 90 Z" fill="#FFF2C0"/>' % colour))
+        entries.append({"name": name, "file": "%s/%s.svg" % (SKILL_ATLAS_DIR, name)})
+    write(SKILL_ATLAS_DIR + ".spriteatlas", "{\n  \"sprites\": [\n" + ",\n".join(
+        "    " + json.dumps(e) for e in entries) + "\n  ]\n}\n")
+
+
+def kill_skeleton():
+    """The kill banner's skeleton: a burst that pops in and settles (animation "animation")."""
+    burst = "".join('<path d="M200 200 L%d %d L%d %d Z" fill="#F5C542"/>' % (
+        200 + 190 * c1, 200 + 190 * s1, 200 + 190 * c2, 200 + 190 * s2) for c1, s1, c2, s2 in (
+        (1, 0, 0.7, 0.7), (0, 1, -0.7, 0.7), (-1, 0, -0.7, -0.7), (0, -1, 0.7, -0.7)))
+    write(KILL + "/kill_burst.svg", svg(400, 400, burst + '<circle cx="200" cy="200" r="120" fill="#C8342A" '
+                                                         'stroke="#FFF2C0" stroke-width="10"/>'))
+    scale = [{"time": t, "x": v, "y": v} for t, v in ((0.0, 0.2), (0.25, 1.2), (0.45, 1.0))]
+    write_json(KILL + "/Kill.json", {
+        "bones": [{"name": "root"}, {"name": "burst", "parent": "root"}],
+        "slots": [{"name": "burst", "bone": "burst", "attachment": "burst", "attachments": ["burst"]}],
+        "regions": {"burst": {"sprite": KILL + "/kill_burst.svg", "x": 0, "y": 0, "rotation": 0, "width": 400,
+                              "height": 400}},
+        "animations": [{"name": "animation", "duration": 1.2, "bones": {"burst": {"scale": scale}}}]})
+    write_json(SCENE + "/SkillBanner.controller", {
+        "parameters": {"Start": "trigger"}, "default": "Idle",
+        "states": [{"name": "Idle", "length": 1}, {"name": "Start", "length": 0.6, "loop": False}],
+        "transitions": [{"from": "*", "to": "Start", "conditions": [["Start", "if"]]},
+                        {"from": "Start", "to": "Idle", "exitTime": 1}]})
+
+
 def show_info():
-    banner = lambda name, words: text(name, words, 0, 300, (800, 120), 64, "#FFE070", active=False)
+    """The information layer: the four banners (hidden until shown) over the battle screen."""
+    I = "ShowInfo/"
+    hit = {"name": "Hit", "rect": rect(-200, -420, (360, 200), (1, 1)), "active": False,
+           "components": [{"class": "CanvasGroup"}], "children": [
+               image("Special", "img_hit_flame", 0, 10, (360, 200), active=False),
+               text("Num", "0 HIT", 0, 40, (340, 100), 72, "#FFFFFF"),
+               image("Caption", "img_hit_caption", 0, -25, (240, 30)),
+               text("DamageTitle", "伤害加成", -60, -70, (160, 50), 30),
+               text("DamageNum", "+0 %", 80, -70, (140, 50), 34)]}
+    skill = {"name": "Skill", "rect": rect(0, 250, (1080, 240)), "active": False,
+             "components": [{"class": "Animator", "controller": SCENE + "/SkillBanner.controller"}], "children": [
+                 image("Back", "img_skill_back", 0, 0, (1080, 200)),
+                 image("Head", "img_skill_head", -450, 0, (220, 220)),
+                 {"name": "Name", "rect": rect(-1000, 0, (520, 120)),
+                  "components": [{"class": "Image", "sprite": "Common/Skill/ace_name_T3001.png", "raycastTarget": False}]},
+                 text("Text", "", 0, -90, (600, 60), 36)]}
+    kill = {"name": "Kill", "rect": rect(0, 100, (400, 400)), "active": False,
+            "components": [{"class": "SkeletonAnimation", "skeleton": KILL + "/Kill.json"},
+                           {"class": "SkeletonGraphic", "raycastTarget": False}],
+            "children": [text("Text", "击杀", 0, 0, (300, 120), 80, "#FFF2C0")]}
+    wave = image("Wave", "img_wave_back", 0, 0, (900, 160), active=False,
+                 children=[text("Text", "", 0, 0, (860, 120), 64, "#FFE070")])
     return {"name": "ShowInfo", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
                                          "position": [0, 0], "size": [0, 0]},
             "components": [{"class": "Canvas", "sortingOrder": -5},
                            {"class": "BattleShowInfoManager", "mDamagePrefab": PREFAB + "/DamageNum.prefab",
                             "mRootObject": "ShakeRoot/DamageRoot",
-                            "mHitGroupObject": "ShowInfo/Hit", "mTextHitNum": "ShowInfo/Hit",
-                            "mSkillGroupObject": "ShowInfo/Skill", "mTextSkillName": "ShowInfo/Skill",
-                            "mKillGroupObject": "ShowInfo/Kill", "mWaveGroupObject": "ShowInfo/Wave",
-                            "mTextWave": "ShowInfo/Wave"}],
-            "children": [banner("Hit", "0"), banner("Skill", ""), banner("Kill", "击杀"), banner("Wave", "")]}
+                            "mHitGroupObject": I + "Hit", "mHitNumObject": I + "Hit/Num",
+                            "mHitNumSpecialObject": I + "Hit/Special", "mTextHitNum": I + "Hit/Num",
+                            "mImageHitString": I + "Hit/Caption", "mTextDamageNum": I + "Hit/DamageNum",
+                            "mTextDamageTitle": I + "Hit/DamageTitle", "mHitNumCanvasGroup": I + "Hit",
+                            "mSkillGroupObject": I + "Skill", "mSkillAnimator": I + "Skill",
+                            "mSkillHead": I + "Skill/Head", "mSkillName": I + "Skill/Name",
+                            "mTextSkillName": I + "Skill/Text",
+                            "mKillGroupObject": I + "Kill", "mKillSkeletonGraphic": I + "Kill",
+                            "mWaveGroupObject": I + "Wave", "mTextWave": I + "Wave/Text"}],
+            "children": [hit, skill, kill, wave]}
 
 
 def damage_number():
@@ -260,13 +364,15 @@ def damage_number():
                                                     "color": "#FFFFFF", "alignment": "MiddleCenter",
                                                     "outline": True, "outlineColor": "#000000",
                                                     "raycastTarget": False}]}]}]})
-    # Rise about 1.2 units and fade in 0.8 s; the R states drift right, the crit states grow.
-    motions = {"ShowDamage": ([0, 1.2], 1.0), "ShowDamageR": ([0.6, 1.2], 1.0),
-               "ShowDamageCrit": ([0, 1.2], 1.5), "ShowDamageCritR": ([0.6, 1.2], 1.5)}
+    # Rise about 1.2 units and fade in 0.8 s; the R states drift right, the crit states grow and are
+    # red. Every state names its colour: a pooled number may have shown a crit before.
+    white, red = "#FFFFFF", "#FF3B2F"
+    motions = {"ShowDamage": ([0, 1.2], 1.0, white), "ShowDamageR": ([0.6, 1.2], 1.0, white),
+               "ShowDamageCrit": ([0, 1.2], 1.5, red), "ShowDamageCritR": ([0.6, 1.2], 1.5, red)}
     write_json(PREFAB + "/DamageNum.controller", {
         "parameters": {}, "default": "ShowDamage",
-        "states": [{"name": n, "length": 0.8, "loop": False, "move": move, "scale": scale, "fade": 0}
-                   for n, (move, scale) in motions.items()],
+        "states": [{"name": n, "length": 0.8, "loop": False, "move": move, "scale": scale, "fade": 0, "tint": tint}
+                   for n, (move, scale, tint) in motions.items()],
         "transitions": []})
     write_json(SCENE + "/MapNode.prefab", {"name": "MapNode", "transform": at(0, 0, 0),
                                            "children": [world_sprite("Body", "img_map_node", (0.45, 0.45), 0, 0, order=-40)]})
@@ -306,7 +412,7 @@ def scene():
                                     PREFAB + "/Hit_Common.prefab"],
               "mPrefabNumList1": [20, 10, 10]}
     write_json(SCENE + "/BattleScene.prefab", {
-        "name": "BattleScene", "components": [battle, config],
+        "name": "BattleScene", "components": [battle, config, battle_guide()],
         "children": [{"name": "BattleCamera", "transform": at(0, 0, -135),
                       "components": [{"class": "Camera", "orthographicSize": 12}]},
                      world(), screen(), show_info()]})
@@ -361,6 +467,8 @@ def formation_editor():
 
 def main():
     sprites()
+    ace_names()
+    kill_skeleton()
     damage_number()
     scene()
     formation_editor()

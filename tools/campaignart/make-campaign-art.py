@@ -358,8 +358,12 @@ def write_route_templates():
     ])
     # Only a panel opened as a dialog of its own offers the big map.
     panel["children"][4]["children"][2]["active"] = False
+    # The first battle's tutorial step: the fight button of the route panel.
+    guide = {"class": "GuideCtrl", "mGuideList": [
+        {"mGuideID": "G13_2", "mGuideGroupID": 13, "mGuideInx": 2, "mGuideType": 0, "mGuideShape": 1,
+         "mClickImage": "Panel/Down/StartChapter", "mDelayTime": 0.5, "mGuideTipsPosition": 0}]}
     write_json(MSG + "/ChapterMsgDialog.prefab", {"name": "ChapterMsgDialog", "rect": full_rect(),
-                                                  "components": [fields], "children": [panel]})
+                                                  "components": [fields, guide], "children": [panel]})
 
 
 def land_cell(name, y):
@@ -565,7 +569,7 @@ def write_lineup_templates():
         dict(scroll("Hero", "HeroMantisScrollView", "ChapterHeroMantisItem.prefab", "Down/Counters/Hero/Count"), active=False)])
     bg = node("Bg", (0, 150), (1080, 1160), [image("UI/Common/pop_bg.svg", raycast=True)], [
         node("Title", (0, 540), (600, 80), [text("上阵", 48)]),
-        node("CloseBtn", (490, 540), (80, 80), [image("UI/Common/btn_cancel.svg", raycast=True), button("Close")],
+        node("Close", (490, 540), (80, 80), [image("UI/Common/btn_cancel.svg", raycast=True), button("Close")],
              [node("X", (0, 0), (80, 80), [text("×", 48, WHITE)])])])
     seats = [node(name, pos, (10, 10), []) for name, pos in (
         ("BgStart", (0, 1900)), ("BgEnd", (0, 150)), ("DownStart", (0, -1500)), ("DownEnd", (0, -700)),

@@ -530,8 +530,25 @@ def write_shell_templates():
         close_button((440, 680)),
     ])
     panel["children"][-2]["active"] = False
+    # Click areas over the two buttons that hide their own panel: the guide listens on the area and
+    # passes the tap on to the button, so the step ends before the button's panel goes.
+    panel["children"] += [node(name, (0, -480), (360, 120), [image(color="#FFFFFF00", raycast=True)], active=False)
+                          for name in ("GuideStart", "GuideGo")]
+    # The shell game's tutorial: the free play as the guide play, the cover, then the middle bowl once
+    # the shuffle has ended.
+    guide = {"class": "GuideCtrl", "mGuideList": [
+        {"mGuideID": "G107_1", "mGuideGroupID": 107, "mGuideInx": 1, "mGuideType": 0, "mGuideShape": 1,
+         "mClickImage": "Panel/GuideStart", "mIsTempArea": True, "mEnablePass": True, "mDelayTime": 0.4,
+         "mGuideTipsPosition": 0,
+         "mOnGuideStart": [{"target": "", "component": "SanYuanGuiDongDialog", "method": "StartGuideEvent",
+                            "arg": "guide1860"}]},
+        {"mGuideID": "G107_2", "mGuideGroupID": 107, "mGuideInx": 2, "mGuideType": 0, "mGuideShape": 1,
+         "mClickImage": "Panel/GuideGo", "mIsTempArea": True, "mEnablePass": True, "mDelayTime": 0.5,
+         "mGuideTipsPosition": 0},
+        {"mGuideID": "G107_3", "mGuideGroupID": 107, "mGuideInx": 3, "mGuideType": 0, "mGuideShape": 1,
+         "mClickImage": "Panel/Table/Bowls/Wan1/WanBtn", "mDelayTime": 4.0, "mGuideTipsPosition": 0}]}
     root = {"name": "SanYuanGuiDongDialog", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-            "components": [fields], "children": [mask(), panel]}
+            "components": [fields, guide], "children": [mask(), panel]}
     write_json(SHELL + "/SanYuanGuiDongDialog.prefab", root)
 
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "framework/Utils.h"
 #include "model/GameFunction.h"
+#include "model/TrainEventType.h"
 #include "screens/campaign/ChapterMapDialog.h"
 #include "screens/campaign/LineCtr.h"
 #include "tables/CellParser.h"
@@ -120,7 +121,8 @@ void CheckIntruders(Checks& c) {
         const std::vector<std::string> intruders = SDI::Chapter.GetUnlockIntruder(level.LevelId);
         c.Require(!intruders.empty(), where + ": intrusions are open but no intruder is unlocked");
         for (const std::string& key : intruders)
-            c.Require(SDI::Intruder.GetIntruder(key) != nullptr, where + ": intruder \"" + key + "\" does not exist");
+            c.Require(SDI::Intruder.GetIntruder(key) != nullptr,
+                      where + ": intruder \"" + key + "\" does not exist");
         c.Require(SDI::IntruderLevel.GetIntruderLevel(std::to_string(level.IntruderLevel)) != nullptr,
                   where + ": IntruderLevel " + std::to_string(level.IntruderLevel) + " has no row");
     }
@@ -295,16 +297,27 @@ void FormulaTextNamesOnlyItsParents(Checks& c, const std::string& formula, const
     }
 }
 
-// Each group's steps count 1, 2, 3 ... without gaps; the groups and chapters a step names exist.
+// Each group's steps count 1, 2, 3 ... without gaps and its first row can open it; the groups and
+// chapters a step names exist, and no step waits for its own group.
 void CheckGuide(Checks& c) {
     std::map<int, std::set<int>> groups;
-    for (const auto& [id, step] : SDI::Guide.mDatas) groups[step.ID].insert(step.Index);
-    for (const auto& [group, indexes] : groups)
-        c.Require(*indexes.begin() == 1 && *indexes.rbegin() == static_cast<int>(indexes.size()),
-                  "Guide: group " + std::to_string(group) + " is not numbered from 1 without gaps");
+    std::map<int, const Static_Guide_t*> firstRows;
+    for (const auto& [id, step] : SDI::Guide.mDatas) {
+        groups[step.ID].insert(step.Index);
+        firstRows.try_emplace(step.ID, &step);
+    }
+    for (const auto& [group, indexes] : groups) {
+        const bool numbered = *indexes.begin() == 1 && *indexes.rbegin() == static_cast<int>(indexes.size());
+        c.Require(numbered, "Guide: group " + std::to_string(group) + " is not numbered from 1 without gaps");
+        const Static_Guide_t& first = *firstRows.at(group);
+        c.Require(!numbered || first.Index == 1 || first.IsBegin,
+                  "Guide: group " + std::to_string(group) + " opens with " + first.GuideID +
+                      ", neither its step 1 nor a begin step");
+    }
     const auto& chapters = SDI::Chapter.GetAllDatas();
     for (const auto& [id, step] : SDI::Guide.mDatas) {
         const std::string at = Where("Guide", id);
+        c.Require(step.RequireGuideGroupID != step.ID, at + ": RequireGuideGroupID names its own group");
         c.Require(step.RequireGuideGroupID == 0 || groups.contains(step.RequireGuideGroupID),
                   at + ": RequireGuideGroupID names no group");
         c.Require(step.SkipGuideGroupID == 0 || groups.contains(step.SkipGuideGroupID),
@@ -469,6 +482,9 @@ void CheckEnemies(Checks& c, const Static_Chapter_t& level, const std::set<std::
         const int k = *CellParser::Int(parts[2]);
         c.Require(grid.count({*CellParser::Int(parts[0]), *CellParser::Int(parts[1])}) > 0,
                   at + ": enemy cell " + entry + " lies outside the grid");
+        // A boss takes 1000 + j and the talent group at position j; 1000 itself reads as a boss to
+        // the battle and as a mantis to the duel entry, so no slot may use it.
+        c.Require(k != 1000, at + ": enemy index 1000 is neither a mantis nor a boss (bosses take 1001 on)");
         const bool boss = k >= 1000;
         const size_t group = static_cast<size_t>(boss ? k - 1000 : k);
         if (boss) {
@@ -575,6 +591,23 @@ void CheckCampaignMap(Checks& c) {
     }
 }
 
+// Gold, diamond and experience events offer their values times an hour of the chapter's ad reward,
+// so an amount written there (500 gold) would give hundreds of hours.
+void CheckEventFactors(Checks& c) {
+    constexpr float kMaxFactor = 10;
+    for (const auto& [id, event] : SDI::MantisEvent.GetAllDatas()) {
+        const auto type = static_cast<TrainEventType>(event.RewardType);
+        if (type != TrainEventType::AddGold && type != TrainEventType::AddDiamond &&
+            type != TrainEventType::AddExp)
+            continue;
+        const std::string at = Where("MantisEvent", std::to_string(id));
+        c.Require(event.RewardValue1 >= 0 && event.RewardValue1 < kMaxFactor,
+                  at + ": RewardValue1 is a factor of an hour's ad reward and must lie below 10");
+        c.Require(event.RewardValue2 >= 0 && event.RewardValue2 < kMaxFactor,
+                  at + ": RewardValue2 is a factor of an hour's ad reward and must lie below 10");
+    }
+}
+
 void CheckTasksAndRewards(Checks& c) {
     c.Require(SDI::Task.GetTask("MainTask1") != nullptr, "Task: \"MainTask1\" missing");
     for (const auto& [id, task] : SDI::Task.mDatas) {
@@ -631,6 +664,7 @@ void CheckTasksAndRewards(Checks& c) {
     for (const auto& [id, event] : SDI::MantisEvent.GetAllDatas())
         eventWeights += std::max(0, event.TriggerWeight);
     c.Require(eventWeights > 0, "MantisEvent: no event can be drawn");
+    CheckEventFactors(c);
     for (const auto& [id, group] : SDI::TalentGroup.mDatas)
         for (const std::string& talent : SDI::TalentGroup.GetTalentIDs(id))
             c.Talent(talent, Where("TalentGroup", id));

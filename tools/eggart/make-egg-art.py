@@ -267,8 +267,12 @@ def write_cocoon_template():
         node("CloseBtn", (440, 720), (80, 80), [image("UI/Common/btn_cancel.svg", raycast=True), button("CloseClick")],
              [node("X", (0, 0), (80, 80), [text("×", 48, "#FFFFFFFF")])]),
     ])
+    # The first egg's tutorial step: the open button, once the screen has slid in.
+    guide = {"class": "GuideCtrl", "mGuideList": [
+        {"mGuideID": "G103_2", "mGuideGroupID": 103, "mGuideInx": 2, "mGuideType": 0, "mGuideShape": 1,
+         "mClickImage": "Panel/Down/Brood", "mDelayTime": 0.4, "mGuideTipsPosition": 0}]}
     root = {"name": "CocoonBreakDialog", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-            "components": [fields], "children": [mask(), panel]}
+            "components": [fields, guide], "children": [mask(), panel]}
     write_json(DIALOG + "/CocoonBreakDialog.prefab", root)
 
 

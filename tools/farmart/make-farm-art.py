@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the farm's art, skeletons and templates: the farm scene template under Scene/MainScene
-(field, tree, hole, nests, buildings, trough, toad, locks, chrysalis, markers, camera and the farm
+(field, tree, hole, nests, buildings, statue, trough, toad, locks, chrysalis, markers, camera and the farm
 canvas with its buttons), the coin, food and hit templates of Common/Battle/Prefab and the simple
 SVG sprites they show. Run from the repository root, then rebuild the asset index:
     python3 tools/farmart/make-farm-art.py && build/release/tools/asset_index/asset-index assets/Game
@@ -36,7 +36,7 @@ def svg(w, h, body):
 # ---- sprites ------------------------------------------------------------------------------------
 
 def sprites():
-    s = {}
+    s = statue_sprites()
     s["field"] = svg(1350, 2400, '<rect width="1350" height="2400" fill="#9CCB6A"/>'
                      '<rect y="0" width="1350" height="500" fill="#B9DE86"/>'
                      + "".join('<ellipse cx="%d" cy="%d" rx="60" ry="22" fill="#8ABD5A"/>' % (90 + 230 * (i % 6), 620 + 260 * (i // 6))
@@ -116,9 +116,42 @@ def sprites():
                             'stroke-dasharray="22 12"/><ellipse cx="100" cy="60" rx="40" ry="22" fill="#FFE07060"/>')
     s["guide_arrow"] = svg(300, 60, '<path d="M10 30 H240" stroke="#FFFFFF" stroke-width="12" stroke-dasharray="26 14"/>'
                            '<path d="M230 6 L292 30 L230 54 Z" fill="#FFFFFF"/>')
+    # Nothing to see: the tutorial's holes are sized and placed over these world spots.
+    s["guide_spot"] = svg(10, 10, "")
     s["gold_tree"] = svg(160, 60, '<rect width="160" height="60" rx="30" fill="#00000070"/>')
     for name, text in s.items():
         write("%s/%s.svg" % (IMG, name), text)
+
+
+# The statue: its centre on the farm and, per shard slot (slot n at index n - 1), where the slot's
+# picture sits from the centre: the head, the claws, the body and the abdomen on its foot, in the
+# shapes of the shard pictures (Scene/MainScene/Res/Icon_Shard_*).
+STATUE = (2.8, -5.0)
+STATUE_SLOTS = [(0, 0.75), (0, 0.45), (0, -0.1), (0, -1.0)]
+STATUE_SLOT_SIZE = 1.2
+# The statue's lights and star text are drawn on a world canvas of 80 units per world unit.
+STATUE_CANVAS_SCALE = 1 / 80.0
+STONE = 'fill="#A8A294" stroke="#6E6A60" stroke-width="4"'
+STATUE_SLOT_SHAPES = [
+    '<circle cx="60" cy="40" r="24" %s/>' % STONE,
+    '<path d="M20 90 L45 40 L55 60 L35 100 Z" %s/><path d="M100 90 L75 40 L65 60 L85 100 Z" %s/>' % (STONE, STONE),
+    '<ellipse cx="60" cy="60" rx="26" ry="44" %s/>' % STONE,
+    '<path d="M40 20 Q60 110 80 20" %s/><rect x="20" y="96" width="80" height="18" rx="4" %s/>' % (STONE, STONE)]
+
+
+def statue_sprites():
+    """The plinth and back slab, a grey stone piece for each empty slot, the slot light and the star."""
+    s = {"statue_base": svg(240, 340, '<rect x="34" y="14" width="172" height="280" rx="70" fill="#D8D2C2" stroke="#8A8478" stroke-width="6"/>'
+                                      '<rect x="4" y="280" width="232" height="56" rx="10" fill="#8D8070" stroke="#5A5044" stroke-width="6"/>'
+                                      '<rect x="24" y="292" width="192" height="10" rx="5" fill="#B0A490"/>'),
+         "statue_light": svg(160, 160, '<circle cx="80" cy="80" r="76" fill="#FFF2A0" opacity="0.35"/>'
+                                       '<circle cx="80" cy="80" r="50" fill="#FFE860" opacity="0.55"/>'
+                                       '<circle cx="80" cy="80" r="24" fill="#FFFFFF" opacity="0.8"/>'),
+         "statue_star": svg(60, 60, '<path d="M30 3 L38 21 L58 23 L43 36 L47 56 L30 46 L13 56 L17 36 L2 23 L22 21 Z" '
+                                    'fill="#FFD040" stroke="#A06A10" stroke-width="3"/>')}
+    for n, shape in enumerate(STATUE_SLOT_SHAPES, 1):
+        s["statue_slot_%d" % n] = svg(120, 120, shape)
+    return s
 
 
 # ---- skeletons ----------------------------------------------------------------------------------
@@ -231,6 +264,11 @@ def skeleton_obj(name, path, x, y, animation, loop=True, active=True, collider=N
     return o
 
 
+def guide_spot(x, y, size):
+    """Where a tutorial hole frames a world object: an invisible sprite over its hit shape."""
+    return sprite_obj("GuideSpot", "guide_spot", size, x, y, pivot=(0.5, 0.5), order=-200)
+
+
 def marker(name, x, y):
     return {"name": name, "transform": at(x, y)}
 
@@ -245,13 +283,44 @@ NESTS = [(-5 + 2 * i, 4 + (i % 2)) for i in range(6)]
 
 
 # Template paths are read from the template's root, so the parts of a child name its path there.
+def statue():
+    """The statue's slot pictures (grey stone until a shard lights them), a light per slot and the
+    star text of the grades beyond the first; MantisStatusItem drives them."""
+    here = "World/Statue/"
+    lights_path = here + "Lights/"
+    slots = [sprite_obj("Slot%d" % n, "statue_slot_%d" % n, (STATUE_SLOT_SIZE, STATUE_SLOT_SIZE), x, y, pivot=(0.5, 0.5), order=-49)
+             for n, (x, y) in enumerate(STATUE_SLOTS, 1)]
+    units = 1 / STATUE_CANVAS_SCALE
+
+    def rect(x, y, w, h):
+        return {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "position": [x, y], "size": [w, h]}
+    lights = [{"name": "Light%d" % n, "active": False, "rect": rect(x * units, y * units, 130, 130),
+               "components": [{"class": "CanvasGroup", "alpha": 0},
+                              {"class": "Image", "sprite": "%s/statue_light.svg" % IMG, "raycastTarget": False}]}
+              for n, (x, y) in enumerate(STATUE_SLOTS, 1)]
+    star = {"name": "Star", "active": False, "rect": rect(0, 150, 120, 50), "children": [
+        {"name": "Icon", "rect": rect(-24, 0, 44, 44),
+         "components": [{"class": "Image", "sprite": "%s/statue_star.svg" % IMG, "raycastTarget": False}]},
+        {"name": "Value", "rect": rect(24, 0, 60, 50),
+         "components": [{"class": "Text", "text": "", "fontSize": 36, "color": "#FFF2A0", "alignment": "MiddleCenter",
+                         "outline": True, "raycastTarget": False}]}]}
+    canvas = {"name": "Lights", "transform": {"position": [0, 0, 0], "scale": [STATUE_CANVAS_SCALE, STATUE_CANVAS_SCALE, 1]},
+              "rect": rect(0, 0, 240, 340), "components": [{"class": "Canvas", "worldSpace": True, "sortingOrder": -48}],
+              "children": lights + [star]}
+    item = {"class": "MantisStatusItem", "mStarTxt": lights_path + "Star/Value",
+            "mMantisStatusSpriteRenders": [here + "Slot%d" % n for n in range(1, len(STATUE_SLOTS) + 1)],
+            "mMantisStatusLightCanvasGs": [lights_path + "Light%d" % n for n in range(1, len(STATUE_SLOTS) + 1)]}
+    return {"name": "Statue", "transform": at(*STATUE), "components": [item],
+            "children": [sprite_obj("Base", "statue_base", (2.4, 3.4), 0, 0, pivot=(0.5, 0.5), order=-50)] + slots + [canvas]}
+
+
 def nest(i, x, y):
     here = "World/Nest%d/" % i
     return {"name": "Nest%d" % i, "transform": at(x, y),
             "components": [{"class": "BreedNestComponent", "mIndexId": i, "mEggObject": here + "Egg",
                             "mAnimEggNormal": here + "Egg/Normal", "mAnimEggFinish": here + "Egg/Ready"},
                            {"class": "BoxCollider2D", "offset": [0, 0.6], "size": [2.0, 1.4]}],
-            "children": [sprite_obj("Bed", "nest", (2.2, 1.2), 0, -0.3),
+            "children": [sprite_obj("Bed", "nest", (2.2, 1.2), 0, -0.3), guide_spot(0, 0.6, (2.0, 1.4)),
                          {"name": "Egg", "transform": at(0, 0.1), "active": False,
                           "children": [skeleton_obj("Normal", "%s/Egg/Egg.json" % SPINE, 0, 0, "daiji"),
                                        skeleton_obj("Ready", "%s/Egg/EggReady.json" % SPINE, 0, 0, "daiji", active=False)]}]}
@@ -319,7 +388,80 @@ def farm_canvas():
                 tip("SellTips", "拖到这里出售", 360, -560), tip("TreeHoleTips", "拖到树洞", 0, 220),
                 tip("OutTips", "拖出树洞", -360, 220),
                 ui_image("GuideEgg", "guide_hand", 0, 0, (120, 150), active=False),
+                guide_areas(),
                 ui_image("GoldTree", "gold_tree", -140, -260, (160, 60), anchor=(1, 1), active=True, text="0")]}
+
+
+# ---- tutorial -----------------------------------------------------------------------------------
+
+# The farm camera shows 80 canvas units per world unit, centred on the origin, when the farm opens.
+CANVAS_PER_UNIT = 80
+GUIDE_UNIT_FROM, GUIDE_UNIT_TO = (-2, 0), (2, 0)  # where "BreedGuideStart" places the two mantises
+
+
+def guide_area(name, world=None, size=(140, 140)):
+    """A see-through click area of a tutorial step: over a world point (a placed mantis's body) or,
+    without one, placed over its world sprite by the guide when the step shows."""
+    x, y = ((world[0] * CANVAS_PER_UNIT, (world[1] + 0.65) * CANVAS_PER_UNIT) if world else (0, 0))
+    return {"name": name, "active": False,
+            "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                     "position": [x, y], "size": list(size)},
+            "components": [{"class": "Image", "color": "#FFFFFF00", "raycastTarget": True}]}
+
+
+def guide_areas():
+    return {"name": "GuideAreas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                           "position": [0, 0], "size": [0, 0]},
+            "children": [guide_area("MoveFrom", GUIDE_UNIT_FROM), guide_area("MoveTo", GUIDE_UNIT_TO),
+                         guide_area("Gold"), guide_area("Nest"), guide_area("Tree"), guide_area("Hole")]}
+
+
+def guide_event(guide_id):
+    return [{"target": "", "component": "BreedScene", "method": guide_id[0], "arg": guide_id[1]}]
+
+
+def guide_step(guide_id, group, index, kind, **fields):
+    step = {"mGuideID": guide_id, "mGuideGroupID": group, "mGuideInx": index, "mGuideType": kind}
+    for key, value in fields.items():
+        step[key] = value
+    return step
+
+
+def farm_guide():
+    """The farm's tutorial steps: pairing (101), gold (102), the first egg (103), the intruder (104),
+    selling (105), and the farm steps of the canteen (106) and the hero draw (108). Taps on the gold,
+    the nest and the intruder reach the world through the hole: those steps wait for the farm's
+    moment and have no click handler."""
+    start = lambda i: guide_event(("StartGuideEvent", i))
+    end = lambda i: guide_event(("EndGuideEvent", i))
+    area = "FarmCanvas/GuideAreas/"
+    click, draw, dialogue, custom = 0, 1, 2, 3
+    steps = [
+        guide_step("G101_1", 101, 1, dialogue, mOnGuideStart=start("BreedGuideStart"), mGuideTipsPosition=2),
+        guide_step("G101_2", 101, 2, draw, mOnGuideStart=start("BreedGuideMoveTogether"),
+                   mOnGuideEnd=end("FinishMoveTogether"), mClickImage=area + "MoveFrom", mDrawStart=area + "MoveFrom",
+                   mDrawEnd=area + "MoveTo", mIsTempArea=True, mEnablePass=True, mFinishedCommand=2,
+                   mGuideTipsPosition=0),
+        guide_step("G101_3", 101, 3, custom, mFinishedCommand=10, mOnGuideEnd=end("FinsihBreed"), mGuideTipsPosition=0),
+        guide_step("G102_1", 102, 1, dialogue, mTriggerCommand=1, mOnGuideStart=start("BreedGoldStart"),
+                   mGuideTipsPosition=2),
+        guide_step("G102_2", 102, 2, click, mOnGuideStart=start("BreedPickStart"), mOnGuideEnd=end("BreedGoldFinish"),
+                   mClickImage=area + "Gold", mIsTempArea=True, mSceneFixSpriteRenderer="World/GuideGold/GuideSpot",
+                   mFinishedCommand=3, mDelayTime=0.5, mGuideTipsPosition=0),
+        guide_step("G103_1", 103, 1, click, mTriggerCommand=4, mOnGuideStart=start("BreedClickEgg"),
+                   mClickImage=area + "Nest", mIsTempArea=True, mSceneFixSpriteRenderer="World/Nest0/GuideSpot",
+                   mFinishedCommand=12, mGuideTipsPosition=2),
+        guide_step("G104_1", 104, 1, dialogue, mTriggerCommand=8, mOnGuideStart=start("GuideBeginRuqin"),
+                   mGuideTipsPosition=0),
+        guide_step("G104_2", 104, 2, custom, mOnGuideStart=start("WaitAttackBoss"), mOnGuideEnd=end("FinsihAttack"),
+                   mFinishedCommand=9, mGuideTipsPosition=0),
+        guide_step("G105_1", 105, 1, dialogue, mTriggerCommand=11, mGuideTipsPosition=1),
+        guide_step("G106_1", 106, 1, click, mOnGuideEnd=end("ClickShanDong"), mClickImage=area + "Tree",
+                   mIsTempArea=True, mSceneFixSpriteRenderer="World/TreeCenter/GuideSpot", mGuideTipsPosition=2),
+        guide_step("G108_2", 108, 2, click, mOnGuideEnd=end("ClickShenPin"), mClickImage=area + "Hole",
+                   mIsTempArea=True, mSceneFixSpriteRenderer="World/Hole/GuideSpot", mDelayTime=1.0, mGuideTipsPosition=0),
+    ]
+    return {"class": "GuideCtrl", "mGuideList": steps}
 
 
 def farm():
@@ -327,7 +469,8 @@ def farm():
         sprite_obj("FarmField", "field", (13.5, 24), 0, -12, pivot=(0.5, 0.0), order=-100),
         sprite_obj("HoleField", "hole_field", (13.5, 24), 16, -12, pivot=(0.5, 0.0), order=-100),
         sprite_obj("Tree", "tree", (5.2, 7.0), 0, 3.5, order=-50),
-        touchable(sprite_obj("Hole", "hole", (4.0, 3.0), 16, -1, order=-50), "BreedHoleComponent", (0, 1.5), (4.0, 3.0)),
+        dict(touchable(sprite_obj("Hole", "hole", (4.0, 3.0), 16, -1, order=-50), "BreedHoleComponent", (0, 1.5), (4.0, 3.0)),
+             children=[guide_spot(0, 1.5, (4.0, 3.0))]),
         sprite_obj("LockTree", "lock", (1.2, 1.4), 1.8, 6.5, active=False),
         sprite_obj("LockCave", "lock", (1.2, 1.4), 16, 1.5, active=False),
         sprite_obj("Warning", "warning", (2.0, 1.8), 0, 8, active=False, order=50),
@@ -344,6 +487,7 @@ def farm():
         sprite_obj("ChrysalisBlack", "chrysalis_black", (13.5, 24), 16, -12, active=False, order=40),
         building("HpBuilding", 1, "flower", 4.5, -1.6, "Water"),
         building("AttackBuilding", 2, "stake", -4.5, -1.6, "Hit"),
+        statue(),
     ] + [nest(i, x, y) for i, (x, y) in enumerate(NESTS)] + [
         marker(n, x, y) for n, x, y in [
             ("BgLeft", -7, 0), ("BgRight", 23, 0), ("BgDown", 0, -12), ("BgUp", 0, 12),
@@ -353,10 +497,12 @@ def farm():
             ("ButterflyWait", -5, 6), ("MuZhuangTarget", -4.5, -2), ("FlowerTarget", 4.5, -2),
             ("SellCenter", 5, -10), ("HoleCenter", 16, 0), ("OutCenter", 11, 0), ("FoodStart", 0, -10.5)]] + [
         # The tree's crown takes the tap, above the nests in front of its trunk.
-        touchable(marker("TreeCenter", 0, 0), "BreedTreeComponent", (0, 8.5), (5.2, 4.0)),
+        dict(touchable(marker("TreeCenter", 0, 0), "BreedTreeComponent", (0, 8.5), (5.2, 4.0)),
+             children=[guide_spot(0, 8.5, (5.2, 4.0))]),
         # The tutorial's markers in the world: the hand is moved onto the coin, the ring and the arrow
         # show where the placed mantises meet.
-        sprite_obj("GuideGold", "guide_hand", (1.0, 1.25), 0, 0, active=False, pivot=(0.3, 0.0), order=60),
+        dict(sprite_obj("GuideGold", "guide_hand", (1.0, 1.25), 0, 0, active=False, pivot=(0.3, 0.0), order=60),
+             children=[guide_spot(0, 0.35, (1.0, 1.0))]),
         sprite_obj("GuideMoveTarget", "guide_target", (2.0, 1.2), 2, 0, active=False, pivot=(0.5, 0.5), order=-10),
         sprite_obj("GuideMoveLine", "guide_arrow", (3.0, 0.6), 0, 0.8, active=False, pivot=(0.5, 0.5), order=60)]
     scene = {"class": "BreedScene",
@@ -391,7 +537,7 @@ def farm():
              "mChrysalisOpenAni": "World/ChrysalisOpen", "mChrysalisBlackObject": "World/ChrysalisBlack",
              "mTextGoldTree": "FarmCanvas/GoldTree/Text"}
     write_json(SCENE + "/BreedScene.prefab", {
-        "name": "BreedScene", "components": [scene],
+        "name": "BreedScene", "components": [scene, farm_guide()],
         "children": [{"name": "FarmCamera", "transform": at(0, 0, -135),
                       "components": [{"class": "Camera", "orthographicSize": 12}]},
                      {"name": "World", "children": world + [{"name": "Units"}]},

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the main screen's heads-up layer: the template UI/Main/MainHud.prefab (top bar, feature
 column with red dots, tree-hole and warehouse counters, normal and hero layouts, bottom bar with lock
-badges, hidden GM buttons), the flying egg with its skeleton and the sprites of the ui_main atlas.
+badges, hidden GM buttons, the statue's tap area, the main quest and the hero area's buttons), the
+flying egg with its skeleton, the main quest dialog and the sprites of the ui_main and ui_hudextra
+atlases.
 Run from the repository root, then rebuild the asset index:
     python3 tools/hudart/make-hud-art.py && build/release/tools/asset_index/asset-index assets/Game
 """
@@ -79,7 +81,12 @@ def atlas_sprites():
                                                        '<text x="60" y="78" font-size="48" text-anchor="middle" fill="#FFFFFF" font-weight="bold">变</text>'),
                 "btn_zhujiemian_baoxiang": svg(120, 120, '<rect x="12" y="40" width="96" height="68" rx="10" fill="#C8842A" stroke="#5A3A10" stroke-width="6"/>'
                                                          '<path d="M12 56 Q60 6 108 56 Z" fill="#E8A040" stroke="#5A3A10" stroke-width="6"/>'
-                                                         '<rect x="50" y="56" width="20" height="26" rx="4" fill="#FFE070"/>')})
+                                                         '<rect x="50" y="56" width="20" height="26" rx="4" fill="#FFE070"/>'),
+                # The training-event button: a dumbbell on a green badge.
+                "btn_zhujiemian_shijian": svg(120, 120, '<circle cx="60" cy="60" r="54" fill="#4FB08A" stroke="#1F5A40" stroke-width="6"/>'
+                                                        '<rect x="30" y="55" width="60" height="10" fill="#FFFFFF"/>'
+                                                        '<rect x="20" y="38" width="14" height="44" rx="4" fill="#FFFFFF"/>'
+                                                        '<rect x="86" y="38" width="14" height="44" rx="4" fill="#FFFFFF"/>')})
     return s
 
 
@@ -189,7 +196,16 @@ def normal_layout():
         node("Box", (0, 20), (110, 110), [image(RES + "btn_zhujiemian_baoxiang.png", raycast=True),
                                           button("", target="Normal/WindfallOfFortune", component="WindfallOfFortune")], active=False),
         node("Time", (0, -60), (160, 40), [text("", 26, WHITE)])])
-    return node("Normal", (0, 0), (0, 0), [], feature_column() + [warehouse, tree, crazy, box],
+    # Shown only while events wait; the whole widget stays active so its checks keep running.
+    event = node("MainEvent", (440, -130), (140, 160), [{"class": "MainEvent", "root": "Normal/MainEvent/Root",
+                                                        "mEventNum": "Normal/MainEvent/Root/Count/Value"}], [
+        node("Root", (0, 0), (140, 160), [], [
+            node("Icon", (0, 10), (110, 110), [image(RES + "btn_zhujiemian_shijian.png", raycast=True),
+                                               button("", target="Normal/MainEvent", component="MainEvent")]),
+            node("Caption", (0, -62), (160, 40), [text("训练", 28, WHITE)]),
+            node("Count", (46, 46), (48, 40), [image(RES + "img_hongdian.png")], [node("Value", (0, 0), (48, 40), [text("0", 26, WHITE)])])],
+             active=False)])
+    return node("Normal", (0, 0), (0, 0), [], feature_column() + [warehouse, tree, crazy, box, event],
                 rect={"anchorMin": [0, 0], "anchorMax": [1, 1]})
 
 
@@ -238,12 +254,19 @@ def write_hud():
         b["rect"]["position"] = [440, 200 - i * 140]
         if b["name"] == "GMBoss":
             b["components"] = [c for c in b["components"] if c["class"] != "Button"] + [{"class": "Button"}]
+    # The bottom bar's tutorial steps: to the first battle (13) and to the hero area (108).
+    guide = {"class": "GuideCtrl", "mGuideList": [
+        {"mGuideID": "G13_1", "mGuideGroupID": 13, "mGuideInx": 1, "mGuideType": 0, "mClickImage": "Down/Chapter",
+         "mDelayTime": 0.5, "mGuideTipsPosition": 1},
+        {"mGuideID": "G108_1", "mGuideGroupID": 108, "mGuideInx": 1, "mGuideType": 0,
+         "mClickImage": "Down/MantisHero", "mDelayTime": 0.5, "mGuideTipsPosition": 1}]}
     hud = {"name": "MainHud", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-           "components": [{"class": "Canvas", "sortingOrder": -5}, fields],
+           "components": [{"class": "Canvas", "sortingOrder": -5}, fields, guide],
            "children": [normal_layout(),
-                        node("Hero", (0, 0), (0, 0), [], [node("Title", (0, 700), (600, 70), [text("英雄螳螂区", 40, WHITE)])],
+                        node("Hero", (0, 0), (0, 0), [], [node("Title", (0, 700), (600, 70), [text("英雄螳螂区", 40, WHITE)]),
+                                                          hero_controls()],
                              rect={"anchorMin": [0, 0], "anchorMax": [1, 1]}, active=False),
-                        top_bar(), bottom_bar(),
+                        statue_widget(), main_quest_widget(), top_bar(), bottom_bar(),
                         node("GM", (0, 0), (0, 0), [], gm, rect={"anchorMin": [0, 0], "anchorMax": [1, 1]})]}
     write_json("UI/Main/MainHud.prefab", hud)
     egg = {"name": "FlyEgg", "rect": {"position": [0, 0], "size": [100, 130]},
@@ -415,6 +438,19 @@ def write_gm_dialog():
     write_json("Dialog/GMTool/GMPropsListDialog.prefab", dialog)
 
 
+def write_test_scene():
+    """The testers' scene widget: three buttons over a plain backdrop, drawn below the dialogs."""
+    buttons = [eggart.label_button(name, (0, 200 - i * 200), (480, 130), arg, caption)
+               for i, (name, arg, caption) in enumerate((("OpenDialog", "openDialog", "添加延迟UI"),
+                                                         ("MyMantis", "myMantis", "我的螳螂"),
+                                                         ("Close", "close", "返回主场景")))]
+    scene = {"name": "TestSceneDialog", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+             "components": [{"class": "Canvas", "sortingOrder": -10}, {"class": "TestSceneDialog"}],
+             "children": [node("Backdrop", (0, 0), (0, 0), [image(color="#3A2A18FF")], rect={"anchorMin": [0, 0], "anchorMax": [1, 1]}),
+                          node("Title", (0, 600), (800, 100), [text("GM测试场景", 60, WHITE)])] + buttons}
+    write_json("Dialog/GMTool/TestSceneDialog.prefab", scene)
+
+
 def write_hang_up_dialog():
     fields = {"class": "HangUpDialog", "mRemainTxt": "Panel/Remain", "mDownTimeTxt": "Panel/Time/Value",
               "mGoodItemPrefab": "UI/Main/GoodsItem.prefab", "mRewardParentTran": "Panel/Rewards", "mAdsObject": "Panel/MultGet"}
@@ -430,8 +466,112 @@ def write_hang_up_dialog():
     write_json("Dialog/HangUpDialog/HangUpDialog.prefab", dialog)
 
 
+# ---- statue, main quest and hero area -------------------------------------------------------------
+
+EXTRA_ATLAS = "SpriteAtlas/ui_hudextra"
+EXTRA = "UI/HudExtra/Res/"
+QUEST_HAND = "UI/HudExtra/QuestHand.controller"
+# The statue's tap area covers the farm's statue (its size in world units × 80 canvas units).
+STATUE_TAP = (192, 272)
+QUEST_BAR = (440, 26)
+
+
+def write_extra_atlas():
+    sprites = {"img_renwu_di": svg(640, 110, '<rect x="3" y="3" width="634" height="104" rx="26" fill="#3A2A18C8" stroke="#C89850" stroke-width="5"/>'),
+               "img_renwu_tubiao": svg(80, 80, '<rect x="14" y="8" width="52" height="64" rx="6" fill="#F7E6C0" stroke="#8A6A40" stroke-width="5"/>'
+                                               '<path d="M24 26 H56 M24 40 H56 M24 54 H46" stroke="#8A6A40" stroke-width="5"/>'),
+               "img_renwu_jindu_di": svg(440, 26, '<rect x="1" y="1" width="438" height="24" rx="12" fill="#00000090" stroke="#6A5030" stroke-width="2"/>'),
+               "img_renwu_jindu": svg(440, 26, '<rect x="0" y="0" width="440" height="26" rx="13" fill="#8FD45A"/>'
+                                               '<rect x="8" y="4" width="424" height="7" rx="3" fill="#FFFFFF70"/>'),
+               "img_renwu_wancheng": svg(96, 64, '<rect x="4" y="4" width="88" height="56" rx="12" fill="#F03030" stroke="#FFFFFF" stroke-width="4"/>'
+                                                 '<text x="48" y="44" font-size="28" text-anchor="middle" fill="#FFFFFF" font-weight="bold">完成</text>'),
+               "btn_yingxiong_fanhui": svg(150, 100, '<rect x="4" y="4" width="142" height="92" rx="24" fill="#6A8AC0" stroke="#2A3A60" stroke-width="6"/>'
+                                                     '<path d="M34 50 L66 24 L66 40 H112 V60 H66 V76 Z" fill="#FFFFFF"/>'),
+               "btn_yingxiong_liebiao": svg(150, 150, '<circle cx="75" cy="75" r="68" fill="#E0A030" stroke="#6A4010" stroke-width="6"/>'
+                                                      '<rect x="40" y="44" width="70" height="12" rx="5" fill="#FFFFFF"/>'
+                                                      '<rect x="40" y="70" width="70" height="12" rx="5" fill="#FFFFFF"/>'
+                                                      '<rect x="40" y="96" width="70" height="12" rx="5" fill="#FFFFFF"/>'),
+               "img_yingxiong_chongjian": svg(300, 70, '<rect x="3" y="3" width="294" height="64" rx="32" fill="#000000A0" stroke="#D9B8F0" stroke-width="4"/>'
+                                                       '<ellipse cx="40" cy="35" rx="18" ry="26" fill="#D9B8F0" stroke="#7A5A9A" stroke-width="4"/>')}
+    write_named_atlas(EXTRA_ATLAS, sprites)
+    # The hint hand taps in a loop: it shrinks a little over each 0.8 s and starts again.
+    write_json(QUEST_HAND, {"default": "ClickLoop",
+                            "states": [{"name": "ClickLoop", "length": 0.8, "loop": True, "scale": 0.85}]})
+
+
+def statue_widget():
+    """The tap area over the farm's statue (pinned at start) with the handbook's red dot, and the
+    picture of a won shard, which flies into its slot."""
+    tap = node("Click", (0, 0), STATUE_TAP, [image(color="#00000000", raycast=True),
+                                             button("StatusClick", target="Statue", component="StatueCtr")],
+               [red_dot("Statue/Click", 5, (80, 120))])
+    flying = node("Flying", (0, 200), (90, 90), [image("Common/ImageRes/Props/Icon_Shard_1_1.png")], active=False)
+    return node("Statue", (0, 0), (0, 0), [{"class": "StatueCtr", "mStatueClickObj": "Statue/Click", "mStatueImg": "Statue/Flying"}],
+                [tap, flying], rect={"anchorMin": [0, 0], "anchorMax": [1, 1]})
+
+
+def quest_bar(size, value_size):
+    """A bar whose fill grows from the left, with its progress text over it."""
+    w, h = size
+    return node("Bar", (0, 0), size, [image(EXTRA + "img_renwu_jindu_di.png")], [
+        node("Fill", (0, 0), size, [image(EXTRA + "img_renwu_jindu.png")],
+             rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5]}),
+        node("Value", (0, 0), (w, h + 10), [text("0/1", value_size, WHITE)])])
+
+
+def main_quest_widget():
+    fields = {"class": "MainQuest", "_QuestDes": "MainQuest/Des", "_QuestNum": "MainQuest/Bar/Value",
+              "_Progress": "MainQuest/Bar/Fill", "_Complete": "MainQuest/Complete", "mGuideAnimator": "MainQuest/Hand"}
+    bar = quest_bar(QUEST_BAR, 22)
+    bar["rect"]["position"] = [-10, -24]
+    hand = node("Hand", (240, -40), (110, 140), [image("UI/Guide/hand.svg"), {"class": "Animator", "controller": QUEST_HAND}],
+                active=False)
+    return node("MainQuest", (0, -640), (640, 110), [fields, image(EXTRA + "img_renwu_di.png", raycast=True),
+                                                     button("", target="MainQuest", component="MainQuest")], [
+        node("Icon", (-270, 0), (80, 80), [image(EXTRA + "img_renwu_tubiao.png")]),
+        node("Des", (-10, 20), (440, 44), [text("", 30, WHITE, "MiddleLeft")]),
+        bar,
+        node("Complete", (262, 0), (96, 64), [image(EXTRA + "img_renwu_wancheng.png")], active=False),
+        hand])
+
+
+def hero_controls():
+    """The hero area's way back, its hero list, and the cocoon's label with its red dot."""
+    path = "Hero/Controls"
+    def hero_button(name, arg, pos, size, sprite, caption):
+        return node(name, pos, size, [image(EXTRA + sprite, raycast=True), button(arg, target=path, component="HeroMantisSceneUICtr")],
+                    [node("Caption", (0, -size[1] / 2 - 22), (200, 40), [text(caption, 28, WHITE)])])
+    cocoon = node("GetMantis", (0, -180), (300, 70), [image(EXTRA + "img_yingxiong_chongjian.png", raycast=True),
+                                                     button("GetMantis", target=path, component="HeroMantisSceneUICtr")],
+                  [node("Caption", (20, 0), (220, 60), [text("神秘虫茧", 32, WHITE)]),
+                   red_dot(path + "/GetMantis", 13, (140, 28))])
+    return node("Controls", (0, 0), (0, 0), [{"class": "HeroMantisSceneUICtr", "mCloseHideObj": path + "/Close",
+                                             "mLieBiaoHideObj": path + "/LieBiao"}], [
+        hero_button("Close", "Close", (-420, 690), (150, 100), "btn_yingxiong_fanhui.png", "返回"),
+        hero_button("LieBiao", "HeroMantisDialog", (-420, 500), (150, 150), "btn_yingxiong_liebiao.png", "英雄列表"),
+        cocoon], rect={"anchorMin": [0, 0], "anchorMax": [1, 1]})
+
+
+def write_main_quest_dialog():
+    fields = {"class": "MainQuestDialog", "_QuestDes": "Panel/Des", "_QuestProgress": "Panel/Bar/Value",
+              "_Progress": "Panel/Bar/Fill", "_ReceiveButton": "Panel/Receive", "_GoButton": "Panel/Go",
+              "_PropPrefab": "UI/Main/GoodsItem.prefab", "_PrfabParent": "Panel/Rewards"}
+    bar = quest_bar((600, 40), 28)
+    bar["rect"]["position"] = [0, -110]
+    dialog = popup("MainQuestDialog", fields, (900, 860), "主线任务", [
+        node("Des", (0, 250), (780, 80), [text("", 38)]),
+        node("RewardTitle", (0, 170), (400, 50), [text("任务奖励", 32, "#8A7A60FF")]),
+        node("Rewards", (0, 50), (700, 160), [{"class": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter"}]),
+        bar,
+        eggart.label_button("Go", (0, -260), (320, 110), "Go", "前往"),
+        eggart.label_button("Receive", (0, -260), (320, 110), "Receive", "领取"),
+        eggart.label_button("Close", (380, 360), (90, 90), "close", "X", "Common/ImageBest/btn_tongyong_anniu5.png")])
+    write_json("Dialog/MainQuest/MainQuestDialog.prefab", dialog)
+
+
 if __name__ == "__main__":
     write_gm_dialog()
+    write_test_scene()
     write_offer_art()
     write_offer_dialogs()
     write_hang_up_dialog()
@@ -440,4 +580,6 @@ if __name__ == "__main__":
     write_small_dialogs()
     write_atlas()
     write_egg_skeleton()
+    write_extra_atlas()
+    write_main_quest_dialog()
     write_hud()

@@ -156,7 +156,7 @@ def template(mod):
               "mHpBarObject": "HpBar", "mHpBarValue1": "HpBar/Fill", "mHpBarValue2": "HpBar/Trail",
               "mHpBarObjectCanvasGroup": "HpBar", "mTalkObject": "UnitCanvas/Talk",
               "mTalkObjectCanvasGroup": "UnitCanvas/Talk", "mTextTalk": "UnitCanvas/Talk/Text",
-              "mBreedMantisComponent": "Press", "mBattlePositionControllComponent": "Drag",
+              "mBreedMantisComponent": "Press", "mBattlePositionControllComponent": "",
               "mUnitCanvasComponent": "UnitCanvas"}
     if mod not in BOSS_SPRITES and mod not in FARM_CREATURES:
         config["mSkeletonMecanim"] = "Body"
@@ -165,14 +165,15 @@ def template(mod):
     press = {"name": "Press", "components": [{"class": "BreedMantisComponent"}]}
     if mod in FARM_CREATURES:
         press["active"] = False
-    children = [body(mod), press,
-                {"name": "Drag", "components": [{"class": "BattlePositionControllComponent"}]},
-                hp_bar(1.3 if mod == "Mantis" else 1.8), unit_canvas(height)]
+    children = [body(mod), press, hp_bar(1.3 if mod == "Mantis" else 1.8), unit_canvas(height)]
     if mod == "DuJiaoXian":
         config["mKuangBaoObject"] = "KuangBao"
         children.append(boost_marker(height))
+    # The line-up drag handler sits with the hit shape, since presses go to the shape's object and up.
+    # It comes first: the config's untyped reference "" takes the root's first component.
     return {"name": mod,
-            "components": [config, {"class": "BoxCollider2D", "offset": [0, height / 2], "size": [width, height]}],
+            "components": [{"class": "BattlePositionControllComponent"}, config,
+                           {"class": "BoxCollider2D", "offset": [0, height / 2], "size": [width, height]}],
             "children": children}
 
 

@@ -33,12 +33,13 @@ class BattleManager : public BattleManagerBase {
 
     BattleSceneHost* GetSceneHost() const override { return mScene.Get(); }
     float GetLineDisAdditionBaseDis() const override;
-    void ShowDamage(BattleUnitObjectData& target, int damage, bool isCrit) override;
 
     // Unit creation (the blank records the scene fills, and summons).
     BattleUnitObjectData* CreatePlayerData();
     BattleUnitObjectData* CreateEnemyData();
-    // "Creater" (BattleUnitObjectData*), "EnemyId" (string), "Position" (engine::Vector3).
+    // "Creater" (BattleUnitObjectData*), "EnemyId" (string), "Position" (engine::Vector3): a unit of
+    // the creator's camp, cell and values. A wave's spawn has no "Creater": an enemy with its row's
+    // values at "ChapterValueScale" (float).
     BattleUnitObjectData* CreateEnemyDataByConfig(const std::map<std::string, std::any>& config);
     void CreateEnemyUnitByConfig(const std::map<std::string, std::any>& config) override;
     void CreateEnemyUnit();

@@ -1,11 +1,13 @@
 #include "battle/manager/BattleManagerBase.h"
 
 #include "battle/scenes/BattlePositionControllComponent.h"
+#include "battle/scenes/BattleShowInfoManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleExecution.h"
 #include "battle/units/BattleHeroObjectData.h"
 #include "battle/units/BattlePlayerObjectData.h"
 #include "battle/units/BattleSceneHost.h"
+#include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/EventComponent.h"
@@ -78,6 +80,7 @@ void BattleManagerBase::ResetForBattle() {
     mTimeScale = 1;
     mBattleState = BattleState::BATTLE_START;
     mBattlefieldExecutionList.clear();
+    mBattlefieldSkillList.clear();
     mBattlefieldEffectDataList.clear();
     mBattleWaveDataList.clear();
     mBattleObjectList.clear();
@@ -242,6 +245,10 @@ void BattleManagerBase::InitBattleStart() {
 void BattleManagerBase::GameOver() {
     mIsGameOver = true;
     if (BattleSceneHost* host = GetSceneHost()) host->PauseScene();
+}
+
+void BattleManagerBase::ShowDamage(BattleUnitObjectData& target, int damage, bool isCrit) {
+    BattleShowInfoManager::ShowDamage(target.GetBattleBaseObjectUnit(), damage, isCrit);
 }
 
 void BattleManagerBase::AddDpsParameter(const std::string& name, int num) {

@@ -16,6 +16,7 @@
 #include "engine/core/OrderedMap.h"
 
 class BattleExecution;
+class BattleSkillData;
 class BattleUnitConfig;
 class BattlePlayerObjectData;
 class BattleUnitObjectData;
@@ -84,6 +85,8 @@ class BattleManagerBase : public BattleWorld {
     void GameOver();
     void GameFinish() { mIsGameFinish = true; }
     void AddDpsParameter(const std::string& name, int num) override;
+    // The damage number over the hurt unit, from the running battle's own stage.
+    void ShowDamage(BattleUnitObjectData& target, int damage, bool isCrit) override;
     void HideAllUnit(const BattleBaseObjectData* notData);
     void CancelHideAllUnit();
     void KillAllEnemy();
@@ -99,6 +102,27 @@ class BattleManagerBase : public BattleWorld {
     void BattleRebirth() {}
     void SaveBattleInfo() {}
     void BattleFailed() {}
+
+    // The wave driver: waits between waves, starts the next when the current one is done, steps
+    // every wave. Nothing in the game adds a wave; the lists stay empty in every shipped battle.
+    void BattleProcessUpdate(float time);
+    // The current wave is done (its length reached, or all its executions finished and no enemy
+    // left); a "Boss" wave never moves on by itself.
+    bool IsNeedStartNextWave() const;
+    void StartNextWave();
+    // The last wave of that number; null when none.
+    BattleWaveData* GetWaveDataById(int id) const;
+    BattleWaveData* GetCurWaveData() const { return GetWaveDataById(mCurWave); }
+    BattleWaveData* GetNextWaveData() const { return GetWaveDataById(mCurWave + 1); }
+    bool IsLastWave() const { return mCurWave == mMaxWave; }
+    // Every returnable effect on the field starts its way back.
+    void RecoverAllReward();
+    // Battlefield effects: a per-unit record, or a skill execution run for the battle by an owner
+    // outside the object list. Nothing in the game adds one.
+    void AddBattlefieldEffectById(const std::string& id);
+    void AddBattlefieldEffect(std::unique_ptr<BattlefieldEffectData> data);
+    BattleUnitObjectData* GetBattlefieldUnit(const BattlefieldEffectData& data);
+    void AddBattlefieldExecution(std::unique_ptr<BattleExecution> e);
 
     BattleUnitObjectData* InitBattleHeroData();
     void ClearAllPlayer();
@@ -184,6 +208,9 @@ class BattleManagerBase : public BattleWorld {
 
   private:
     void RemoveInactiveObjects();
+    static constexpr float kWaitNextWaveTime = 1.5f;
+    // The skills of the battlefield executions, kept until the next Init.
+    std::vector<std::unique_ptr<BattleSkillData>> mBattlefieldSkillList;
     // Every record of the battle, listed or not, until the next Init.
     std::vector<std::unique_ptr<BattleBaseObjectData>> mOwnedObjects;
 };

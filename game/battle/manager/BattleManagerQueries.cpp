@@ -3,7 +3,6 @@
 
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattleConfigData.h"
-#include "battle/scenes/BattleShowInfoManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "framework/Log.h"
 #include "model/BattleMantisInfo.h"
+#include "model/MantisAttributes.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
 
@@ -20,6 +20,14 @@ template <typename T>
 const T* Get(const std::map<std::string, std::any>& config, const std::string& key) {
     const auto it = config.find(key);
     return it == config.end() ? nullptr : std::any_cast<T>(&it->second);
+}
+
+// A wave enemy's values: its enemy row's, hp and attack at the chapter's scale.
+void SetWaveEnemyValues(BattleMantisInfo& info, const Static_Enemy_t& row, float scale) {
+    info.attributes[MantisAttributes::MaxHp] = scale * static_cast<float>(row.HP);
+    info.attributes[MantisAttributes::Attack] = scale * static_cast<float>(row.ATK);
+    info.attributes[MantisAttributes::MoveSpeed] = static_cast<float>(row.MSPD);
+    info.attributes[MantisAttributes::AttackSpeed] = static_cast<float>(row.ASPD);
 }
 
 }  // namespace
@@ -36,8 +44,10 @@ BattleUnitObjectData* BattleManager::CreateEnemyDataByConfig(const std::map<std:
     BattleUnitObjectData* const* creatorSlot = Get<BattleUnitObjectData*>(config, "Creater");
     const std::string* enemyId = Get<std::string>(config, "EnemyId");
     const engine::Vector3* position = Get<engine::Vector3>(config, "Position");
+    // A wave's spawn names no creator; a summon must name a living one.
+    const bool waveSpawn = !config.contains("Creater");
     BattleUnitObjectData* creator = creatorSlot ? *creatorSlot : nullptr;
-    if (!creator || !enemyId || !position) {
+    if ((!creator && !waveSpawn) || !enemyId || !position) {
         Log::Error("召唤配置不完整");
         return nullptr;
     }
@@ -45,14 +55,18 @@ BattleUnitObjectData* BattleManager::CreateEnemyDataByConfig(const std::map<std:
     unit->mUnitId = *enemyId;
     unit->Init();
     unit->mBaseType = BattleBaseObjectType::UNIT;
-    unit->mCampType = creator->mCampType;
+    unit->mCampType = creator ? creator->mCampType : BattleObjectCampType::ENEMY;
     unit->DealAllBattlefielsEffect();
     const auto* row = StaticDataInterface::Enemy.GetEnemy(unit->mUnitId);
     auto info = std::make_shared<BattleMantisInfo>();
-    if (creator->mBattleMantisInfo) {
+    if (creator && creator->mBattleMantisInfo) {
         info->px = creator->mBattleMantisInfo->px;
         info->py = creator->mBattleMantisInfo->py;
         info->attributes = creator->mBattleMantisInfo->attributes;
+    }
+    if (!creator && row) {
+        const float* scale = Get<float>(config, "ChapterValueScale");
+        SetWaveEnemyValues(*info, *row, scale ? *scale : 1.0f);
     }
     info->isBoss = true;
     info->baseAttack = "NormalAttack";
@@ -120,10 +134,6 @@ void BattleManager::SetAllUnitTypePaint(bool key) const {
 
 float BattleManager::GetLineDisAdditionBaseDis() const {
     return BattleConfigData::LineDisAdditionBaseDis();
-}
-
-void BattleManager::ShowDamage(BattleUnitObjectData& target, int damage, bool isCrit) {
-    BattleShowInfoManager::ShowDamage(target.GetBattleBaseObjectUnit(), damage, isCrit);
 }
 
 std::pair<int, int> BattleManager::GetFreeFormationPos() const {

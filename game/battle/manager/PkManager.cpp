@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/manager/BattleManager.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "engine/core/Resettable.h"
 #include "framework/Constant.h"
@@ -66,6 +67,9 @@ void PkManager::OpenPkScene(const BattleChapterData& battleData) {
 }
 
 void PkManager::Init() {
+    // The chapter manager serves the duel's projectiles, summons, buffs and skill keys, also when
+    // no chapter battle has been played yet.
+    if (!Bound(Slot::Chapter)) Bind(Slot::Chapter, &BattleManager::Instance());
     ResetForBattle();
     mIsAutoFight = false;
     Bind(Slot::Duel, this);

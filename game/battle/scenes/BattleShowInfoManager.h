@@ -8,6 +8,7 @@
 #include "framework/CustomBehaviour.h"
 
 class BattleBaseObjectUnit;
+class BattleSceneHost;
 namespace engine {
 class Animator;
 class CanvasGroup;
@@ -35,6 +36,30 @@ class BattleShowInfoManager : public CustomBehaviour {
     void Awake() override;
     void OnDestroy() override;
     void MantisCarrerBtnClick(const std::string& name);
+
+    // The hit counter: "N HIT", coloured and scaled by the count, the bonus always "+0 %".
+    void ChangeHitPaintNum(int num);
+    // Shows the counter at scale 1 and pulses its number.
+    void AppearHitPaintNum();
+    // Fades and shrinks the counter from 0.5 s on, then hides it.
+    void DisappearHitPaintNum();
+    // The wave banner slides in from the right, stays, and slides out to the left.
+    void ShowWaveMsg(const std::string& s);
+    // The ace-skill banner: the name picture "Common/Skill/ace_name_" + name and the portrait slide
+    // in, the scene shakes, then both slide out. The scale argument is unused, as callers expect.
+    void AppearSkillPaintName(const std::string& name, float tarScale);
+    // The kill banner plays its skeleton's "animation" once.
+    void AppearKillPaintName(float tarScale);
+
+    // How the hit counter looks at a count: texts' and caption's colour, group scale, decoration.
+    struct HitLook {
+        engine::Color colour;
+        float scale = 1;
+        bool special = false;
+    };
+    static HitLook HitLookOf(int num);
+    static constexpr float kBannerMargin = 200;
+    static constexpr const char* kAceNameFolder = "Common/Skill/ace_name_";
 
     // The damage-number template key; the pool keys its copies by the template's object name.
     std::string mDamagePrefab;
@@ -68,6 +93,7 @@ class BattleShowInfoManager : public CustomBehaviour {
     engine::Handle<engine::Image> mUnlockSkillIcon;
 
   private:
+    static BattleSceneHost* SceneHost();
     void Show(BattleBaseObjectUnit& unit, int damage, bool crit);
     // The state of the next number: plain and R states alternate, starting plain.
     std::string NextDamageState(bool crit);

@@ -12,22 +12,6 @@
 #include "framework/RandomHelper.h"
 #include "model/GameFunction.h"
 
-namespace {
-
-const char* CampName(BattleObjectCampType camp) {
-    switch (camp) {
-        case BattleObjectCampType::PLAYER:
-            return "PLAYER";
-        case BattleObjectCampType::ENEMY:
-            return "ENEMY";
-        case BattleObjectCampType::NONE:
-            return "NONE";
-    }
-    return "";
-}
-
-}  // namespace
-
 const SkillConfig_NormalAttack& BattleCommonActionExecution::Config() const {
     return ConfigAs<SkillConfig_NormalAttack>();
 }
@@ -110,7 +94,7 @@ void BattleCommonActionExecution::UpdateAttackEffect(float time) {
 
 bool BattleCommonActionExecution::CheckHits() {
     if (!mCreater) return false;
-    Log::Debug(std::string("Creater.CampType === ") + CampName(mCreater->CampType()));
+    Log::Debug("Creater.CampType === " + CampTypeName(mCreater->CampType()));
     if (!Config().mIsOnlyAttackTarget) return HitAllInRange();
     HitLockOnTarget();
     return false;

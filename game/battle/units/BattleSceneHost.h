@@ -33,7 +33,12 @@ class BattleSceneHost : public CustomBehaviour {
     }
     // Steps every view in list order (views added meanwhile are stepped too), then destroys the
     // views marked for destruction (pooled ones go back to their pool).
-    void UpdateBattleUnits(float time);
+    void UpdateBattleUnits(float time) {
+        StepBattleUnits(time);
+        DestroyMarkedBattleUnits();
+    }
+    void StepBattleUnits(float time);
+    void DestroyMarkedBattleUnits();
 
     // The set-up record of the running battle; null when none is bound.
     virtual const BattleChapterData* GetCurBattleChapterData() const = 0;

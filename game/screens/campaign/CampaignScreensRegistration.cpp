@@ -18,6 +18,7 @@
 #include "screens/campaign/OccupyDialog.h"
 #include "screens/campaign/OccupyItem.h"
 #include "screens/campaign/OccupyMultItem.h"
+#include "screens/campaign/OneByOneDialog.h"
 #include "screens/campaign/Point.h"
 #include "screens/campaign/RoadCtr.h"
 
@@ -41,4 +42,5 @@ void CampaignScreensRegistration::Register() {
     engine::ComponentRegistry::Register<HeroMantisScrollView>("HeroMantisScrollView");
     engine::ComponentRegistry::Register<ChapterMantisItem>("ChapterMantisItem");
     engine::ComponentRegistry::Register<ChapterHeroMantisItem>("ChapterHeroMantisItem");
+    engine::ComponentRegistry::Register<OneByOneDialog>("OneByOneDialog");
 }

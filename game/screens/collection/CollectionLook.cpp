@@ -116,3 +116,13 @@ float CollectionLook::Attribute(const engine::OrderedMap<AttributeType, float>& 
     const auto it = attributes.find(type);
     return it == attributes.end() ? 0 : it->second;
 }
+
+SkillItemUI* CollectionLook::ShownIcon(const std::vector<engine::Handle<SkillItemUI>>& icons,
+                                       const std::string& id, const int* level) {
+    for (const engine::Handle<SkillItemUI>& handle : icons) {
+        SkillItemUI* icon = handle.Get();
+        if (!icon || !icon->GetGameObject()->IsActiveSelf() || icon->CurSkillID() != id) continue;
+        if (!level || icon->CurLevel() == *level) return icon;
+    }
+    return nullptr;
+}

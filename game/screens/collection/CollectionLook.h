@@ -65,6 +65,9 @@ class CollectionLook {
     // mark shows when there is none. Answers how many icons show a talent.
     static size_t ShowTalents(const std::vector<engine::Handle<SkillItemUI>>& icons, const TalentMap& talents,
                               const engine::Handle<engine::GameObject>& noTalentObj);
+    // The first shown icon of the talent, at the level when one is given; null when none.
+    static SkillItemUI* ShownIcon(const std::vector<engine::Handle<SkillItemUI>>& icons,
+                                  const std::string& id, const int* level);
     // The star tier star image i (from 0) shows for a star count: the count's tier, or one less
     // for the images beyond the count's remainder within its group of five.
     static int StarTierAt(int star, size_t i);

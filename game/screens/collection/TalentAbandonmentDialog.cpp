@@ -57,19 +57,11 @@ void TalentAbandonmentDialog::Start() {
     Look::SetText(mTalentDesTxt, StaticDataInterface::Talent.GetTalentDescription(first.Id, first.level));
 }
 
-SkillItemUI* TalentAbandonmentDialog::FirstIcon(const std::string& id, const int* level) const {
-    for (const engine::Handle<SkillItemUI>& handle : mSkillItemUis) {
-        SkillItemUI* icon = handle.Get();
-        if (!icon || !icon->GetGameObject()->IsActiveSelf() || icon->CurSkillID() != id) continue;
-        if (!level || icon->CurLevel() == *level) return icon;
-    }
-    return nullptr;
-}
-
 void TalentAbandonmentDialog::ClickCallBack(const std::string& id, int level) {
-    if (SkillItemUI* previous = FirstIcon(mCurChoosetTalentID, nullptr)) previous->SetLight(false);
+    if (SkillItemUI* previous = Look::ShownIcon(mSkillItemUis, mCurChoosetTalentID, nullptr))
+        previous->SetLight(false);
     mCurChoosetTalentID = id;
-    if (SkillItemUI* chosen = FirstIcon(id, &level)) chosen->SetLight(true);
+    if (SkillItemUI* chosen = Look::ShownIcon(mSkillItemUis, id, &level)) chosen->SetLight(true);
     Look::SetText(mTalentDesTxt, StaticDataInterface::Talent.GetTalentDescription(id, level));
 }
 

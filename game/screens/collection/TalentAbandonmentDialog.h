@@ -34,6 +34,5 @@ class TalentAbandonmentDialog : public BaseDialog {
     TalentInfo mOldChooseTalentInfo;
 
   private:
-    SkillItemUI* FirstIcon(const std::string& id, const int* level) const;
     void ThrowTalent();
 };

@@ -8,6 +8,7 @@
 #include "screens/daily/DrawCardMsgDialog.h"
 #include "screens/daily/EnvironmentalUPDialog.h"
 #include "screens/daily/EnvironmentalUPItem.h"
+#include "screens/daily/MarketDialog.h"
 #include "screens/daily/SanYuanGuiDongDialog.h"
 #include "screens/daily/SevenDayTaskDialog.h"
 #include "screens/daily/SevenDayTaskItem.h"
@@ -31,4 +32,5 @@ void DailyScreensRegistration::Register() {
     engine::ComponentRegistry::Register<WanItem>("WanItem");
     engine::ComponentRegistry::Register<DrawCardDialog>("DrawCardDialog");
     engine::ComponentRegistry::Register<DrawCardMsgDialog>("DrawCardMsgDialog");
+    engine::ComponentRegistry::Register<MarketDialog>("MarketDialog");
 }

@@ -1,6 +1,7 @@
 #include "screens/hud/HudScreensRegistration.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
@@ -12,6 +13,8 @@
 #include "screens/hud/CrazyMutation.h"
 #include "screens/hud/CrazyMutationDialog.h"
 #include "screens/hud/DownWeight.h"
+#include "screens/hud/EventDialog.h"
+#include "screens/hud/EventMantis.h"
 #include "screens/hud/FiveStarAppraiseDialog.h"
 #include "screens/hud/FlyEggWidget.h"
 #include "screens/hud/GMHeroMantisItemCtrl.h"
@@ -19,13 +22,23 @@
 #include "screens/hud/GMpropItemCtrl.h"
 #include "screens/hud/HangUpDialog.h"
 #include "screens/hud/HeadWidget.h"
+#include "screens/hud/HeroMantisSceneUICtr.h"
 #include "screens/hud/MainDialog.h"
+#include "screens/hud/MainEvent.h"
+#include "screens/hud/MainQuest.h"
+#include "screens/hud/MainQuestDialog.h"
+#include "screens/hud/MantisStatusItem.h"
 #include "screens/hud/QQGroupWidget.h"
 #include "screens/hud/RedTipWidget.h"
 #include "screens/hud/SettingDialog.h"
+#include "screens/hud/StatueCtr.h"
 #include "screens/hud/SuitableAgeDialog.h"
+#include "screens/hud/TestSceneDialog.h"
+#include "screens/hud/ThrowMantisTalentDialog.h"
 #include "screens/hud/UnlockHeroMantisTipDialog.h"
 #include "screens/hud/UnlockOneByOneDialog.h"
+#include "screens/hud/UpMantisQualificationDialog.h"
+#include "screens/hud/UpMantisTalentDialog.h"
 #include "screens/hud/WindfallOfFortune.h"
 #include "screens/hud/WindfallOfFortuneDialog.h"
 #include "screens/main/MainSceneParts.h"
@@ -35,6 +48,11 @@ void HudScreensRegistration::Register() {
     engine::ComponentRegistry::Register<HeadWidget>("HeadWidget");
     engine::ComponentRegistry::Register<RedTipWidget>("RedTipWidget");
     engine::ComponentRegistry::Register<MainDialog>("MainDialog");
+    engine::ComponentRegistry::Register<StatueCtr>("StatueCtr");
+    engine::ComponentRegistry::Register<MantisStatusItem>("MantisStatusItem");
+    engine::ComponentRegistry::Register<MainQuest>("MainQuest");
+    engine::ComponentRegistry::Register<MainQuestDialog>("MainQuestDialog");
+    engine::ComponentRegistry::Register<HeroMantisSceneUICtr>("HeroMantisSceneUICtr");
     engine::ComponentRegistry::Register<FlyEggWidget>("FlyEggWidget");
     engine::ComponentRegistry::Register<SettingDialog>("SettingDialog");
     engine::ComponentRegistry::Register<AppraiseDialog>("AppraiseDialog");
@@ -51,6 +69,14 @@ void HudScreensRegistration::Register() {
     engine::ComponentRegistry::Register<CrazyMutationDialog>("CrazyMutationDialog");
     engine::ComponentRegistry::Register<WindfallOfFortune>("WindfallOfFortune");
     engine::ComponentRegistry::Register<WindfallOfFortuneDialog>("WindfallOfFortuneDialog");
+    engine::ComponentRegistry::Register<MainEvent>("MainEvent");
+    engine::ComponentRegistry::Register<EventDialog>("EventDialog");
+    engine::ComponentRegistry::Register<EventMantis>("EventMantis");
+    engine::ComponentRegistry::Register<UpMantisTalentDialog>("UpMantisTalentDialog");
+    engine::ComponentRegistry::Register<UpMantisQualificationDialog>("UpMantisQualificationDialog");
+    engine::ComponentRegistry::Register<ThrowMantisTalentDialog>("ThrowMantisTalentDialog");
+    engine::ComponentRegistry::Register<TestSceneDialog>("TestSceneDialog");
+    engine::World::Instance().RegisterScene(TestSceneDialog::kSceneName, TestSceneDialog::Build);
     MainSceneParts::Register("MainHud", BuildMainHud);
 }
 
@@ -59,6 +85,8 @@ void HudScreensRegistration::BuildMainHud(engine::Scene& /*scene*/) {
     MainDialog* main = hud ? hud->GetComponentInChildren<MainDialog>(true) : nullptr;
     BreedScene* farm = BreedManager::Instance().mScene.Get();
     if (!main || !farm) return;
+    if (StatueCtr* statue = hud->GetComponentInChildren<StatueCtr>(true))
+        statue->SetStatue(farm->GetGameObject()->GetComponentInChildren<MantisStatusItem>(true));
     main->mMantisInTreeWorldTran = engine::Handle<engine::GameObject>(farm->GetGameObject()->Find(kFarmTree));
     // The warehouse icon comes first, then one point per egg slot in slot order.
     main->mEggPoints.resize(1);

@@ -14,6 +14,6 @@ class HudScreensRegistration {
 
     static void Register();
     // Instantiates the heads-up layer and binds its farm points: the tree the tree-hole counter is
-    // pinned over and the nests the new eggs fly from.
+    // pinned over, the nests the new eggs fly from and the statue the shards fly to.
     static void BuildMainHud(engine::Scene& scene);
 };

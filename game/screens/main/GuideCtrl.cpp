@@ -89,9 +89,26 @@ const std::vector<MemberReader>& Readers() {
     return readers;
 }
 
-// What keeps a read step from being shown: its row, its target objects.
+// The moments gameplay reports through TriggerCommand: a step waiting for any other never starts.
+bool IsReportedTrigger(GuideCommand command) {
+    switch (command) {
+        case GuideCommand::None:
+        case GuideCommand::OpenEgg:
+        case GuideCommand::FinishEgg:
+        case GuideCommand::WenDingBreed:
+        case GuideCommand::BuWenDingBreed:
+        case GuideCommand::Intruder:
+        case GuideCommand::SellMantis:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// What keeps a read step from being shown: its row, its trigger, its target objects.
 std::string Validate(GuideItem& item) {
     if (!item.mGuideData()) return "has no row in the Guide table";
+    if (!IsReportedTrigger(item.mTriggerCommand)) return "waits for a trigger command nothing reports";
     if (item.Is_ShowClickImage() && !item.mClickImage) return "has no click image";
     if (!item.HasTargets()) return "is a drag step without its start and end";
     return {};

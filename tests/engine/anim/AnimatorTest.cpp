@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -140,6 +141,7 @@ TEST_F(AnimatorTest, BrokenControllersAreRefused) {
         R"({"states": [{"name": "A"}], "transitions": [{"from": "*", "to": "A", "conditions": [["X", "if"]]}]})",
         R"({"parameters": {"X": "int"}, "states": [{"name": "A"}]})",
         R"({"states": [{"name": "A", "length": 0}]})",
+        R"({"states": [{"name": "A", "tint": "reddish"}]})",
     };
     for (const char* text : cases)
         EXPECT_THROW(AnimatorControllerData::Parse(text), std::runtime_error) << text;
@@ -171,6 +173,23 @@ TEST_F(AnimatorTest, AStateMovesScalesAndFadesItsObjectOverItsLength) {
     mObject->GetTransform().localPosition = {5, 5, 0};
     Step(1, 0.25f);
     EXPECT_EQ(mObject->GetTransform().localPosition.x, 5);
+}
+
+// A state's tint colours the first graphic below the object on entry; a state without one leaves the
+// colour as the last state set it.
+TEST_F(AnimatorTest, AStateTintsTheFirstGraphicOnEntry) {
+    GameObject* number = World::Instance().GetActiveScene().CreateObject("Number");
+    auto* text = number->CreateChild("Canvas")->CreateChild("Text")->AddComponent<Text>();
+    auto* animator = number->AddComponent<Animator>(AnimatorControllerData::Parse(
+        R"({"default": "Plain", "states": [{"name": "Plain", "tint": "#FFFFFF"}, {"name": "Crit", "tint": "#FF3020"},
+                                          {"name": "Keep"}]})"));
+    EXPECT_EQ(text->color, (Color{1, 1, 1, 1}));
+    animator->Play("Crit");
+    EXPECT_EQ(text->color, (Color{1, 48 / 255.0f, 32 / 255.0f, 1}));
+    animator->Play("Keep");
+    EXPECT_EQ(text->color, (Color{1, 48 / 255.0f, 32 / 255.0f, 1}));
+    animator->Play("Plain");
+    EXPECT_EQ(text->color, (Color{1, 1, 1, 1}));
 }
 
 }  // namespace

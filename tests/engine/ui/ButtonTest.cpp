@@ -3,6 +3,7 @@
 #include "UiTestBase.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressButton.h"
 #include "support/UiDriver.h"
 
 using namespace engine;
@@ -78,6 +79,27 @@ TEST_F(ButtonTest, APressOnTheLabelReachesTheButton) {
     label->AddComponent<Image>();
     EXPECT_TRUE(ui.Press(mDialog, "Sell"));
     EXPECT_EQ(mArgs, (std::vector<std::string>{"Sell"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ButtonTest, AHiddenButtonOfTheSameNameDoesNotHideTheShownOne) {
+    GameObject* win = Place(mDialog, "Win", {0, 0}, {800, 400});
+    GameObject* lose = Place(mDialog, "Lose", {0, 0}, {800, 400});
+    MakeButton(win, "GetReward", {0, 100})->SetHandler([this](const std::string&) {
+        mArgs.push_back("win");
+    });
+    MakeButton(lose, "GetReward", {0, 100})->SetHandler([this](const std::string&) {
+        mArgs.push_back("lose");
+    });
+    win->SetActive(false);
+    EXPECT_EQ(PressButton(mDialog, "GetReward"), std::nullopt);
+    Step();
+    lose->SetActive(false);
+    EXPECT_EQ(PressButton(mDialog, "GetReward"), "GetReward is inactive");
+    EXPECT_EQ(mArgs, (std::vector<std::string>{"lose"}));
 }
 
 }  // namespace

@@ -103,6 +103,19 @@ TEST_F(WorldPointerTest, TheTopmostByDrawOrderTakesThePress) {
     EXPECT_EQ(Count("Behind.down") + Count("Later.down"), 0);
 }
 
+// A shape on a root whose body a child draws takes the child's sorting order, as the drawing does:
+// the press goes to the one drawn in front although its shape is farther from the camera.
+TEST_F(WorldPointerTest, AShapeTakesTheSortingOrderOfTheBodyDrawnBelowIt) {
+    GameObject* front = Touchable("Front", 0, 0, 1);
+    front->CreateChild("Body")->AddComponent<SpriteRenderer>()->sortingOrder = 2;
+    GameObject* back = Touchable("Back", 0.5f, 0, -1);
+    back->CreateChild("Body")->AddComponent<SpriteRenderer>()->sortingOrder = 1;
+    Step();
+    mUi.TapWorld({0.2f, 0, 0});
+    EXPECT_EQ(Count("Front.tap"), 1);
+    EXPECT_EQ(Count("Back.down"), 0);
+}
+
 TEST_F(WorldPointerTest, APressUnderTheInterfaceStillReachesTheWorldObject) {
     Touchable("Unit", 0, 0);
     Place(mCanvas, "Panel", {0, 0}, {600, 600})->AddComponent<Image>();

@@ -12,11 +12,15 @@
 #include "battle/effects/BattleEffectObjectUnit.h"
 #include "battle/manager/PkManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
+#include "battle/units/BattleHurtData.h"
+#include "battle/units/BattleObjectPool.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "battle/units/ObjectPoolData.h"
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
 #include "framework/Constant.h"
+#include "framework/GameSettings.h"
 #include "model/GameFunction.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
@@ -82,14 +86,75 @@ TEST_F(PkSceneTest, AWholeDuelStartsByItselfEndsWithOneResultDialogAndClearsTheD
 
 TEST_F(PkSceneTest, AHurtDuellistShakesTheBranchOfItsSide) {
     PkScene& scene = *Scene();
-    const engine::Vector3 left = scene.mLeftBranchObject->GetTransform().localPosition;
-    const engine::Vector3 right = scene.mRightBranchObject->GetTransform().localPosition;
-    PkManager::Instance().StartBranchShake(true, 0.5f, 0.5f);
-    Step(3);
-    EXPECT_NE(scene.mLeftBranchObject->GetTransform().localPosition.x, left.x);
-    EXPECT_EQ(scene.mRightBranchObject->GetTransform().localPosition.x, right.x);
+    struct Case {
+        BattleUnitObjectData* hurt;
+        bool leftMoves;
+    };
+    for (const Case c : {Case{scene.GetPlayerData(), true}, Case{scene.GetEnemyData(), false}}) {
+        SCOPED_TRACE(c.leftMoves);
+        const engine::Vector3 left = scene.mLeftBranchObject->GetTransform().localPosition;
+        const engine::Vector3 right = scene.mRightBranchObject->GetTransform().localPosition;
+        BattleHurtData hit;
+        hit.mDamage = 1;
+        c.hurt->Onhurt(hit);
+        Step(3);
+        EXPECT_EQ(scene.mLeftBranchObject->GetTransform().localPosition.x != left.x, c.leftMoves);
+        EXPECT_EQ(scene.mRightBranchObject->GetTransform().localPosition.x != right.x, !c.leftMoves);
+        Step(60);  // the 0.5 s shake is over
+    }
     scene.mLeftBranchObject = nullptr;
     scene.StartLeftBranchShake(0.5f, 0.5f);  // no branch, no shake
+}
+
+}  // namespace
+
+namespace {
+
+// With no chapter battle scene alive, a duel hit's number and the melee effects come from the duel
+// scene's own pool, the number twice as large.
+TEST_F(PkSceneTest, DuelHitsShowTheirNumbersAtTwiceTheSizeFromTheDuelScenesPool) {
+    PkScene& scene = *Scene();
+    const engine::GameObject* number = nullptr;
+    for (int frame = 0; frame < 60 * 5 && !number; ++frame) {
+        Step(1);
+        for (const auto& entry : scene.GetObjectPool()->Entries()) {
+            const engine::GameObject* object = entry->mObject.Get();
+            if (entry->mIsUse && object && entry->mKey.find("Damage") != std::string::npos) number = object;
+        }
+    }
+    ASSERT_TRUE(number) << "no damage number from the duel scene's pool";
+    EXPECT_EQ(number->GetTransform().localScale.x, 2.0f);
+    size_t effects = 0;
+    for (const auto& entry : scene.GetObjectPool()->Entries())
+        effects += entry->mKey.find("Damage") == std::string::npos;
+    EXPECT_GT(effects, 0u) << "the melee strike's effects come from the same pool";
+}
+
+}  // namespace
+
+namespace {
+
+// The test skip claims a won duel for the first owned mantis, or for the absent id -1 when the
+// player owns none; without the test tools it does nothing.
+TEST_F(PkSceneTest, TheTestSkipReportsAWonDuelForTheFirstMantisOrTheAbsentId) {
+    PkScene& scene = *Scene();
+    GameSettings::Instance().GM_TOOL_ENBALE = false;
+    scene.OnClick("Skip");
+    EXPECT_TRUE(mDialogs.empty());
+    GameSettings::Instance().GM_TOOL_ENBALE = true;
+    UserModel& model = UserModel::Instance();
+    const int64_t first = model.mMyMantisInfos.begin()->second.uid;
+    scene.OnClick("Skip");
+    model.mMyMantisInfos.clear();
+    scene.OnClick("Skip");
+    ASSERT_EQ(mDialogs.size(), 2u);
+    for (const auto& [dialog, expected] :
+         {std::pair{mDialogs[0], first}, std::pair{mDialogs[1], int64_t{-1}}}) {
+        EXPECT_EQ(dialog.path, Constant::ChapterEndDialog);
+        EXPECT_TRUE(std::any_cast<bool>(dialog.parameters.at("isWin")));
+        EXPECT_EQ(std::any_cast<int64_t>(dialog.parameters.at("mantisUid")), expected);
+        EXPECT_EQ(std::any_cast<BattleType>(dialog.parameters.at("battleType")), BattleType::OneByOne);
+    }
 }
 
 }  // namespace

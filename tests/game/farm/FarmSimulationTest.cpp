@@ -181,10 +181,13 @@ TEST_F(FarmSimulationTest, WithoutFoodAFullMantisFallsToTheEatingMarkWithinSixMi
 // Hours of farm time: the records the manager holds stay bounded and so does the memory.
 TEST_F(FarmSimulationTest, HoursOfATwentyMantisFarmStayBounded) {
 #if defined(__SANITIZE_ADDRESS__)
+    // A sanitized hour takes minutes; a quarter hour still crosses many eat, drop and breed cycles.
     constexpr int kHours = 1;
+    constexpr float kHourSeconds = 900;
     constexpr bool kCheckMemory = false;
 #else
     constexpr int kHours = 4;
+    constexpr float kHourSeconds = 3600;
     constexpr bool kCheckMemory = true;
 #endif
     OwnMantises(20);
@@ -193,7 +196,7 @@ TEST_F(FarmSimulationTest, HoursOfATwentyMantisFarmStayBounded) {
     manager.StartFoodMode();
     long firstHourPeak = 0;
     for (int hour = 0; hour < kHours; ++hour) {
-        Run(3600, 0.1f, 30);
+        Run(kHourSeconds, 0.1f, 30);
         EXPECT_LT(manager.OwnedRecordCount(), 400u) << "hour " << hour + 1;
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);

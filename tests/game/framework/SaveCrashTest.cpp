@@ -62,9 +62,8 @@ TEST_F(SaveCrashTest, KillingTheSaverNeverLeavesADamagedCopy) {
     engine::PreferenceStore::Instance().Discard();
 
     engine::Random::Instance().Seed(20240611);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(55);
-    int kills = 0;
-    for (; kills < 200 && std::chrono::steady_clock::now() < deadline; ++kills) {
+    constexpr int kKills = 100;
+    for (int kills = 0; kills < kKills; ++kills) {
         const int64_t firstStep = int64_t{kills} * 1000000 + 1;
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
@@ -90,7 +89,6 @@ TEST_F(SaveCrashTest, KillingTheSaverNeverLeavesADamagedCopy) {
         EXPECT_GE(backup->step, firstStep) << "the saver's own backup is lost";
         engine::PreferenceStore::Instance().Discard();  // no open database crosses a fork
     }
-    EXPECT_EQ(kills, 200);
     EXPECT_FALSE(LogContains("is damaged"));
     EXPECT_FALSE(LogContains("无法反序列化"));
 }

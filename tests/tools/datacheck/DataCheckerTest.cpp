@@ -105,6 +105,13 @@ TEST_F(DataCheckerTest, BrokenCopiesAreReported) {
          "LevelPosition outside the route's slots"},
         {"Chapter.csv", "1,0,2,2,青草坡-2,0,2,", "1,0,2,2,青草坡-2,0,1,",
          "LevelPosition used twice in its paragraph"},
+        {"Formation.csv", "F_10,2&0&1001", "F_10,2&0&1000", "Chapter 10: enemy index 1000 is neither"},
+        {"Formation.csv", "F_10,2&0&1001", "F_10,2&0&1002",
+         "Chapter 10: no TalentGroup entry for enemy 1002"},
+        {"MantisEvent.csv", "5,3,20,1,1,1.5,0.3,", "5,3,20,1,1,500,100,",
+         "MantisEvent \"5\": RewardValue1 is a factor of an hour's ad reward"},
+        {"MantisEvent.csv", "7,3,15,4,7,1.5,0.3,", "7,3,15,4,7,1.5,10,",
+         "MantisEvent \"7\": RewardValue2 is a factor"},
     };
     for (const Breakage& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.to);
@@ -139,7 +146,7 @@ TEST_F(DataCheckerTest, ACellThatIsNotUtf8IsReportedWithFileLineAndColumn) {
     EXPECT_NE(problems[0].find("column \"TalentGroup\": not valid UTF-8"), std::string::npos) << problems[0];
 }
 
-TEST_F(DataCheckerTest, GuideStepsNumberedWithoutGapsNamingGroupsAndChaptersThatExist) {
+TEST_F(DataCheckerTest, GuideStepsNumberedWithoutGapsOpeningTheirGroupNamingGroupsAndChaptersThatExist) {
     struct Case {
         const char* row;
         const char* problem;
@@ -147,6 +154,8 @@ TEST_F(DataCheckerTest, GuideStepsNumberedWithoutGapsNamingGroupsAndChaptersThat
     const Case cases[] = {
         {"G7_2,7,2,FALSE,0,r,t,0,,0,0,0,0", "group 7 is not numbered from 1"},
         {"G7_1,7,1,TRUE,0,r,t,0,,0,0,0,0\nG7_3,7,3,FALSE,0,r,t,0,,0,0,0,0", "group 7 is not numbered from 1"},
+        {"G7_2,7,2,FALSE,0,r,t,0,,0,0,0,0\nG7_1,7,1,FALSE,0,r,t,0,,0,0,0,0", "group 7 opens with G7_2"},
+        {"G7_1,7,1,TRUE,0,r,t,0,,7,0,0,0", "RequireGuideGroupID names its own group"},
         {"G7_1,7,1,TRUE,0,r,t,0,,55,0,0,0", "RequireGuideGroupID names no group"},
         {"G7_1,7,1,TRUE,0,r,t,0,,0,55,0,0", "SkipGuideGroupID names no group"},
         {"G7_1,7,1,TRUE,0,r,t,99999,,0,0,0,0", "RequireStage names no chapter"},

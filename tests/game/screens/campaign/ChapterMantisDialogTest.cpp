@@ -11,9 +11,11 @@
 #include "battle/scenes/BattleScene.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Template.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/widgets/ReuseScrollRectCtrl.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
@@ -200,6 +202,64 @@ TEST_F(ChapterMantisDialogTest, AtTheCapAClickTipsAndChangesNothing) {
         return;
     }
     GTEST_SKIP() << "every other mantis shares a name with a placed one";
+}
+
+// A cap above the field's cells: the strongest line-up fills every open cell and stops, and a
+// further click finds no free cell and is refused like the cap, saving and spawning nothing.
+TEST_F(ChapterMantisDialogTest, ACapAboveTheFreeCellsFillsTheFieldAndThenRefusesWithTheCapTip) {
+    for (const auto& [id, type] : StaticDataInterface::MantisType.mDatas) AddMantis(id);
+    auto& rows = StaticDataInterface::Chapter.mDatas;
+    const auto row = rows.find(UserModel::Instance().mChapterID);
+    ASSERT_NE(row, rows.end());
+    row->second.BattleMantisNum = 100;
+    Open();
+    mDialog->ButtonClick("OneClickBattle");
+    Step(2);
+    EXPECT_EQ(BattleManager::Instance().GetFreeFormationPos(), std::make_pair(-1, -1)) << "the field is full";
+    const size_t placed = UserModel::Instance().mBattleMantisPostions.size();
+    ASSERT_LT(mNormal->GetOnWarNormalCount(), mNormal->mMaxOnWarNumber);
+    const int fielded = ActivePlayers();
+    for (size_t i = 0; i < mNormal->mMantisInfos.size(); ++i) {
+        ChapterMantisItem* cell = Cell(static_cast<int>(i));
+        if (!cell || !cell->mCurMantisInfo || OnWar(cell->mCurMantisInfo->uid) || cell->mIsSampleName ||
+            cell->mIsRestriction)
+            continue;
+        mTips.clear();
+        cell->ButtonClick("");
+        Step(2);
+        EXPECT_TRUE(Tipped("达到最大上阵数量"));
+        EXPECT_EQ(UserModel::Instance().mBattleMantisPostions.size(), placed);
+        EXPECT_EQ(ActivePlayers(), fielded);
+        EXPECT_EQ(BattleManager::Instance().GetPlayerDataByUid(cell->mCurMantisInfo->uid), nullptr);
+        return;
+    }
+    GTEST_SKIP() << "every unplaced mantis shares a name with a placed one";
+}
+
+// A cell bound far down a long list, after scrolling there, places its own mantis.
+TEST_F(ChapterMantisDialogTest, AClickFarDownALongListPlacesThatCellsMantis) {
+    for (int i = 0; i < 40; ++i) AddMantis(StaticDataInterface::MantisType.mDatas.begin()->second.Id);
+    Open();
+    mDialog->ButtonClick("CallBackAll");
+    Step(2);
+    ReuseScrollRectCtrl* list = mNormal->mScrollCtrl.Get();
+    ASSERT_TRUE(list && list->scrollRect);
+    list->scrollRect->SetVerticalNormalizedPosition(0);
+    Step(5);
+    const int last = static_cast<int>(mNormal->mMantisInfos.size()) - 1;
+    ChapterMantisItem* cell = Cell(last);
+    ASSERT_NE(cell, nullptr) << "the last cell is bound at the end of the list";
+    ASSERT_NE(cell->mCurMantisInfo, nullptr);
+    EXPECT_EQ(cell->mCurMantisInfo->uid, mNormal->mMantisInfos[static_cast<size_t>(last)]);
+    const auto [freeX, freeY] = BattleManager::Instance().GetFreeFormationPos();
+    cell->ButtonClick("");
+    Step(2);
+    ASSERT_EQ(UserModel::Instance().mBattleMantisPostions.size(), 1u);
+    const MantisWarPositionInfo& entry = UserModel::Instance().mBattleMantisPostions.front();
+    EXPECT_EQ(entry.uid, mNormal->mMantisInfos[static_cast<size_t>(last)]);
+    EXPECT_EQ(entry.px, freeX);
+    EXPECT_EQ(entry.py, freeY);
+    EXPECT_NE(BattleManager::Instance().GetPlayerDataByUid(entry.uid), nullptr);
 }
 
 // With no chapter battle scene alive the free-cell search finds nothing: a placement is refused

@@ -12,6 +12,7 @@
 #include "screens/hud/HeadWidget.h"
 #include "screens/hud/HudScreensRegistration.h"
 #include "screens/hud/MainDialog.h"
+#include "support/ShippedTables.h"
 
 // The main scene as the game builds it (the guide, the shipped farm and the heads-up layer through
 // the main scene's parts) over the interface root, on the shipped tables. The model is set before
@@ -25,8 +26,7 @@ class HudScreenTest : public CollectionTest {
             loading->SetActive(false);
         // The guide root lives in the interface root from the start scene on.
         GuideComponents::InstantiateRoot(engine::World::Instance().Find("UIRoot"));
-        for (int group : {StaticDataInterface::Guide.GetStartGuideGroupID(), 102, 103})
-            Model().mFinishedGuideGroupList.push_back(group);
+        testing_support::FinishEveryGuideGroup();
         if (RunningManager* running = RunningManager::Instance()) running->CurScene = Constant::MainScene;
         Model().mFoodCount = 1000000;
     }

@@ -326,3 +326,33 @@ TEST_F(HudSlideTest, WithoutAPathOnlyTheOldPanelLeaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The waiting event opens by itself; closed, it opens again from the training button, and dealing
+// with it tells the button, which opens the next one.
+TEST_F(HudUiTest, TheTrainingButtonOpensTheWaitingEventAndTheNextOpensWhenItIsDealtWith) {
+    Model().mTrainEventTriggerDownTime = 1000000000;  // no event of the model's own clock
+    Model().mTrainEventPointCount = 1;
+    Model().mTrainEventInfos.insert_or_assign(901, TrainEventInfo{901, 0, 5, 1, 1.5f, 0.3f, {}});
+    Model().mTrainEventInfos.insert_or_assign(902, TrainEventInfo{902, 0, 7, 7, 1.5f, 0.3f, {}});
+    BuildMain();
+    Advance(0.5f);
+    ASSERT_TRUE(DialogManager::Instance()->GetDialog(Constant::EventDialog));
+    ASSERT_TRUE(ui.Press(DialogManager::Instance()->GetDialog(Constant::EventDialog)->GetGameObject(),
+                         "Panel/Close"));
+    Step(30);
+    ASSERT_FALSE(DialogManager::Instance()->GetDialog(Constant::EventDialog));
+    ASSERT_TRUE(PressHud("Normal/MainEvent/Root/Icon"));
+    BaseDialog* dialog = DialogManager::Instance()->GetDialog(Constant::EventDialog);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(ui.Press(dialog->GetGameObject(), "Panel/Disagree"));
+    Step(30);
+    EXPECT_FALSE(Model().mTrainEventInfos.contains(901));
+    Advance(0.5f);
+    dialog = DialogManager::Instance()->GetDialog(Constant::EventDialog);
+    ASSERT_TRUE(dialog) << "the next event opens after the first is dealt with";
+    EXPECT_EQ(dialog->GetParameter<int64_t>("eventUid"), 902);
+}
+
+}  // namespace

@@ -170,6 +170,9 @@ TEST_F(GuideUiTest, BindingRefusesAStepWhoseRowTargetsOrEventsDoNotResolve) {
     const Case cases[] = {
         {"no row", {{"mGuideID", "Nope"}, {"mGuideType", 2}}, "no row in the Guide table"},
         {"no click image", {{"mGuideID", "T10_1"}, {"mGuideType", 0}}, "no click image"},
+        {"a trigger nothing reports",
+         {{"mGuideID", "T10_1"}, {"mGuideType", 2}, {"mTriggerCommand", 3}},
+         "trigger command nothing reports"},
         {"a drag without its end",
          {{"mGuideID", "T10_1"}, {"mGuideType", 1}, {"mClickImage", "Button"}, {"mDrawStart", "Button"}},
          "without its start and end"},

@@ -1,0 +1,17 @@
+#include "screens/mantis/MantisHandbookPartDialog.h"
+
+#include "screens/collection/CollectionLook.h"
+
+const engine::FieldTable& MantisHandbookPartDialog::Fields() {
+    using S = MantisHandbookPartDialog;
+    static const engine::FieldTable table = engine::FieldTable::Extend(
+        BaseDialog::Fields(), {engine::Handler("ButtonClickBack", &S::ButtonClickBack),
+                               engine::Handler("ButtonClick", &S::ButtonClick)});
+    return table;
+}
+
+void MantisHandbookPartDialog::ButtonClickBack(const std::string& /*name*/) {
+    CollectionLook::Close(this);
+}
+
+void MantisHandbookPartDialog::ButtonClick(const std::string& /*name*/) {}
