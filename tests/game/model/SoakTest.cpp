@@ -259,6 +259,14 @@ class SoakTest : public testing_support::EngineTest, public testing::WithParamIn
         }
         FightCampaign();
         MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
+        DropSessionLog();
+    }
+
+    // The fixture keeps every log line for its checks; the season checks none, and a session's
+    // battles write thousands of lines (tens of MiB over a season), so they go when it ends.
+    void DropSessionLog() {
+        mLog.clear();
+        mLog.shrink_to_fit();
     }
 
     // ---- the scripted player -------------------------------------------------------------------
