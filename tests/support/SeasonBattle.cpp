@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "framework/Constant.h"
+#include "model/GameFunction.h"
 #include "screens/campaign/HeroMantisScrollView.h"
 #include "screens/campaign/NormalMantisScrollView.h"
 
@@ -61,6 +62,8 @@ FoughtBattle FightToTheEnd(const BattleManagerBase& manager, int frameCap,
         step();
     fought.over = manager.GetBattleState() == BattleState::BATTLE_OVER;
     fought.won = fought.over && manager.mBattleResult == 1;
+    fought.playersLeft = manager.GetNotDeadBattlePlayerNum();
+    fought.enemiesLeft = manager.GetNotDeadBattleEnemyNum();
     return fought;
 }
 
@@ -74,6 +77,14 @@ void PutOnStrongestLineUp() {
     engine::GameObject* lists = engine::World::Instance().GetActiveScene().CreateObject("SeasonLineUp");
     lists->AddComponent<NormalMantisScrollView>()->NormalMantisOnWarByOne();
     lists->AddComponent<HeroMantisScrollView>()->HeroMantisOnWarByOne();
+}
+
+// A player presses the battle speed (x2) and auto fight buttons as soon as the scene offers them; the
+// manager keeps both for the next battle.
+void PressSpeedAndAuto(BattleScene& scene) {
+    const BattleManager& manager = BattleManager::Instance();
+    if (GameFunction::IsUnlockBattleAccelerate(false) && manager.mBattleTimeRate == 1) scene.OnClick("Speed");
+    if (GameFunction::IsUnlockBattleAuto(false) && !manager.mIsAutoFight) scene.OnClick("Auto");
 }
 
 PkScene* ReadyDuelStage() {
@@ -101,6 +112,7 @@ FoughtBattle FightChapterBattle(const BattleChapterData& data, uint64_t seed, in
         };
         if (RunUntil(ready, kSetUpFrameCap, step)) {
             PutOnStrongestLineUp();
+            PressSpeedAndAuto(*BattleScene::Instance());
             BattleScene::Instance()->StartFight();
             fought = FightToTheEnd(manager, frameCap, step);
         } else {

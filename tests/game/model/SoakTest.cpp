@@ -56,6 +56,10 @@ constexpr int kDays = 32;
 constexpr int kBattleFrameCap = 3 * 60 * 60;
 // Chapter attempts a session makes at most; a loss ends them until the next session.
 constexpr int kChapterAttemptsPerSession = 3;
+// Paid hero draws a session makes at most, and the diamonds the player keeps back for skipping
+// hatch times.
+constexpr int kPaidHeroDrawsPerSession = 3;
+constexpr int64_t kDiamondReserve = 300;
 // No chapter needs more attempts than this.
 constexpr int kMostAttempts = 15;
 constexpr int kFirstQuality = static_cast<int>(QualityType::Quality100);
@@ -81,6 +85,7 @@ struct Tally {
     int sold = 0;
     int devoured = 0;
     int trainEvents = 0;
+    int heroDraws = 0;
     int battlesWon = 0;
     int battlesLost = 0;
     int battlesUnfinished = 0;
@@ -110,7 +115,8 @@ struct CampaignLog {
 
 // A season of play on the shipped tables: the game clock ticks through the player's sessions, the
 // time between them is paid as offline time, the daily store resets at each UTC+8 day change, and a
-// seeded player lays, hatches, sells, devours, answers training events, signs in, claims and fights.
+// seeded player lays, hatches, sells, devours, answers training events, signs in, claims, spends
+// (upgrades, hero draws, hero levels and stars) and fights.
 class SoakTest : public testing_support::EngineTest, public testing::WithParamInterface<uint32_t> {
   protected:
     void SetUp() override {
@@ -250,6 +256,7 @@ class SoakTest : public testing_support::EngineTest, public testing::WithParamIn
     // game sends the save route.
     void PlaySession(int64_t seconds) {
         SignInAndClaim();
+        SpendSavings();
         int64_t nextAction = 1 + Pick(30);
         for (int64_t s = 1; s <= seconds; ++s) {
             TickOneSecond();
@@ -378,6 +385,69 @@ class SoakTest : public testing_support::EngineTest, public testing::WithParamIn
         });
     }
 
+    // ---- spending -------------------------------------------------------------------------------
+
+    // Before the session's play the player spends its savings as the upgrade and hero screens offer:
+    // every environment upgrade it can pay, the free hero draws (each an ad) and a few paid ones while
+    // diamonds last beyond a reserve, then its heroes' levels and stars while exp and soul last.
+    void SpendSavings() {
+        UpgradeEnvironment();
+        DrawHeroes();
+        RaiseHeroes();
+        ExpectInvariants("spending");
+    }
+
+    // Pays the next level of an upgrade while one is taken; true when any was.
+    template <typename Raise>
+    bool RaiseWhileTaken(Raise raise) {
+        bool any = false;
+        for (bool taken = true; taken;) {
+            taken = false;
+            raise([this, &taken](int code) {
+                Count(code);
+                taken = code == ApiHelper::kDone;
+            });
+            any |= taken;
+        }
+        return any;
+    }
+
+    void UpgradeEnvironment() {
+        std::vector<StrengthType> types;
+        for (const auto& [type, level] : Model().mStrengthInfos) types.push_back(type);
+        for (bool any = true; any;) {
+            any = false;
+            for (StrengthType type : types)
+                any |= RaiseWhileTaken([type](const auto& done) { ApiHelper::UpLevelStrength(type, done); });
+        }
+    }
+
+    void DrawHeroes() {
+        if (!GameFunction::IsUnlockFunctionByChapterID("HeroMantisUnlock")) return;
+        const auto drawn = [this](int code, const GoodsList*) {
+            Count(code);
+            mTally.heroDraws += code == ApiHelper::kDone;
+        };
+        while (Model().mDrawCardHeroMantisAdsTimes > 0) {
+            const int64_t before = Model().mDrawCardHeroMantisAdsTimes;
+            GameFunction::ShowRewardAd(DataConstant::AdPosition_OpenDivineCocoon,
+                                       [&drawn] { ApiHelper::DrawCardByHeroMantis(true, drawn); });
+            if (Model().mDrawCardHeroMantisAdsTimes >= before) break;
+        }
+        for (int paid = 0; paid < kPaidHeroDrawsPerSession && Held(Constant::Diamond_ID) >= kDiamondReserve;
+             ++paid)
+            ApiHelper::DrawCardByHeroMantis(false, drawn);
+    }
+
+    void RaiseHeroes() {
+        std::vector<int64_t> heroes;
+        for (const auto& [uid, hero] : Model().mMyHeroMantisInfos) heroes.push_back(uid);
+        for (int64_t uid : heroes) {
+            RaiseWhileTaken([uid](const auto& done) { ApiHelper::HeroMantisUpLevel(uid, done); });
+            RaiseWhileTaken([uid](const auto& done) { ApiHelper::HeroMantisUpStar(uid, done); });
+        }
+    }
+
     // ---- the battles ---------------------------------------------------------------------------
 
     // Each battle its own seed, drawn from the season's.
@@ -406,7 +476,8 @@ class SoakTest : public testing_support::EngineTest, public testing::WithParamIn
         if (!fought.over) {
             ++mTally.battlesUnfinished;
             ADD_FAILURE() << "the battle of level " << level << " did not end within " << kBattleFrameCap
-                          << " frames on day " << mDay;
+                          << " frames on day " << mDayIndex << " (" << fought.playersLeft << " players and "
+                          << fought.enemiesLeft << " enemies standing)";
             return false;
         }
         ++(fought.won ? mTally.battlesWon : mTally.battlesLost);
@@ -610,6 +681,8 @@ std::string CampaignSummary(const CampaignLog& log) {
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     if (most != log.attempts.end())
         text << ", most attempts " << most->second << " (chapter " << most->first << ")";
+    text << ", attempts";
+    for (const auto& [chapter, attempts] : log.attempts) text << ' ' << chapter << ':' << attempts;
     return text.str();
 }
 
@@ -654,9 +727,10 @@ TEST_P(SoakTest, ASeasonOfPlayKeepsPropsNonNegativeTheBreedingAreaInBoundsAndSav
     std::cout << "[ soak     ] " << kDays << " days, " << mTally.ticks << " ticks, " << msPerDay
               << " ms per simulated day; done " << mTally.done << ", refused " << mTally.refused << ", laid "
               << mTally.laid << ", hatched " << mTally.hatched << ", sold " << mTally.sold << ", devoured "
-              << mTally.devoured << ", training events " << mTally.trainEvents << ", battles won "
-              << mTally.battlesWon << ", chapter " << Model().mChapterID << ", challenge round "
-              << Model().mChallengeTaskRoundIndex << ", day resets " << mTally.dayResets << std::endl;
+              << mTally.devoured << ", training events " << mTally.trainEvents << ", hero draws "
+              << mTally.heroDraws << ", battles won " << mTally.battlesWon << ", chapter "
+              << Model().mChapterID << ", challenge round " << Model().mChallengeTaskRoundIndex
+              << ", day resets " << mTally.dayResets << std::endl;
 
     EXPECT_GE(mTally.dayResets, kDays - 1);
     EXPECT_GT(mTally.laid, kDays);
@@ -664,6 +738,7 @@ TEST_P(SoakTest, ASeasonOfPlayKeepsPropsNonNegativeTheBreedingAreaInBoundsAndSav
     EXPECT_GT(mTally.sold, 0);
     EXPECT_GT(mTally.devoured, 0);
     EXPECT_GT(mTally.trainEvents, 0);
+    EXPECT_GT(mTally.heroDraws, 0);
     EXPECT_GT(mTally.battlesWon, 0);
     EXPECT_EQ(mTally.battlesUnfinished, 0);
     ExpectAPacedCampaign();
