@@ -109,6 +109,8 @@ struct CampaignLog {
     std::map<int, int> dayWon;
     std::map<int, int> attempts;
     std::map<int, int> firstWinAttempt;
+    // Lands and duels fought, by level.
+    std::map<int, int> sideAttempts;
     int lossRun = 0;
     int longestLossRun = 0;
 };
@@ -514,6 +516,7 @@ class SoakTest : public testing_support::EngineTest, public testing::WithParamIn
         const auto fought =
             testing_support::FightChapterBattle(*data, NextBattleSeed(), kBattleFrameCap, Stepper());
         if (!Tallied(fought, land)) return;
+        ++mCampaign.sideAttempts[land];
         ApiHelper::EndOccupyLand(land, fought.won,
                                  ClaimMultiple(fought.won, DataConstant::AdPosition_Occupy_MultGet),
                                  CountedGoods());
@@ -534,6 +537,7 @@ class SoakTest : public testing_support::EngineTest, public testing::WithParamIn
         if (!data) return;
         const auto fought = testing_support::FightDuel(*data, NextBattleSeed(), kBattleFrameCap, Stepper());
         if (!Tallied(fought, level)) return;
+        ++mCampaign.sideAttempts[level];
         ApiHelper::EndOneByOne(level, fought.won,
                                ClaimMultiple(fought.won, DataConstant::AdPosition_OneByOne_MultGet),
                                CountedGoods());
@@ -683,6 +687,8 @@ std::string CampaignSummary(const CampaignLog& log) {
         text << ", most attempts " << most->second << " (chapter " << most->first << ")";
     text << ", attempts";
     for (const auto& [chapter, attempts] : log.attempts) text << ' ' << chapter << ':' << attempts;
+    text << ", lands and duels";
+    for (const auto& [level, attempts] : log.sideAttempts) text << ' ' << level << ':' << attempts;
     return text.str();
 }
 
