@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -72,13 +73,15 @@ TEST(BulletTemplateCheckTest, TheSkillAssetValidatorReportsThemWithTheAssetAndFi
     EXPECT_NE(report.warnings[0].find("SkillTemplateConfig.mBullets[0]"), std::string::npos);
 }
 
-TEST(BulletTemplateCheckTest, EveryShippedSkillAssetHasUsableProjectileTemplates) {
+// Each shipped common skill with its file name, read as the battle reads it.
+template <typename Visit>
+int ForEachShippedCommonSkill(Visit visit) {
     // The folder also holds the combat framework's skills, which read their buffs from the index.
     engine::AssetCatalogue catalogue;
-    ASSERT_TRUE(catalogue.Open(MANTIS_ASSET_DIR));
+    EXPECT_TRUE(catalogue.Open(MANTIS_ASSET_DIR));
     Vorn::Combat::FrameworkAssetReader::ReadFrom(&catalogue);
     const std::filesystem::path folder = std::filesystem::path(MANTIS_ASSET_DIR) / "Common/Data/Skill";
-    int checked = 0;
+    int visited = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
         std::stringstream text;
@@ -86,13 +89,44 @@ TEST(BulletTemplateCheckTest, EveryShippedSkillAssetHasUsableProjectileTemplates
         const auto asset = Vorn::Combat::SkillDataObject::Load(file, text.str());
         const auto* skill = dynamic_cast<const SkillConfig_Common*>(asset->SkillTemplateConfig.get());
         if (!skill || skill->ClassName() != std::string(SkillConfig_Common::kClassName)) continue;
-        EXPECT_FALSE(skill->mBullets.empty()) << file;
-        for (const auto& finding : BulletTemplateCheck::Check(*skill))
-            ADD_FAILURE() << file << " " << finding.path << ": " << finding.message;
-        ++checked;
+        visit(file, *asset, *skill);
+        ++visited;
     }
     Vorn::Combat::FrameworkAssetReader::ReadFrom(nullptr);
+    return visited;
+}
+
+TEST(BulletTemplateCheckTest, EveryShippedSkillAssetHasUsableProjectileTemplates) {
+    const int checked =
+        ForEachShippedCommonSkill([](const std::string& file, const auto&, const auto& skill) {
+            EXPECT_FALSE(skill.mBullets.empty()) << file;
+            for (const auto& finding : BulletTemplateCheck::Check(skill))
+                ADD_FAILURE() << file << " " << finding.path << ": " << finding.message;
+        });
     EXPECT_GE(checked, 6);
 }
 
+// A shot aimed at the target starts when the target is within the skill's check range, which each
+// unit stretches by its attack-range factor (at most 1.2). Every aimed projectile must then pass
+// within its collision range of the target's centre, or two such shooters at that distance fire at
+// each other for ever (a spread of 6 degrees missed beyond 4.3 units while the check reached 7.2).
+constexpr float kMostAttackRangeFactor = 1.2f;
+constexpr float kRadiansPerDegree = 3.14159265f / 180;
+
+TEST(BulletTemplateCheckTest, EveryShippedAimedShotHitsATargetAtTheLongestCheckRange) {
+    int aimed = 0;
+    ForEachShippedCommonSkill([&aimed](const std::string& file, const auto& asset, const auto& skill) {
+        if (!skill.mIsBulletMoveDirWithCreater) return;
+        const float range = asset.SkillCheckRange * kMostAttackRangeFactor;
+        for (size_t i = 0; i < skill.mBullets.size(); ++i) {
+            const CommonBulletConfig& bullet = *skill.mBullets[i];
+            if (bullet.mStartSpeed <= 0 || bullet.mIsRandomStartDir) continue;
+            ++aimed;
+            EXPECT_LT(range * std::sin(std::fabs(bullet.mStartDir) * kRadiansPerDegree),
+                      bullet.mCollisionRange)
+                << file << " mBullets[" << i << "] passes beside a target " << range << " away";
+        }
+    });
+    EXPECT_GE(aimed, 2);
+}
 }  // namespace

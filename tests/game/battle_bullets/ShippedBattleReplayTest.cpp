@@ -59,13 +59,15 @@ class ShippedBattleReplayTest : public testing_support::EngineTest {
 // When a deliberate change of the battle (rules, shipped tables or skill assets, the line-up) moves
 // them, take the new values from the failure message and say in the commit what changed them.
 // Moved when the demonstration went through the chapter battle scene: its grid cells are 2 apart
-// and the player's line-up (its hero now in the saved line-up) fights without auto fight.
+// and the player's line-up (its hero now in the saved line-up) fights without auto fight. Moved again
+// when the twin shot (Skill_CommonShoot9) narrowed its spread from 6 to 3 degrees so it hits at its
+// whole check range.
 TEST_F(ShippedBattleReplayTest, ShippedLevelsAreFoughtToTheirEndTheSameFromTheirSeed) {
     const ShippedBattle battles[] = {
-        {1, true, 175, 0xa76125df7f73b645ULL},
-        {10, true, 390, 0xab9b99e60b3cf5aaULL},
-        {30, false, 608, 0xb6cdd1813518bf2bULL},
-        {10001, true, 268, 0x35909b0f9a7cf13fULL},
+        {1, true, 175, 0x859814f4eec8a789ULL},
+        {10, true, 378, 0x16565e19e230e824ULL},
+        {30, false, 608, 0x138040f779b7f360ULL},
+        {10001, true, 268, 0x2e01fa605a2afe0aULL},
     };
     for (const ShippedBattle& battle : battles) {
         mLog.clear();
