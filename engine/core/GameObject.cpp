@@ -92,6 +92,8 @@ void GameObject::SetParent(GameObject* parent) {
         o->mScene = target;
         for (auto& c : o->mChildren) stack.push_back(c.get());
     }
+    ForgetPaths();
+    UpdateActiveInHierarchy();
     RefreshLiveState();
 }
 
@@ -99,6 +101,7 @@ GameObject* GameObject::CreateChild(std::string name) {
     mChildren.push_back(std::make_unique<GameObject>(std::move(name), mScene));
     GameObject* child = mChildren.back().get();
     child->mParent = this;
+    child->UpdateActiveInHierarchy();
     return child;
 }
 
@@ -160,19 +163,32 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(node);
 }
 
-std::string GameObject::GetPath() const {
-    return mParent ? mParent->GetPath() + "/" + mName : mName;
+const std::string& GameObject::GetPath() const {
+    if (mPathKnown) return mPath;
+    mPath = mParent ? mParent->GetPath() + "/" + mName : mName;
+    mPathKnown = true;
+    return mPath;
 }
 
-bool GameObject::IsActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->mParent)
-        if (!o->mActiveSelf || o->IsDestroyed()) return false;
-    return true;
+void GameObject::ForgetPaths() {
+    // A kept path below implies a kept path here, so an unknown one ends the walk.
+    if (!mPathKnown) return;
+    mPathKnown = false;
+    for (auto& c : mChildren) c->ForgetPaths();
+}
+
+void GameObject::UpdateActiveInHierarchy() {
+    const bool active = mActiveSelf && !IsDestroyed() && (!mParent || mParent->mActiveInHierarchy);
+    // The flags below were computed from this one, so an unchanged flag leaves them right.
+    if (active == mActiveInHierarchy) return;
+    mActiveInHierarchy = active;
+    for (auto& c : mChildren) c->UpdateActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (mActiveSelf == active || IsDestroyed()) return;
     mActiveSelf = active;
+    UpdateActiveInHierarchy();
     RefreshLiveState();
 }
 
@@ -222,6 +238,7 @@ void GameObject::MarkDestroyedTree() {
         c->MarkDestroyed();
     }
     MarkDestroyed();
+    UpdateActiveInHierarchy();
 }
 
 }  // namespace engine

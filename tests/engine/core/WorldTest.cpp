@@ -215,3 +215,30 @@ TEST_F(WorldTest, FindWalksPathsAndWorldPositionComposes) {
 }
 
 }  // namespace
+
+// The kept active-in-hierarchy flag and path answer as a walk up the parents would, after every
+// change that can alter them.
+TEST_F(WorldTest, ActiveStateAndPathFollowSetActiveReparentingRenameAndDestruction) {
+    auto* root = S().CreateObject("Root");
+    auto* a = root->CreateChild("A");
+    auto* b = a->CreateChild("B");
+    auto* other = S().CreateObject("Other");
+    EXPECT_EQ(b->GetPath(), "Root/A/B");
+    root->SetActive(false);
+    EXPECT_FALSE(b->IsActiveInHierarchy());
+    auto* c = b->CreateChild("C");
+    EXPECT_FALSE(c->IsActiveInHierarchy());
+    a->SetParent(other);
+    EXPECT_TRUE(c->IsActiveInHierarchy());
+    EXPECT_EQ(c->GetPath(), "Other/A/B/C");
+    a->SetName("A2");
+    EXPECT_EQ(c->GetPath(), "Other/A2/B/C");
+    b->SetParent(root);
+    EXPECT_FALSE(c->IsActiveInHierarchy());
+    EXPECT_EQ(c->GetPath(), "Root/B/C");
+    root->SetActive(true);
+    EXPECT_TRUE(c->IsActiveInHierarchy());
+    World::Instance().Destroy(b);
+    EXPECT_FALSE(b->IsActiveInHierarchy());
+    EXPECT_FALSE(c->IsActiveInHierarchy());
+}
