@@ -31,6 +31,7 @@
 #include "support/DemoBattle.h"
 #include "support/EngineTest.h"
 #include "support/ShippedTables.h"
+#include "support/StrongCollection.h"
 
 namespace {
 
@@ -136,18 +137,8 @@ class MainRoadTest : public testing_support::EngineTest {
     }
 };
 
-// Twelve mantises of the strongest species at a high aptitude beside the new game's own.
-void StrongCollection(UserModel& model) {
-    for (int i = 0; i < 12; ++i) {
-        MantisBaseInfo mantis;
-        mantis.ID = "Mantis" + std::to_string(20 - i % 4);
-        mantis.extraZiZhi = 300;
-        model.AddMyMantis(mantis, MantisPlace::Breed);
-    }
-}
-
 TEST_F(MainRoadTest, LevelsOneToThreeAreWonAndClaimedUntilTheMapWalksToTheNextParagraph) {
-    SaveNewGame(StrongCollection);
+    SaveNewGame(testing_support::AddStrongCollection);
     BootAndEnter();
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));

@@ -1,6 +1,6 @@
-# The duel through the program's own presses: from a save that has won ten levels and one duel, the
-# market, the duel entry, the duel scene, the result's claim and back to the main scene with the
-# market and the duel entry open, headless; in a window the market, the duel entry and a duel in
+# The duel through the program's own presses: from a save that has won ten levels and one duel with
+# the best of a strong collection, the market, the duel entry, the duel scene won, the result's claim
+# and back to the main scene with the market and the duel entry open on the next duel, headless; in a window the market, the duel entry and a duel in
 # progress are drawn (skipped without a display).
 add_test(NAME program_duel_chain
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/program/duel-chain-test.sh $<TARGET_FILE:campaign-save-maker>

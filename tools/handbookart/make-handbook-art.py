@@ -28,8 +28,8 @@ BOOK = "Dialog/MantisHandbook"
 BOOK_RES, BOOK_IMG = BOOK + "/Res/", BOOK + "/Image/"
 BOOK_ATLAS = "SpriteAtlas/dialog_mantishandbook"
 UNLOCK = BOOK + "/Spine/Unlock"
-SPEC = "Dialog/MantisSpecimenDialog"
-SPEC_RES = SPEC + "/Res/"
+SPECIMEN = "Dialog/MantisSpecimenDialog"
+SPECIMEN_RES = SPECIMEN + "/Res/"
 SPEC_ATLAS = "SpriteAtlas/dialog_mantisspecimendialog"
 GRADES = list(range(100, 108))
 GRADE_NAMES = dict(zip(GRADES, ["普通", "优秀", "精良", "稀有", "史诗", "传说", "神话", "至尊"]))
@@ -321,7 +321,7 @@ def write_specimen_cell():
                             "mHaveSpecimentCountTxt": "All/Have/Count", "mFillImg": "All/Have/Bar/Fill",
                             "mSpecimentFinishedObj": "All/AllMade", "mDoingSpecimentObj": "All/Doing",
                             "mDoingSpecimentDownTimeTxt": "All/Doing/Time", "mDoSpecimentFinishedObj": "All/Done"}],
-            "children": [node("All", (0, 0), (440, 290), [image(SPEC_RES + "img_biaoben_gezi.png", raycast=True),
+            "children": [node("All", (0, 0), (440, 290), [image(SPECIMEN_RES + "img_biaoben_gezi.png", raycast=True),
                                                           button("Cell", target="", component="MantisSpecimenItem")], [
                 {"template": PORTRAIT, "name": "Portrait", "rect": {"position": [-100, 10], "size": [560, 360]},
                  "transform": {"scale": [0.4, 0.4, 1]}},
@@ -336,12 +336,12 @@ def write_specimen_cell():
                      active=False),
                 node("Done", (100, -90), (220, 50), [image(color="#3A9A4AFF")], [node("Caption", (0, 0), (220, 50), [text("可收取", 30, WHITE)])],
                      active=False)])]}
-    write_json(SPEC + "/MantisSpecimenItem.prefab", cell)
+    write_json(SPECIMEN + "/MantisSpecimenItem.prefab", cell)
     row = {"rect": {"size": [900, 300]},
            "components": [{"class": "SepcimentLineItem", "mMantisSpecimentItem1": "Cell1", "mMantisSpecimentItem2": "Cell2"}],
-           "children": [{"template": SPEC + "/MantisSpecimenItem.prefab", "name": "Cell%d" % i,
+           "children": [{"template": SPECIMEN + "/MantisSpecimenItem.prefab", "name": "Cell%d" % i,
                          "rect": {"position": [-225 + 450 * (i - 1), 0], "size": [440, 290]}} for i in (1, 2)]}
-    write_json(SPEC + "/SepcimentLineItem.prefab", row)
+    write_json(SPECIMEN + "/SepcimentLineItem.prefab", row)
 
 
 def bench(i):
@@ -351,14 +351,14 @@ def bench(i):
                   "mFinishedObj": path + "/Finished", "mAdUnlockObj": path + "/Locked", "mAdFinisheObj": path + "/SkipAd",
                   "mDownTimeTxt": path + "/Doing/Time"}], [
         node("Number", (0, 150), (200, 40), [text("制作台%d" % i, 28, BROWN)]),
-        node("Empty", (0, 0), (280, 280), [image(SPEC_RES + "img_biaoben_kongxian.png")],
+        node("Empty", (0, 0), (280, 280), [image(SPECIMEN_RES + "img_biaoben_kongxian.png")],
              [node("Caption", (0, -125), (240, 44), [text("空闲中", 30, WHITE)])], active=False),
-        node("Doing", (0, 0), (280, 280), [image(SPEC_RES + "img_biaoben_zhizuo.png")],
+        node("Doing", (0, 0), (280, 280), [image(SPECIMEN_RES + "img_biaoben_zhizuo.png")],
              [node("Time", (0, -125), (240, 44), [text("", 32, BROWN)])], active=False),
-        node("Finished", (0, 0), (280, 280), [image(SPEC_RES + "img_biaoben_wancheng.png", raycast=True),
+        node("Finished", (0, 0), (280, 280), [image(SPECIMEN_RES + "img_biaoben_wancheng.png", raycast=True),
                                               button("Collect", target=path, component="ProductionStageItem")],
              [node("Caption", (0, -125), (240, 44), [text("点击收取", 30, "#3A9A4AFF")])], active=False),
-        node("Locked", (0, 0), (280, 280), [image(SPEC_RES + "img_biaoben_suoding.png")],
+        node("Locked", (0, 0), (280, 280), [image(SPECIMEN_RES + "img_biaoben_suoding.png")],
              [node("Caption", (0, -125), (240, 44), [text("观看广告解锁", 28, BROWN)])], active=False),
         node("SkipAd", (0, -185), (220, 70), [image("Common/ImageBest/btn_tongyong_anniu2.png", raycast=True),
                                               button("Skip", handler="ADBtnClick", target=path, component="ProductionStageItem")], [
@@ -371,10 +371,10 @@ def write_specimen_dialog():
     tabs = tab_row("Panel/Tabs", "SpecimenQulityTab", tab_fields, 630)
     for t in tabs["children"]:
         for c in t["children"]:
-            c["components"][0]["sprite"] = c["components"][0]["sprite"].replace(BOOK_RES + "img_tujian_", SPEC_RES + "img_biaoben_")
+            c["components"][0]["sprite"] = c["components"][0]["sprite"].replace(BOOK_RES + "img_tujian_", SPECIMEN_RES + "img_biaoben_")
     fields = {"class": "MantisSpecimenDialog", "mProductionStageItems": ["Panel/Benches/Bench%d" % i for i in (1, 2, 3)],
               "mQulityTabs": ["Panel/Tabs/Q%d" % g for g in GRADES],
-              "mPrefab": SPEC + "/SepcimentLineItem.prefab", "mPrefabParent": "Panel/Scroll/Content"}
+              "mPrefab": SPECIMEN + "/SepcimentLineItem.prefab", "mPrefabParent": "Panel/Scroll/Content"}
     panel = node("Panel", (0, 0), (1000, 1640), [image("UI/Common/pop_bg.svg", raycast=True)], [
         node("Title", (0, 740), (600, 80), [text("标本制作", 50)]),
         tabs,
@@ -383,7 +383,7 @@ def write_specimen_dialog():
         scroll_list((0, -350), (940, 880), 10),
         close_button((440, 740), "CloseBtnClick"),
     ])
-    write_json(SPEC + "/MantisSpecimenDialog.prefab",
+    write_json(SPECIMEN + "/MantisSpecimenDialog.prefab",
                {"name": "MantisSpecimenDialog", "rect": FULL, "components": [fields], "children": [mask(), panel]})
 
 
@@ -393,10 +393,10 @@ def write_doing_dialog():
         path = "Panel/Rows/Row%d" % i
         rows.append(node("Row%d" % i, (0, 120 - 90 * i), (760, 80),
                          [{"class": "BodyItem", "mDesTxt": path + "/Text", "mLabelImg": path + "/Label",
-                           "mLabelSprites": [SPEC_RES + "img_biaoben_%s_0.png" % stem, SPEC_RES + "img_biaoben_%s_1.png" % stem],
+                           "mLabelSprites": [SPECIMEN_RES + "img_biaoben_%s_0.png" % stem, SPECIMEN_RES + "img_biaoben_%s_1.png" % stem],
                            "mTxtColors": ["#8A7A60FF", "#4A3A20FF"], "mTxtOutlineColors": ["#00000000", "#FFE27AFF"],
                            "mOutline": path + "/Text"}, image(color="#F7E6C0FF")], [
-            node("Label", (-330, 0), (70, 70), [image(SPEC_RES + "img_biaoben_%s_0.png" % stem)]),
+            node("Label", (-330, 0), (70, 70), [image(SPECIMEN_RES + "img_biaoben_%s_0.png" % stem)]),
             node("Text", (40, 0), (640, 60), [text("", 30, BROWN, "MiddleLeft")])]))
     fields = {"class": "MantisSpecimenDoingDialog", "mMantisUiRoot": "Panel/Portrait", "mNameTxt": "Panel/Name",
               "mDownText": "Panel/TimeLine/Value", "mStartObj": "Panel/Start",
@@ -413,13 +413,13 @@ def write_doing_dialog():
         start,
         close_button((400, 540)),
     ])
-    write_json(SPEC + "/MantisSpecimenDoingDialog.prefab",
+    write_json(SPECIMEN + "/MantisSpecimenDoingDialog.prefab",
                {"name": "MantisSpecimenDoingDialog", "rect": FULL, "components": [fields], "children": [mask(), panel]})
 
 
 def part_slot(name, x, pictures):
     return node(name, (x, 0), (220, 220), [], [
-        node("Light", (0, 0), (220, 220), [image(SPEC_RES + "img_biaoben_gaoliang.png")], active=False),
+        node("Light", (0, 0), (220, 220), [image(SPECIMEN_RES + "img_biaoben_gaoliang.png")], active=False),
         node("Frame", (0, 0), (180, 180), [image(color="#4A3A2AE0")])] + pictures)
 
 
@@ -438,10 +438,10 @@ def write_roulette_dialog():
         node("Title", (0, 280), (600, 70), [text("标本制作完成", 46)]),
         node("Plate", (0, 200), (200, 60), [image("Common/ImageRes/MantisQuality/img_xiaoban_pinzhi100.png")]),
         slots,
-        node("New", (300, 190), (100, 56), [image(SPEC_RES + "img_biaoben_xin.png")], active=False),
+        node("New", (300, 190), (100, 56), [image(SPECIMEN_RES + "img_biaoben_xin.png")], active=False),
         node("Remain", (0, -230), (700, 50), [text("点击任意位置继续", 32, "#6A5A40FF")], active=False)])
     closer = node("Closer", (0, 0), (0, 0), [image(color="#000000B3", raycast=True), button("Continue")], rect=FULL)
-    write_json(SPEC + "/MantisSpecimentSuccessDialog.prefab",
+    write_json(SPECIMEN + "/MantisSpecimentSuccessDialog.prefab",
                {"name": "MantisSpecimentSuccessDialog", "rect": FULL, "components": [fields], "children": [closer, panel]})
 
 
@@ -451,7 +451,7 @@ def write_claim_dialog():
         node("Got", (0, 0), (80, 80), [image(BOOK_RES + "img_tujian_lingqu.png")], active=False)]) for i in range(3)]
     fields = {"class": "MantisSepcimentMakeFinishedDialog", "mMantisUiRoot": "Panel/Portrait", "mNameTxt": "Panel/Name",
               "mMantisTypeImg": "Panel/PartLabel",
-              "mMantisTypeSprites": [SPEC_RES + "txt_biaoben_buwei%d.png" % i for i in (1, 2, 3)],
+              "mMantisTypeSprites": [SPECIMEN_RES + "txt_biaoben_buwei%d.png" % i for i in (1, 2, 3)],
               "mMantisHeadImg": "Panel/Part/Head", "mMantisZhua1Img": "Panel/Part/Claw1", "mMantisZhua2Img": "Panel/Part/Claw2",
               "mMantisBodyImg": "Panel/Part/Body", "mRewardItems": ["Panel/Rewards/Reward%d/Goods" % i for i in range(3)],
               "mHaveGetObjs": ["Panel/Rewards/Reward%d/Got" % i for i in range(3)], "mSpineObj": "Panel/Effect"}
@@ -465,14 +465,14 @@ def write_claim_dialog():
              active=False),
         {"template": PORTRAIT, "name": "Portrait", "rect": {"position": [-120, 200], "size": [560, 360]}, "transform": {"scale": [0.6, 0.6, 1]}},
         node("Name", (-120, 410), (400, 60), [text("", 40, BROWN)]),
-        node("PartLabel", (260, 330), (160, 60), [image(SPEC_RES + "txt_biaoben_buwei1.png")]),
+        node("PartLabel", (260, 330), (160, 60), [image(SPECIMEN_RES + "txt_biaoben_buwei1.png")]),
         part,
         node("RewardCaption", (0, -80), (400, 44), [text("标本奖励", 30, BROWN)]),
         node("Rewards", (0, -190), (700, 160), [], rewards),
         label_button("Claim", (0, -400), (360, 120), "Claim", "领取"),
         close_button((400, 490), "CloseBtnClick"),
     ])
-    write_json(SPEC + "/MantisSepcimentMakeFinishedDialog.prefab",
+    write_json(SPECIMEN + "/MantisSepcimentMakeFinishedDialog.prefab",
                {"name": "MantisSepcimentMakeFinishedDialog", "rect": FULL, "components": [fields], "children": [mask(), panel]})
 
 

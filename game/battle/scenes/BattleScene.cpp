@@ -617,16 +617,13 @@ void BattleScene::BattleUpdate(float time) {
 }
 
 void BattleScene::CameraUpdate(float time) {
-    BattleStage::MoveCamera(mBattleCameraPos, mBattleTargetCameraPos, mBattleCameraSpeed * time);
-    if (mBattleCamera) mBattleCamera->GetTransform().localPosition = mBattleCameraPos;
+    BattleStage::StepCamera(mBattleCameraPos, mBattleTargetCameraPos, mBattleCameraSpeed * time,
+                            mBattleCamera);
 }
 
 void BattleScene::UpdateCameraScaleSize(float time) {
-    if (mCurCameraOrthographicSize != mTargetCameraOrthographicSize)
-        mCurCameraOrthographicSize =
-            MoveToward(mCurCameraOrthographicSize, mTargetCameraOrthographicSize, kCameraZoomSpeed * time);
-    if (engine::Camera* camera = mBattleCameraControll.Get())
-        camera->orthographicSize = mCurCameraOrthographicSize;
+    BattleStage::StepZoom(mCurCameraOrthographicSize, mTargetCameraOrthographicSize, kCameraZoomSpeed * time,
+                          mBattleCameraControll);
 }
 
 void BattleScene::ChangeCameraToFormationPos() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "battle/scenes/BattlePositionControllComponent.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/BattleChapterData.h"
@@ -26,6 +27,18 @@ void BattleStage::MoveCamera(engine::Vector3& pos, engine::Vector3 target, float
     }
     pos.x += dx / distance * step;
     pos.y += dy / distance * step;
+}
+
+void BattleStage::StepCamera(engine::Vector3& pos, engine::Vector3 target, float step,
+                             const engine::Handle<engine::GameObject>& camera) {
+    MoveCamera(pos, target, step);
+    if (camera) camera->GetTransform().localPosition = pos;
+}
+
+void BattleStage::StepZoom(float& size, float target, float step,
+                           const engine::Handle<engine::Camera>& camera) {
+    size = MoveToward(size, target, step);
+    if (engine::Camera* shown = camera.Get()) shown->orthographicSize = size;
 }
 
 float BattleStage::LocalX(const engine::Handle<engine::GameObject>& marker) {

@@ -11,6 +11,7 @@
 
 struct BattleChapterData;
 namespace engine {
+class Camera;
 class Image;
 class Text;
 }  // namespace engine
@@ -23,6 +24,11 @@ class BattleStage {
     static float MoveToward(float value, float target, float step);
     // Moves the camera point toward the target point (x and y) by at most step.
     static void MoveCamera(engine::Vector3& pos, engine::Vector3 target, float step);
+    // One camera step of a stage: the point moved as above and the camera object placed there.
+    static void StepCamera(engine::Vector3& pos, engine::Vector3 target, float step,
+                           const engine::Handle<engine::GameObject>& camera);
+    // One zoom step of a stage: the size moved toward its target and given to the camera.
+    static void StepZoom(float& size, float target, float step, const engine::Handle<engine::Camera>& camera);
     // Local x or y of a bound marker; 0 without one.
     static float LocalX(const engine::Handle<engine::GameObject>& marker);
     static float LocalY(const engine::Handle<engine::GameObject>& marker);

@@ -232,15 +232,13 @@ void PkScene::BattleUpdate(float time) {
 }
 
 void PkScene::CameraUpdate(float time) {
-    BattleStage::MoveCamera(mBattleCameraPos, mBattleTargetCameraPos, mBattleCameraSpeed * time);
-    if (mBattleCamera) mBattleCamera->GetTransform().localPosition = mBattleCameraPos;
+    BattleStage::StepCamera(mBattleCameraPos, mBattleTargetCameraPos, mBattleCameraSpeed * time,
+                            mBattleCamera);
 }
 
 void PkScene::UpdateCameraScaleSize(float time) {
-    mCurCameraOrthographicSize = BattleStage::MoveToward(
-        mCurCameraOrthographicSize, mTargetCameraOrthographicSize, BattleScene::kCameraZoomSpeed * time);
-    if (engine::Camera* camera = mBattleCameraControll.Get())
-        camera->orthographicSize = mCurCameraOrthographicSize;
+    BattleStage::StepZoom(mCurCameraOrthographicSize, mTargetCameraOrthographicSize,
+                          BattleScene::kCameraZoomSpeed * time, mBattleCameraControll);
 }
 
 void PkScene::UpdateBattleMsgPaint(float /*time*/) {
