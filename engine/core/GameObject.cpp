@@ -144,7 +144,9 @@ void GameObject::SetSiblingIndex(int index) {
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(1u << 30)); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(1u << 30));
+}
 
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* node = this;
@@ -182,6 +184,8 @@ void GameObject::UpdateActiveInHierarchy() {
     // The flags below were computed from this one, so an unchanged flag leaves them right.
     if (active == mActiveInHierarchy) return;
     mActiveInHierarchy = active;
+    if (active)
+        for (auto& c : mComponents) World::Instance().MarkRunnable(c.get());
     for (auto& c : mChildren) c->UpdateActiveInHierarchy();
 }
 
@@ -196,6 +200,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->mGameObject = this;
     mComponents.push_back(std::move(c));
+    ++mComponentRevision;
     World::Instance().RegisterComponent(raw);
     RefreshLiveState();
 }
@@ -214,8 +219,10 @@ void GameObject::RefreshLiveState() {
         const bool live = active && c->mEnabled;
         if (live == c->mLive) continue;
         c->mLive = live;
-        if (live) c->OnEnable();
-        else c->OnDisable();
+        if (live)
+            c->OnEnable();
+        else
+            c->OnDisable();
     }
     for (size_t i = 0; i < mChildren.size(); ++i)
         if (!mChildren[i]->IsDestroyed()) mChildren[i]->RefreshLiveState();
@@ -237,6 +244,7 @@ void GameObject::MarkDestroyedTree() {
         World::Instance().StopRoutines(c);
         c->MarkDestroyed();
     }
+    ++mComponentRevision;
     MarkDestroyed();
     UpdateActiveInHierarchy();
 }

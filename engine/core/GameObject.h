@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,9 @@ class GameObject final : public Object {
         for (auto* child : GetChildren()) child->GetComponentsInChildren<T>(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& RawComponents() const { return mComponents; }
+    // Rises whenever a component is added or destroyed, so what was found among the components can
+    // be kept until then.
+    uint32_t ComponentRevision() const { return mComponentRevision; }
     const std::vector<std::unique_ptr<GameObject>>& RawChildren() const { return mChildren; }
 
   private:
@@ -126,6 +130,7 @@ class GameObject final : public Object {
     bool mActiveInHierarchy = true;
     mutable bool mPathKnown = false;
     mutable std::string mPath;
+    uint32_t mComponentRevision = 0;
     std::vector<std::unique_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
 };

@@ -67,7 +67,7 @@ void Image::Draw(const RectTransform& rect, const UiState& state, DrawList& out)
     DrawCommand c = MakeQuad(rect, state, local);
     if (const std::string& key = ActiveSprite(); !key.empty()) {
         c.spriteKey = key;
-        c.spriteFile = SpriteResolver::Resolve(key).value_or("");
+        if (const std::string* file = SpriteResolver::ResolvedFile(key)) c.spriteFile = *file;
     }
     if (filled && fillMethod == FillMethod::Radial360)
         DrawRadialFill(c, rect, local);

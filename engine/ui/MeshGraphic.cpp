@@ -30,7 +30,7 @@ void MeshGraphic::Draw(const RectTransform& rect, const UiState& state, DrawList
     c.color = {};  // the vertex colours carry the colour and the fade
     if (!sprite.empty()) {
         c.spriteKey = sprite;
-        c.spriteFile = SpriteResolver::Resolve(sprite).value_or("");
+        if (const std::string* file = SpriteResolver::ResolvedFile(sprite)) c.spriteFile = *file;
     }
     const Affine& m = rect.LocalToCanvas();
     c.vertices.reserve(mesh.vertices.size());

@@ -25,7 +25,7 @@ DrawCommand SpriteQuad(const Affine& toCanvas, const std::string& sprite, Vector
     for (int i = 0; i < 4; ++i) c.corners[i] = toCanvas.Apply(local[i]);
     if (!sprite.empty()) {
         c.spriteKey = sprite;
-        c.spriteFile = SpriteResolver::Resolve(sprite).value_or("");
+        if (const std::string* file = SpriteResolver::ResolvedFile(sprite)) c.spriteFile = *file;
     }
     return c;
 }

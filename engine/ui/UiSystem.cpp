@@ -39,10 +39,11 @@ Registries& State() {
 
 struct DrawVisit {
     DrawList& out;
-    void operator()(GameObject* node, RectTransform& rt, const UiState& state, const Mask* mask) {
+    void operator()(GameObject*, RectTransform& rt, const UiState& state, const Mask* mask) {
         if (mask && !mask->showMaskGraphic) return;
-        for (Graphic* g : node->GetComponents<Graphic>())
-            if (g->IsEnabled()) g->Draw(rt, state, out);
+        // By index through Parts(): a draw that changed the components would renew the list.
+        for (size_t i = 0; i < rt.Parts().graphics.size(); ++i)
+            if (Graphic* g = rt.Parts().graphics[i]; g->IsEnabled()) g->Draw(rt, state, out);
     }
 };
 
