@@ -25,7 +25,8 @@ const UiMesh& MeshGraphic::GetMesh() {
 void MeshGraphic::Draw(const RectTransform& rect, const UiState& state, DrawList& out) {
     const UiMesh& mesh = GetMesh();
     if (mesh.indices.empty()) return;
-    DrawCommand c = MakeQuad(rect, state, rect.GetRect());
+    DrawCommand& c = out.Next();
+    MakeQuad(c, rect, state, rect.GetRect());
     c.kind = DrawCommand::Kind::Mesh;
     c.color = {};  // the vertex colours carry the colour and the fade
     if (!sprite.empty()) {
@@ -37,7 +38,6 @@ void MeshGraphic::Draw(const RectTransform& rect, const UiState& state, DrawList
     for (const Vertex& v : mesh.vertices)
         c.vertices.push_back({m.Apply(v.position), Faded(v.color, state.alpha), v.uv});
     c.indices = mesh.indices;
-    out.Add(std::move(c));
 }
 
 }  // namespace engine

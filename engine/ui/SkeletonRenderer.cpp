@@ -32,12 +32,10 @@ void AppendSkeletonQuads(const Skeleton& skeleton, const Affine& toCanvas, const
                     Affine::Scale(region->scale.x, region->scale.y);
             pivot = region->pivot;
         }
-        DrawCommand c = SpriteQuad(place, sprite, size, pivot);
-        const std::string& slot = data.slots[i].name;
-        c.source.reserve(source.size() + 1 + slot.size());
-        c.source.append(source).append(":").append(slot);
+        DrawCommand& c = out.Next();
+        SpriteQuad(c, place, sprite, size, pivot);
+        c.source.append(source).append(":").append(data.slots[i].name);
         finish(c);
-        out.Add(std::move(c));
     }
 }
 
@@ -48,9 +46,9 @@ void SkeletonRenderer::Draw(const Camera& camera, DrawList& out) const {
                             Affine::Scale(1 / pixelsPerUnit, 1 / pixelsPerUnit);
     AppendSkeletonQuads(
         animation->GetSkeleton(), toCanvas, GetGameObject()->GetPath(),
-        [this](DrawCommand& c) {
+        [this, effects = Effects()](DrawCommand& c) {
             c.color = color;
-            ApplyMaterial(c);
+            effects.ApplyTo(c);
         },
         out);
 }

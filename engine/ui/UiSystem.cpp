@@ -73,7 +73,8 @@ struct WorldItem {
 void DrawWorld(DrawList& out) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    std::vector<WorldItem> items;
+    static std::vector<WorldItem> items;  // kept: the world pass runs every frame
+    items.clear();
     for (const Renderer* r : State().renderers.Items())
         items.push_back(
             {r, nullptr, r->sortingOrder, r->GetGameObject()->GetWorldPosition().z, r->LiveSerial()});
