@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,11 +41,27 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-// One frame of the chapter scene as its own frame step runs it, each part timed: the manager's
-// step, the view step, the destroy pass, the camera, zoom, counters, boss bar and ace buttons;
-// then the world's step with the scene's own step switched off for it (animators, skeletons,
-// tweens, timers and every other component), and the draw-list fill unless `draw` replaces it.
-std::array<double, kParts> SceneFrame(BattleScene& scene, const std::function<void()>& draw) {
+// Times the world's draw phase where the frame runs it: one draw hook before the UI's (which fills
+// the draw list) and one after it. Installed on the emptied world, before anything installs the UI.
+struct DrawPhaseClock {
+    Clock::time_point begin;
+    Clock::time_point end;
+
+    void Install() {
+        engine::World& world = engine::World::Instance();
+        world.AddPhaseHook(engine::World::Phase::Draw, [this] { begin = Clock::now(); });
+        engine::UiSystem::EnsureInstalled();
+        world.AddPhaseHook(engine::World::Phase::Draw, [this] { end = Clock::now(); });
+    }
+    double Seconds() const { return std::chrono::duration<double>(end - begin).count(); }
+};
+
+// One frame of the chapter scene, each part timed once: the scene's own frame step as
+// `BattleScene::Update` runs it (manager step, view step, destroy pass, then the camera, zoom,
+// counters, boss bar and ace buttons), then the world's step with the scene's own step switched
+// off for it, split into the engine's own step (animators, skeletons, tweens, timers and every
+// other component) and its draw phase (the draw-list fill).
+std::array<double, kParts> SceneFrame(BattleScene& scene, const DrawPhaseClock& drawPhase) {
     std::array<double, kParts> parts{};
     BattleManager& manager = BattleManager::Instance();
     const float factor = manager.mTimeScale * manager.mBattleTimeRate;
@@ -78,12 +93,8 @@ std::array<double, kParts> SceneFrame(BattleScene& scene, const std::function<vo
     engine::World::Instance().Step(kFrameTime);
     scene.mIsInitFinish = true;
     lap(kEngine);
-    if (draw) {
-        draw();
-    } else {
-        engine::UiSystem::DrawFrame();
-    }
-    lap(kDrawList);
+    parts[kDrawList] = drawPhase.Seconds();
+    parts[kEngine] -= parts[kDrawList];
     return parts;
 }
 
@@ -93,14 +104,18 @@ struct SetUpFrame {
     bool seen = false;
 };
 
-BattleScene* OpenTimed(std::shared_ptr<engine::ManualClock>& clock, const char*& error, SetUpFrame& setUp) {
-    return OpenHeaviestBattle(clock, error, [&setUp] {
-        const Clock::time_point begin = Clock::now();
-        engine::World::Instance().Step(kFrameTime);
-        const BattleScene* scene = BattleScene::Instance();
-        if (setUp.seen || !scene || !scene->mIsInitFinish) return;
-        setUp = {Seconds(begin, Clock::now()), true};
-    });
+BattleScene* OpenTimed(std::shared_ptr<engine::ManualClock>& clock, const char*& error, SetUpFrame& setUp,
+                       DrawPhaseClock& drawPhase) {
+    return OpenHeaviestBattle(
+        clock, error,
+        [&setUp] {
+            const Clock::time_point begin = Clock::now();
+            engine::World::Instance().Step(kFrameTime);
+            const BattleScene* scene = BattleScene::Instance();
+            if (setUp.seen || !scene || !scene->mIsInitFinish) return;
+            setUp = {Seconds(begin, Clock::now()), true};
+        },
+        [&drawPhase] { drawPhase.Install(); });
 }
 
 // Pool size, keys and entries per key (a fetch scans only its key's entries).
@@ -146,7 +161,8 @@ void BM_ChapterSceneFrame(benchmark::State& state) {
         std::shared_ptr<engine::ManualClock> clock;
         const char* error = nullptr;
         SetUpFrame setUp;
-        BattleScene* scene = OpenTimed(clock, error, setUp);
+        DrawPhaseClock drawPhase;
+        BattleScene* scene = OpenTimed(clock, error, setUp, drawPhase);
         if (!scene) {
             state.SkipWithError(error);
             return;
@@ -157,7 +173,7 @@ void BM_ChapterSceneFrame(benchmark::State& state) {
         for (int frame = 0; frame < kFrameCap && manager.GetBattleState() != BattleState::BATTLE_OVER;
              ++frame) {
             clock->AdvanceMs(16);
-            frames.push_back(SceneFrame(*scene, nullptr));
+            frames.push_back(SceneFrame(*scene, drawPhase));
         }
         FrameCounters(state, frames);
         PoolCounters(state, *scene);
@@ -170,8 +186,8 @@ void BM_ChapterSceneFrame(benchmark::State& state) {
 BENCHMARK(BM_ChapterSceneFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 #ifdef MANTIS_HAVE_SDL
-// The same battle drawn through the window back end every frame: the draw part is the draw-list
-// fill, drawing and presenting; "drawn" is the back end's drawing and presenting alone.
+// The same battle drawn through the window back end every frame: the frame as headless, and
+// "drawn", the back end's drawing and presenting of the frame's draw list.
 void BM_ChapterSceneDrawSdl(benchmark::State& state) {
     engine::SdlOptions options;
     options.vsync = false;
@@ -185,7 +201,8 @@ void BM_ChapterSceneDrawSdl(benchmark::State& state) {
         }
         std::shared_ptr<engine::ManualClock> clock;
         const char* error = nullptr;
-        BattleScene* scene = OpenHeaviestBattle(clock, error);
+        DrawPhaseClock drawPhase;
+        BattleScene* scene = OpenHeaviestBattle(clock, error, nullptr, [&drawPhase] { drawPhase.Install(); });
         if (!scene) {
             state.SkipWithError(error);
             return;
@@ -193,18 +210,15 @@ void BM_ChapterSceneDrawSdl(benchmark::State& state) {
         BattleManager& manager = BattleManager::Instance();
         scene->StartFight();
         std::vector<double> drawn;
-        const auto draw = [&backend, &drawn] {
-            engine::UiSystem::DrawFrame();
-            const Clock::time_point begin = Clock::now();
-            backend->DrawFrame();
-            backend->Present();
-            drawn.push_back(Seconds(begin, Clock::now()));
-        };
         std::vector<std::array<double, kParts>> frames;
         for (int frame = 0; frame < kFrameCap && manager.GetBattleState() != BattleState::BATTLE_OVER;
              ++frame) {
             clock->AdvanceMs(16);
-            frames.push_back(SceneFrame(*scene, draw));
+            frames.push_back(SceneFrame(*scene, drawPhase));
+            const Clock::time_point begin = Clock::now();
+            backend->DrawFrame();
+            backend->Present();
+            drawn.push_back(Seconds(begin, Clock::now()));
         }
         std::sort(drawn.begin(), drawn.end());
         FrameCounters(state, frames);

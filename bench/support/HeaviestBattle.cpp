@@ -92,9 +92,11 @@ bool MakeHeaviest() {
 }  // namespace
 
 BattleScene* OpenHeaviestBattle(std::shared_ptr<engine::ManualClock>& clock, const char*& error,
-                                const std::function<void()>& timedFrame) {
+                                const std::function<void()>& timedFrame,
+                                const std::function<void()>& freshWorld) {
     engine::World::ResetInstance();
     engine::ResetAll();
+    if (freshWorld) freshWorld();
     std::filesystem::create_directories(DataFolder());
     engine::DataFolder::SetOverride(DataFolder().string());
     engine::Log::SetSink([](engine::Log::Level, std::string_view) {});

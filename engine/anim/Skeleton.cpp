@@ -46,7 +46,19 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : mData(std::move(d
 void Skeleton::SetToSetupPose() {
     SetBonesToSetupPose();
     mAttachments.clear();
-    for (const SlotData& s : mData->slots) mAttachments.push_back(s.attachment);
+    mRegions.clear();
+    for (const SlotData& s : mData->slots) {
+        mAttachments.push_back(s.attachment);
+        mRegions.push_back(s.attachment.empty() ? nullptr : mData->FindRegion(s.attachment));
+    }
+}
+
+void Skeleton::SetSlotAttachment(int slot, const std::string& attachment) {
+    const size_t i = static_cast<size_t>(slot);
+    // Animations key the same attachment again and again; only a change needs a new region.
+    if (mAttachments[i] == attachment) return;
+    mAttachments[i] = attachment;
+    mRegions[i] = attachment.empty() ? nullptr : mData->FindRegion(attachment);
 }
 
 void Skeleton::SetBonesToSetupPose() {
@@ -87,9 +99,9 @@ Skeleton::WorldTransform Skeleton::WorldOf(int bone) const {
     return Compose(WorldOf(parent), local);
 }
 
-std::vector<Skeleton::WorldTransform> Skeleton::WorldTransforms() const {
-    std::vector<WorldTransform> out;
-    out.reserve(mBones.size());
+const std::vector<Skeleton::WorldTransform>& Skeleton::WorldTransforms() const {
+    std::vector<WorldTransform>& out = mWorld;
+    out.clear();
     for (size_t i = 0; i < mBones.size(); ++i) {
         const Bone& local = mBones[i];
         const int parent = mData->bones[i].parent;  // parents come first

@@ -32,21 +32,25 @@ class Skeleton {
     // Shows one of the slot's attachments (empty: none); false, changing nothing, for an unknown
     // slot or an attachment the slot does not list.
     bool SetAttachment(const std::string& slot, const std::string& attachment);
-    void SetSlotAttachment(int slot, const std::string& attachment) {
-        mAttachments[static_cast<size_t>(slot)] = attachment;
-    }
+    void SetSlotAttachment(int slot, const std::string& attachment);
     // Empty for an unknown slot or one showing nothing.
     const std::string& GetAttachment(const std::string& slot) const;
     const std::string& GetSlotAttachment(int slot) const { return mAttachments[static_cast<size_t>(slot)]; }
+    // The region of what the slot shows, null when it shows nothing or an attachment without one;
+    // looked up when the attachment changes, not each time the skeleton is drawn.
+    const RegionData* GetSlotRegion(int slot) const { return mRegions[static_cast<size_t>(slot)]; }
     // The bone's transform in the skeleton's space, through its parents.
     WorldTransform WorldOf(int bone) const;
-    // Every bone's, in bone order (one pass, for drawing).
-    std::vector<WorldTransform> WorldTransforms() const;
+    // Every bone's, in bone order (one pass, for drawing), in a buffer the skeleton reuses: valid
+    // until the next call.
+    const std::vector<WorldTransform>& WorldTransforms() const;
 
   private:
     std::shared_ptr<const SkeletonData> mData;
     std::vector<Bone> mBones;
     std::vector<std::string> mAttachments;
+    std::vector<const RegionData*> mRegions;  // of mAttachments, in the shared data
+    mutable std::vector<WorldTransform> mWorld;
 };
 
 // One animation playing on a track.

@@ -81,11 +81,13 @@ std::vector<std::string> AssetCatalogue::KeysWithLabel(const std::string& label)
 
 void AssetCatalogue::Add(Entry entry) {
     mEntries[entry.key] = std::move(entry);
+    ++mRevision;
 }
 
 void AssetCatalogue::Clear() {
     mEntries.clear();
     mRoot.clear();
+    ++mRevision;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,9 +37,12 @@ class AssetCatalogue {
     // Adds or replaces one key (tests and generated content).
     void Add(Entry entry);
     void Clear();
+    // Rises on every change of keys or root, so what was learnt from the catalogue can be kept.
+    uint64_t Revision() const { return mRevision; }
 
   private:
     std::string mRoot;
+    uint64_t mRevision = 0;
     std::map<std::string, Entry> mEntries;
 };
 

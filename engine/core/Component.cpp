@@ -8,6 +8,7 @@ namespace engine {
 void Component::SetEnabled(bool enabled) {
     if (mEnabled == enabled) return;
     mEnabled = enabled;
+    if (enabled) World::Instance().MarkRunnable(this);
     if (mGameObject && !IsDestroyed()) mGameObject->RefreshLiveState();
 }
 
@@ -20,8 +21,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return World::Instance().StartRoutine(std::move(routine), this);
 }
 
-void Component::StopRoutine(const RoutineHandle& routine) { World::Instance().StopRoutine(routine); }
+void Component::StopRoutine(const RoutineHandle& routine) {
+    World::Instance().StopRoutine(routine);
+}
 
-void Component::StopAllRoutines() { World::Instance().StopRoutines(this); }
+void Component::StopAllRoutines() {
+    World::Instance().StopRoutines(this);
+}
 
 }  // namespace engine

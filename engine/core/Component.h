@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -11,7 +13,7 @@ class GameObject;
 // once before its first Update (or FixedUpdate), FixedUpdate at each fixed-rate step while live,
 // Update each frame while live, OnDestroy when destroyed.
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     GameObject* GetGameObject() const { return mGameObject; }
@@ -36,14 +38,16 @@ public:
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* mGameObject = nullptr;
     bool mEnabled = true;
     bool mAwoken = false;
     bool mStarted = false;
-    bool mLive = false;  // OnEnable delivered and OnDisable not yet
+    bool mLive = false;      // OnEnable delivered and OnDisable not yet
+    bool mRunnable = false;  // in the world's list of components its passes visit
+    uint64_t mSerial = 0;    // creation order in the world
 };
 
 }  // namespace engine

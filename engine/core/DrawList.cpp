@@ -15,9 +15,48 @@ RectF DrawCommand::Bounds() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+namespace {
+
+template <typename T>
+T Emptied(T& kept) {
+    T out = std::move(kept);
+    out.clear();
+    return out;
+}
+
+}  // namespace
+
+void DrawCommand::Reset() {
+    std::string keptSource = Emptied(source), keptKey = Emptied(spriteKey), keptFile = Emptied(spriteFile);
+    std::vector<TextRun> keptRuns = Emptied(runs);
+    std::vector<Vertex> keptVertices = Emptied(vertices);
+    std::vector<int> keptIndices = Emptied(indices);
+    *this = DrawCommand{};
+    source = std::move(keptSource);
+    spriteKey = std::move(keptKey);
+    spriteFile = std::move(keptFile);
+    runs = std::move(keptRuns);
+    vertices = std::move(keptVertices);
+    indices = std::move(keptIndices);
+}
+
 DrawList& DrawList::Instance() {
     static DrawList list;
     return list;
+}
+
+void DrawList::Add(DrawCommand c) {
+    Next() = std::move(c);
+}
+
+DrawCommand& DrawList::Next() {
+    if (mCount == mCommands.size()) {
+        ++mCount;
+        return mCommands.emplace_back();
+    }
+    DrawCommand& c = mCommands[mCount++];
+    c.Reset();
+    return c;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,18 +59,26 @@ struct DrawCommand {
     RectF clip;
 
     RectF Bounds() const;
+    // Back to a default command, keeping the storage of its texts and lists for reuse.
+    void Reset();
 };
 
 // The frame's draw commands, in draw order (later on top).
 class DrawList {
 public:
     static DrawList& Instance();
-    void Clear() { mCommands.clear(); }
-    void Add(DrawCommand c) { mCommands.push_back(std::move(c)); }
-    const std::vector<DrawCommand>& Commands() const { return mCommands; }
+    // Empties the list; the commands' storage is kept for Next.
+    void Clear() { mCount = 0; }
+    void Add(DrawCommand c);
+    // A default command added at the end, made in the storage of a command an earlier Clear took
+    // away, so a frame drawing what the last one drew allocates nothing; valid until the next Add
+    // or Next.
+    DrawCommand& Next();
+    std::span<const DrawCommand> Commands() const { return {mCommands.data(), mCount}; }
 
 private:
-    std::vector<DrawCommand> mCommands;
+    std::vector<DrawCommand> mCommands;  // the first mCount are the list
+    size_t mCount = 0;
 };
 
 }  // namespace engine

@@ -92,6 +92,8 @@ void GameObject::SetParent(GameObject* parent) {
         o->mScene = target;
         for (auto& c : o->mChildren) stack.push_back(c.get());
     }
+    ForgetPaths();
+    UpdateActiveInHierarchy();
     RefreshLiveState();
 }
 
@@ -99,6 +101,7 @@ GameObject* GameObject::CreateChild(std::string name) {
     mChildren.push_back(std::make_unique<GameObject>(std::move(name), mScene));
     GameObject* child = mChildren.back().get();
     child->mParent = this;
+    child->UpdateActiveInHierarchy();
     return child;
 }
 
@@ -141,7 +144,9 @@ void GameObject::SetSiblingIndex(int index) {
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(1u << 30)); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(1u << 30));
+}
 
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* node = this;
@@ -160,19 +165,34 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(node);
 }
 
-std::string GameObject::GetPath() const {
-    return mParent ? mParent->GetPath() + "/" + mName : mName;
+const std::string& GameObject::GetPath() const {
+    if (mPathKnown) return mPath;
+    mPath = mParent ? mParent->GetPath() + "/" + mName : mName;
+    mPathKnown = true;
+    return mPath;
 }
 
-bool GameObject::IsActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->mParent)
-        if (!o->mActiveSelf || o->IsDestroyed()) return false;
-    return true;
+void GameObject::ForgetPaths() {
+    // A kept path below implies a kept path here, so an unknown one ends the walk.
+    if (!mPathKnown) return;
+    mPathKnown = false;
+    for (auto& c : mChildren) c->ForgetPaths();
+}
+
+void GameObject::UpdateActiveInHierarchy() {
+    const bool active = mActiveSelf && !IsDestroyed() && (!mParent || mParent->mActiveInHierarchy);
+    // The flags below were computed from this one, so an unchanged flag leaves them right.
+    if (active == mActiveInHierarchy) return;
+    mActiveInHierarchy = active;
+    if (active)
+        for (auto& c : mComponents) World::Instance().MarkRunnable(c.get());
+    for (auto& c : mChildren) c->UpdateActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (mActiveSelf == active || IsDestroyed()) return;
     mActiveSelf = active;
+    UpdateActiveInHierarchy();
     RefreshLiveState();
 }
 
@@ -180,6 +200,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->mGameObject = this;
     mComponents.push_back(std::move(c));
+    ++mComponentRevision;
     World::Instance().RegisterComponent(raw);
     RefreshLiveState();
 }
@@ -198,8 +219,10 @@ void GameObject::RefreshLiveState() {
         const bool live = active && c->mEnabled;
         if (live == c->mLive) continue;
         c->mLive = live;
-        if (live) c->OnEnable();
-        else c->OnDisable();
+        if (live)
+            c->OnEnable();
+        else
+            c->OnDisable();
     }
     for (size_t i = 0; i < mChildren.size(); ++i)
         if (!mChildren[i]->IsDestroyed()) mChildren[i]->RefreshLiveState();
@@ -221,7 +244,9 @@ void GameObject::MarkDestroyedTree() {
         World::Instance().StopRoutines(c);
         c->MarkDestroyed();
     }
+    ++mComponentRevision;
     MarkDestroyed();
+    UpdateActiveInHierarchy();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,10 @@ class GameObject final : public Object {
     ~GameObject() override;
 
     const std::string& GetName() const { return mName; }
-    void SetName(std::string name) { mName = std::move(name); }
+    void SetName(std::string name) {
+        mName = std::move(name);
+        ForgetPaths();
+    }
     // A label that contact code reads from the other object ("Wall"); templates set it as "tag".
     const std::string& GetTag() const { return mTag; }
     void SetTag(std::string tag) { mTag = std::move(tag); }
@@ -53,11 +57,12 @@ class GameObject final : public Object {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     // Path of names below this object, "a/b/c"; inactive objects are found too.
     GameObject* Find(std::string_view path) const;
-    // "Root/a/b" from the scene root down.
-    std::string GetPath() const;
+    // "Root/a/b" from the scene root down; kept until a name or parent above changes.
+    const std::string& GetPath() const;
 
     bool IsActiveSelf() const { return mActiveSelf; }
-    bool IsActiveInHierarchy() const;
+    // Kept up to date by SetActive, reparenting and destruction, so the frame's many asks are cheap.
+    bool IsActiveInHierarchy() const { return mActiveInHierarchy; }
     void SetActive(bool active);
 
     template <typename T, typename... Args>
@@ -97,6 +102,9 @@ class GameObject final : public Object {
         for (auto* child : GetChildren()) child->GetComponentsInChildren<T>(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& RawComponents() const { return mComponents; }
+    // Rises whenever a component is added or destroyed, so what was found among the components can
+    // be kept until then.
+    uint32_t ComponentRevision() const { return mComponentRevision; }
     const std::vector<std::unique_ptr<GameObject>>& RawChildren() const { return mChildren; }
 
   private:
@@ -106,6 +114,10 @@ class GameObject final : public Object {
     void Attach(std::unique_ptr<Component> c);
     // Brings every component's Awake/OnEnable/OnDisable up to date with the hierarchy.
     void RefreshLiveState();
+    // Recomputes the kept active-in-hierarchy flag here and below, without any callback.
+    void UpdateActiveInHierarchy();
+    // Drops the kept path here and below.
+    void ForgetPaths();
     std::unique_ptr<GameObject> DetachFromOwner();
     void MarkDestroyedTree();
 
@@ -115,6 +127,10 @@ class GameObject final : public Object {
     GameObject* mParent = nullptr;
     Transform mTransform;
     bool mActiveSelf = true;
+    bool mActiveInHierarchy = true;
+    mutable bool mPathKnown = false;
+    mutable std::string mPath;
+    uint32_t mComponentRevision = 0;
     std::vector<std::unique_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
 };

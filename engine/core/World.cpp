@@ -199,12 +199,16 @@ void World::Destroy(Component* c) {
     if (c->mAwoken) Guarded([c] { c->OnDestroy(); });
     StopRoutines(c);
     c->MarkDestroyed();
+    if (c->mGameObject) ++c->mGameObject->mComponentRevision;
     mComponentsToFree.push_back(c);
 }
 
 void World::FreeDestroyed() {
     if (mToFree.empty() && mComponentsToFree.empty()) return;
-    std::erase_if(mComponents, [](Component* c) { return c->IsDestroyed(); });
+    const auto destroyed = [](Component* c) { return c->IsDestroyed(); };
+    std::erase_if(mComponents, destroyed);
+    std::erase_if(mRunnableAdded, destroyed);
+    if (std::erase_if(mRunnable, destroyed) > 0) ++mRunnableVersion;
     // Free only the topmost destroyed objects; each frees its subtree. Decide before freeing.
     std::vector<GameObject*> tops;
     for (GameObject* o : mToFree)
@@ -277,10 +281,60 @@ void World::RunFixedSteps() {
     mFixedTime = std::max(mFixedTime, 0.0);
 }
 
+void World::RegisterComponent(Component* c) {
+    c->mSerial = mNextSerial++;
+    mComponents.push_back(c);
+    MarkRunnable(c);
+}
+
+void World::MarkRunnable(Component* c) {
+    if (c->mRunnable || c->IsDestroyed()) return;
+    c->mRunnable = true;
+    mRunnableAdded.push_back(c);
+}
+
+void World::MergeRunnable() {
+    if (mRunnableAdded.empty()) return;
+    const auto bySerial = [](const Component* a, const Component* b) { return a->mSerial < b->mSerial; };
+    std::sort(mRunnableAdded.begin(), mRunnableAdded.end(), bySerial);
+    const auto middle = static_cast<std::ptrdiff_t>(mRunnable.size());
+    mRunnable.insert(mRunnable.end(), mRunnableAdded.begin(), mRunnableAdded.end());
+    std::inplace_merge(mRunnable.begin(), mRunnable.begin() + middle, mRunnable.end(), bySerial);
+    mRunnableAdded.clear();
+    ++mRunnableVersion;
+}
+
+void World::PruneRunnable() {
+    MergeRunnable();
+    const size_t removed = std::erase_if(mRunnable, [](Component* c) {
+        if (c->IsActiveAndEnabled()) return false;
+        c->mRunnable = false;
+        return true;
+    });
+    if (removed > 0) ++mRunnableVersion;
+}
+
+// Visits, in creation order, every component that is active and enabled when its turn comes, as
+// a walk over all components would: one that becomes so during the pass is merged in and visited
+// if its turn is still to come.
 void World::RunLive(void (Component::*step)()) {
-    const size_t n = mComponents.size();  // components added during the pass start next frame
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = mComponents[i];
+    const uint64_t limit = mNextSerial;  // components added during the pass start next frame
+    PruneRunnable();
+    uint64_t next = 0;  // the lowest serial not yet visited
+    uint64_t version = mRunnableVersion;
+    size_t i = 0;
+    for (;;) {
+        MergeRunnable();
+        if (version != mRunnableVersion) {
+            version = mRunnableVersion;
+            i = static_cast<size_t>(
+                std::partition_point(mRunnable.begin(), mRunnable.end(),
+                                     [next](const Component* c) { return c->mSerial < next; }) -
+                mRunnable.begin());
+        }
+        if (i >= mRunnable.size() || mRunnable[i]->mSerial >= limit) break;
+        Component* c = mRunnable[i++];
+        next = c->mSerial + 1;
         if (!c->IsActiveAndEnabled()) continue;
         Guarded([c, step] {
             if (!c->mStarted) {

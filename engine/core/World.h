@@ -80,7 +80,11 @@ class World {
     size_t RoutineCountOf(const Component* owner) const;
 
     // Called by GameObject: components enter the update order when attached.
-    void RegisterComponent(Component* c) { mComponents.push_back(c); }
+    void RegisterComponent(Component* c);
+    // Called when a component may have become active and enabled (attached, enabled, or its object
+    // active in the hierarchy): the update passes visit it again. They drop, at the start of each
+    // pass, the components that are not, so hidden subtrees cost nothing per frame.
+    void MarkRunnable(Component* c);
     void ScheduleFree(GameObject* object) { mToFree.push_back(object); }
     void ScheduleFree(Component* c) { mComponentsToFree.push_back(c); }
 
@@ -94,6 +98,8 @@ class World {
     void RunFixedSteps();
     // Calls a lifecycle step on every component live at the start of the pass, Start first.
     void RunLive(void (Component::*step)());
+    void MergeRunnable();
+    void PruneRunnable();
     void ResumeRoutines();
     bool IsDue(detail::WaitSpec& condition);
     void FreeDestroyed();
@@ -108,6 +114,12 @@ class World {
     std::vector<std::pair<int, SceneLoaded>> mSceneLoaded;
 
     std::vector<Component*> mComponents;
+    uint64_t mNextSerial = 0;
+    // Every component active and enabled at the start of the pass or marked since, by serial; the
+    // marked ones wait in mRunnableAdded until merged. mRunnableVersion rises on every change.
+    std::vector<Component*> mRunnable;
+    std::vector<Component*> mRunnableAdded;
+    uint64_t mRunnableVersion = 0;
     double mFixedTime = 0;  // scaled time not yet run as fixed steps
     std::vector<GameObject*> mToFree;
     std::vector<Component*> mComponentsToFree;

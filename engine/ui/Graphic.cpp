@@ -4,8 +4,8 @@
 
 namespace engine {
 
-DrawCommand Graphic::MakeQuad(const RectTransform& rect, const UiState& state, const RectF& local) const {
-    DrawCommand c;
+void Graphic::MakeQuad(DrawCommand& c, const RectTransform& rect, const UiState& state,
+                       const RectF& local) const {
     c.source = GetGameObject()->GetPath();
     const Affine& m = rect.LocalToCanvas();
     c.corners[0] = m.Apply({local.x, local.y + local.h});
@@ -15,7 +15,6 @@ DrawCommand Graphic::MakeQuad(const RectTransform& rect, const UiState& state, c
     c.color = Faded(color, state.alpha);
     c.clipped = state.clipped;
     c.clip = state.clip;
-    return c;
 }
 
 }  // namespace engine

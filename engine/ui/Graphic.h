@@ -22,9 +22,9 @@ class Graphic : public Component {
     }
 
   protected:
-    // A quad over the given local rectangle (y up, relative to the pivot) in this graphic's colour,
-    // faded and clipped by the state.
-    DrawCommand MakeQuad(const RectTransform& rect, const UiState& state, const RectF& local) const;
+    // Makes `c` (a default command) a quad over the given local rectangle (y up, relative to the
+    // pivot) in this graphic's colour, faded and clipped by the state.
+    void MakeQuad(DrawCommand& c, const RectTransform& rect, const UiState& state, const RectF& local) const;
 };
 
 // Colour with its alpha multiplied.

@@ -64,16 +64,16 @@ void Image::Draw(const RectTransform& rect, const UiState& state, DrawList& out)
     const bool filled = type == Type::Filled;
     if (filled && mFillAmount <= 0) return;
     const RectF local = DrawnRect(rect);
-    DrawCommand c = MakeQuad(rect, state, local);
+    DrawCommand& c = out.Next();
+    MakeQuad(c, rect, state, local);
     if (const std::string& key = ActiveSprite(); !key.empty()) {
         c.spriteKey = key;
-        c.spriteFile = SpriteResolver::Resolve(key).value_or("");
+        if (const std::string* file = SpriteResolver::ResolvedFile(key)) c.spriteFile = *file;
     }
     if (filled && fillMethod == FillMethod::Radial360)
         DrawRadialFill(c, rect, local);
     else if (filled)
         DrawLinearFill(c, rect, local);
-    out.Add(std::move(c));
 }
 
 void Image::DrawLinearFill(DrawCommand& c, const RectTransform& rect, const RectF& local) const {
@@ -88,7 +88,8 @@ void Image::DrawLinearFill(DrawCommand& c, const RectTransform& rect, const Rect
         if (fillOrigin == 1) part.y += local.h * (1 - f);
         c.uv = {0, fillOrigin == 1 ? 0 : 1 - f, 1, f};
     }
-    const DrawCommand quad = MakeQuad(rect, UiState{}, part);
+    DrawCommand quad;
+    MakeQuad(quad, rect, UiState{}, part);
     std::copy(std::begin(quad.corners), std::end(quad.corners), c.corners);
 }
 

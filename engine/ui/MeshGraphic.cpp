@@ -25,19 +25,19 @@ const UiMesh& MeshGraphic::GetMesh() {
 void MeshGraphic::Draw(const RectTransform& rect, const UiState& state, DrawList& out) {
     const UiMesh& mesh = GetMesh();
     if (mesh.indices.empty()) return;
-    DrawCommand c = MakeQuad(rect, state, rect.GetRect());
+    DrawCommand& c = out.Next();
+    MakeQuad(c, rect, state, rect.GetRect());
     c.kind = DrawCommand::Kind::Mesh;
     c.color = {};  // the vertex colours carry the colour and the fade
     if (!sprite.empty()) {
         c.spriteKey = sprite;
-        c.spriteFile = SpriteResolver::Resolve(sprite).value_or("");
+        if (const std::string* file = SpriteResolver::ResolvedFile(sprite)) c.spriteFile = *file;
     }
     const Affine& m = rect.LocalToCanvas();
     c.vertices.reserve(mesh.vertices.size());
     for (const Vertex& v : mesh.vertices)
         c.vertices.push_back({m.Apply(v.position), Faded(v.color, state.alpha), v.uv});
     c.indices = mesh.indices;
-    out.Add(std::move(c));
 }
 
 }  // namespace engine

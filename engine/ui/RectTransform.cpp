@@ -5,11 +5,25 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
 
 namespace engine {
 
 RectTransform* RectTransform::Of(const GameObject* object) {
     return object ? object->GetComponent<RectTransform>() : nullptr;
+}
+
+const RectTransform::NodeParts& RectTransform::Parts() const {
+    const GameObject& object = *GetGameObject();
+    if (mPartsKnown && mPartsRevision == object.ComponentRevision()) return mParts;
+    mParts = {object.GetComponent<CanvasGroup>(), object.GetComponent<Mask>(),
+              object.GetComponent<LayoutGroup>(), object.GetComponents<Graphic>()};
+    mPartsKnown = true;
+    mPartsRevision = object.ComponentRevision();
+    return mParts;
 }
 
 Vector2 RectTransform::GetAnchoredPosition() const {

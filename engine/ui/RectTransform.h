@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/DrawList.h"
@@ -8,7 +10,11 @@
 
 namespace engine {
 
+class CanvasGroup;
 class GameObject;
+class Graphic;
+class LayoutGroup;
+class Mask;
 
 // The rectangle of a UI object, in the Unity-style local space of its parent: x right, y up,
 // anchors and pivot as fractions of the parent's rectangle (0, 0) bottom-left, (1, 1) top-right.
@@ -55,9 +61,22 @@ class RectTransform : public Component {
     void ComputeFrom(const RectTransform& parent);
     void ComputeAsRoot(const RectF& rect, const Affine& localToCanvas);
 
+    // The object's components the layout and draw passes ask for on every node every frame (enabled
+    // or not, in component order), found again only when the object's components change.
+    struct NodeParts {
+        CanvasGroup* group = nullptr;
+        Mask* mask = nullptr;
+        LayoutGroup* layout = nullptr;
+        std::vector<Graphic*> graphics;
+    };
+    const NodeParts& Parts() const;
+
   private:
     RectF mRect;
     Affine mLocalToCanvas;
+    mutable NodeParts mParts;
+    mutable bool mPartsKnown = false;
+    mutable uint32_t mPartsRevision = 0;
 };
 
 // A new UI object (with a RectTransform) as the last child of parent.

@@ -17,11 +17,16 @@ void Renderer::OnDisable() {
     UiSystem::Renderers().Remove(this);
 }
 
-void Renderer::ApplyMaterial(DrawCommand& c) const {
-    c.fade = mMaterial.GetFloat(Material::kFadeAmount);
-    c.hitBlend = mMaterial.GetFloat(Material::kHitEffectBlend);
-    c.hitColor = mMaterial.GetColor(Material::kHitEffectColor);
-    c.negative = mMaterial.GetFloat(Material::kNegativeAmount);
+Renderer::MaterialEffects Renderer::Effects() const {
+    return {mMaterial.GetFloat(Material::kFadeAmount), mMaterial.GetFloat(Material::kHitEffectBlend),
+            mMaterial.GetColor(Material::kHitEffectColor), mMaterial.GetFloat(Material::kNegativeAmount)};
+}
+
+void Renderer::MaterialEffects::ApplyTo(DrawCommand& c) const {
+    c.fade = fade;
+    c.hitBlend = hitBlend;
+    c.hitColor = hitColor;
+    c.negative = negative;
 }
 
 }  // namespace engine

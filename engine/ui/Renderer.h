@@ -32,8 +32,16 @@ class Renderer : public Component {
     void OnDisable() override;
 
   protected:
-    // Copies the material's fade, hit blend and colour, and negative into a command.
-    void ApplyMaterial(DrawCommand& c) const;
+    // The material's fade, hit blend and colour, and negative, read once for every command of a draw.
+    struct MaterialEffects {
+        float fade = 0;
+        float hitBlend = 0;
+        Color hitColor;
+        float negative = 0;
+        void ApplyTo(DrawCommand& c) const;
+    };
+    MaterialEffects Effects() const;
+    void ApplyMaterial(DrawCommand& c) const { Effects().ApplyTo(c); }
 
   private:
     Material mMaterial;

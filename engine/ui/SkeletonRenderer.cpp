@@ -17,25 +17,25 @@ Affine BoneMatrix(const Skeleton::WorldTransform& t) {
 void AppendSkeletonQuads(const Skeleton& skeleton, const Affine& toCanvas, const std::string& source,
                          const std::function<void(DrawCommand&)>& finish, DrawList& out) {
     const SkeletonData& data = skeleton.Data();
-    const std::vector<Skeleton::WorldTransform> bones = skeleton.WorldTransforms();
+    const std::vector<Skeleton::WorldTransform>& bones = skeleton.WorldTransforms();
     for (size_t i = 0; i < data.slots.size(); ++i) {
         const std::string& attachment = skeleton.GetSlotAttachment(static_cast<int>(i));
         if (attachment.empty()) continue;
-        const RegionData* region = data.FindRegion(attachment);
+        const RegionData* region = skeleton.GetSlotRegion(static_cast<int>(i));
         const std::string& sprite = region ? region->sprite : attachment;
         Affine place = toCanvas * BoneMatrix(bones[static_cast<size_t>(data.slots[i].bone)]);
-        Vector2 size = SpriteNativeWorldSize(sprite, 1);
+        const bool sized = region && region->size.x > 0 && region->size.y > 0;
+        const Vector2 size = sized ? region->size : SpriteNativeWorldSize(sprite, 1);
         Vector2 pivot{0.5f, 0.5f};
         if (region) {
             place = place * Affine::Translate(region->offset) * Affine::Rotate(region->rotation) *
                     Affine::Scale(region->scale.x, region->scale.y);
-            if (region->size.x > 0 && region->size.y > 0) size = region->size;
             pivot = region->pivot;
         }
-        DrawCommand c = SpriteQuad(place, sprite, size, pivot);
-        c.source = source + ":" + data.slots[i].name;
+        DrawCommand& c = out.Next();
+        SpriteQuad(c, place, sprite, size, pivot);
+        c.source.append(source).append(":").append(data.slots[i].name);
         finish(c);
-        out.Add(std::move(c));
     }
 }
 
@@ -46,9 +46,9 @@ void SkeletonRenderer::Draw(const Camera& camera, DrawList& out) const {
                             Affine::Scale(1 / pixelsPerUnit, 1 / pixelsPerUnit);
     AppendSkeletonQuads(
         animation->GetSkeleton(), toCanvas, GetGameObject()->GetPath(),
-        [this](DrawCommand& c) {
+        [this, effects = Effects()](DrawCommand& c) {
             c.color = color;
-            ApplyMaterial(c);
+            effects.ApplyTo(c);
         },
         out);
 }

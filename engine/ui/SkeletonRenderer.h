@@ -11,7 +11,7 @@ class Skeleton;
 
 // Appends each slot's attachment as a sprite quad placed on the slot's bone, in slot order;
 // toCanvas maps skeleton units to canvas units. Each quad is named source + ":" + the slot's name
-// and passed to finish (colour, fade, clip) before it is added. The world renderer and the UI
+// and passed to finish (colour, fade, clip) once it is in the list. The world renderer and the UI
 // graphic both draw skeletons through this.
 void AppendSkeletonQuads(const Skeleton& skeleton, const Affine& toCanvas, const std::string& source,
                          const std::function<void(DrawCommand&)>& finish, DrawList& out);

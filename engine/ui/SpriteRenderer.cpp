@@ -18,16 +18,15 @@ Vector2 SpriteNativeWorldSize(const std::string& sprite, float pixelsPerUnit) {
     return {native->x / pixelsPerUnit, native->y / pixelsPerUnit};
 }
 
-DrawCommand SpriteQuad(const Affine& toCanvas, const std::string& sprite, Vector2 size, Vector2 pivot) {
+void SpriteQuad(DrawCommand& c, const Affine& toCanvas, const std::string& sprite, Vector2 size,
+                Vector2 pivot) {
     const float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
     const Vector2 local[4] = {{x0, y0 + size.y}, {x0 + size.x, y0 + size.y}, {x0 + size.x, y0}, {x0, y0}};
-    DrawCommand c;
     for (int i = 0; i < 4; ++i) c.corners[i] = toCanvas.Apply(local[i]);
     if (!sprite.empty()) {
         c.spriteKey = sprite;
-        c.spriteFile = SpriteResolver::Resolve(sprite).value_or("");
+        if (const std::string* file = SpriteResolver::ResolvedFile(sprite)) c.spriteFile = *file;
     }
-    return c;
 }
 
 Vector2 SpriteRenderer::WorldSize() const {
@@ -36,13 +35,12 @@ Vector2 SpriteRenderer::WorldSize() const {
 }
 
 void SpriteRenderer::Draw(const Camera& camera, DrawList& out) const {
-    DrawCommand c =
-        SpriteQuad(camera.WorldToCanvasMap() * WorldMatrixOf(*GetGameObject()), sprite, WorldSize(), pivot);
+    DrawCommand& c = out.Next();
+    SpriteQuad(c, camera.WorldToCanvasMap() * WorldMatrixOf(*GetGameObject()), sprite, WorldSize(), pivot);
     c.source = GetGameObject()->GetPath();
     c.color = color;
     c.uv = {flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
     ApplyMaterial(c);
-    out.Add(std::move(c));
 }
 
 }  // namespace engine

@@ -16,9 +16,10 @@ Affine WorldMatrixOf(const GameObject& object);
 // A sprite's size in world units at pixelsPerUnit (1 x 1 when its pixel size is unknown).
 Vector2 SpriteNativeWorldSize(const std::string& sprite, float pixelsPerUnit);
 
-// A quad of `size`, placed by `pivot` (fractions, 0 0 bottom-left) in the space that `toCanvas` maps
-// to canvas units, showing `sprite` (empty: a solid colour).
-DrawCommand SpriteQuad(const Affine& toCanvas, const std::string& sprite, Vector2 size, Vector2 pivot);
+// Makes `c` (a default command) a quad of `size`, placed by `pivot` (fractions, 0 0 bottom-left) in
+// the space that `toCanvas` maps to canvas units, showing `sprite` (empty: a solid colour).
+void SpriteQuad(DrawCommand& c, const Affine& toCanvas, const std::string& sprite, Vector2 size,
+                Vector2 pivot);
 
 // A sprite in the world.
 class SpriteRenderer : public Renderer {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,8 @@ struct ResolverState {
     SpriteResolver::Lookup lookup;
     std::set<std::string> reportedMissing;
     std::map<std::string, std::optional<Vector2>> sizes;
+    std::unordered_map<std::string, std::string> files;  // found files, at filesRevision
+    uint64_t filesRevision = 0;
 };
 
 ResolverState& State() {
@@ -79,18 +82,37 @@ std::optional<Vector2> ReadSize(const std::string& file) {
 void SpriteResolver::Set(Lookup lookup) {
     State().lookup = std::move(lookup);
     State().sizes.clear();
+    State().files.clear();
 }
 
 void SpriteResolver::Forget(const std::string& key) {
     State().sizes.erase(key);
     State().reportedMissing.erase(key);
+    State().files.erase(key);
 }
 
 std::optional<std::string> SpriteResolver::Resolve(const std::string& key) {
+    const std::string* file = ResolvedFile(key);
+    return file ? std::optional<std::string>(*file) : std::nullopt;
+}
+
+const std::string* SpriteResolver::ResolvedFile(const std::string& key) {
     ResolverState& s = State();
+    const uint64_t revision = AssetCatalogue::Instance().Revision();
+    if (s.filesRevision != revision) {
+        s.files.clear();
+        s.filesRevision = revision;
+    }
+    if (auto it = s.files.find(key); it != s.files.end()) return &it->second;
     std::optional<std::string> file = s.lookup ? s.lookup(key) : AssetCatalogue::Instance().PathOf(key);
-    if (!file && s.reportedMissing.insert(key).second) Log::Warning("sprite missing: " + key);
-    return file;
+    if (!file) {
+        if (s.reportedMissing.insert(key).second) Log::Warning("sprite missing: " + key);
+        return nullptr;
+    }
+    // The lookup may have changed the catalogue (a sprite loaded in the call).
+    s.filesRevision = AssetCatalogue::Instance().Revision();
+    if (s.filesRevision != revision) s.files.clear();
+    return &s.files.insert_or_assign(key, std::move(*file)).first->second;
 }
 
 std::optional<Vector2> SpriteResolver::NativeSize(const std::string& key) {

@@ -18,6 +18,10 @@ class SpriteResolver {
     static void Set(Lookup lookup);
     // The file of a key; none (logged once per key) when it is missing.
     static std::optional<std::string> Resolve(const std::string& key);
+    // The same answer without a copy: null when missing. Found files are kept (drawing asks for
+    // every sprite every frame) until the lookup or the catalogue changes or the key is forgotten;
+    // a missing key is asked again each time, as a loading sprite may arrive.
+    static const std::string* ResolvedFile(const std::string& key);
     // Forgets what was learnt of a key (its size, its missing report), for a lookup whose answer
     // changed: a sprite that was still loading when first drawn.
     static void Forget(const std::string& key);

@@ -6,7 +6,8 @@ namespace engine {
 
 void Text::Draw(const RectTransform& rect, const UiState& state, DrawList& out) {
     if (text.empty()) return;
-    DrawCommand c = MakeQuad(rect, state, rect.GetRect());
+    DrawCommand& c = out.Next();
+    MakeQuad(c, rect, state, rect.GetRect());
     c.kind = DrawCommand::Kind::Text;
     if (richText) {
         c.runs = ParseRichText(text, c.color);
@@ -17,7 +18,6 @@ void Text::Draw(const RectTransform& rect, const UiState& state, DrawList& out) 
     c.align = alignment;
     c.hasOutline = outline;
     c.outlineColor = Faded(outlineColor, state.alpha);
-    out.Add(std::move(c));
 }
 
 }  // namespace engine

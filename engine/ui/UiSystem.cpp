@@ -39,10 +39,11 @@ Registries& State() {
 
 struct DrawVisit {
     DrawList& out;
-    void operator()(GameObject* node, RectTransform& rt, const UiState& state, const Mask* mask) {
+    void operator()(GameObject*, RectTransform& rt, const UiState& state, const Mask* mask) {
         if (mask && !mask->showMaskGraphic) return;
-        for (Graphic* g : node->GetComponents<Graphic>())
-            if (g->IsEnabled()) g->Draw(rt, state, out);
+        // By index through Parts(): a draw that changed the components would renew the list.
+        for (size_t i = 0; i < rt.Parts().graphics.size(); ++i)
+            if (Graphic* g = rt.Parts().graphics[i]; g->IsEnabled()) g->Draw(rt, state, out);
     }
 };
 
@@ -72,7 +73,8 @@ struct WorldItem {
 void DrawWorld(DrawList& out) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    std::vector<WorldItem> items;
+    static std::vector<WorldItem> items;  // kept: the world pass runs every frame
+    items.clear();
     for (const Renderer* r : State().renderers.Items())
         items.push_back(
             {r, nullptr, r->sortingOrder, r->GetGameObject()->GetWorldPosition().z, r->LiveSerial()});

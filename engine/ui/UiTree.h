@@ -43,13 +43,13 @@ void Walk(GameObject* node, const RectTransform* parent, const State& inherited,
     RectTransform* rt = RectTransform::Of(node);
     if (!rt) return;
     if (layout && parent) rt->ComputeFrom(*parent);
-    const State state = Apply(inherited, node->GetComponent<CanvasGroup>());
-    const Mask* mask = node->GetComponent<Mask>();
+    const RectTransform::NodeParts& parts = rt->Parts();
+    const State state = Apply(inherited, parts.group);
+    const Mask* mask = parts.mask;
     if (mask && !mask->IsEnabled()) mask = nullptr;
     visit(node, *rt, state, mask);
     if (layout)
-        if (LayoutGroup* group = node->GetComponent<LayoutGroup>(); group && group->IsEnabled())
-            group->Arrange();
+        if (LayoutGroup* group = rt->Parts().layout; group && group->IsEnabled()) group->Arrange();
     const State below = mask ? ClipTo(state, *rt) : state;
     const auto& children = node->RawChildren();
     for (size_t i = 0; i < children.size(); ++i) Walk(children[i].get(), rt, below, layout, visit);

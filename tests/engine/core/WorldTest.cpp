@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
@@ -215,3 +218,123 @@ TEST_F(WorldTest, FindWalksPathsAndWorldPositionComposes) {
 }
 
 }  // namespace
+
+// The kept active-in-hierarchy flag and path answer as a walk up the parents would, after every
+// change that can alter them.
+TEST_F(WorldTest, ActiveStateAndPathFollowSetActiveReparentingRenameAndDestruction) {
+    auto* root = S().CreateObject("Root");
+    auto* a = root->CreateChild("A");
+    auto* b = a->CreateChild("B");
+    auto* other = S().CreateObject("Other");
+    EXPECT_EQ(b->GetPath(), "Root/A/B");
+    root->SetActive(false);
+    EXPECT_FALSE(b->IsActiveInHierarchy());
+    auto* c = b->CreateChild("C");
+    EXPECT_FALSE(c->IsActiveInHierarchy());
+    a->SetParent(other);
+    EXPECT_TRUE(c->IsActiveInHierarchy());
+    EXPECT_EQ(c->GetPath(), "Other/A/B/C");
+    a->SetName("A2");
+    EXPECT_EQ(c->GetPath(), "Other/A2/B/C");
+    b->SetParent(root);
+    EXPECT_FALSE(c->IsActiveInHierarchy());
+    EXPECT_EQ(c->GetPath(), "Root/B/C");
+    root->SetActive(true);
+    EXPECT_TRUE(c->IsActiveInHierarchy());
+    World::Instance().Destroy(b);
+    EXPECT_FALSE(b->IsActiveInHierarchy());
+    EXPECT_FALSE(c->IsActiveInHierarchy());
+}
+
+// An update that acts once on other objects: the pass must see what it changed, in creation order.
+class WorldTestActor : public Component {
+  public:
+    void Update() override {
+        gEvents.push_back("Actor.Update");
+        if (mAct) std::exchange(mAct, nullptr)();
+    }
+    std::function<void()> mAct;
+};
+
+TEST_F(WorldTest, UpdatePassSeesWhatEarlierUpdatesShowHideEnableAndCreate) {
+    struct Case {
+        const char* name;
+        // Makes the objects after the actor's component and gives the actor its action.
+        std::function<void(Scene&, WorldTestActor&)> build;
+        std::vector<std::string> firstFrame;  // with what the building itself called
+        std::vector<std::string> secondFrame;
+    };
+    const auto hiddenProbe = [](Scene& s, const char* tag) {
+        GameObject* group = s.CreateObject(std::string(tag) + "Group");
+        group->SetActive(false);
+        group->CreateChild(tag)->AddComponent<Probe>(tag);
+        return group;
+    };
+    const std::vector<Case> cases{
+        {"later hidden object shown",
+         [&](Scene& s, WorldTestActor& actor) {
+             GameObject* group = hiddenProbe(s, "L");
+             actor.mAct = [group] { group->SetActive(true); };
+         },
+         {"Actor.Update", "L.Awake", "L.OnEnable", "L.Start", "L.Update"},
+         {"Actor.Update", "L.Update"}},
+        {"later component disabled, then enabled",
+         [](Scene& s, WorldTestActor& actor) {
+             Probe* probe = s.CreateObject("p")->AddComponent<Probe>("P");
+             probe->SetEnabled(false);
+             actor.mAct = [probe] { probe->SetEnabled(true); };
+         },
+         {"P.Awake", "P.OnEnable", "P.OnDisable", "Actor.Update", "P.OnEnable", "P.Start", "P.Update"},
+         {"Actor.Update", "P.Update"}},
+        {"later object hidden",
+         [](Scene& s, WorldTestActor& actor) {
+             GameObject* p = s.CreateObject("p");
+             p->AddComponent<Probe>("P");
+             actor.mAct = [p] { p->SetActive(false); };
+         },
+         {"P.Awake", "P.OnEnable", "Actor.Update", "P.OnDisable"},
+         {"Actor.Update"}},
+        {"object made during the pass starts next frame",
+         [](Scene& s, WorldTestActor& actor) {
+             actor.mAct = [&s] { s.CreateObject("n")->AddComponent<Probe>("N"); };
+         },
+         {"Actor.Update", "N.Awake", "N.OnEnable"},
+         {"N.Start", "Actor.Update", "N.Update"}},  // started by the fixed step before the updates
+    };
+    for (const Case& c : cases) {
+        World::ResetInstance();
+        gEvents.clear();
+        c.build(S(), *S().CreateObject("actor")->AddComponent<WorldTestActor>());
+        Step();
+        EXPECT_EQ(gEvents, c.firstFrame) << c.name;
+        gEvents.clear();
+        Step();
+        EXPECT_EQ(gEvents, c.secondFrame) << c.name;
+    }
+}
+
+TEST_F(WorldTest, AnObjectShownDuringThePassBeforeTheUpdaterWaitsForTheNextFrame) {
+    GameObject* group = S().CreateObject("group");
+    group->SetActive(false);
+    group->AddComponent<Probe>("E");
+    S().CreateObject("actor")->AddComponent<WorldTestActor>()->mAct = [group] { group->SetActive(true); };
+    Step();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"Actor.Update", "E.Awake", "E.OnEnable"}));
+    gEvents.clear();
+    Step();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"E.Start", "E.Update", "Actor.Update"}));
+}
+
+TEST_F(WorldTest, AHiddenObjectShownAgainKeepsItsPlaceInTheUpdateOrder) {
+    S().CreateObject("a")->AddComponent<Probe>("A");
+    GameObject* b = S().CreateObject("b");
+    b->AddComponent<Probe>("B");
+    S().CreateObject("c")->AddComponent<Probe>("C");
+    Step();
+    b->SetActive(false);
+    Step();
+    b->SetActive(true);
+    gEvents.clear();
+    Step();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"A.Update", "B.Update", "C.Update"}));
+}

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include "UiTestBase.h"
 #include "engine/assets/AssetCatalogue.h"
@@ -80,6 +81,53 @@ TEST_F(DrawPassTest, SpritesResolveThroughTheCatalogueAndAMissingOneIsLoggedOnce
     SpriteResolver::Set([](const std::string& key) -> std::optional<std::string> { return "/atlas/" + key; });
     Step();
     EXPECT_EQ(Command("Canvas/Missing")->spriteFile, "/atlas/UI/Nothing.png");
+}
+
+TEST_F(DrawPassTest, AFoundSpriteIsLookedUpOnceUntilTheCatalogueChangesOrTheKeyIsForgotten) {
+    std::map<std::string, int> asked;
+    SpriteResolver::Set([&asked](const std::string& key) -> std::optional<std::string> {
+        ++asked[key];
+        if (key == "UI/Nothing.png") return std::nullopt;
+        return "/atlas/" + key + std::to_string(asked[key]);
+    });
+    AddImage(Place(mCanvas, "Known", {0, 0}, {10, 10}))->sprite = "UI/Coin.png";
+    AddImage(Place(mCanvas, "Missing", {0, 0}, {10, 10}))->sprite = "UI/Nothing.png";
+    Step(3);
+    EXPECT_EQ(Command("Canvas/Known")->spriteFile, "/atlas/UI/Coin.png1");
+    EXPECT_EQ(asked["UI/Coin.png"], 1);
+    EXPECT_EQ(asked["UI/Nothing.png"], 3);  // a sprite still loading may arrive
+    SpriteResolver::Forget("UI/Coin.png");
+    Step();
+    EXPECT_EQ(Command("Canvas/Known")->spriteFile, "/atlas/UI/Coin.png2");
+    AssetCatalogue::Instance().Add({"UI/Other.png", "UI/Other.png", {}});
+    Step();
+    EXPECT_EQ(Command("Canvas/Known")->spriteFile, "/atlas/UI/Coin.png3");
+    EXPECT_EQ(SpriteResolver::Resolve("UI/Coin.png"), "/atlas/UI/Coin.png3");
+}
+
+TEST_F(DrawPassTest, ComponentsAddedOrDestroyedBetweenFramesAreDrawnAsTheyAre) {
+    GameObject* panel = Place(mCanvas, "Panel", {0, 0}, {100, 100});
+    AddImage(panel);
+    GameObject* child = Place(panel, "Child", {200, 0}, {10, 10});
+    AddImage(child);
+    Step();
+    EXPECT_FALSE(Command("Canvas/Panel/Child")->clipped);
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->alpha = 0.5f;
+    panel->AddComponent<Mask>();
+    AddImage(child, {1, 0, 0, 1});
+    Step();
+    EXPECT_EQ(DrawnSources(),
+              (std::vector<std::string>{"Canvas/Panel", "Canvas/Panel/Child", "Canvas/Panel/Child"}));
+    EXPECT_NEAR(Command("Canvas/Panel")->color.a, 0.5f, 1e-6f);
+    EXPECT_TRUE(Command("Canvas/Panel/Child")->clipped);
+    World::Instance().Destroy(group);
+    World::Instance().Destroy(panel->GetComponent<Mask>());
+    World::Instance().Destroy(child->GetComponents<Image>().back());
+    Step();
+    EXPECT_EQ(DrawnSources(), (std::vector<std::string>{"Canvas/Panel", "Canvas/Panel/Child"}));
+    EXPECT_NEAR(Command("Canvas/Panel")->color.a, 1.0f, 1e-6f);
+    EXPECT_FALSE(Command("Canvas/Panel/Child")->clipped);
 }
 
 TEST_F(DrawPassTest, NativeSizeComesFromTheSpriteFile) {

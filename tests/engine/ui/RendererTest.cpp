@@ -165,6 +165,26 @@ TEST_F(SkeletonRendererTest, ChangedAttachmentsMaterialAndHiddenSlotsShow) {
     EXPECT_EQ(Command("Mantis:shenti")->fade, 0.5f);
 }
 
+TEST_F(SkeletonRendererTest, EachFrameDrawsTheRegionOfTheAttachmentShownThen) {
+    GameObject* mantis = Object("Mantis");
+    Skeleton& skeleton = AddSkeleton(mantis)->GetSkeleton();
+    Step();
+    EXPECT_EQ(Command("Mantis:shenti")->spriteKey, "Mantis/Body.png");
+    const RectF withRegion = Command("Mantis:shenti")->Bounds();
+    ASSERT_TRUE(skeleton.SetAttachment("shenti", "shenti_2"));
+    Step();
+    EXPECT_EQ(Command("Mantis:shenti")->spriteKey, "shenti_2");
+    ASSERT_TRUE(skeleton.SetAttachment("shenti", "shenti_1"));
+    ASSERT_TRUE(skeleton.SetAttachment("dao1", ""));
+    Step();
+    EXPECT_EQ(Command("Mantis:shenti")->spriteKey, "Mantis/Body.png");
+    ExpectRect(Command("Mantis:shenti")->Bounds(), withRegion);
+    EXPECT_EQ(Command("Mantis:dao1"), nullptr);
+    skeleton.SetToSetupPose();
+    Step();
+    EXPECT_EQ(Command("Mantis:dao1")->spriteKey, "Mantis/Claw.png");
+}
+
 TEST_F(SkeletonRendererTest, AttachmentsTakeTheObjectsPlaceInTheWorldOrder) {
     Sprite("Back", {0, 0, 2});
     AddSkeleton(Object("Mantis", {0, 0, 1}));
