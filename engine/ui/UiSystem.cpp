@@ -18,6 +18,7 @@ namespace {
 
 struct Registries {
     bool installed = false;
+    bool drawing = true;
     LiveSet<Canvas> canvases;
     LiveSet<Camera> cameras;
     LiveSet<Renderer> renderers;
@@ -96,7 +97,13 @@ void UiSystem::EnsureInstalled() {
     if (s.installed) return;
     s.installed = true;
     World::Instance().AddPhaseHook(World::Phase::Input, [] { EventSystem::Instance().Process(); });
-    World::Instance().AddPhaseHook(World::Phase::Draw, [] { DrawFrame(); });
+    World::Instance().AddPhaseHook(World::Phase::Draw, [] {
+        if (State().drawing) DrawFrame();
+    });
+}
+
+void UiSystem::SetDrawing(bool on) {
+    State().drawing = on;
 }
 
 void UiSystem::DrawFrame() {

@@ -18,6 +18,9 @@ class UiSystem {
     static void EnsureInstalled();
     // Lays out every canvas and refills the frame's draw list.
     static void DrawFrame();
+    // A run with nothing to show (no window, no one reading the draw list) can leave the draw
+    // phase out: nothing the frame's logic reads is made there. On by default and after a reset.
+    static void SetDrawing(bool on);
 
     static LiveSet<Canvas>& Canvases();
     static LiveSet<Camera>& Cameras();

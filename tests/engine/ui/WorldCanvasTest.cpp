@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 using namespace engine;
 
@@ -101,6 +102,21 @@ TEST_F(WorldCanvasTest, NothingDrawsWithoutACameraAndAnInactiveBarIsSkipped) {
     World::Instance().Destroy(World::Instance().Find("Camera"));
     Step();
     EXPECT_EQ(Sources(), (std::vector<std::string>{"Canvas/Button"}));
+}
+
+// A run with nothing to show leaves the draw phase out; the world still steps.
+TEST_F(WorldCanvasTest, DrawingOffLeavesTheDrawListOutAndOnFillsItAgain) {
+    Step();
+    ASSERT_FALSE(DrawnSources().empty());
+    UiSystem::SetDrawing(false);
+    DrawList::Instance().Clear();
+    mUnit->GetTransform().localPosition = {0, 0, 0};
+    Step();
+    EXPECT_TRUE(DrawnSources().empty());
+    UiSystem::SetDrawing(true);
+    Step();
+    EXPECT_EQ(Sources(), (std::vector<std::string>{"Unit", "Unit/HpBar/Fill", "Canvas/Button"}));
+    ExpectRect(Command("Unit/HpBar/Fill")->Bounds(), {540 - 72, 960 - 96 - 12, 144, 24});
 }
 
 }  // namespace

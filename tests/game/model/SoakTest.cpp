@@ -24,6 +24,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
 #include "framework/ReflashDataManager.h"
@@ -123,6 +124,8 @@ class SoakTest : public testing_support::EngineTest, public testing::WithParamIn
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // The season has no window: its frames, farm and battles alike, leave the draw list out.
+        engine::UiSystem::SetDrawing(false);
         ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));
         GameScenes::Register();
         testing_support::RegisterSeasonFarmScene();
@@ -636,6 +639,7 @@ class SoakTest : public testing_support::EngineTest, public testing::WithParamIn
     void Restart() {
         engine::FileWriter::Instance().Flush();
         engine::ResetAll();
+        engine::UiSystem::SetDrawing(false);
         engine::DataFolder::SetOverride(mDataDir);
         LoadShippedTables();
     }
