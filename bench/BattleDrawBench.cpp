@@ -17,7 +17,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/World.h"
-#include "engine/ui/UiSystem.h"
 #include "support/HeaviestBattle.h"
 
 namespace {
@@ -40,8 +39,9 @@ std::vector<std::vector<engine::DrawCommand>> FightDrawLists(const char*& error)
         clock->AdvanceMs(16);
         engine::World::Instance().Step(kFrameTime);
         if (frame % kStride != 0) continue;
-        engine::UiSystem::DrawFrame();
-        lists.push_back(engine::DrawList::Instance().Commands());
+        // The step's draw phase has filled the frame's list.
+        const auto commands = engine::DrawList::Instance().Commands();
+        lists.emplace_back(commands.begin(), commands.end());
     }
     CloseHeaviestBattle();
     return lists;
