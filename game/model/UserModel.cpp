@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -543,15 +544,18 @@ void UserModel::UpdateOnHookCumulativeTime() {
 }
 
 // At most one finished egg moves to the warehouse per second; the eggs after it wait this second.
+// The warehouse capacity is a table lookup, so it is read only once an egg is ready to move.
 void UserModel::UpdateMantisEggDownTime() {
-    const size_t capacity = static_cast<size_t>(std::max(0, GameFunction::GetUnlockAutoBreedCount()));
+    std::optional<size_t> capacity;
     for (auto& [slot, egg] : mMantisEggInfos) {
         if (egg.downTime > 0) {
             --egg.downTime;
             MarkChanged();
             continue;
         }
-        if (!mIsOpenAutoBreed || mWareHouseEggInfos.size() >= capacity) continue;
+        if (!mIsOpenAutoBreed) continue;
+        if (!capacity) capacity = static_cast<size_t>(std::max(0, GameFunction::GetUnlockAutoBreedCount()));
+        if (mWareHouseEggInfos.size() >= *capacity) continue;
         const int movedSlot = slot;
         AddWareHorseEgg(egg);
         BreakGenerateEgg(movedSlot);

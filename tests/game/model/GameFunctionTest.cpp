@@ -176,6 +176,20 @@ TEST_F(GameFunctionTest, CapacitiesAndFood) {
 
 // ---- economy ------------------------------------------------------------------------------------------
 
+// ((p1 + p2) × f3 + p4) × f5 over the rows 20901-20905; the attribute's own row and other ids are not parts.
+TEST_F(GameFunctionTest, TheIdleCapCombinesTheAttributePartsOfItsTable) {
+    auto& rows = StaticDataInterface::PublicAttribute.mDatas;
+    rows.clear();
+    EXPECT_FLOAT_EQ(GameFunction::GetOnHookMaxOffLineTime(), 0);
+    for (const auto& [id, value] :
+         {std::pair{209, 7}, {20901, 100}, {20902, 20}, {20904, 30}, {20906, 9}, {21001, 5}})
+        rows.insert_or_assign(id, Static_PublicAttribute_t{id, "", value});
+    EXPECT_FLOAT_EQ(GameFunction::GetOnHookMaxOffLineTime(), 150);  // f3 and f5 missing: 1
+    rows.insert_or_assign(20903, Static_PublicAttribute_t{20903, "", 1});
+    rows.insert_or_assign(20905, Static_PublicAttribute_t{20905, "", 2});
+    EXPECT_FLOAT_EQ(GameFunction::GetOnHookMaxOffLineTime(), 810);  // ((100 + 20) × 2 + 30) × 3
+}
+
 TEST_F(GameFunctionTest, APriceAddsPartsSharingAPropAndSkipsMismatchedParts) {
     auto part = [](const std::string& id, const std::string& props, const std::string& values) {
         Static_MantisBodyParts_t row;
