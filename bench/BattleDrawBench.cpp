@@ -17,6 +17,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/World.h"
+#include "support/BenchWindow.h"
 #include "support/HeaviestBattle.h"
 
 namespace {
@@ -56,15 +57,8 @@ void Draw(engine::SdlBackend& backend, const std::vector<engine::DrawCommand>& c
 }
 
 void BM_BattleDrawSdl(benchmark::State& state) {
-    engine::SdlOptions options;
-    options.vsync = false;
-    options.maxFps = 0;
-    options.hidden = true;
-    std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::TryCreate(options);
-    if (!backend) {
-        state.SkipWithError("no display: run under xvfb-run to measure the window back end");
-        return;
-    }
+    std::unique_ptr<engine::SdlBackend> backend = OpenBenchWindow(state);
+    if (!backend) return;
     const char* error = nullptr;
     const auto lists = FightDrawLists(error);
     if (lists.empty()) {

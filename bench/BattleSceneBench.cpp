@@ -25,6 +25,7 @@
 
 #ifdef MANTIS_HAVE_SDL
 #include "engine/backend/sdl/SdlBackend.h"
+#include "support/BenchWindow.h"
 #endif
 
 namespace {
@@ -189,16 +190,9 @@ BENCHMARK(BM_ChapterSceneFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 // The same battle drawn through the window back end every frame: the frame as headless, and
 // "drawn", the back end's drawing and presenting of the frame's draw list.
 void BM_ChapterSceneDrawSdl(benchmark::State& state) {
-    engine::SdlOptions options;
-    options.vsync = false;
-    options.maxFps = 0;
-    options.hidden = true;
     for (auto _ : state) {
-        std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::TryCreate(options);
-        if (!backend) {
-            state.SkipWithError("no display: run under xvfb-run to measure the window back end");
-            return;
-        }
+        std::unique_ptr<engine::SdlBackend> backend = OpenBenchWindow(state);
+        if (!backend) return;
         std::shared_ptr<engine::ManualClock> clock;
         const char* error = nullptr;
         DrawPhaseClock drawPhase;

@@ -17,6 +17,7 @@
 
 #ifdef MANTIS_HAVE_SDL
 #include "engine/backend/sdl/SdlBackend.h"
+#include "support/BenchWindow.h"
 #endif
 
 namespace {
@@ -51,15 +52,8 @@ BENCHMARK(BM_FarmDrawList)->Unit(benchmark::kMicrosecond);
 
 #ifdef MANTIS_HAVE_SDL
 void BM_FarmDrawSdl(benchmark::State& state) {
-    engine::SdlOptions options;
-    options.vsync = false;
-    options.maxFps = 0;
-    options.hidden = true;
-    std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::TryCreate(options);
-    if (!backend) {
-        state.SkipWithError("no display: run under xvfb-run to measure the window back end");
-        return;
-    }
+    std::unique_ptr<engine::SdlBackend> backend = OpenBenchWindow(state);
+    if (!backend) return;
     OpenLivedInFarm(30);
     backend->DrawFrame();  // textures and glyphs made once, as after the first frame of a screen
     backend->Present();
