@@ -202,4 +202,23 @@ TEST_F(FightPowerTest, ViewsFollowTheHandbookAndTheSpecimens) {
     EXPECT_GT(Mantis(uid).GetRealData().fightPower, withSpecimen);
 }
 
+// The main line's enemy strength rises level by level to the last, with the eased levels as shipped
+// (the season's pacing rests on these rows).
+TEST_F(FightPowerTest, TheShippedMainLineGrowsStrongerEveryLevel) {
+    const StaticChapter& chapters = StaticDataInterface::Chapter;
+    for (int level = 2; level <= 30; ++level) {
+        const Static_Chapter_t* previous = chapters.GetChapter(level - 1);
+        const Static_Chapter_t* row = chapters.GetChapter(level);
+        ASSERT_TRUE(previous && row && row->LevelId == level) << level;
+        EXPECT_GT(row->FightPowerAtk, previous->FightPowerAtk) << level;
+        EXPECT_GT(row->FightPowerHp, previous->FightPowerHp) << level;
+    }
+    const std::vector<std::pair<int, float>> eased{{3, -0.42f}, {25, 1.58f}, {26, 1.64f},
+                                                   {27, 1.70f}, {28, 1.76f}, {29, 1.82f}};
+    for (const auto& [level, strength] : eased) {
+        EXPECT_FLOAT_EQ(chapters.GetChapter(level)->FightPowerAtk, strength) << level;
+        EXPECT_FLOAT_EQ(chapters.GetChapter(level)->FightPowerHp, strength) << level;
+    }
+}
+
 }  // namespace
