@@ -1,9 +1,9 @@
 #include "engine/ui/Template.h"
 
 #include <fstream>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
@@ -20,9 +20,11 @@ using nlohmann::json;
 
 constexpr int kMaxNesting = 16;
 
-std::map<std::string, std::shared_ptr<const json>>& Cache() {
+// Read templates by key. A battle instantiates thousands of markers from one key, so the lookup is
+// a hash rather than a compare of long keys that share their folders.
+std::unordered_map<std::string, std::shared_ptr<const json>>& Cache() {
     static auto* cache = [] {
-        auto* c = new std::map<std::string, std::shared_ptr<const json>>();
+        auto* c = new std::unordered_map<std::string, std::shared_ptr<const json>>();
         RegisterReset([c] { c->clear(); });
         return c;
     }();
@@ -52,24 +54,40 @@ std::string FileStem(const std::string& key) {
     return name.substr(0, name.find('.'));
 }
 
+// The member of that name of an object node; null when absent (one lookup, where contains and []
+// would make two).
+const json* Member(const json& node, const char* name) {
+    const auto it = node.find(name);
+    return it == node.end() ? nullptr : &*it;
+}
+
+// The root's name: the template's own "name", else the key's file name.
+std::string RootName(const json& doc, const std::string& key) {
+    if (const auto it = doc.find("name"); it != doc.end()) return it->get<std::string>();
+    return FileStem(key);
+}
+
+// A component made and waiting for its fields. Its object's path and class name make the context
+// of a binding error; they are put together only when one fails.
 struct Pending {
     Handle<Component> component;
     const ComponentRegistry::Entry* entry;
     const json* desc;
-    std::string where;
+    std::string Where() const { return component->GetGameObject()->GetPath() + " " + entry->name; }
 };
 
 // One template being built: its key, root and the field bindings left for after the tree exists.
 class Builder {
   public:
-    Builder(std::string key, std::vector<std::string>& errors, int depth)
-        : mKey(std::move(key)), mErrors(errors), mDepth(depth) {}
+    // The key must outlive the builder.
+    Builder(const std::string& key, std::vector<std::string>& errors, int depth)
+        : mKey(key), mErrors(errors), mDepth(depth) {}
 
     // Null, with the reason in error, when the template cannot be read.
     GameObject* Build(GameObject* parent, std::optional<std::string> rename, std::string& error) {
         mDoc = Load(mKey, error);
         if (!mDoc) return nullptr;
-        const std::string name = rename.value_or(mDoc->value("name", FileStem(mKey)));
+        const std::string name = rename ? std::move(*rename) : RootName(*mDoc, mKey);
         GameObject* root =
             parent ? parent->CreateChild(name) : World::Instance().GetActiveScene().CreateObject(name);
         root->SetActive(false);
@@ -131,10 +149,11 @@ class Builder {
                                                             {"pivot", &rt->pivot},
                                                             {"size", &rt->sizeDelta}};
         for (const auto& [name, target] : members)
-            if (rect.contains(name)) Report(object, name, field_detail::Read(*target, rect[name], ctx));
-        if (rect.contains("position")) {
+            if (const json* v = Member(rect, name))
+                Report(object, name, field_detail::Read(*target, *v, ctx));
+        if (const json* v = Member(rect, "position")) {
             Vector2 p;
-            Report(object, "position", field_detail::Read(p, rect["position"], ctx));
+            Report(object, "position", field_detail::Read(p, *v, ctx));
             rt->SetAnchoredPosition(p);
         }
     }
@@ -142,11 +161,12 @@ class Builder {
     void PlaceTransform(GameObject& object, const json& t) {
         Transform& tr = object.GetTransform();
         const BindContext ctx{mRoot};
-        if (t.contains("position"))
-            Report(object, "position", field_detail::Read(tr.localPosition, t["position"], ctx));
-        if (t.contains("rotation"))
-            Report(object, "rotation", field_detail::Read(tr.localRotation, t["rotation"], ctx));
-        if (t.contains("scale")) Report(object, "scale", field_detail::Read(tr.localScale, t["scale"], ctx));
+        if (const json* v = Member(t, "position"))
+            Report(object, "position", field_detail::Read(tr.localPosition, *v, ctx));
+        if (const json* v = Member(t, "rotation"))
+            Report(object, "rotation", field_detail::Read(tr.localRotation, *v, ctx));
+        if (const json* v = Member(t, "scale"))
+            Report(object, "scale", field_detail::Read(tr.localScale, *v, ctx));
     }
 
     void Report(const GameObject& object, const std::string& what, const std::string& error) {
@@ -158,7 +178,7 @@ class Builder {
         const ComponentRegistry::Entry* entry = ComponentRegistry::Find(name);
         if (!entry) return Fail(object.GetPath() + ": unknown component class \"" + name + "\"");
         Component* c = entry->create(object);
-        mPending.push_back({Handle<Component>(c), entry, &desc, object.GetPath() + " " + name});
+        mPending.push_back({Handle<Component>(c), entry, &desc});
     }
 
     void BindAll() {
@@ -169,16 +189,16 @@ class Builder {
                 if (field == "class") continue;
                 const FieldBinder* binder = p.entry->fields ? p.entry->fields->Find(field) : nullptr;
                 if (!binder || binder->IsHandler()) {
-                    Fail(p.where + ": unknown field " + field);
+                    Fail(p.Where() + ": unknown field " + field);
                     continue;
                 }
                 if (std::string error = binder->bind(*p.component, value, ctx); !error.empty())
-                    Fail(p.where + "." + field + ": " + error);
+                    Fail(p.Where() + "." + field + ": " + error);
             }
         }
     }
 
-    std::string mKey;
+    const std::string& mKey;
     std::vector<std::string>& mErrors;
     int mDepth;
     std::shared_ptr<const json> mDoc;

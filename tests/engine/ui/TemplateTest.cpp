@@ -147,6 +147,41 @@ TEST_F(TemplateTest, EveryBindingThatDoesNotResolveIsAnError) {
     }
 }
 
+TEST_F(TemplateTest, EachInstanceIsNamedByItsTemplateItsRenameOrItsFileName) {
+    Write("Cell/Star.prefab", kStar);
+    Write("Cell/Named.prefab", R"({"name": "Marker", "children": [{"name": "Body"}]})");
+    Write("Dialog/Stars.prefab", R"({"children": [{"template": "Cell/Star.prefab"},
+        {"template": "Cell/Star.prefab", "name": "Gold"}, {"template": "Cell/Named.prefab"}]})");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const Template::Result r = Template::Instantiate("Dialog/Stars.prefab", mCanvas);
+        ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+        EXPECT_EQ(r.root->GetName(), "Stars");
+        ASSERT_EQ(r.root->GetChildCount(), 3u);
+        EXPECT_EQ(r.root->GetChild(0)->GetName(), "Star");
+        EXPECT_EQ(r.root->GetChild(1)->GetName(), "Gold");
+        EXPECT_EQ(r.root->GetChild(2)->GetPath(), "Canvas/Stars/Marker");
+        EXPECT_NE(r.root->Find("Marker/Body"), nullptr);
+    }
+}
+
+// The context of a binding error is the failing instance's own path and class, also when the same
+// template is instantiated again elsewhere.
+TEST_F(TemplateTest, ABindingErrorNamesTheInstancesPathAndClass) {
+    Write("Cell/Slow.prefab", R"({"children": [{"name": "Box", "components": [{"class": "Image"},
+        {"class": "PowerDialog", "mSpeed": "fast", "mPowerText": "x"}]}]})");
+    GameObject* left = mCanvas->CreateChild("Left");
+    GameObject* right = mCanvas->CreateChild("Right");
+    const Template::Result a = Template::Instantiate("Cell/Slow.prefab", left);
+    const Template::Result b = Template::Instantiate("Cell/Slow.prefab", right);
+    EXPECT_EQ(a.errors, (std::vector<std::string>{
+                            "Cell/Slow.prefab: Canvas/Left/Slow/Box PowerDialog: unknown field mPowerText",
+                            "Cell/Slow.prefab: Canvas/Left/Slow/Box PowerDialog.mSpeed: expects a number"}));
+    ASSERT_EQ(b.errors.size(), 2u);
+    EXPECT_EQ(b.errors[1], "Cell/Slow.prefab: Canvas/Right/Slow/Box PowerDialog.mSpeed: expects a number");
+    EXPECT_TRUE(LogContains("Canvas/Right/Slow/Box PowerDialog.mSpeed: expects a number"));
+}
+
 TEST_F(TemplateTest, AMissingOrBrokenTemplateIsAnError) {
     Write("Dialog/Outer.prefab", R"({"children": [{"template": "Cell/Gone.prefab"}]})");
     Write("Dialog/Broken.prefab", R"({"children": [)");
