@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
@@ -50,9 +51,12 @@ std::optional<std::string> AssetCatalogue::ReadText(const std::string& key) cons
     if (!path) return std::nullopt;
     std::ifstream in(*path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In one read: a battle's preload reads every labelled asset, and a character at a time was a
+    // visible share of it.
+    std::ostringstream text;
+    text << in.rdbuf();
     if (in.bad()) return std::nullopt;
-    return text;
+    return std::move(text).str();
 }
 
 std::optional<std::string> AssetCatalogue::ResourceKey(const std::string& name) const {

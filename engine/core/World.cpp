@@ -288,7 +288,9 @@ void World::RegisterComponent(Component* c) {
 }
 
 void World::MarkRunnable(Component* c) {
-    if (c->mRunnable || c->IsDestroyed()) return;
+    // One that is not active and enabled now is marked again when it becomes so; leaving it out
+    // spares the passes the many components made under hidden objects (pools, map markers).
+    if (c->mRunnable || !c->IsActiveAndEnabled()) return;
     c->mRunnable = true;
     mRunnableAdded.push_back(c);
 }
