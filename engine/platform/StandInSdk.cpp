@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -147,11 +152,53 @@ std::string StandInSdk::GetAbValue(const std::string& key, const std::string& de
 void StandInSdk::ReportEvent(const std::string& name, const std::string& json) {
     // Parameters that are not JSON are kept as a string, so every line stays one JSON object.
     const std::string params = nlohmann::json::accept(json) ? json : nlohmann::json(json).dump();
+    AppendAnalytics("{\"event\":" + nlohmann::json(name).dump() + ",\"params\":" + params + "}\n");
+}
+
+StandInSdk::~StandInSdk() {
+    CloseAnalytics();
+}
+
+// The file stays open between events (a session reports thousands of them); it is opened again
+// when the data folder changes or the file there was removed or replaced.
+void StandInSdk::AppendAnalytics(const std::string& line) {
     const std::string folder = FolderOr(mOptions.dataFolder);
+    const std::string path = folder + "/analytics.jsonl";
+    struct stat now {};
+    const bool stillOpen = mAnalyticsFd >= 0 && path == mAnalyticsPath && ::stat(path.c_str(), &now) == 0 &&
+                           static_cast<uint64_t>(now.st_dev) == mAnalyticsDevice &&
+                           static_cast<uint64_t>(now.st_ino) == mAnalyticsInode;
+    if (!stillOpen) OpenAnalytics(folder, path);
+    if (mAnalyticsFd < 0) return;
+    for (size_t written = 0; written < line.size();) {
+        const ssize_t n = ::write(mAnalyticsFd, line.data() + written, line.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        written += static_cast<size_t>(n);
+    }
+}
+
+void StandInSdk::OpenAnalytics(const std::string& folder, const std::string& path) {
+    CloseAnalytics();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    std::ofstream out(folder + "/analytics.jsonl", std::ios::app);
-    out << "{\"event\":" << nlohmann::json(name).dump() << ",\"params\":" << params << "}\n";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    struct stat opened {};
+    if (fd < 0) return;
+    if (::fstat(fd, &opened) != 0) {
+        ::close(fd);
+        return;
+    }
+    mAnalyticsFd = fd;
+    mAnalyticsPath = path;
+    mAnalyticsDevice = static_cast<uint64_t>(opened.st_dev);
+    mAnalyticsInode = static_cast<uint64_t>(opened.st_ino);
+}
+
+void StandInSdk::CloseAnalytics() {
+    if (mAnalyticsFd >= 0) ::close(mAnalyticsFd);
+    mAnalyticsFd = -1;
+    mAnalyticsPath.clear();
 }
 
 std::string StandInSdk::GetDeviceId() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ class StandInSdk final : public PublisherSdk {
 
     StandInSdk() : StandInSdk(Options{}) {}
     explicit StandInSdk(Options options);
+    ~StandInSdk() override;
+    StandInSdk(const StandInSdk&) = delete;
+    StandInSdk& operator=(const StandInSdk&) = delete;
     // Replaces the options (the game applies its settings when its SDK facade wakes).
     void Configure(Options options) { mOptions = std::move(options); }
 
@@ -48,6 +52,9 @@ class StandInSdk final : public PublisherSdk {
 
   private:
     void AnswerAbListener();
+    void AppendAnalytics(const std::string& line);
+    void OpenAnalytics(const std::string& folder, const std::string& path);
+    void CloseAnalytics();
     Options mOptions;
     std::shared_ptr<bool> mSkipRequest = std::make_shared<bool>(false);
     std::string mDeviceId;
@@ -55,6 +62,11 @@ class StandInSdk final : public PublisherSdk {
     AbListener mAbListener;
     std::function<void()> mAntiAddictionHook;
     std::function<void(bool, const std::string&)> mRealNameHook;
+    // The analytics file kept open, and which file it is.
+    int mAnalyticsFd = -1;
+    std::string mAnalyticsPath;
+    uint64_t mAnalyticsDevice = 0;
+    uint64_t mAnalyticsInode = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -47,6 +48,35 @@ TEST_F(StandInSdkTest, EveryEventIsOneJsonLine) {
     std::getline(in, second);
     EXPECT_EQ(first, R"({"event":"tavrin_game_init","params":{"initid":1,"initname":"打开App"}})");
     EXPECT_EQ(second, R"({"event":"odd","params":"not json"})");
+}
+
+std::vector<std::string> StandInSdkTestLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The analytics file is kept open between events; a removed file, a removed folder or another
+// data folder still gets every later line.
+TEST_F(StandInSdkTest, EventsFollowTheAnalyticsFileWhenItIsRemovedOrTheFolderChanges) {
+    engine::StandInSdk sdk(Options());
+    const std::string file = mDataDir + "/analytics.jsonl";
+    sdk.ReportEvent("first", "{}");
+    std::filesystem::remove(file);
+    sdk.ReportEvent("second", "{}");
+    EXPECT_EQ(StandInSdkTestLines(file), (std::vector<std::string>{R"({"event":"second","params":{}})"}));
+
+    const std::string folder = mDataDir + "/later/profile";
+    engine::StandInSdk::Options moved = Options();
+    moved.dataFolder = folder;
+    sdk.Configure(moved);
+    sdk.ReportEvent("third", "{}");
+    std::filesystem::remove_all(mDataDir + "/later");
+    sdk.ReportEvent("fourth", "{}");
+    EXPECT_EQ(StandInSdkTestLines(folder + "/analytics.jsonl"),
+              (std::vector<std::string>{R"({"event":"fourth","params":{}})"}));
+    EXPECT_EQ(StandInSdkTestLines(file).size(), 1u);
 }
 
 TEST_F(StandInSdkTest, RewardedAdCountsDownThenSendsTheRealCallbacks) {
