@@ -20,18 +20,74 @@ using nlohmann::json;
 
 constexpr int kMaxNesting = 16;
 
-// Read templates by key. A battle instantiates thousands of markers from one key, so the lookup is
-// a hash rather than a compare of long keys that share their folders.
-std::unordered_map<std::string, std::shared_ptr<const json>>& Cache() {
+std::string FileStem(const std::string& key) {
+    const size_t slash = key.find_last_of('/');
+    std::string name = slash == std::string::npos ? key : key.substr(slash + 1);
+    return name.substr(0, name.find('.'));
+}
+
+// The member of that name of an object node; null when absent.
+const json* Member(const json& node, const char* name) {
+    const auto it = node.find(name);
+    return it == node.end() ? nullptr : &*it;
+}
+
+// One node of a read template with its members looked up once: a battle builds thousands of
+// instances of one template, and every lookup by member name compares texts. The values are still
+// read (and fail) per instance, as the instance is built.
+struct NodePlan {
+    const json* node = nullptr;
+    const json* name = nullptr;
+    const json* active = nullptr;
+    const json* tag = nullptr;
+    const json* rect = nullptr;
+    const json* transform = nullptr;
+    const json* templateKey = nullptr;  // a child that is another template's instance
+    std::vector<const json*> components;
+    std::vector<NodePlan> children;
+
+    // The root's own "template" member means nothing; a nested instance's entry has no components
+    // or children of its own.
+    static NodePlan Of(const json& node, bool isRoot) {
+        NodePlan plan;
+        plan.node = &node;
+        if (!node.is_object()) return plan;
+        plan.name = Member(node, "name");
+        plan.active = Member(node, "active");
+        plan.tag = Member(node, "tag");
+        plan.rect = Member(node, "rect");
+        plan.transform = Member(node, "transform");
+        if (!isRoot) plan.templateKey = Member(node, "template");
+        if (plan.templateKey) return plan;
+        if (const json* list = Member(node, "components"); list && list->is_array())
+            for (const json& desc : *list) plan.components.push_back(&desc);
+        if (const json* list = Member(node, "children"); list && list->is_array())
+            for (const json& child : *list) plan.children.push_back(Of(child, false));
+        return plan;
+    }
+    bool Active() const { return active ? active->get<bool>() : true; }
+};
+
+// A read template: its document, the plan of its root, and its key's file name (the root's name
+// when the template names none).
+struct TemplatePlan {
+    json doc;
+    NodePlan root;
+    std::string stem;
+    std::string RootName() const { return root.name ? root.name->get<std::string>() : stem; }
+};
+
+// Read templates by key.
+std::unordered_map<std::string, std::shared_ptr<const TemplatePlan>>& Cache() {
     static auto* cache = [] {
-        auto* c = new std::unordered_map<std::string, std::shared_ptr<const json>>();
+        auto* c = new std::unordered_map<std::string, std::shared_ptr<const TemplatePlan>>();
         RegisterReset([c] { c->clear(); });
         return c;
     }();
     return *cache;
 }
 
-std::shared_ptr<const json> Load(const std::string& key, std::string& error) {
+std::shared_ptr<const TemplatePlan> Load(const std::string& key, std::string& error) {
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
     const std::optional<std::string> file = AssetCatalogue::Instance().PathOf(key);
     if (!file) {
@@ -39,32 +95,16 @@ std::shared_ptr<const json> Load(const std::string& key, std::string& error) {
         return nullptr;
     }
     std::ifstream in(*file);
-    auto parsed = std::make_shared<json>(json::parse(in, nullptr, false));
-    if (!in || parsed->is_discarded() || !parsed->is_object()) {
+    auto plan = std::make_shared<TemplatePlan>();
+    plan->doc = json::parse(in, nullptr, false);
+    if (!in || plan->doc.is_discarded() || !plan->doc.is_object()) {
         error = "template " + key + " is not a readable JSON object";
         return nullptr;
     }
-    Cache()[key] = parsed;
-    return parsed;
-}
-
-std::string FileStem(const std::string& key) {
-    const size_t slash = key.find_last_of('/');
-    std::string name = slash == std::string::npos ? key : key.substr(slash + 1);
-    return name.substr(0, name.find('.'));
-}
-
-// The member of that name of an object node; null when absent (one lookup, where contains and []
-// would make two).
-const json* Member(const json& node, const char* name) {
-    const auto it = node.find(name);
-    return it == node.end() ? nullptr : &*it;
-}
-
-// The root's name: the template's own "name", else the key's file name.
-std::string RootName(const json& doc, const std::string& key) {
-    if (const auto it = doc.find("name"); it != doc.end()) return it->get<std::string>();
-    return FileStem(key);
+    plan->root = NodePlan::Of(plan->doc, true);
+    plan->stem = FileStem(key);
+    Cache()[key] = plan;
+    return plan;
 }
 
 // A component made and waiting for its fields. Its object's path and class name make the context
@@ -85,54 +125,53 @@ class Builder {
 
     // Null, with the reason in error, when the template cannot be read.
     GameObject* Build(GameObject* parent, std::optional<std::string> rename, std::string& error) {
-        mDoc = Load(mKey, error);
-        if (!mDoc) return nullptr;
-        const std::string name = rename ? std::move(*rename) : RootName(*mDoc, mKey);
+        mPlan = Load(mKey, error);
+        if (!mPlan) return nullptr;
+        const std::string name = rename ? std::move(*rename) : mPlan->RootName();
         GameObject* root =
             parent ? parent->CreateChild(name) : World::Instance().GetActiveScene().CreateObject(name);
         root->SetActive(false);
         mRoot = root;
-        BuildNode(*root, *mDoc, true);
+        BuildNode(*root, mPlan->root, true);
         BindAll();
         return root;
     }
 
-    bool RootActive() const { return mDoc->value("active", true); }
+    bool RootActive() const { return mPlan->root.Active(); }
 
   private:
     void Fail(const std::string& text) { mErrors.push_back(mKey + ": " + text); }
 
-    void BuildNode(GameObject& object, const json& node, bool isRoot) {
+    void BuildNode(GameObject& object, const NodePlan& node, bool isRoot) {
         Place(object, node);
-        if (!isRoot) object.SetActive(node.value("active", true));
-        if (const auto it = node.find("components"); it != node.end() && it->is_array())
-            for (const json& desc : *it) AddComponent(object, desc);
-        if (const auto it = node.find("children"); it != node.end() && it->is_array())
-            for (const json& child : *it) BuildChild(object, child);
+        if (!isRoot) object.SetActive(node.Active());
+        for (const json* desc : node.components) AddComponent(object, *desc);
+        for (const NodePlan& child : node.children) BuildChild(object, child);
     }
 
-    void BuildChild(GameObject& parent, const json& child) {
-        if (!child.is_object()) return Fail("a child of " + parent.GetPath() + " is not an object");
-        if (!child.contains("template")) {
-            GameObject* o = parent.CreateChild(child.value("name", "GameObject"));
+    void BuildChild(GameObject& parent, const NodePlan& child) {
+        if (!child.node->is_object()) return Fail("a child of " + parent.GetPath() + " is not an object");
+        if (!child.templateKey) {
+            GameObject* o = parent.CreateChild(child.name ? child.name->get<std::string>() : "GameObject");
             return BuildNode(*o, child, false);
         }
-        const std::string key = child.value("template", "");
+        const std::string key = child.templateKey->get<std::string>();
         if (mDepth >= kMaxNesting) return Fail("templates nest too deep at " + key);
         Builder nested(key, mErrors, mDepth + 1);
         std::optional<std::string> rename;
-        if (child.contains("name")) rename = child.value("name", "");
+        if (child.name) rename = child.name->get<std::string>();
         std::string error;
         GameObject* o = nested.Build(&parent, rename, error);
         if (!o) return Fail(parent.GetPath() + ": nested " + error);
         Place(*o, child);
-        o->SetActive(child.value("active", nested.RootActive()));
+        const bool rootActive = nested.RootActive();
+        o->SetActive(child.active ? child.active->get<bool>() : rootActive);
     }
 
-    void Place(GameObject& object, const json& node) {
-        if (const auto it = node.find("tag"); it != node.end()) PlaceTag(object, *it);
-        if (const auto it = node.find("rect"); it != node.end()) PlaceRect(object, *it);
-        if (const auto it = node.find("transform"); it != node.end()) PlaceTransform(object, *it);
+    void Place(GameObject& object, const NodePlan& node) {
+        if (node.tag) PlaceTag(object, *node.tag);
+        if (node.rect) PlaceRect(object, *node.rect);
+        if (node.transform) PlaceTransform(object, *node.transform);
     }
 
     void PlaceTag(GameObject& object, const json& tag) {
@@ -201,7 +240,7 @@ class Builder {
     const std::string& mKey;
     std::vector<std::string>& mErrors;
     int mDepth;
-    std::shared_ptr<const json> mDoc;
+    std::shared_ptr<const TemplatePlan> mPlan;
     GameObject* mRoot = nullptr;
     std::vector<Pending> mPending;
 };
