@@ -32,6 +32,19 @@ const json* Member(const json& node, const char* name) {
     return it == node.end() ? nullptr : &*it;
 }
 
+// A component entry of a read template. Its class, once found in the registry, is kept: registry
+// entries stay where they are (registering a name again replaces the entry in place).
+struct ComponentPlan {
+    const json* desc = nullptr;
+    mutable const ComponentRegistry::Entry* entry = nullptr;
+
+    std::string ClassName() const { return desc->is_object() ? desc->value("class", "") : ""; }
+    const ComponentRegistry::Entry* Entry() const {
+        if (!entry) entry = ComponentRegistry::Find(ClassName());
+        return entry;
+    }
+};
+
 // One node of a read template with its members looked up once: a battle builds thousands of
 // instances of one template, and every lookup by member name compares texts. The values are still
 // read (and fail) per instance, as the instance is built.
@@ -43,7 +56,7 @@ struct NodePlan {
     const json* rect = nullptr;
     const json* transform = nullptr;
     const json* templateKey = nullptr;  // a child that is another template's instance
-    std::vector<const json*> components;
+    std::vector<ComponentPlan> components;
     std::vector<NodePlan> children;
 
     // The root's own "template" member means nothing; a nested instance's entry has no components
@@ -60,7 +73,7 @@ struct NodePlan {
         if (!isRoot) plan.templateKey = Member(node, "template");
         if (plan.templateKey) return plan;
         if (const json* list = Member(node, "components"); list && list->is_array())
-            for (const json& desc : *list) plan.components.push_back(&desc);
+            for (const json& desc : *list) plan.components.push_back({&desc});
         if (const json* list = Member(node, "children"); list && list->is_array())
             for (const json& child : *list) plan.children.push_back(Of(child, false));
         return plan;
@@ -145,7 +158,7 @@ class Builder {
     void BuildNode(GameObject& object, const NodePlan& node, bool isRoot) {
         Place(object, node);
         if (!isRoot) object.SetActive(node.Active());
-        for (const json* desc : node.components) AddComponent(object, *desc);
+        for (const ComponentPlan& component : node.components) AddComponent(object, component);
         for (const NodePlan& child : node.children) BuildChild(object, child);
     }
 
@@ -212,12 +225,12 @@ class Builder {
         if (!error.empty()) Fail(object.GetPath() + " " + what + " " + error);
     }
 
-    void AddComponent(GameObject& object, const json& desc) {
-        const std::string name = desc.is_object() ? desc.value("class", "") : "";
-        const ComponentRegistry::Entry* entry = ComponentRegistry::Find(name);
-        if (!entry) return Fail(object.GetPath() + ": unknown component class \"" + name + "\"");
+    void AddComponent(GameObject& object, const ComponentPlan& component) {
+        const ComponentRegistry::Entry* entry = component.Entry();
+        if (!entry)
+            return Fail(object.GetPath() + ": unknown component class \"" + component.ClassName() + "\"");
         Component* c = entry->create(object);
-        mPending.push_back({Handle<Component>(c), entry, &desc});
+        mPending.push_back({Handle<Component>(c), entry, component.desc});
     }
 
     void BindAll() {

@@ -182,6 +182,20 @@ TEST_F(TemplateTest, ABindingErrorNamesTheInstancesPathAndClass) {
     EXPECT_TRUE(LogContains("Canvas/Right/Slow/Box PowerDialog.mSpeed: expects a number"));
 }
 
+class TemplateTestLateWidget : public Component {};
+
+// A read template is kept with the classes it found; a class it did not find is looked up again.
+TEST_F(TemplateTest, AClassRegisteredAfterTheTemplateWasReadIsFoundNextTime) {
+    Write("Cell/Late.prefab", R"({"components": [{"class": "Image"}, {"class": "TemplateTestLateWidget"}]})");
+    const Template::Result before = Template::Instantiate("Cell/Late.prefab", mCanvas);
+    EXPECT_TRUE(Has(before.errors, "unknown component class \"TemplateTestLateWidget\""));
+    ComponentRegistry::Register<TemplateTestLateWidget>("TemplateTestLateWidget");
+    const Template::Result after = Template::Instantiate("Cell/Late.prefab", mCanvas);
+    EXPECT_TRUE(after.errors.empty());
+    EXPECT_NE(after.root->GetComponent<Image>(), nullptr);
+    EXPECT_NE(after.root->GetComponent<TemplateTestLateWidget>(), nullptr);
+}
+
 TEST_F(TemplateTest, AMissingOrBrokenTemplateIsAnError) {
     Write("Dialog/Outer.prefab", R"({"children": [{"template": "Cell/Gone.prefab"}]})");
     Write("Dialog/Broken.prefab", R"({"children": [)");
