@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
@@ -49,14 +48,18 @@ bool AssetCatalogue::EnsureOpen(const std::string& root) {
 std::optional<std::string> AssetCatalogue::ReadText(const std::string& key) const {
     auto path = PathOf(key);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
+    // Opened at its end, for its size, and read in one go: a battle's preload reads every labelled
+    // asset, and a character at a time was a visible share of it.
+    std::ifstream in(*path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    // In one read: a battle's preload reads every labelled asset, and a character at a time was a
-    // visible share of it.
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string text(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    in.read(text.data(), size);
     if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
 }
 
 std::optional<std::string> AssetCatalogue::ResourceKey(const std::string& name) const {
