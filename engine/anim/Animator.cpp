@@ -199,10 +199,15 @@ bool Animator::Holds(const Data::Condition& c) const {
 }
 
 const Data::Transition* Animator::NextTransition() const {
+    // Asked every frame of every animator: the any-state mark "*" is checked by its size and
+    // character rather than compared with a C string.
+    const auto fromAnyState = [](const Data::Transition& t) {
+        return t.from.size() == 1 && t.from[0] == '*';
+    };
     // Transitions from any state come first, then the current state's, each in file order.
     for (const bool any : {true, false}) {
         for (const Data::Transition& t : mController->transitions) {
-            if ((t.from == "*") != any || (!any && t.from != mState->name)) continue;
+            if (fromAnyState(t) != any || (!any && t.from != mState->name)) continue;
             if (any && t.to == mState->name) continue;
             if (t.hasExitTime && NormalizedTime() < t.exitTime) continue;
             bool holds = true;
