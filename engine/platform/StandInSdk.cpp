@@ -162,13 +162,14 @@ StandInSdk::~StandInSdk() {
 // The file stays open between events (a session reports thousands of them); it is opened again
 // when the data folder changes or the file there was removed or replaced.
 void StandInSdk::AppendAnalytics(const std::string& line) {
-    const std::string folder = FolderOr(mOptions.dataFolder);
-    const std::string path = folder + "/analytics.jsonl";
+    // Where the file is now, without making the folder: that is done when the file is opened.
+    const std::string path =
+        (mOptions.dataFolder.empty() ? DataFolder::Location() : mOptions.dataFolder) + "/analytics.jsonl";
     struct stat now {};
     const bool stillOpen = mAnalyticsFd >= 0 && path == mAnalyticsPath && ::stat(path.c_str(), &now) == 0 &&
                            static_cast<uint64_t>(now.st_dev) == mAnalyticsDevice &&
                            static_cast<uint64_t>(now.st_ino) == mAnalyticsInode;
-    if (!stillOpen) OpenAnalytics(folder, path);
+    if (!stillOpen) OpenAnalytics(path);
     if (mAnalyticsFd < 0) return;
     for (size_t written = 0; written < line.size();) {
         const ssize_t n = ::write(mAnalyticsFd, line.data() + written, line.size() - written);
@@ -178,10 +179,10 @@ void StandInSdk::AppendAnalytics(const std::string& line) {
     }
 }
 
-void StandInSdk::OpenAnalytics(const std::string& folder, const std::string& path) {
+void StandInSdk::OpenAnalytics(const std::string& path) {
     CloseAnalytics();
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    std::filesystem::create_directories(FolderOr(mOptions.dataFolder), ec);
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     struct stat opened {};
     if (fd < 0) return;

@@ -53,7 +53,7 @@ class StandInSdk final : public PublisherSdk {
   private:
     void AnswerAbListener();
     void AppendAnalytics(const std::string& line);
-    void OpenAnalytics(const std::string& folder, const std::string& path);
+    void OpenAnalytics(const std::string& path);
     void CloseAnalytics();
     Options mOptions;
     std::shared_ptr<bool> mSkipRequest = std::make_shared<bool>(false);

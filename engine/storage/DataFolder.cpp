@@ -22,12 +22,13 @@ std::string DefaultPath() {
 
 }  // namespace
 
+std::string DataFolder::Location() {
+    std::lock_guard lock(gMutex);
+    return gOverride.empty() ? DefaultPath() : gOverride;
+}
+
 std::string DataFolder::Path() {
-    std::string path;
-    {
-        std::lock_guard lock(gMutex);
-        path = gOverride.empty() ? DefaultPath() : gOverride;
-    }
+    const std::string path = Location();
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     if (ec) Log::Error("data folder " + path + " cannot be created: " + ec.message());

@@ -10,6 +10,9 @@ class DataFolder {
   public:
     // The folder, created when missing; ends without a separator.
     static std::string Path();
+    // The same folder's path, not created (for code that asks often and makes it when it opens a
+    // file there).
+    static std::string Location();
     // An empty path goes back to the default.
     static void SetOverride(const std::string& path);
     // The path of a file name inside the folder.

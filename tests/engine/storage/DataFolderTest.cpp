@@ -37,6 +37,13 @@ TEST_F(DataFolderTest, TheOverrideWinsAndIsCreated) {
     EXPECT_EQ(engine::DataFolder::FilePath("prefs.db"), mDataDir + "/custom/prefs.db");
 }
 
+TEST_F(DataFolderTest, ItsLocationIsTheSamePathWithoutCreatingIt) {
+    engine::DataFolder::SetOverride(mDataDir + "/later/");
+    EXPECT_EQ(engine::DataFolder::Location(), mDataDir + "/later");
+    EXPECT_FALSE(std::filesystem::exists(mDataDir + "/later"));
+    EXPECT_EQ(engine::DataFolder::Path(), engine::DataFolder::Location());
+}
+
 TEST_F(DataFolderTest, FollowsXdgDataHomeThenHome) {
     engine::DataFolder::SetOverride("");
     setenv("XDG_DATA_HOME", (mDataDir + "/xdg").c_str(), 1);
