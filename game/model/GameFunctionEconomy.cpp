@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "framework/Constant.h"
 #include "framework/RandomHelper.h"
+#include "framework/ResettableSlot.h"
 
 #include "framework/IdGenerater.h"
 #include "framework/Utils.h"
@@ -11,9 +13,25 @@
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
 
+namespace {
+// The idle cap and the table parts it was worked out from.
+struct IdleCapMemo {
+    engine::OrderedMap<int32_t, float> parts;
+    std::optional<float> cap;
+};
+}  // namespace
+
+// The idle timer reads the cap every second. It is worked out again only when the table no longer
+// holds the parts it was worked out from (a reload, or a row written in place).
 float GameFunction::GetOnHookMaxOffLineTime() {
     const int attribute = static_cast<int>(MantisAttributes::MaxOffLineTime);
-    return GetAttributeMaxValue(attribute, StaticDataInterface::PublicAttribute.GetAttributes(attribute));
+    IdleCapMemo& memo = ResettableSlot<IdleCapMemo, IdleCapMemo>::Get();
+    const StaticPublicAttribute& table = StaticDataInterface::PublicAttribute;
+    if (!memo.cap || !table.HasAttributes(attribute, memo.parts)) {
+        memo.parts = table.GetAttributes(attribute);
+        memo.cap = GetAttributeMaxValue(attribute, memo.parts);
+    }
+    return *memo.cap;
 }
 
 float GameFunction::GetAttributeMaxValue(int attribute, const engine::OrderedMap<int32_t, float>& parts) {

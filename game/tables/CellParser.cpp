@@ -3,24 +3,30 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
 namespace {
 
-std::string Trim(const std::string& text) {
+std::string_view TrimmedView(std::string_view text) {
     const char* space = " \t\n\r\f\v";
     const size_t first = text.find_first_not_of(space);
-    if (first == std::string::npos) return "";
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+std::string Trim(const std::string& text) {
+    return std::string(TrimmedView(text));
 }
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Read in place: the settings read every second come through here.
 template <class T>
-std::optional<T> Integer(const std::string& text) {
-    std::string s = Trim(text);
-    if (!s.empty() && s[0] == '+') s.erase(0, 1);
+std::optional<T> Integer(std::string_view text) {
+    std::string_view s = TrimmedView(text);
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
     if (s.empty() || (s[0] == '-' ? s.size() == 1 || !IsDigit(s[1]) : !IsDigit(s[0]))) return std::nullopt;
     T value{};
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);

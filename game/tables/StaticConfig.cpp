@@ -14,10 +14,11 @@ T Strict(const std::string& id, const std::string& text, Parse parse, const char
     return *value;
 }
 
+// Parses the row's text in place: the model's per-second steps read their settings here.
 template <class T, class Parse>
 T Single(const StaticConfig& config, const std::string& id, Parse parse, const char* kind) {
-    const std::string value = config.GetDataById(id);
-    return value.empty() ? T{} : Strict<T>(id, value, parse, kind);
+    const Static_Config_t* row = config.Find(id);
+    return !row || row->Value.empty() ? T{} : Strict<T>(id, row->Value, parse, kind);
 }
 
 template <class T, class Parse>

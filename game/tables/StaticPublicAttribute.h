@@ -21,4 +21,7 @@ class StaticPublicAttribute : public StaticTable<Static_PublicAttribute_t, &Stat
     float GetAttribute(int attributeID) const;
     // The attribute's own value and those of its parts (ids attribute × 100 to attribute × 100 + 99).
     engine::OrderedMap<int32_t, float> GetAttributes(int attribute) const;
+    // Whether GetAttributes(attribute) answers exactly these values (same ids, values and order);
+    // checked without building the map.
+    bool HasAttributes(int attribute, const engine::OrderedMap<int32_t, float>& values) const;
 };

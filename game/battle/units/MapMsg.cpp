@@ -26,13 +26,16 @@ void MapMsg::Init() {
         mMapNodeList[i]._pos = {static_cast<float>(i / mColNum), static_cast<float>(i % mColNum)};
     }
     mVersionMarks.assign(kCellCount, MapSign::FREE);
+    mMarkedCells.clear();
     mMarksOffVersion = 0;
     ++mMapVersion;
     mRoadMemo.clear();
 }
 
+// Only the cells marked since the last reset can be other than FREE.
 void MapMsg::ResetMapNode() {
-    for (int i = 0; i < kCellCount; ++i) SetSign(i, MapSign::FREE);
+    for (int index : mMarkedCells) SetSign(index, MapSign::FREE);
+    mMarkedCells.clear();
 }
 
 int MapMsg::IndexOf(engine::Vector2 pos) {
@@ -54,6 +57,7 @@ MapSign MapMsg::GetMapNodeSign(engine::Vector2 pos) const {
 void MapMsg::SetSign(int index, MapSign sign) {
     MapSign& mark = mMapNodeList[index]._mapsign;
     if (mark == sign) return;
+    if (mark == MapSign::FREE) mMarkedCells.push_back(index);
     const MapSign versionMark = mVersionMarks[index];
     mMarksOffVersion += (sign != versionMark) - (mark != versionMark);
     mark = sign;

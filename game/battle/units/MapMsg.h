@@ -61,7 +61,11 @@ class MapMsg {
 
     std::vector<Mapnode> mMapNodeList;   // row-major: index x * mColNum + y
     std::vector<MapSign> mVersionMarks;  // the marks of the current version
-    int mMarksOffVersion = 0;            // cells whose mark differs from mVersionMarks
+    // Cells that left FREE since the last reset; the chapter manager resets the grid every frame, and
+    // walking these is cheaper than walking all 6400 cells. A cell freed and marked again in between
+    // is listed twice, which the reset does not mind.
+    std::vector<int> mMarkedCells;
+    int mMarksOffVersion = 0;  // cells whose mark differs from mVersionMarks
     uint64_t mMapVersion = 0;
     bool mUseRoadMemo = true;
     std::unordered_map<int, MapRoad> mRoadMemo;  // by start * cell count + end, current version only

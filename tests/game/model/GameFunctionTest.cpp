@@ -188,6 +188,13 @@ TEST_F(GameFunctionTest, TheIdleCapCombinesTheAttributePartsOfItsTable) {
     rows.insert_or_assign(20903, Static_PublicAttribute_t{20903, "", 1});
     rows.insert_or_assign(20905, Static_PublicAttribute_t{20905, "", 2});
     EXPECT_FLOAT_EQ(GameFunction::GetOnHookMaxOffLineTime(), 810);  // ((100 + 20) × 2 + 30) × 3
+    // The cap is kept between reads; a row rewritten in place or taken away is followed at once.
+    rows.at(20901).InitialValue = 200;
+    EXPECT_FLOAT_EQ(GameFunction::GetOnHookMaxOffLineTime(), 1410);  // ((200 + 20) × 2 + 30) × 3
+    rows.erase(20905);
+    EXPECT_FLOAT_EQ(GameFunction::GetOnHookMaxOffLineTime(), 470);
+    rows.clear();
+    EXPECT_FLOAT_EQ(GameFunction::GetOnHookMaxOffLineTime(), 0);
 }
 
 TEST_F(GameFunctionTest, APriceAddsPartsSharingAPropAndSkipsMismatchedParts) {

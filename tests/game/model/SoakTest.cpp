@@ -625,11 +625,15 @@ class SoakTest : public testing_support::EngineTest, public testing::WithParamIn
         UserModel& model = Model();
         for (const auto& [id, count] : model.mProps)
             ASSERT_GE(count, 0) << id << " after " << after << " on day " << mDay;
+        const int eggSlots = GameFunction::GetEggSlotCount();
         for (const auto& [slot, egg] : model.mMantisEggInfos)
-            ASSERT_TRUE(slot >= 0 && slot < GameFunction::GetEggSlotCount()) << slot << " after " << after;
-        ASSERT_LE(static_cast<int>(model.mWareHouseEggInfos.size()),
-                  std::max(0, GameFunction::GetUnlockAutoBreedCount()))
-            << "warehouse after " << after;
+            ASSERT_TRUE(slot >= 0 && slot < eggSlots) << slot << " after " << after;
+        // The warehouse's room is a table lookup; it is read only when the warehouse could be over it.
+        if (!model.mWareHouseEggInfos.empty()) {
+            ASSERT_LE(static_cast<int>(model.mWareHouseEggInfos.size()),
+                      std::max(0, GameFunction::GetUnlockAutoBreedCount()))
+                << "warehouse after " << after;
+        }
         ASSERT_LE(static_cast<int>(model.mTrainEventInfos.size()),
                   StaticDataInterface::Configs.GetIntDataById("EventMaxCount"))
             << "training events after " << after;

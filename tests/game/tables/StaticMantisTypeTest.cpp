@@ -130,4 +130,19 @@ TEST_F(StaticMantisTypeTest, HeroLevelsBreedRulesAndMoltChances) {
     EXPECT_FLOAT_EQ(parts.at(20901), 7200.0f);
 }
 
+// Whether the table still answers a map of parts: same ids, values and order, nothing more or less.
+TEST_F(StaticMantisTypeTest, AttributePartsAreRecognisedOnlyAsTheTableAnswersThem) {
+    StaticPublicAttribute& table = StaticDataInterface::PublicAttribute;
+    const auto parts = table.GetAttributes(209);
+    EXPECT_TRUE(table.HasAttributes(209, parts));
+    EXPECT_FALSE(table.HasAttributes(210, parts));
+    EXPECT_FALSE(table.HasAttributes(209, {}));
+    auto changed = parts;
+    changed.at(20901) = 7201.0f;
+    EXPECT_FALSE(table.HasAttributes(209, changed));
+    table.mDatas.insert_or_assign(20909, Static_PublicAttribute_t{20909, "", 1});
+    EXPECT_FALSE(table.HasAttributes(209, parts));
+    EXPECT_TRUE(table.HasAttributes(209, table.GetAttributes(209)));
+}
+
 }  // namespace

@@ -123,6 +123,35 @@ TEST(MapMsgTest, MarksOutsideTheGridAreIgnored) {
     EXPECT_EQ(map.GetMapNodeSign({79, 79}), MapSign::FREE);
 }
 
+// The reset frees every cell marked since the last one, also a cell freed and marked again between.
+TEST(MapMsgTest, AResetFreesEveryMarkedCell) {
+    MapMsg map;
+    const auto bannedCells = [&map] {
+        int banned = 0;
+        for (int x = 0; x < MapMsg::mRowNum; ++x)
+            for (int y = 0; y < MapMsg::mColNum; ++y)
+                banned += map.GetMapNodeSign({static_cast<float>(x), static_cast<float>(y)}) == MapSign::BAN;
+        return banned;
+    };
+    for (const Vector2 cell : {Vector2{0, 0}, Vector2{79, 79}, Vector2{40, 2}})
+        map.ChangeMapNodeSign(cell, MapSign::BAN);
+    map.ChangeMapNodeSign({40, 2}, MapSign::FREE);
+    map.ChangeMapNodeSign({40, 2}, MapSign::BAN);
+    ASSERT_EQ(bannedCells(), 3);
+    map.FindRoad({1, 1}, {3, 3});
+    const uint64_t version = map.MapVersion();
+    map.ResetMapNode();
+    EXPECT_EQ(bannedCells(), 0);
+    map.ChangeMapNodeSign({9, 9}, MapSign::BAN);
+    map.ResetMapNode();
+    EXPECT_EQ(bannedCells(), 0);
+    // The marks read by the last search are back, so its version stands.
+    for (const Vector2 cell : {Vector2{0, 0}, Vector2{79, 79}, Vector2{40, 2}})
+        map.ChangeMapNodeSign(cell, MapSign::BAN);
+    map.FindRoad({1, 1}, {3, 3});
+    EXPECT_EQ(map.MapVersion(), version);
+}
+
 struct AxisCase {
     float in;
     float out;
