@@ -138,6 +138,7 @@ TEST_F(SdlAtlasTest, ReleasedPlacesAreTakenAgainByPicturesOfTheirShelf) {
         {"three joined around the middle", {0, 2, 1}, 184, 1},
         {"apart, not joined", {0, 2}, 122, -1},
         {"the last slot back to the free end", {3, 2}, 130, 124 + 1},
+        {"a gap joined to the free end", {2, 3}, 130, 124 + 1},
     };
     for (const AtlasGapCase& c : cases) {
         SCOPED_TRACE(c.name);
