@@ -1,8 +1,9 @@
 // The draw list of the heaviest chapter battle (bench/support/HeaviestBattle: 24 against 24 on
 // "6;4", storms, summoners) drawn through the window back end (the software renderer under Xvfb).
 // The battle is fought headless first at 1/60 s frames, keeping every kStride-th frame's draw
-// list; the kept lists are then drawn and presented in turn, so only the back end is timed. The
-// p95 frame is weighed against the 16.7 ms frame.
+// list; the kept lists are then drawn and presented in turn, each put into the draw list before
+// its frame is timed, so only the back end is timed. The p95 frame is weighed against the
+// 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
 #ifdef MANTIS_HAVE_SDL
@@ -48,12 +49,10 @@ std::vector<std::vector<engine::DrawCommand>> FightDrawLists(const char*& error)
     return lists;
 }
 
-void Draw(engine::SdlBackend& backend, const std::vector<engine::DrawCommand>& commands) {
+void Fill(const std::vector<engine::DrawCommand>& commands) {
     engine::DrawList& list = engine::DrawList::Instance();
     list.Clear();
     for (const engine::DrawCommand& c : commands) list.Add(c);
-    backend.DrawFrame();
-    backend.Present();
 }
 
 void BM_BattleDrawSdl(benchmark::State& state) {
@@ -66,13 +65,18 @@ void BM_BattleDrawSdl(benchmark::State& state) {
         return;
     }
     // Textures and glyphs are made once, as after the first frames of the battle.
-    for (const auto& commands : lists) Draw(*backend, commands);
+    for (const auto& commands : lists) {
+        Fill(commands);
+        backend->EndFrame();
+    }
     std::vector<double> frames;
     size_t commandCount = 0;
     for (auto _ : state) {
         for (const auto& commands : lists) {
+            // Filling the list is the game's part of the frame, not the back end's.
+            Fill(commands);
             const Clock::time_point begin = Clock::now();
-            Draw(*backend, commands);
+            backend->EndFrame();  // drawn and presented
             frames.push_back(std::chrono::duration<double>(Clock::now() - begin).count());
             commandCount += commands.size();
         }

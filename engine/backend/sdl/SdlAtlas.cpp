@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace engine {
 
@@ -55,18 +56,51 @@ std::optional<SDL_Point> SdlAtlas::Place(Page& page, int w, int h) const {
     // The lowest shelf that holds the slot without wasting more than a quarter of its height.
     Shelf* best = nullptr;
     for (Shelf& shelf : page.shelves)
-        if (shelf.height >= h && shelf.height <= h + h / 4 && shelf.nextX + w <= mPageSize &&
+        if (shelf.height >= h && shelf.height <= h + h / 4 && Room(shelf, w) &&
             (!best || shelf.height < best->height))
             best = &shelf;
     if (!best) {
         if (page.nextY + h > mPageSize) return std::nullopt;
-        page.shelves.push_back({page.nextY, h, 0});
+        page.shelves.push_back({page.nextY, h, 0, {}});
         page.nextY += h;
         best = &page.shelves.back();
     }
-    const SDL_Point slot{best->nextX, best->y};
-    best->nextX += w;
-    return slot;
+    const int x = *Room(*best, w);
+    if (x == best->nextX) {
+        best->nextX += w;
+    } else {
+        auto gap = std::find_if(best->gaps.begin(), best->gaps.end(), [x](const Gap& g) { return g.x == x; });
+        gap->x += w;
+        gap->width -= w;
+        if (gap->width == 0) best->gaps.erase(gap);
+    }
+    return SDL_Point{x, best->y};
+}
+
+std::optional<int> SdlAtlas::Room(const Shelf& shelf, int w) const {
+    for (const Gap& gap : shelf.gaps)
+        if (gap.width >= w) return gap.x;
+    if (shelf.nextX + w <= mPageSize) return shelf.nextX;
+    return std::nullopt;
+}
+
+void SdlAtlas::Free(Shelf& shelf, Gap slot) {
+    auto next = std::lower_bound(shelf.gaps.begin(), shelf.gaps.end(), slot.x,
+                                 [](const Gap& g, int x) { return g.x < x; });
+    // Joined to the gaps it touches, or given back to the shelf's free end.
+    if (next != shelf.gaps.end() && slot.x + slot.width == next->x) {
+        slot.width += next->width;
+        next = shelf.gaps.erase(next);
+    }
+    if (next != shelf.gaps.begin() && std::prev(next)->x + std::prev(next)->width == slot.x) {
+        --next;
+        slot = {next->x, next->width + slot.width};
+        next = shelf.gaps.erase(next);
+    }
+    if (slot.x + slot.width == shelf.nextX)
+        shelf.nextX = slot.x;
+    else
+        shelf.gaps.insert(next, slot);
 }
 
 bool SdlAtlas::Upload(SDL_Texture* texture, SDL_Surface* picture, SDL_Point slot) {
@@ -96,10 +130,26 @@ SdlAtlas::Page* SdlAtlas::NewPage() {
 void SdlAtlas::Release(const Region& region) {
     if (region.page >= mPages.size()) return;
     Page& page = mPages[region.page];
-    if (--page.pictures > 0) return;
-    page.shelves.clear();
-    page.nextY = 0;
-    page.pictures = 0;
+    if (--page.pictures <= 0) {
+        page.shelves.clear();
+        page.nextY = 0;
+        page.pictures = 0;
+        return;
+    }
+    const int slotY = region.rect.y - kBorder;
+    for (Shelf& shelf : page.shelves)
+        if (shelf.y == slotY) Free(shelf, {region.rect.x - kBorder, region.rect.w + 2 * kBorder});
+}
+
+std::optional<SdlAtlas::Region> SdlAtlas::White() {
+    if (mWhite) return mWhite;
+    // One pixel in its ring: every sample within it reads white. It is never released.
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!white) return std::nullopt;
+    SDL_FillRect(white, nullptr, 0xffffffffu);
+    mWhite = Add(white);
+    SDL_FreeSurface(white);
+    return mWhite;
 }
 
 }  // namespace engine

@@ -88,7 +88,7 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::string fontFile)
     : mRenderer(renderer),
       mTextures(renderer, fontFile),
-      mText(renderer, std::move(fontFile)),
+      mText(renderer, std::move(fontFile), mTextures.Atlas()),
       mBatch(renderer) {}
 
 void SdlDrawer::Draw(const DrawList& list, int pixelWidth, int pixelHeight) {
@@ -169,13 +169,24 @@ SdlTextures::Picture SdlDrawer::PictureFor(const DrawCommand& c, SdlTextures::Lo
     return mTextures.Get(c.spriteFile, bounds.w * mFit.scale / uw, bounds.h * mFit.scale / uh, look);
 }
 
+SdlTextures::Picture SdlDrawer::White() {
+    const std::optional<SdlAtlas::Region> white = mTextures.Atlas().White();
+    if (!white) return {};
+    const int page = mTextures.Atlas().PageSize();
+    return {white->texture, white->rect, page, page};
+}
+
 void SdlDrawer::DrawQuad(const DrawCommand& c) {
     const bool missing = !c.spriteKey.empty() && c.spriteFile.empty();
-    const SdlTextures::Picture picture = PictureFor(c);
-    if (missing || (!c.spriteFile.empty() && !picture.texture)) {
+    // A one-colour quad is drawn from white in a shared page, so it batches with the sprites
+    // around it.
+    const bool solid = c.spriteFile.empty();
+    const SdlTextures::Picture picture = solid ? White() : PictureFor(c);
+    if (missing || (!solid && !picture.texture)) {
         DrawMissing(c);
         return;
     }
+    const auto look = [&](SdlTextures::Look l) { return solid ? picture : PictureFor(c, l); };
     // Fade is alpha; the negative look and the hit flash go on top as recoloured copies of the
     // sprite (inverted, then white tinted by the hit colour), each as opaque as its amount, so an
     // opaque pixel is mixed exactly towards them.
@@ -183,13 +194,12 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
     colour.a *= 1 - std::clamp(c.fade, 0.0f, 1.0f);
     FillQuad(c, picture, colour);
     if (const float negative = std::clamp(c.negative, 0.0f, 1.0f); negative > 0) {
-        const Color inverse =
-            picture.texture ? c.color : Color{1 - c.color.r, 1 - c.color.g, 1 - c.color.b, 1};
-        FillQuad(c, PictureFor(c, SdlTextures::Look::Inverted),
+        const Color inverse = solid ? Color{1 - c.color.r, 1 - c.color.g, 1 - c.color.b, 1} : c.color;
+        FillQuad(c, look(SdlTextures::Look::Inverted),
                  {inverse.r, inverse.g, inverse.b, colour.a * negative});
     }
     if (const float hit = std::clamp(c.hitBlend, 0.0f, 1.0f); hit > 0)
-        FillQuad(c, PictureFor(c, SdlTextures::Look::White),
+        FillQuad(c, look(SdlTextures::Look::White),
                  {c.hitColor.r, c.hitColor.g, c.hitColor.b, colour.a * hit});
 }
 
@@ -247,15 +257,18 @@ void SdlDrawer::DrawMesh(const DrawCommand& c) {
     for (int index : c.indices)
         if (index < 0 || static_cast<size_t>(index) >= c.vertices.size())
             return;  // a broken mesh draws nothing
-    const SdlTextures::Picture picture = PictureFor(c);
-    if (picture.texture && !InsidePicture(c.vertices)) return;
+    // A one-colour mesh is drawn from white in a shared page, as one-colour quads are.
+    const bool solid = c.spriteFile.empty();
+    const SdlTextures::Picture picture = solid ? White() : PictureFor(c);
+    if (!solid && picture.texture && !InsidePicture(c.vertices)) return;
     std::vector<SDL_Vertex> v;
     v.reserve(c.vertices.size());
     for (const Vertex& vertex : c.vertices) {
         const Vector2 p = mFit.ToPixels(vertex.position);
-        const SDL_FPoint uv = picture.texture ? InTexture(picture, vertex.uv.x, vertex.uv.y)
-                                              : SDL_FPoint{vertex.uv.x, vertex.uv.y};
-        v.push_back({{p.x, p.y}, ToSdl(Times(vertex.color, c.color)), uv});
+        const Vector2 uv = solid ? Vector2{0.5f, 0.5f} : vertex.uv;
+        v.push_back({{p.x, p.y},
+                     ToSdl(Times(vertex.color, c.color)),
+                     picture.texture ? InTexture(picture, uv.x, uv.y) : SDL_FPoint{uv.x, uv.y}});
     }
     if (picture.texture) {
         SDL_SetTextureColorMod(picture.texture, 255, 255, 255);

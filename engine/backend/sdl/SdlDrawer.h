@@ -42,6 +42,8 @@ class SdlDrawer {
     // The picture of a command's sprite at the size it is drawn; no texture for none or a failed
     // file.
     SdlTextures::Picture PictureFor(const DrawCommand& c, SdlTextures::Look look = SdlTextures::Look::Normal);
+    // White in a shared page, for one-colour geometry; no texture when there is no page.
+    SdlTextures::Picture White();
 
     SDL_Renderer* mRenderer;
     SdlTextures mTextures;

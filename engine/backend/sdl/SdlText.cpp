@@ -69,10 +69,11 @@ bool IsNumber(const std::string& text) {
            text.find_first_not_of("0123456789+-.,:/%") == std::string::npos;
 }
 
-// Glyph pictures are small: one page holds every glyph of many sizes. Numbers in larger type
-// than kLargestGlyphs pixels are drawn whole.
-constexpr int kGlyphPage = 1024;
-constexpr int kLargestGlyphs = kGlyphPage / 4;
+// Glyph pictures are small: a page holds every glyph of many sizes. Numbers in larger type than
+// kLargestGlyphs pixels are drawn whole. Pieces of at most kLargestShared pixels a side go into
+// the shared pages.
+constexpr int kLargestGlyphs = 256;
+constexpr int kLargestShared = 256;
 
 bool ByGlyphs(const std::string& text, int pixels) {
     return pixels <= kLargestGlyphs && IsNumber(text);
@@ -86,8 +87,8 @@ std::string SdlText::FindCjkFont(const std::string& configured) {
     return FontconfigCjkFont();
 }
 
-SdlText::SdlText(SDL_Renderer* renderer, std::string fontFile)
-    : mRenderer(renderer), mFontFile(std::move(fontFile)), mGlyphAtlas(renderer, kGlyphPage) {
+SdlText::SdlText(SDL_Renderer* renderer, std::string fontFile, SdlAtlas& atlas)
+    : mRenderer(renderer), mFontFile(std::move(fontFile)), mAtlas(atlas) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
     if (!Font(32, 0)) {
         TTF_Quit();
@@ -96,7 +97,7 @@ SdlText::SdlText(SDL_Renderer* renderer, std::string fontFile)
 }
 
 SdlText::~SdlText() {
-    for (auto& [key, piece] : mPieces) SDL_DestroyTexture(piece.texture);
+    for (auto& [key, piece] : mPieces) Free(piece);
     for (auto& [key, font] : mFonts) TTF_CloseFont(font);
     TTF_Quit();
 }
@@ -121,9 +122,16 @@ SdlText::Piece* SdlText::Render(const std::string& text, int pixels, int outline
     SDL_Surface* surface =
         font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     if (!surface) return nullptr;
-    Piece piece{SDL_CreateTextureFromSurface(mRenderer, surface), surface->w, surface->h, mFrame};
+    Piece piece{{}, false, mFrame};
+    if (surface->w <= kLargestShared && surface->h <= kLargestShared)
+        if (const std::optional<SdlAtlas::Region> region = mAtlas.Add(surface))
+            piece = {*region, true, mFrame};
+    if (!piece.shared) {
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+        piece.picture = {texture, {0, 0, surface->w, surface->h}, 0};
+    }
     SDL_FreeSurface(surface);
-    if (!piece.texture) return nullptr;
+    if (!piece.picture.texture) return nullptr;
     return &mPieces.emplace(key, piece).first->second;
 }
 
@@ -135,7 +143,7 @@ const SdlText::GlyphPicture& SdlText::RenderGlyph(uint32_t codePoint, int pixels
     ++mRasterisations;
     if (SDL_Surface* surface =
             font ? TTF_RenderGlyph32_Blended(font, codePoint, {255, 255, 255, 255}) : nullptr) {
-        it->second.region = mGlyphAtlas.Add(surface);
+        it->second.region = mAtlas.Add(surface);
         SDL_FreeSurface(surface);
     }
     return it->second;
@@ -148,7 +156,7 @@ float SdlText::PieceWidth(const std::string& text, int pixels) {
         return font && TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0 ? static_cast<float>(width) : 0;
     }
     const Piece* piece = Render(text, pixels, 0);
-    return piece ? static_cast<float>(piece->width) : 0;
+    return piece ? static_cast<float>(piece->picture.rect.w) : 0;
 }
 
 void SdlText::DrawPiece(const std::string& text, float x, float y, int pixels, int outline, Color colour) {
@@ -158,9 +166,7 @@ void SdlText::DrawPiece(const std::string& text, float x, float y, int pixels, i
     }
     const Piece* piece = Render(text, pixels, outline);
     if (!piece) return;
-    Tint(piece->texture, colour);
-    const SDL_FRect dst{x, y, static_cast<float>(piece->width), static_cast<float>(piece->height)};
-    SDL_RenderCopyF(mRenderer, piece->texture, nullptr, &dst);
+    DrawPicture(piece->picture, x, y, colour);
 }
 
 void SdlText::DrawGlyphs(const std::string& text, float x, float y, int pixels, int outline, Color colour) {
@@ -188,12 +194,21 @@ void SdlText::DrawGlyphs(const std::string& text, float x, float y, int pixels, 
         const GlyphPicture& glyph = RenderGlyph(p.codePoint, pixels, outline);
         if (!glyph.region) continue;
         // A glyph's own picture starts at its own leftmost ink.
-        const float glyphX = x + static_cast<float>(p.pen - left - std::max(0, -p.minX));
-        Tint(glyph.region->texture, colour);
-        const SDL_FRect dst{glyphX, y, static_cast<float>(glyph.region->rect.w),
-                            static_cast<float>(glyph.region->rect.h)};
-        SDL_RenderCopyF(mRenderer, glyph.region->texture, &glyph.region->rect, &dst);
+        DrawPicture(*glyph.region, x + static_cast<float>(p.pen - left - std::max(0, -p.minX)), y, colour);
     }
+}
+
+void SdlText::DrawPicture(const SdlAtlas::Region& picture, float x, float y, Color colour) {
+    Tint(picture.texture, colour);
+    const SDL_FRect dst{x, y, static_cast<float>(picture.rect.w), static_cast<float>(picture.rect.h)};
+    SDL_RenderCopyF(mRenderer, picture.texture, &picture.rect, &dst);
+}
+
+void SdlText::Free(const Piece& piece) {
+    if (piece.shared)
+        mAtlas.Release(piece.picture);
+    else
+        SDL_DestroyTexture(piece.picture.texture);
 }
 
 std::vector<SdlText::Line> SdlText::Layout(const std::vector<TextRun>& runs, TTF_Font* font,
@@ -321,12 +336,12 @@ void SdlText::EndFrame() {
     std::erase_if(mLayouts, [this](auto& entry) { return mFrame - entry.second.lastUsed > 120; });
     std::erase_if(mGlyphs, [this](auto& entry) {
         if (mFrame - entry.second.lastUsed <= 120) return false;
-        if (entry.second.region) mGlyphAtlas.Release(*entry.second.region);
+        if (entry.second.region) mAtlas.Release(*entry.second.region);
         return true;
     });
     std::erase_if(mPieces, [this](auto& entry) {
         if (mFrame - entry.second.lastUsed <= 120) return false;
-        SDL_DestroyTexture(entry.second.texture);
+        Free(entry.second);
         return true;
     });
 }

@@ -24,15 +24,17 @@ namespace engine {
 // pieces are cached by text and size and tinted when drawn, and a label's lines are laid out
 // again only when its runs, size or box width change. Numbers (digits and their signs) are drawn
 // glyph by glyph from a glyph cache per size and outline, where the whole piece would have put
-// them, so a counting or rising number rasterises no new picture each frame.
+// them, so a counting or rising number rasterises no new picture each frame. Glyphs and small
+// pieces lie in the sprites' shared pages, so text and the sprites around it batch.
 class SdlText {
   public:
     // The font file to use: the given path, else $MANTIS_FONT, else the fontconfig match for
     // Chinese; empty when there is none.
     static std::string FindCjkFont(const std::string& configured);
 
-    // Throws std::runtime_error when the font cannot be opened.
-    SdlText(SDL_Renderer* renderer, std::string fontFile);
+    // Throws std::runtime_error when the font cannot be opened. `atlas` (the sprites' pages)
+    // outlives the text.
+    SdlText(SDL_Renderer* renderer, std::string fontFile, SdlAtlas& atlas);
     ~SdlText();
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
@@ -46,9 +48,10 @@ class SdlText {
     size_t Rasterisations() const { return mRasterisations; }
 
   private:
+    // A rendered piece: its place in a shared page, or a texture of its own (shared false).
     struct Piece {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
+        SdlAtlas::Region picture;
+        bool shared = false;
         int64_t lastUsed = 0;
     };
     struct Glyph {
@@ -75,6 +78,9 @@ class SdlText {
     // Draws a piece at (x, y) in one colour, whole or (numbers) glyph by glyph.
     void DrawPiece(const std::string& text, float x, float y, int pixels, int outline, Color colour);
     void DrawGlyphs(const std::string& text, float x, float y, int pixels, int outline, Color colour);
+    // A rendered picture 1:1 with its top left at (x, y), tinted.
+    void DrawPicture(const SdlAtlas::Region& picture, float x, float y, Color colour);
+    void Free(const Piece& piece);
     std::vector<Line> Layout(const std::vector<TextRun>& runs, TTF_Font* font, float wrapWidth);
     const std::vector<Line>& CachedLayout(const std::vector<TextRun>& runs, int pixels, float wrapWidth);
     void DrawLines(const std::vector<Line>& lines, const DrawCommand& c, const CanvasFit& fit, int pixels,
@@ -85,7 +91,7 @@ class SdlText {
     std::map<std::pair<int, int>, TTF_Font*> mFonts;
     std::unordered_map<std::string, Piece> mPieces;
     std::unordered_map<std::string, LaidOut> mLayouts;
-    SdlAtlas mGlyphAtlas;
+    SdlAtlas& mAtlas;
     std::map<std::tuple<int, int, uint32_t>, GlyphPicture> mGlyphs;  // by size, outline, code point
     int64_t mFrame = 0;
     size_t mRasterisations = 0;

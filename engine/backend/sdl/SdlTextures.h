@@ -52,6 +52,8 @@ class SdlTextures {
     size_t Rasterisations() const { return mRasterisations; }
     // Shared pages made so far (tests).
     size_t AtlasPages() const { return mAtlas.Pages(); }
+    // The shared pages, which texts and one-colour geometry share with the sprites.
+    SdlAtlas& Atlas() { return mAtlas; }
 
   private:
     struct Entry {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace engine;
@@ -110,14 +111,82 @@ TEST_F(SdlAtlasTest, FullPageOpensAnotherAndAnEmptiedPageIsPackedAfresh) {
     ASSERT_TRUE(overflow);
     EXPECT_EQ(overflow->page, 1u);
     EXPECT_NE(overflow->texture, first[0].texture);
-    for (size_t i = 0; i + 1 < first.size(); ++i) mAtlas->Release(first[i]);
-    EXPECT_EQ(mAtlas->Add(Picture(62, 62, 0xffff0000))->page, 1u);  // page 0 still holds one
-    mAtlas->Release(first.back());
-    const auto again = mAtlas->Add(Picture(62, 62, 0xffff0000));
+    for (const SdlAtlas::Region& r : first) mAtlas->Release(r);
+    // Packed afresh: a picture of another height starts the first shelf again.
+    const auto again = mAtlas->Add(Picture(100, 30, 0xffff0000));
     EXPECT_EQ(again->page, 0u);
     EXPECT_EQ(again->rect.x, 1);
     EXPECT_EQ(again->rect.y, 1);
     EXPECT_EQ(mAtlas->Pages(), 2u);
+}
+
+// Slots (picture and ring, in columns) of one shelf released in turn, then the slot asked for.
+struct AtlasGapCase {
+    const char* name;
+    std::vector<int> released;  // which of the shelf's four 62-column slots
+    int width;                  // of the next picture, its ring left out
+    int expectedX;              // where it goes, its ring left out; -1: onto the next shelf
+};
+
+TEST_F(SdlAtlasTest, ReleasedPlacesAreTakenAgainByPicturesOfTheirShelf) {
+    const AtlasGapCase cases[] = {
+        {"one slot, same width", {1}, 60, 62 + 1},
+        {"one slot, narrower", {2}, 30, 124 + 1},
+        {"one slot, too narrow", {1}, 61, -1},
+        {"two neighbours joined", {1, 2}, 122, 62 + 1},
+        {"joined the other way", {2, 1}, 122, 62 + 1},
+        {"three joined around the middle", {0, 2, 1}, 184, 1},
+        {"apart, not joined", {0, 2}, 122, -1},
+        {"the last slot back to the free end", {3, 2}, 130, 124 + 1},
+        {"a gap joined to the free end", {2, 3}, 130, 124 + 1},
+    };
+    for (const AtlasGapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdlAtlas atlas(mRenderer, kPage);
+        // Four 60x40 pictures: 62 columns each with their rings, 248 of the page's 256.
+        std::vector<SdlAtlas::Region> shelf;
+        for (int i = 0; i < 4; ++i) shelf.push_back(*atlas.Add(Picture(60, 40, 0xff0000ff)));
+        ASSERT_EQ(shelf[3].rect.x, 3 * 62 + 1);
+        for (int i : c.released) atlas.Release(shelf[static_cast<size_t>(i)]);
+        const auto next = atlas.Add(Picture(c.width, 40, 0xff00ff00));
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->page, 0u);
+        if (c.expectedX < 0) {
+            EXPECT_GT(next->rect.y, shelf[0].rect.y);
+        } else {
+            EXPECT_EQ(next->rect.y, shelf[0].rect.y);
+            EXPECT_EQ(next->rect.x, c.expectedX);
+        }
+    }
+}
+
+TEST_F(SdlAtlasTest, PictureChangingForAWhileKeepsToOnePage) {
+    // A picture replaced every frame by one of another width, the old one released: without its
+    // places taken again this would fill a page every few dozen pictures.
+    std::optional<SdlAtlas::Region> shown;
+    for (int i = 0; i < 1000; ++i) {
+        const auto next = mAtlas->Add(Picture(40 + i % 50, 30, 0xff0000ff));
+        ASSERT_TRUE(next) << i;
+        if (shown) mAtlas->Release(*shown);
+        shown = next;
+    }
+    EXPECT_EQ(mAtlas->Pages(), 1u);
+}
+
+TEST_F(SdlAtlasTest, WhiteIsOpaqueWhiteAroundItAndMadeOnce) {
+    mAtlas->Add(Picture(20, 20, 0xff0000ff));
+    const auto white = mAtlas->White();
+    ASSERT_TRUE(white);
+    EXPECT_EQ(white->page, 0u);
+    const auto again = mAtlas->White();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->rect.x, white->rect.x);
+    EXPECT_EQ(again->rect.y, white->rect.y);
+    const auto pixels = PagePixels(white->texture);
+    const SDL_Rect& r = white->rect;
+    for (int y = r.y - 1; y <= r.y + r.h; ++y)
+        for (int x = r.x - 1; x <= r.x + r.w; ++x)
+            EXPECT_EQ(pixels[static_cast<size_t>(y * kPage + x)], 0xffffffffu) << x << "," << y;
 }
 
 }  // namespace

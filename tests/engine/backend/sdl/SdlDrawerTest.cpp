@@ -301,4 +301,72 @@ TEST_F(SdlDrawerTest, NumberDrawnGlyphByGlyphMatchesItsWholePicture) {
     }
 }
 
+TEST_F(SdlDrawerTest, TextAndOneColourGeometryShareTheSpritesPage) {
+    const std::string file = WriteSvg("ball.svg", "#30a030");
+    DrawCommand solid = Square({540, 500}, 100);
+    solid.color = {0.2f, 0.6f, 0.4f, 0.5f};
+    Frame({Label("坚守"), solid});
+    EXPECT_EQ(mDrawer->Textures().AtlasPages(), 1u);  // made by the text and the white
+    // Partly shown sprites with partly filled one-colour bars between them: one call.
+    DrawCommand bar = solid;
+    bar.uv = {0, 0, 0.5f, 1};
+    std::vector<DrawCommand> commands;
+    for (int i = 0; i < 5; ++i) {
+        commands.push_back(Sprite(file, {300, 960}, {0, 0, 0.5f, 1}));
+        commands.push_back(bar);
+    }
+    const int before = mDrawer->Batch().Calls();
+    Frame(commands);
+    EXPECT_EQ(mDrawer->Batch().Calls() - before, 1);
+    EXPECT_EQ(mDrawer->Textures().AtlasPages(), 1u);
+}
+
+TEST_F(SdlDrawerTest, OneColourGeometryDrawsItsColourExactly) {
+    DrawCommand quad = Square({540, 960}, 300, 0.3f);  // turned: drawn as triangles
+    quad.color = {0.2f, 0.6f, 0.4f, 0.5f};
+    DrawCommand mesh = quad;
+    mesh.kind = DrawCommand::Kind::Mesh;
+    for (const Vector2& corner : quad.corners) mesh.vertices.push_back({corner, {1, 1, 1, 1}, {}});
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    for (const DrawCommand& c : {quad, mesh, Square({540, 960}, 300)}) {
+        DrawCommand shown = c;
+        shown.color = quad.color;
+        const auto frame = Frame({shown});
+        // Half of (51, 153, 102) over black, as the untextured colour would blend.
+        const Uint32 centre = PixelAt(frame, {540, 960});
+        EXPECT_NEAR(Channel(centre, 0), 26, 1);
+        EXPECT_NEAR(Channel(centre, 1), 77, 1);
+        EXPECT_NEAR(Channel(centre, 2), 51, 1);
+        int inked = 0;
+        for (Uint32 pixel : frame)
+            if (pixel != frame[0]) {
+                ++inked;
+                EXPECT_EQ(pixel, centre);  // the same colour all over, edges too
+            }
+        EXPECT_GT(inked, 20000);
+    }
+}
+
+TEST_F(SdlDrawerTest, TextPiecesUpToTheSharedSizeGoIntoThePages) {
+    DrawCommand wide = Label("坚守坚守坚守坚守坚守坚守坚守坚守");  // one line wider than a shared picture
+    wide.corners[0].x = wide.corners[3].x = 0;
+    wide.corners[1].x = wide.corners[2].x = 1080;
+    Frame({wide});
+    EXPECT_EQ(mDrawer->Textures().AtlasPages(), 0u);
+    Frame({Label("坚守")});
+    EXPECT_EQ(mDrawer->Textures().AtlasPages(), 1u);
+}
+
+TEST_F(SdlDrawerTest, LabelChangingItsTextForLongKeepsToOnePage) {
+    // A new piece every frame, the old ones freed once unused: their places are taken again.
+    DrawCommand label = Label("");
+    label.fontSize = 100;
+    for (int i = 0; i < 900; ++i) {
+        label.runs = {{"剩余" + std::to_string(i), {1, 1, 1, 1}}};
+        Frame({label});
+    }
+    EXPECT_GT(mDrawer->Text().Rasterisations(), 899u);
+    EXPECT_EQ(mDrawer->Textures().AtlasPages(), 1u);
+}
+
 }  // namespace
