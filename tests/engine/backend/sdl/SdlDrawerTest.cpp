@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -212,6 +213,124 @@ TEST_F(SdlDrawerTest, SmallSpritesOfDifferentFilesShareATextureAndBatch) {
     const auto whole = Frame({Sprite(red, {300, 960}), Sprite(blue, {780, 960})});
     EXPECT_EQ(PixelAt(whole, {260, 960}), redPixel);
     EXPECT_EQ(PixelAt(whole, {740, 960}), bluePixel);
+}
+
+// The drawer in a hidden window on the renderer the game draws with (under Xvfb, the software
+// rasteriser of the GL driver); skipped without a display.
+class SdlDrawerWindowTest : public SdlDrawerTest {
+  protected:
+    void SetUp() override {
+        SdlDrawerTest::SetUp();
+        const char* display = std::getenv("DISPLAY");
+        if (IsSkipped() || !display || !*display) GTEST_SKIP() << "no display";
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        mVideo = true;
+        mWindow = SDL_CreateWindow("drawer", 0, 0, mSurface->w, mSurface->h, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(mWindow, nullptr) << SDL_GetError();
+        mWindowRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
+        if (!mWindowRenderer) GTEST_SKIP() << "no accelerated renderer: " << SDL_GetError();
+        mDrawer = std::make_unique<SdlDrawer>(mWindowRenderer, mFont);
+    }
+    void TearDown() override {
+        mDrawer.reset();
+        if (mWindowRenderer) SDL_DestroyRenderer(mWindowRenderer);
+        if (mWindow) SDL_DestroyWindow(mWindow);
+        if (mVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SdlDrawerTest::TearDown();
+    }
+    // What the window's renderer has drawn so far; then the frame is presented.
+    std::vector<Uint32> WindowPixels() {
+        std::vector<Uint32> pixels(static_cast<size_t>(mSurface->w * mSurface->h));
+        SDL_RenderReadPixels(mWindowRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             mSurface->w * 4);
+        SDL_RenderPresent(mWindowRenderer);
+        return pixels;
+    }
+    std::vector<Uint32> WindowFrame(const DrawCommand& c) {
+        DrawList list;
+        list.Add(c);
+        mDrawer->Draw(list, mSurface->w, mSurface->h);
+        return WindowPixels();
+    }
+
+    bool mVideo = false;
+    SDL_Window* mWindow = nullptr;
+    SDL_Renderer* mWindowRenderer = nullptr;
+};
+
+struct DrawerTrimCase {
+    const char* name;
+    float angle;
+    RectF uv;
+};
+
+TEST_F(SdlDrawerWindowTest, TrimmedSpriteDrawsThePixelsOfItsWholePicture) {
+    // A small ball in the upper left of a 64 x 64 picture: most of the picture is transparent.
+    const std::string file = (mDir / "corner.svg").string();
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+                        << R"(<circle cx="20" cy="24" r="12" fill="#c04020"/></svg>)";
+    const DrawerTrimCase cases[] = {{"upright", 0, {0, 0, 1, 1}},
+                                    {"flipped", 0, {1, 0, -1, 1}},
+                                    {"partly shown", 0, {0, 0.25f, 1, 0.5f}},
+                                    {"turned", 0.5f, {0, 0, 1, 1}},
+                                    {"turned and flipped", 2.0f, {0, 1, 1, -1}}};
+    for (const DrawerTrimCase& t : cases) {
+        SCOPED_TRACE(t.name);
+        // 150 canvas units: 75 pixels, the picture scaled up from its 64 pixels' bucket.
+        DrawCommand sprite = Square({540, 960}, 75, t.angle);
+        sprite.spriteKey = "Test/Corner";
+        sprite.spriteFile = file;
+        sprite.uv = t.uv;
+        sprite.color = {1, 1, 1, 0.9f};
+        const auto trimmed = WindowFrame(sprite);
+        // The picture is made at the size of the quad's upright bounds.
+        const RectF bounds = sprite.Bounds();
+        const float w = bounds.w / 2 / std::fabs(t.uv.w), h = bounds.h / 2 / std::fabs(t.uv.h);
+        const SdlTextures::Picture kept = mDrawer->Textures().Get(file, w, h);
+        EXPECT_LT(kept.rect.w * kept.rect.h, w * h / 2);
+        // The whole picture through the renderer over the whole quad: the copy path for the
+        // whole picture, triangles for a part of it.
+        const SdlTextures::Picture whole =
+            mDrawer->Textures().Get(file, w, h, SdlTextures::Look::Normal, false);
+        SDL_SetRenderDrawColor(mWindowRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mWindowRenderer);
+        SDL_SetTextureColorMod(whole.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(whole.texture, 230);
+        if (std::fabs(t.uv.w) == 1 && std::fabs(t.uv.h) == 1) {
+            const SDL_FRect dst{270 - 37.5f, 480 - 37.5f, 75, 75};
+            const int flip = (t.uv.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.uv.h < 0 ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(mWindowRenderer, whole.texture, &whole.rect, &dst,
+                              std::atan2(std::sin(t.angle), std::cos(t.angle)) * 57.29577951308232, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        } else {
+            SDL_SetTextureAlphaMod(whole.texture, 255);
+            const float u0 = t.uv.x, v0 = t.uv.y, u1 = t.uv.x + t.uv.w, v1 = t.uv.y + t.uv.h;
+            const SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+            SDL_Vertex v[4];
+            for (int k = 0; k < 4; ++k) {
+                const SDL_FPoint uv{
+                    (static_cast<float>(whole.rect.x) + uvs[k].x * static_cast<float>(whole.rect.w)) /
+                        static_cast<float>(whole.textureWidth),
+                    (static_cast<float>(whole.rect.y) + uvs[k].y * static_cast<float>(whole.rect.h)) /
+                        static_cast<float>(whole.textureHeight)};
+                v[k] = {{sprite.corners[k].x / 2, sprite.corners[k].y / 2}, {255, 255, 255, 230}, uv};
+            }
+            const int indices[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(mWindowRenderer, whole.texture, v, 4, indices, 6);
+        }
+        const auto reference = WindowPixels();
+        int off = 0, inked = 0;
+        for (size_t i = 0; i < reference.size(); ++i) {
+            if (reference[i] != reference[0]) ++inked;
+            for (int channel = 0; channel < 3; ++channel)
+                if (std::abs(Channel(reference[i], channel) - Channel(trimmed[i], channel)) > 2) {
+                    ++off;
+                    break;
+                }
+        }
+        EXPECT_GT(inked, t.uv.h == 1 ? 300 : 150);
+        EXPECT_EQ(off, 0);
+    }
 }
 
 TEST_F(SdlDrawerTest, MeshReadingBeyondItsPictureDrawsNothingNotItsNeighbours) {
