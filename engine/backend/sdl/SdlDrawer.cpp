@@ -236,12 +236,16 @@ bool SdlDrawer::CopyQuad(const ShownQuad& quad, const SdlTextures::Picture& pict
     SDL_SetTextureAlphaMod(texture, colour.a);
     const SDL_FRect dst{(p0.x + p2.x - width) / 2, (p0.y + p2.y - height) / 2, width, height};
     const int flip = (quad.uv.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad.uv.h < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (ay == 0 && ax > 0 && flip == 0) {
+    // An opaque picture drawn opaque replaces what is below: the same pixels without reading them
+    // (the renderer takes the blend mode with the call; triangles of the texture stay blended).
+    const bool replaces = picture.opaque && colour.a == 255;
+    if (replaces) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    if (ay == 0 && ax > 0 && flip == 0)
         SDL_RenderCopyF(mRenderer, texture, &picture.rect, &dst);
-        return true;
-    }
-    SDL_RenderCopyExF(mRenderer, texture, &picture.rect, &dst, std::atan2(ay, ax) * kDegreesPerRadian,
-                      nullptr, static_cast<SDL_RendererFlip>(flip));
+    else
+        SDL_RenderCopyExF(mRenderer, texture, &picture.rect, &dst, std::atan2(ay, ax) * kDegreesPerRadian,
+                          nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (replaces) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return true;
 }
 

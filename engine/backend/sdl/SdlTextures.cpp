@@ -69,6 +69,18 @@ SDL_Rect VisiblePart(SDL_Surface* rgba) {
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
+// Whether every pixel of the part of an RGBA32 picture is wholly opaque.
+bool Opaque(SDL_Surface* rgba, const SDL_Rect& part) {
+    SDL_LockSurface(rgba);
+    bool opaque = true;
+    for (int y = part.y; opaque && y < part.y + part.h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        for (int x = part.x; opaque && x < part.x + part.w; ++x) opaque = row[x * 4 + 3] == 255;
+    }
+    SDL_UnlockSurface(rgba);
+    return opaque;
+}
+
 }  // namespace
 
 SdlTextures::SdlTextures(SDL_Renderer* renderer, std::string fontFile)
@@ -131,6 +143,7 @@ SdlTextures::Entry SdlTextures::Load(const std::string& file, int width, int hei
     const auto w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
     entry.picture.visible = {static_cast<float>(part.x) / w, static_cast<float>(part.y) / h,
                              static_cast<float>(part.w) / w, static_cast<float>(part.h) / h};
+    entry.picture.opaque = Opaque(surface, part);
     SDL_FreeSurface(kept);
     SDL_FreeSurface(surface);
     return entry;

@@ -38,6 +38,8 @@ class SdlTextures {
         SDL_Rect rect{0, 0, 0, 0};
         int textureWidth = 0, textureHeight = 0;
         RectF visible{0, 0, 1, 1};
+        // Every kept pixel wholly opaque: drawn opaque, it can replace what is below unblended.
+        bool opaque = false;
     };
     static constexpr int kLargestShared = 256;
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -89,6 +90,22 @@ class SdlDrawerTest : public testing::Test {
                                          static_cast<int>(canvas.x / 2))];
     }
     static Uint8 Channel(Uint32 rgba, int channel) { return static_cast<Uint8>(rgba >> (8 * channel)); }
+    // Pixels of two frames whose colour differs by more than `tolerance` in a channel.
+    static int PixelsOff(const std::vector<Uint32>& a, const std::vector<Uint32>& b, int tolerance) {
+        int off = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            for (int channel = 0; channel < 3; ++channel)
+                if (std::abs(Channel(a[i], channel) - Channel(b[i], channel)) > tolerance) {
+                    ++off;
+                    break;
+                }
+        return off;
+    }
+    // Pixels not of the background (the first pixel's colour).
+    static int Inked(const std::vector<Uint32>& frame) {
+        return static_cast<int>(
+            std::count_if(frame.begin(), frame.end(), [&](Uint32 p) { return p != frame[0]; }));
+    }
 
     std::string mFont;
     SDL_Surface* mSurface = nullptr;
@@ -319,18 +336,28 @@ TEST_F(SdlDrawerWindowTest, TrimmedSpriteDrawsThePixelsOfItsWholePicture) {
             SDL_RenderGeometry(mWindowRenderer, whole.texture, v, 4, indices, 6);
         }
         const auto reference = WindowPixels();
-        int off = 0, inked = 0;
-        for (size_t i = 0; i < reference.size(); ++i) {
-            if (reference[i] != reference[0]) ++inked;
-            for (int channel = 0; channel < 3; ++channel)
-                if (std::abs(Channel(reference[i], channel) - Channel(trimmed[i], channel)) > 2) {
-                    ++off;
-                    break;
-                }
-        }
-        EXPECT_GT(inked, t.uv.h == 1 ? 300 : 150);
-        EXPECT_EQ(off, 0);
+        EXPECT_GT(Inked(reference), t.uv.h == 1 ? 300 : 150);
+        EXPECT_EQ(PixelsOff(reference, trimmed, 2), 0);
     }
+}
+
+TEST_F(SdlDrawerTest, OpaquePictureDrawnOpaqueReplacesWhatIsBelowAndTranslucentOneMixes) {
+    const std::string below = WriteSvg("below.svg", "#ff0000");
+    const std::string square = (mDir / "square.svg").string();
+    std::ofstream(square) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+                          << R"(<rect width="64" height="64" fill="#2080c0"/></svg>)";
+    DrawCommand over = Sprite(square, {540, 960});
+    const auto opaque = Frame({Sprite(below, {540, 960}), over});
+    EXPECT_TRUE(mDrawer->Textures().Get(square, 100, 100).opaque);
+    EXPECT_FALSE(mDrawer->Textures().Get(below, 100, 100).opaque);
+    const Uint32 shown = PixelAt(opaque, {540, 960});
+    EXPECT_EQ(Channel(shown, 0), 0x20);
+    EXPECT_EQ(Channel(shown, 1), 0x80);
+    EXPECT_EQ(Channel(shown, 2), 0xc0);
+    over.color.a = 0.5f;
+    const Uint32 mixed = PixelAt(Frame({Sprite(below, {540, 960}), over}), {540, 960});
+    EXPECT_GT(Channel(mixed, 0), 0x70);  // half the red below
+    EXPECT_LT(Channel(mixed, 2), 0x70);
 }
 
 TEST_F(SdlDrawerTest, MeshReadingBeyondItsPictureDrawsNothingNotItsNeighbours) {
@@ -406,17 +433,8 @@ TEST_F(SdlDrawerTest, NumberDrawnGlyphByGlyphMatchesItsWholePicture) {
         SDL_RenderPresent(mRenderer);
         const auto* pixels = static_cast<const Uint32*>(mSurface->pixels);
         const std::vector<Uint32> whole(pixels, pixels + mSurface->w * mSurface->h);
-        int off = 0, inked = 0;
-        for (size_t i = 0; i < whole.size(); ++i) {
-            if (whole[i] != whole[0]) ++inked;
-            for (int channel = 0; channel < 3; ++channel)
-                if (std::abs(Channel(whole[i], channel) - Channel(glyphs[i], channel)) > 24) {
-                    ++off;
-                    break;
-                }
-        }
-        EXPECT_GT(inked, 200);
-        EXPECT_EQ(off, 0);
+        EXPECT_GT(Inked(whole), 200);
+        EXPECT_EQ(PixelsOff(whole, glyphs, 24), 0);
     }
 }
 
