@@ -25,6 +25,15 @@ SDL_Rect ToSdlRect(const RectF& r) {
     return {x, y, static_cast<int>(std::ceil(r.x + r.w)) - x, static_cast<int>(std::ceil(r.y + r.h)) - y};
 }
 
+// Whether the renderer places a quad cut to its picture's visible part exactly where the whole
+// quad would show it. The software renderer truncates a copy's target rectangle to whole pixels
+// and scales over those (also for triangles that form a rectangle), so a cut quad's picture would
+// land up to two pixels off and at another scale: there pictures are drawn whole.
+bool CutsExactly(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -85,7 +94,8 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::string fontFile)
     : mRenderer(renderer),
       mTextures(renderer, fontFile),
       mText(renderer, std::move(fontFile)),
-      mBatch(renderer) {}
+      mBatch(renderer),
+      mCutsToVisible(CutsExactly(renderer)) {}
 
 void SdlDrawer::Draw(const DrawList& list, int pixelWidth, int pixelHeight) {
     mFit = CanvasFit::For(pixelWidth, pixelHeight);
@@ -163,7 +173,8 @@ SdlTextures::Picture SdlDrawer::PictureFor(const DrawCommand& c, SdlTextures::Lo
     const RectF bounds = c.Bounds();
     const float uw = std::max(std::fabs(c.uv.w), 0.01f), uh = std::max(std::fabs(c.uv.h), 0.01f);
     // Only a parallelogram can be cut to the visible part of a trimmed picture.
-    const bool trimmed = c.kind == DrawCommand::Kind::Quad && ShownQuad::IsParallelogram(c.corners);
+    const bool trimmed =
+        mCutsToVisible && c.kind == DrawCommand::Kind::Quad && ShownQuad::IsParallelogram(c.corners);
     return mTextures.Get(c.spriteFile, bounds.w * mFit.scale / uw, bounds.h * mFit.scale / uh, look, trimmed);
 }
 

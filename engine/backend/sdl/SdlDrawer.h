@@ -18,7 +18,8 @@ namespace engine {
 // Upright and turned whole sprites go through the renderer's copy path, everything else as
 // triangles batched while texture and clip stay the same; clip and draw colour are set only when
 // they change, and what lies wholly outside its clip or is fully transparent is not drawn. A
-// sprite's quad is drawn only over its picture's visible part.
+// sprite's quad is drawn only over its picture's visible part where the renderer places that part
+// exactly (not on the software renderer).
 class SdlDrawer {
   public:
     SdlDrawer(SDL_Renderer* renderer, std::string fontFile);
@@ -53,6 +54,9 @@ class SdlDrawer {
     SDL_Rect mClip{0, 0, -1, -1};
     SDL_Color mDrawColour{0, 0, 0, 0};
     std::set<std::string> mReportedMissing;
+    // Whether sprites' quads are cut to their pictures' visible parts (not on the software
+    // renderer, which would place the cut part differently).
+    bool mCutsToVisible;
 };
 
 }  // namespace engine

@@ -439,3 +439,41 @@ TEST_F(SdlDrawerTest, NumberDrawnGlyphByGlyphMatchesItsWholePicture) {
 }
 
 }  // namespace
+
+struct DrawerSoftwarePlaceCase {
+    Vector2 centre;
+    float half;
+};
+
+TEST_F(SdlDrawerTest, PictureWithTransparentMarginsIsPlacedAsItsWholePictureOnTheSoftwareRenderer) {
+    // A ticked disc with a transparent margin, drawn scaled from its size bucket at fractional
+    // pixels: the software renderer truncates a copy's target to whole pixels, so the picture must
+    // go there whole to land where it always did.
+    const std::string file = (mDir / "tick.svg").string();
+    std::ofstream(file)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120">)"
+        << R"(<circle cx="60" cy="60" r="54" fill="#3A9A4A"/>)"
+        << R"(<path d="M30 62 L52 84 L92 38" stroke="#FFFFFF" stroke-width="14" fill="none"/></svg>)";
+    const DrawerSoftwarePlaceCase cases[] = {
+        {{210, 1000}, 60}, {{540.6f, 960.6f}, 61.7f}, {{701.1f, 801.1f}, 55}};
+    for (const DrawerSoftwarePlaceCase& t : cases) {
+        SCOPED_TRACE(t.half);
+        DrawCommand sprite = Square(t.centre, t.half);
+        sprite.spriteKey = "Test/Tick";
+        sprite.spriteFile = file;
+        const auto drawn = Frame({sprite});
+        const SdlTextures::Picture whole =
+            mDrawer->Textures().Get(file, t.half, t.half, SdlTextures::Look::Normal, false);
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+        SDL_SetTextureColorMod(whole.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(whole.texture, 255);
+        const SDL_FRect dst{(t.centre.x - t.half) / 2, (t.centre.y - t.half) / 2, t.half, t.half};
+        SDL_RenderCopyF(mRenderer, whole.texture, &whole.rect, &dst);
+        SDL_RenderPresent(mRenderer);
+        const auto* pixels = static_cast<const Uint32*>(mSurface->pixels);
+        const std::vector<Uint32> reference(pixels, pixels + mSurface->w * mSurface->h);
+        EXPECT_GT(Inked(reference), 2000);
+        EXPECT_EQ(PixelsOff(reference, drawn, 2), 0);
+    }
+}
