@@ -240,8 +240,10 @@ class SdlDrawerWindowTest : public SdlDrawerTest {
         SdlDrawerTest::SetUp();
         const char* display = std::getenv("DISPLAY");
         if (IsSkipped() || !display || !*display) GTEST_SKIP() << "no display";
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        mVideo = true;
+        // The video system stays up to the end, so the X libraries it loads stay loaded and what
+        // they hold at exit is known to the leak checker.
+        static const bool kVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        ASSERT_TRUE(kVideo) << SDL_GetError();
         mWindow = SDL_CreateWindow("drawer", 0, 0, mSurface->w, mSurface->h, SDL_WINDOW_HIDDEN);
         ASSERT_NE(mWindow, nullptr) << SDL_GetError();
         mWindowRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
@@ -252,7 +254,6 @@ class SdlDrawerWindowTest : public SdlDrawerTest {
         mDrawer.reset();
         if (mWindowRenderer) SDL_DestroyRenderer(mWindowRenderer);
         if (mWindow) SDL_DestroyWindow(mWindow);
-        if (mVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SdlDrawerTest::TearDown();
     }
     // What the window's renderer has drawn so far; then the frame is presented.
@@ -270,7 +271,6 @@ class SdlDrawerWindowTest : public SdlDrawerTest {
         return WindowPixels();
     }
 
-    bool mVideo = false;
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mWindowRenderer = nullptr;
 };
