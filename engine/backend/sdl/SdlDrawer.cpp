@@ -25,6 +25,15 @@ SDL_Rect ToSdlRect(const RectF& r) {
     return {x, y, static_cast<int>(std::ceil(r.x + r.w)) - x, static_cast<int>(std::ceil(r.y + r.h)) - y};
 }
 
+// Whether the renderer places a quad cut to its picture's visible part exactly where the whole
+// quad would show it. The software renderer truncates a copy's target rectangle to whole pixels
+// and scales over those (also for triangles that form a rectangle), so a cut quad's picture would
+// land up to two pixels off and at another scale: there pictures are drawn whole.
+bool CutsExactly(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -53,17 +62,13 @@ bool Invisible(const DrawCommand& c) {
     return ToSdl({0, 0, 0, c.color.a * fade}).a == 0;
 }
 
-// Whether the whole sprite (possibly flipped) is shown, so the copy path can draw it.
-bool WholeSprite(const RectF& uv) {
-    return std::fabs(uv.w) == 1 && std::fabs(uv.h) == 1 && uv.x == (uv.w < 0 ? 1 : 0) &&
-           uv.y == (uv.h < 0 ? 1 : 0);
-}
-
-// Texture coordinates of a sprite (0 to 1 over its picture) in the texture that holds the picture.
+// Texture coordinates of a sprite (0 to 1 over its whole picture) in the texture that holds the
+// picture's kept part.
 SDL_FPoint InTexture(const SdlTextures::Picture& p, float u, float v) {
-    return {(static_cast<float>(p.rect.x) + u * static_cast<float>(p.rect.w)) /
+    const RectF& kept = p.visible;
+    return {(static_cast<float>(p.rect.x) + (u - kept.x) / kept.w * static_cast<float>(p.rect.w)) /
                 static_cast<float>(p.textureWidth),
-            (static_cast<float>(p.rect.y) + v * static_cast<float>(p.rect.h)) /
+            (static_cast<float>(p.rect.y) + (v - kept.y) / kept.h * static_cast<float>(p.rect.h)) /
                 static_cast<float>(p.textureHeight)};
 }
 
@@ -89,7 +94,8 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::string fontFile)
     : mRenderer(renderer),
       mTextures(renderer, fontFile),
       mText(renderer, std::move(fontFile), mTextures.Atlas()),
-      mBatch(renderer) {}
+      mBatch(renderer),
+      mCutsToVisible(CutsExactly(renderer)) {}
 
 void SdlDrawer::Draw(const DrawList& list, int pixelWidth, int pixelHeight) {
     mFit = CanvasFit::For(pixelWidth, pixelHeight);
@@ -166,7 +172,10 @@ SdlTextures::Picture SdlDrawer::PictureFor(const DrawCommand& c, SdlTextures::Lo
     // Rasterise the whole sprite at the size it would have if all of it showed.
     const RectF bounds = c.Bounds();
     const float uw = std::max(std::fabs(c.uv.w), 0.01f), uh = std::max(std::fabs(c.uv.h), 0.01f);
-    return mTextures.Get(c.spriteFile, bounds.w * mFit.scale / uw, bounds.h * mFit.scale / uh, look);
+    // Only a parallelogram can be cut to the visible part of a trimmed picture.
+    const bool trimmed =
+        mCutsToVisible && c.kind == DrawCommand::Kind::Quad && ShownQuad::IsParallelogram(c.corners);
+    return mTextures.Get(c.spriteFile, bounds.w * mFit.scale / uw, bounds.h * mFit.scale / uh, look, trimmed);
 }
 
 SdlTextures::Picture SdlDrawer::White() {
@@ -206,14 +215,20 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
 void SdlDrawer::FillQuad(const DrawCommand& c, const SdlTextures::Picture& picture, Color colour) {
     const SDL_Color sdlColour = ToSdl(colour);
     SDL_Texture* texture = picture.texture;
-    if (texture && CopyQuad(c, picture, sdlColour)) return;
     if (texture && !InsidePicture(c.uv)) return;
+    // Without a picture the quad is one colour, all of it shown.
+    const std::optional<ShownQuad> shown =
+        texture ? ShownQuad::For(c.corners, c.uv, picture.visible)
+                : ShownQuad{{c.corners[0], c.corners[1], c.corners[2], c.corners[3]}, c.uv, false};
+    if (!shown) return;  // all it shows of its picture is transparent
+    if (texture && shown->showsWhole && CopyQuad(*shown, picture, sdlColour)) return;
     // Skewed or partly shown: two triangles.
-    const float u0 = c.uv.x, v0 = c.uv.y, u1 = c.uv.x + c.uv.w, v1 = c.uv.y + c.uv.h;
+    const RectF& r = shown->uv;
+    const float u0 = r.x, v0 = r.y, u1 = r.x + r.w, v1 = r.y + r.h;
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
-        const Vector2 p = mFit.ToPixels(c.corners[i]);
+        const Vector2 p = mFit.ToPixels(shown->corners[i]);
         v[i] = {{p.x, p.y}, sdlColour, texture ? InTexture(picture, uv[i].x, uv[i].y) : uv[i]};
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -225,10 +240,9 @@ void SdlDrawer::FillQuad(const DrawCommand& c, const SdlTextures::Picture& pictu
     mBatch.Add(texture, v, 4, kIndices, 6);
 }
 
-bool SdlDrawer::CopyQuad(const DrawCommand& c, const SdlTextures::Picture& picture, SDL_Color colour) {
-    if (!WholeSprite(c.uv)) return false;
-    const Vector2 p0 = mFit.ToPixels(c.corners[0]), p1 = mFit.ToPixels(c.corners[1]),
-                  p2 = mFit.ToPixels(c.corners[2]), p3 = mFit.ToPixels(c.corners[3]);
+bool SdlDrawer::CopyQuad(const ShownQuad& quad, const SdlTextures::Picture& picture, SDL_Color colour) {
+    const Vector2 p0 = mFit.ToPixels(quad.corners[0]), p1 = mFit.ToPixels(quad.corners[1]),
+                  p2 = mFit.ToPixels(quad.corners[2]), p3 = mFit.ToPixels(quad.corners[3]);
     const float ax = p1.x - p0.x, ay = p1.y - p0.y, bx = p3.x - p0.x, by = p3.y - p0.y;
     const float width = std::hypot(ax, ay), height = std::hypot(bx, by);
     if (!(width > 0) || !(height > 0)) return false;
@@ -242,13 +256,17 @@ bool SdlDrawer::CopyQuad(const DrawCommand& c, const SdlTextures::Picture& pictu
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
     const SDL_FRect dst{(p0.x + p2.x - width) / 2, (p0.y + p2.y - height) / 2, width, height};
-    const int flip = (c.uv.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.uv.h < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (ay == 0 && ax > 0 && flip == 0) {
+    const int flip = (quad.uv.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad.uv.h < 0 ? SDL_FLIP_VERTICAL : 0);
+    // An opaque picture drawn opaque replaces what is below: the same pixels without reading them
+    // (the renderer takes the blend mode with the call; triangles of the texture stay blended).
+    const bool replaces = picture.opaque && colour.a == 255;
+    if (replaces) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    if (ay == 0 && ax > 0 && flip == 0)
         SDL_RenderCopyF(mRenderer, texture, &picture.rect, &dst);
-        return true;
-    }
-    SDL_RenderCopyExF(mRenderer, texture, &picture.rect, &dst, std::atan2(ay, ax) * kDegreesPerRadian,
-                      nullptr, static_cast<SDL_RendererFlip>(flip));
+    else
+        SDL_RenderCopyExF(mRenderer, texture, &picture.rect, &dst, std::atan2(ay, ax) * kDegreesPerRadian,
+                          nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (replaces) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/SdlGeometryBatch.h"
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/backend/sdl/SdlTextures.h"
+#include "engine/backend/sdl/ShownQuad.h"
 #include "engine/core/DrawList.h"
 
 namespace engine {
@@ -16,7 +17,9 @@ namespace engine {
 // Draws a frame's draw list into the renderer's target, the canvas fitted into the output.
 // Upright and turned whole sprites go through the renderer's copy path, everything else as
 // triangles batched while texture and clip stay the same; clip and draw colour are set only when
-// they change, and what lies wholly outside its clip or is fully transparent is not drawn.
+// they change, and what lies wholly outside its clip or is fully transparent is not drawn. A
+// sprite's quad is drawn only over its picture's visible part where the renderer places that part
+// exactly (not on the software renderer).
 class SdlDrawer {
   public:
     SdlDrawer(SDL_Renderer* renderer, std::string fontFile);
@@ -35,8 +38,8 @@ class SdlDrawer {
     void DrawQuad(const DrawCommand& c);
     // The command's quad with another picture and colour.
     void FillQuad(const DrawCommand& c, const SdlTextures::Picture& picture, Color colour);
-    // The copy path for a whole sprite on a rectangle; false when the quad is not one.
-    bool CopyQuad(const DrawCommand& c, const SdlTextures::Picture& picture, SDL_Color colour);
+    // The copy path for the visible part whole on a rectangle; false when the quad is not one.
+    bool CopyQuad(const ShownQuad& quad, const SdlTextures::Picture& picture, SDL_Color colour);
     void DrawMesh(const DrawCommand& c);
     void DrawMissing(const DrawCommand& c);
     // The picture of a command's sprite at the size it is drawn; no texture for none or a failed
@@ -53,6 +56,9 @@ class SdlDrawer {
     SDL_Rect mClip{0, 0, -1, -1};
     SDL_Color mDrawColour{0, 0, 0, 0};
     std::set<std::string> mReportedMissing;
+    // Whether sprites' quads are cut to their pictures' visible parts (not on the software
+    // renderer, which would place the cut part differently).
+    bool mCutsToVisible;
 };
 
 }  // namespace engine

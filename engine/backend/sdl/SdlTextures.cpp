@@ -23,11 +23,16 @@ bool IsSvg(const std::string& file) {
            });
 }
 
-// The surface in RGBA with its colours replaced; null when it cannot be converted.
-SDL_Surface* Recoloured(SDL_Surface* surface, SdlTextures::Look look) {
+// The surface as RGBA32 (taking it over); null when it cannot be converted.
+SDL_Surface* ToRgba(SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
-    if (!rgba) return nullptr;
+    return rgba;
+}
+
+// An RGBA32 picture with its colours replaced.
+void Recolour(SDL_Surface* rgba, SdlTextures::Look look) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         auto* row = static_cast<Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
@@ -38,7 +43,42 @@ SDL_Surface* Recoloured(SDL_Surface* surface, SdlTextures::Look look) {
             }
     }
     SDL_UnlockSurface(rgba);
-    return rgba;
+}
+
+// The smallest rectangle holding every pixel of an RGBA32 picture that is not wholly transparent,
+// with a ring of one pixel within the picture; the whole picture when every pixel is.
+SDL_Rect VisiblePart(SDL_Surface* rgba) {
+    int minX = rgba->w, maxX = -1, minY = rgba->h, maxY = -1;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    if (maxX < 0) return {0, 0, rgba->w, rgba->h};
+    minX = std::max(minX - 1, 0);
+    minY = std::max(minY - 1, 0);
+    maxX = std::min(maxX + 1, rgba->w - 1);
+    maxY = std::min(maxY + 1, rgba->h - 1);
+    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+// Whether every pixel of the part of an RGBA32 picture is wholly opaque.
+bool Opaque(SDL_Surface* rgba, const SDL_Rect& part) {
+    SDL_LockSurface(rgba);
+    bool opaque = true;
+    for (int y = part.y; opaque && y < part.y + part.h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        for (int x = part.x; opaque && x < part.x + part.w; ++x) opaque = row[x * 4 + 3] == 255;
+    }
+    SDL_UnlockSurface(rgba);
+    return opaque;
 }
 
 }  // namespace
@@ -62,35 +102,49 @@ int SdlTextures::Bucket(float pixels) {
     return std::min(4096, static_cast<int>(std::ceil(std::exp2(quarterOctaves / 4))));
 }
 
-SdlTextures::Picture SdlTextures::Get(const std::string& file, float pixelWidth, float pixelHeight,
-                                      Look look) {
+SdlTextures::Picture SdlTextures::Get(const std::string& file, float pixelWidth, float pixelHeight, Look look,
+                                      bool trimmed) {
     const bool svg = IsSvg(file);
     const int w = svg ? Bucket(pixelWidth) : 0, h = svg ? Bucket(pixelHeight) : 0;
     std::string key = svg ? file + "@" + std::to_string(w) + "x" + std::to_string(h) : file;
     if (look != Look::Normal) key += look == Look::White ? "#white" : "#inverted";
+    if (!trimmed) key += "#whole";
     auto it = mTextures.find(key);
     if (it == mTextures.end())
-        it = mTextures.emplace(key, Load(file, w, h, look, svg && w <= kLargestShared && h <= kLargestShared))
+        it = mTextures
+                 .emplace(key,
+                          Load(file, w, h, look, svg && w <= kLargestShared && h <= kLargestShared, trimmed))
                  .first;
     it->second.lastUsed = mFrame;
     return it->second.picture;
 }
 
-SdlTextures::Entry SdlTextures::Load(const std::string& file, int width, int height, Look look, bool shared) {
+SdlTextures::Entry SdlTextures::Load(const std::string& file, int width, int height, Look look, bool shared,
+                                     bool trimmed) {
     ++mRasterisations;
     SDL_Surface* surface = Rasterise(file, width, height, look);
     if (!surface) return {};
+    const SDL_Rect part = trimmed ? VisiblePart(surface) : SDL_Rect{0, 0, surface->w, surface->h};
+    // The kept part, as a surface over the picture's own pixels.
+    SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(part.y) * surface->pitch + part.x * 4,
+        part.w, part.h, 32, surface->pitch, SDL_PIXELFORMAT_RGBA32);
     Entry entry;
-    if (shared) entry.shared = mAtlas.Add(surface);
+    if (kept && shared) entry.shared = mAtlas.Add(kept);
     if (entry.shared) {
         int pageWidth = 0, pageHeight = 0;
         SDL_QueryTexture(entry.shared->texture, nullptr, nullptr, &pageWidth, &pageHeight);
         entry.picture = {entry.shared->texture, entry.shared->rect, pageWidth, pageHeight};
-    } else if (SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface)) {
+    } else if (SDL_Texture* texture = kept ? SDL_CreateTextureFromSurface(mRenderer, kept) : nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        entry.picture = {texture, {0, 0, surface->w, surface->h}, surface->w, surface->h};
+        entry.picture = {texture, {0, 0, part.w, part.h}, part.w, part.h};
     }
+    const auto w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
+    entry.picture.visible = {static_cast<float>(part.x) / w, static_cast<float>(part.y) / h,
+                             static_cast<float>(part.w) / w, static_cast<float>(part.h) / h};
+    entry.picture.opaque = Opaque(surface, part);
+    SDL_FreeSurface(kept);
     SDL_FreeSurface(surface);
     return entry;
 }
@@ -101,8 +155,9 @@ SDL_Surface* SdlTextures::Rasterise(const std::string& file, int width, int heig
         Log::Warning("sprite file cannot be loaded: " + file + " (" + IMG_GetError() + ")");
         return nullptr;
     }
-    if (look != Look::Normal) return Recoloured(surface, look);
-    return surface;
+    SDL_Surface* rgba = ToRgba(surface);
+    if (rgba && look != Look::Normal) Recolour(rgba, look);
+    return rgba;
 }
 
 SDL_Surface* SdlTextures::LoadSvg(const std::string& file, int width, int height) {

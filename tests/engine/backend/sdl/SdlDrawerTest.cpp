@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +90,22 @@ class SdlDrawerTest : public testing::Test {
                                          static_cast<int>(canvas.x / 2))];
     }
     static Uint8 Channel(Uint32 rgba, int channel) { return static_cast<Uint8>(rgba >> (8 * channel)); }
+    // Pixels of two frames whose colour differs by more than `tolerance` in a channel.
+    static int PixelsOff(const std::vector<Uint32>& a, const std::vector<Uint32>& b, int tolerance) {
+        int off = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            for (int channel = 0; channel < 3; ++channel)
+                if (std::abs(Channel(a[i], channel) - Channel(b[i], channel)) > tolerance) {
+                    ++off;
+                    break;
+                }
+        return off;
+    }
+    // Pixels not of the background (the first pixel's colour).
+    static int Inked(const std::vector<Uint32>& frame) {
+        return static_cast<int>(
+            std::count_if(frame.begin(), frame.end(), [&](Uint32 p) { return p != frame[0]; }));
+    }
 
     std::string mFont;
     SDL_Surface* mSurface = nullptr;
@@ -214,6 +232,134 @@ TEST_F(SdlDrawerTest, SmallSpritesOfDifferentFilesShareATextureAndBatch) {
     EXPECT_EQ(PixelAt(whole, {740, 960}), bluePixel);
 }
 
+// The drawer in a hidden window on the renderer the game draws with (under Xvfb, the software
+// rasteriser of the GL driver); skipped without a display.
+class SdlDrawerWindowTest : public SdlDrawerTest {
+  protected:
+    void SetUp() override {
+        SdlDrawerTest::SetUp();
+        const char* display = std::getenv("DISPLAY");
+        if (IsSkipped() || !display || !*display) GTEST_SKIP() << "no display";
+        // The video system stays up to the end, so the X libraries it loads stay loaded and what
+        // they hold at exit is known to the leak checker.
+        static const bool kVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        ASSERT_TRUE(kVideo) << SDL_GetError();
+        mWindow = SDL_CreateWindow("drawer", 0, 0, mSurface->w, mSurface->h, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(mWindow, nullptr) << SDL_GetError();
+        mWindowRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
+        if (!mWindowRenderer) GTEST_SKIP() << "no accelerated renderer: " << SDL_GetError();
+        mDrawer = std::make_unique<SdlDrawer>(mWindowRenderer, mFont);
+    }
+    void TearDown() override {
+        mDrawer.reset();
+        if (mWindowRenderer) SDL_DestroyRenderer(mWindowRenderer);
+        if (mWindow) SDL_DestroyWindow(mWindow);
+        SdlDrawerTest::TearDown();
+    }
+    // What the window's renderer has drawn so far; then the frame is presented.
+    std::vector<Uint32> WindowPixels() {
+        std::vector<Uint32> pixels(static_cast<size_t>(mSurface->w * mSurface->h));
+        SDL_RenderReadPixels(mWindowRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             mSurface->w * 4);
+        SDL_RenderPresent(mWindowRenderer);
+        return pixels;
+    }
+    std::vector<Uint32> WindowFrame(const DrawCommand& c) {
+        DrawList list;
+        list.Add(c);
+        mDrawer->Draw(list, mSurface->w, mSurface->h);
+        return WindowPixels();
+    }
+
+    SDL_Window* mWindow = nullptr;
+    SDL_Renderer* mWindowRenderer = nullptr;
+};
+
+struct DrawerTrimCase {
+    const char* name;
+    float angle;
+    RectF uv;
+};
+
+TEST_F(SdlDrawerWindowTest, TrimmedSpriteDrawsThePixelsOfItsWholePicture) {
+    // A small ball in the upper left of a 64 x 64 picture: most of the picture is transparent.
+    const std::string file = (mDir / "corner.svg").string();
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+                        << R"(<circle cx="20" cy="24" r="12" fill="#c04020"/></svg>)";
+    const DrawerTrimCase cases[] = {{"upright", 0, {0, 0, 1, 1}},
+                                    {"flipped", 0, {1, 0, -1, 1}},
+                                    {"partly shown", 0, {0, 0.25f, 1, 0.5f}},
+                                    {"turned", 0.5f, {0, 0, 1, 1}},
+                                    {"turned and flipped", 2.0f, {0, 1, 1, -1}}};
+    for (const DrawerTrimCase& t : cases) {
+        SCOPED_TRACE(t.name);
+        // 150 canvas units: 75 pixels, the picture scaled up from its 64 pixels' bucket.
+        DrawCommand sprite = Square({540, 960}, 75, t.angle);
+        sprite.spriteKey = "Test/Corner";
+        sprite.spriteFile = file;
+        sprite.uv = t.uv;
+        sprite.color = {1, 1, 1, 0.9f};
+        const auto trimmed = WindowFrame(sprite);
+        // The picture is made at the size of the quad's upright bounds.
+        const RectF bounds = sprite.Bounds();
+        const float w = bounds.w / 2 / std::fabs(t.uv.w), h = bounds.h / 2 / std::fabs(t.uv.h);
+        const SdlTextures::Picture kept = mDrawer->Textures().Get(file, w, h);
+        EXPECT_LT(kept.rect.w * kept.rect.h, w * h / 2);
+        // The whole picture through the renderer over the whole quad: the copy path for the
+        // whole picture, triangles for a part of it.
+        const SdlTextures::Picture whole =
+            mDrawer->Textures().Get(file, w, h, SdlTextures::Look::Normal, false);
+        SDL_SetRenderDrawColor(mWindowRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mWindowRenderer);
+        SDL_SetTextureColorMod(whole.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(whole.texture, 230);
+        if (std::fabs(t.uv.w) == 1 && std::fabs(t.uv.h) == 1) {
+            const SDL_FRect dst{270 - 37.5f, 480 - 37.5f, 75, 75};
+            const int flip = (t.uv.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.uv.h < 0 ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(mWindowRenderer, whole.texture, &whole.rect, &dst,
+                              std::atan2(std::sin(t.angle), std::cos(t.angle)) * 57.29577951308232, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        } else {
+            SDL_SetTextureAlphaMod(whole.texture, 255);
+            const float u0 = t.uv.x, v0 = t.uv.y, u1 = t.uv.x + t.uv.w, v1 = t.uv.y + t.uv.h;
+            const SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+            SDL_Vertex v[4];
+            for (int k = 0; k < 4; ++k) {
+                const SDL_FPoint uv{
+                    (static_cast<float>(whole.rect.x) + uvs[k].x * static_cast<float>(whole.rect.w)) /
+                        static_cast<float>(whole.textureWidth),
+                    (static_cast<float>(whole.rect.y) + uvs[k].y * static_cast<float>(whole.rect.h)) /
+                        static_cast<float>(whole.textureHeight)};
+                v[k] = {{sprite.corners[k].x / 2, sprite.corners[k].y / 2}, {255, 255, 255, 230}, uv};
+            }
+            const int indices[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(mWindowRenderer, whole.texture, v, 4, indices, 6);
+        }
+        const auto reference = WindowPixels();
+        EXPECT_GT(Inked(reference), t.uv.h == 1 ? 300 : 150);
+        EXPECT_EQ(PixelsOff(reference, trimmed, 2), 0);
+    }
+}
+
+TEST_F(SdlDrawerTest, OpaquePictureDrawnOpaqueReplacesWhatIsBelowAndTranslucentOneMixes) {
+    const std::string below = WriteSvg("below.svg", "#ff0000");
+    const std::string square = (mDir / "square.svg").string();
+    std::ofstream(square) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+                          << R"(<rect width="64" height="64" fill="#2080c0"/></svg>)";
+    DrawCommand over = Sprite(square, {540, 960});
+    const auto opaque = Frame({Sprite(below, {540, 960}), over});
+    EXPECT_TRUE(mDrawer->Textures().Get(square, 100, 100).opaque);
+    EXPECT_FALSE(mDrawer->Textures().Get(below, 100, 100).opaque);
+    const Uint32 shown = PixelAt(opaque, {540, 960});
+    EXPECT_EQ(Channel(shown, 0), 0x20);
+    EXPECT_EQ(Channel(shown, 1), 0x80);
+    EXPECT_EQ(Channel(shown, 2), 0xc0);
+    over.color.a = 0.5f;
+    const Uint32 mixed = PixelAt(Frame({Sprite(below, {540, 960}), over}), {540, 960});
+    EXPECT_GT(Channel(mixed, 0), 0x70);  // half the red below
+    EXPECT_LT(Channel(mixed, 2), 0x70);
+}
+
 TEST_F(SdlDrawerTest, MeshReadingBeyondItsPictureDrawsNothingNotItsNeighbours) {
     const std::string file = WriteSvg("ball.svg", "#30a030");
     DrawCommand mesh = Sprite(file, {540, 960});
@@ -287,17 +433,8 @@ TEST_F(SdlDrawerTest, NumberDrawnGlyphByGlyphMatchesItsWholePicture) {
         SDL_RenderPresent(mRenderer);
         const auto* pixels = static_cast<const Uint32*>(mSurface->pixels);
         const std::vector<Uint32> whole(pixels, pixels + mSurface->w * mSurface->h);
-        int off = 0, inked = 0;
-        for (size_t i = 0; i < whole.size(); ++i) {
-            if (whole[i] != whole[0]) ++inked;
-            for (int channel = 0; channel < 3; ++channel)
-                if (std::abs(Channel(whole[i], channel) - Channel(glyphs[i], channel)) > 24) {
-                    ++off;
-                    break;
-                }
-        }
-        EXPECT_GT(inked, 200);
-        EXPECT_EQ(off, 0);
+        EXPECT_GT(Inked(whole), 200);
+        EXPECT_EQ(PixelsOff(whole, glyphs, 24), 0);
     }
 }
 
@@ -370,3 +507,41 @@ TEST_F(SdlDrawerTest, LabelChangingItsTextForLongKeepsToOnePage) {
 }
 
 }  // namespace
+
+struct DrawerSoftwarePlaceCase {
+    Vector2 centre;
+    float half;
+};
+
+TEST_F(SdlDrawerTest, PictureWithTransparentMarginsIsPlacedAsItsWholePictureOnTheSoftwareRenderer) {
+    // A ticked disc with a transparent margin, drawn scaled from its size bucket at fractional
+    // pixels: the software renderer truncates a copy's target to whole pixels, so the picture must
+    // go there whole to land where it always did.
+    const std::string file = (mDir / "tick.svg").string();
+    std::ofstream(file)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120">)"
+        << R"(<circle cx="60" cy="60" r="54" fill="#3A9A4A"/>)"
+        << R"(<path d="M30 62 L52 84 L92 38" stroke="#FFFFFF" stroke-width="14" fill="none"/></svg>)";
+    const DrawerSoftwarePlaceCase cases[] = {
+        {{210, 1000}, 60}, {{540.6f, 960.6f}, 61.7f}, {{701.1f, 801.1f}, 55}};
+    for (const DrawerSoftwarePlaceCase& t : cases) {
+        SCOPED_TRACE(t.half);
+        DrawCommand sprite = Square(t.centre, t.half);
+        sprite.spriteKey = "Test/Tick";
+        sprite.spriteFile = file;
+        const auto drawn = Frame({sprite});
+        const SdlTextures::Picture whole =
+            mDrawer->Textures().Get(file, t.half, t.half, SdlTextures::Look::Normal, false);
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+        SDL_SetTextureColorMod(whole.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(whole.texture, 255);
+        const SDL_FRect dst{(t.centre.x - t.half) / 2, (t.centre.y - t.half) / 2, t.half, t.half};
+        SDL_RenderCopyF(mRenderer, whole.texture, &whole.rect, &dst);
+        SDL_RenderPresent(mRenderer);
+        const auto* pixels = static_cast<const Uint32*>(mSurface->pixels);
+        const std::vector<Uint32> reference(pixels, pixels + mSurface->w * mSurface->h);
+        EXPECT_GT(Inked(reference), 2000);
+        EXPECT_EQ(PixelsOff(reference, drawn, 2), 0);
+    }
+}
