@@ -332,7 +332,7 @@ void World::RunLive(void (Component::*step)()) {
     uint64_t version = mRunnableVersion;
     size_t i = 0;
     for (;;) {
-        MergeRunnable();
+        if (!mRunnableAdded.empty()) MergeRunnable();  // asked here: the loop turns once per component
         if (version != mRunnableVersion) {
             version = mRunnableVersion;
             i = static_cast<size_t>(
