@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationRunner.h"
 
 #include "engine/anim/TweenManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resettable.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

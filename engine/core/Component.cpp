@@ -8,12 +8,11 @@ namespace engine {
 void Component::SetEnabled(bool enabled) {
     if (mEnabled == enabled) return;
     mEnabled = enabled;
-    if (enabled) World::Instance().MarkRunnable(this);
+    if (enabled)
+        World::Instance().MarkRunnable(this);
+    else
+        World::Instance().NoteDeactivation();
     if (mGameObject && !IsDestroyed()) mGameObject->RefreshLiveState();
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return !IsDestroyed() && mEnabled && mGameObject && mGameObject->IsActiveInHierarchy();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -19,8 +19,9 @@ class Component : public Object {
     GameObject* GetGameObject() const { return mGameObject; }
     bool IsEnabled() const { return mEnabled; }
     void SetEnabled(bool enabled);
-    // Enabled, on an object active in its hierarchy, and not destroyed.
-    bool IsActiveAndEnabled() const;
+    // Enabled, on an object active in its hierarchy, and not destroyed. Defined inline in
+    // GameObject.h: the update passes ask it of every live component each frame.
+    inline bool IsActiveAndEnabled() const;
 
     virtual void Awake() {}
     virtual void Start() {}

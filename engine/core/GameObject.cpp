@@ -186,6 +186,8 @@ void GameObject::UpdateActiveInHierarchy() {
     mActiveInHierarchy = active;
     if (active)
         for (auto& c : mComponents) World::Instance().MarkRunnable(c.get());
+    else
+        World::Instance().NoteDeactivation();
     for (auto& c : mChildren) c->UpdateActiveInHierarchy();
 }
 

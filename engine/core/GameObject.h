@@ -135,4 +135,8 @@ class GameObject final : public Object {
     std::vector<std::unique_ptr<Component>> mComponents;
 };
 
+bool Component::IsActiveAndEnabled() const {
+    return !IsDestroyed() && mEnabled && mGameObject && mGameObject->IsActiveInHierarchy();
+}
+
 }  // namespace engine

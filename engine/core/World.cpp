@@ -186,12 +186,14 @@ void World::DestroyAllIn(Scene& scene) {
 
 void World::Destroy(GameObject* object) {
     if (!object || object->IsDestroyed()) return;
+    NoteDeactivation();
     object->MarkDestroyedTree();
     mToFree.push_back(object);
 }
 
 void World::Destroy(Component* c) {
     if (!c || c->IsDestroyed()) return;
+    NoteDeactivation();
     if (c->mLive) {
         c->mLive = false;
         Guarded([c] { c->OnDisable(); });
@@ -308,6 +310,10 @@ void World::MergeRunnable() {
 
 void World::PruneRunnable() {
     MergeRunnable();
+    // Every listed component was active and enabled when listed or at the last prune; only a
+    // deactivation since can have changed that.
+    if (mPrunedAt == mDeactivations) return;
+    mPrunedAt = mDeactivations;
     const size_t removed = std::erase_if(mRunnable, [](Component* c) {
         if (c->IsActiveAndEnabled()) return false;
         c->mRunnable = false;
@@ -326,7 +332,7 @@ void World::RunLive(void (Component::*step)()) {
     uint64_t version = mRunnableVersion;
     size_t i = 0;
     for (;;) {
-        MergeRunnable();
+        if (!mRunnableAdded.empty()) MergeRunnable();  // asked here: the loop turns once per component
         if (version != mRunnableVersion) {
             version = mRunnableVersion;
             i = static_cast<size_t>(

@@ -85,6 +85,10 @@ class World {
     // active in the hierarchy): the update passes visit it again. They drop, at the start of each
     // pass, the components that are not, so hidden subtrees cost nothing per frame.
     void MarkRunnable(Component* c);
+    // Called when components may have stopped being active and enabled (disabled, their object
+    // made inactive in the hierarchy, destroyed): the next pass drops them. Until then the passes
+    // skip the walk that looks for such components.
+    void NoteDeactivation() { ++mDeactivations; }
     void ScheduleFree(GameObject* object) { mToFree.push_back(object); }
     void ScheduleFree(Component* c) { mComponentsToFree.push_back(c); }
 
@@ -120,6 +124,9 @@ class World {
     std::vector<Component*> mRunnable;
     std::vector<Component*> mRunnableAdded;
     uint64_t mRunnableVersion = 0;
+    // Deactivations noted so far, and their count when mRunnable was last pruned.
+    uint64_t mDeactivations = 0;
+    uint64_t mPrunedAt = 0;
     double mFixedTime = 0;  // scaled time not yet run as fixed steps
     std::vector<GameObject*> mToFree;
     std::vector<Component*> mComponentsToFree;

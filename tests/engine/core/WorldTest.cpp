@@ -338,3 +338,37 @@ TEST_F(WorldTest, AHiddenObjectShownAgainKeepsItsPlaceInTheUpdateOrder) {
     Step();
     EXPECT_EQ(gEvents, (std::vector<std::string>{"A.Update", "B.Update", "C.Update"}));
 }
+
+// The passes drop stopped components only after something was disabled, hidden or destroyed;
+// quiet frames in between must not let a stopped one run or keep a restarted one out.
+TEST_F(WorldTest, ComponentsStoppedAfterQuietFramesAreNotRunAndRestartedOnesAre) {
+    auto* actor = S().CreateObject("actor")->AddComponent<WorldTestActor>();
+    Probe* a = S().CreateObject("a")->AddComponent<Probe>("A");
+    GameObject* b = S().CreateObject("b");
+    b->AddComponent<Probe>("B");
+    Probe* c = S().CreateObject("c")->AddComponent<Probe>("C");
+    const auto frame = [&] {
+        gEvents.clear();
+        Step();
+        std::erase_if(gEvents, [](const std::string& e) { return !e.ends_with(".Update"); });
+        return gEvents;
+    };
+    using Events = std::vector<std::string>;
+    frame();
+    frame();
+    a->SetEnabled(false);
+    EXPECT_EQ(frame(), (Events{"Actor.Update", "B.Update", "C.Update"}));
+    EXPECT_EQ(frame(), (Events{"Actor.Update", "B.Update", "C.Update"}));
+    a->SetEnabled(true);
+    EXPECT_EQ(frame(), (Events{"Actor.Update", "A.Update", "B.Update", "C.Update"}));
+    actor->mAct = [c] { c->SetEnabled(false); };
+    EXPECT_EQ(frame(), (Events{"Actor.Update", "A.Update", "B.Update"}));
+    EXPECT_EQ(frame(), (Events{"Actor.Update", "A.Update", "B.Update"}));
+    actor->mAct = [b] { b->SetActive(false); };
+    EXPECT_EQ(frame(), (Events{"Actor.Update", "A.Update"}));
+    c->SetEnabled(true);
+    World::Instance().Destroy(a);
+    EXPECT_EQ(frame(), (Events{"Actor.Update", "C.Update"}));
+    b->SetActive(true);
+    EXPECT_EQ(frame(), (Events{"Actor.Update", "B.Update", "C.Update"}));
+}
