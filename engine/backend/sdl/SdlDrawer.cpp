@@ -87,6 +87,8 @@ bool InsidePicture(const std::vector<Vertex>& vertices) {
 
 constexpr Color kMissingTint{1.0f, 0.3f, 0.8f, 0.6f};
 constexpr double kDegreesPerRadian = 57.29577951308232;
+// Two triangles over a quad's corners in order.
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
@@ -221,7 +223,9 @@ void SdlDrawer::FillQuad(const DrawCommand& c, const SdlTextures::Picture& pictu
         texture ? ShownQuad::For(c.corners, c.uv, picture.visible)
                 : ShownQuad{{c.corners[0], c.corners[1], c.corners[2], c.corners[3]}, c.uv, false};
     if (!shown) return;  // all it shows of its picture is transparent
-    if (texture && shown->showsWhole && CopyQuad(*shown, picture, sdlColour)) return;
+    if (texture && shown->showsWhole &&
+        (FillFlats(*shown, picture, sdlColour) || CopyQuad(*shown, picture, sdlColour)))
+        return;
     // Skewed or partly shown: two triangles.
     const RectF& r = shown->uv;
     const float u0 = r.x, v0 = r.y, u1 = r.x + r.w, v1 = r.y + r.h;
@@ -231,13 +235,81 @@ void SdlDrawer::FillQuad(const DrawCommand& c, const SdlTextures::Picture& pictu
         const Vector2 p = mFit.ToPixels(shown->corners[i]);
         v[i] = {{p.x, p.y}, sdlColour, texture ? InTexture(picture, uv[i].x, uv[i].y) : uv[i]};
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    AddTriangles(texture, v, 4, kQuadIndices, 6);
+}
+
+void SdlDrawer::AddTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                             const int* indices, int indexCount) {
     if (texture) {
         // Vertex colours tint triangles; the copy path's tint must not stay on the texture.
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
-    mBatch.Add(texture, v, 4, kIndices, 6);
+    mBatch.Add(texture, vertices, vertexCount, indices, indexCount);
+}
+
+bool SdlDrawer::FillFlats(const ShownQuad& quad, const SdlTextures::Picture& picture, SDL_Color colour) {
+    const PictureFlats* flats = picture.flats;
+    if (!flats || colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255) return false;
+    const Vector2 origin = mFit.ToPixels(quad.corners[0]);
+    const Vector2 alongU = mFit.ToPixels(quad.corners[1]) - origin,
+                  alongV = mFit.ToPixels(quad.corners[3]) - origin;
+    // Only upright, its corners not mirrored, where the parts' outer edges are the copy path's exactly.
+    if (alongU.y != 0 || alongV.x != 0 || !(alongU.x > 0) || !(alongV.y > 0)) return false;
+    // Two triangles over a part of the picture (in fractions of the whole), from the texture or,
+    // without one, in the vertex colour.
+    const auto addPart = [&](const RectF& part, SDL_Color vertexColour, bool textured) {
+        if (!(part.w > 0) || !(part.h > 0)) return;
+        const int base = static_cast<int>(mVertices.size());
+        const SDL_FPoint corners[4] = {{part.x, part.y},
+                                       {part.x + part.w, part.y},
+                                       {part.x + part.w, part.y + part.h},
+                                       {part.x, part.y + part.h}};
+        for (const SDL_FPoint& c : corners) {
+            const Vector2 p =
+                origin + alongU * ((c.x - quad.uv.x) / quad.uv.w) + alongV * ((c.y - quad.uv.y) / quad.uv.h);
+            // Rounding must not take a corner on the picture's edge past its texture's.
+            const SDL_FPoint uv = textured ? InTexture(picture, c.x, c.y) : SDL_FPoint{0, 0};
+            mVertices.push_back(
+                {{p.x, p.y}, vertexColour, {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
+        }
+        for (int index : kQuadIndices) mIndices.push_back(base + index);
+    };
+    const auto draw = [&](SDL_Texture* texture) {
+        SDL_RenderGeometry(mRenderer, texture, mVertices.data(), static_cast<int>(mVertices.size()),
+                           mIndices.data(), static_cast<int>(mIndices.size()));
+        mVertices.clear();
+        mIndices.clear();
+    };
+    mBatch.Flush();
+    mVertices.clear();
+    mIndices.clear();
+    // The fill and the islands over it replace what is below: they are wholly opaque.
+    const RectF& in = flats->inside;
+    addPart(in, flats->colour, false);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    draw(nullptr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    const SDL_Color white{255, 255, 255, 255};
+    for (const RectF& island : flats->islands) addPart(island, white, true);
+    SDL_Texture* texture = picture.texture;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    if (!mIndices.empty()) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        draw(texture);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    // The edge around the fill, blended as the whole picture would be.
+    const RectF& kept = picture.visible;
+    const float inRight = in.x + in.w, inBottom = in.y + in.h;
+    addPart({kept.x, kept.y, kept.w, in.y - kept.y}, white, true);
+    addPart({kept.x, inBottom, kept.w, kept.y + kept.h - inBottom}, white, true);
+    addPart({kept.x, in.y, in.x - kept.x, in.h}, white, true);
+    addPart({inRight, in.y, kept.x + kept.w - inRight, in.h}, white, true);
+    mBatch.Add(texture, mVertices.data(), static_cast<int>(mVertices.size()), mIndices.data(),
+               static_cast<int>(mIndices.size()));
+    return true;
 }
 
 bool SdlDrawer::CopyQuad(const ShownQuad& quad, const SdlTextures::Picture& picture, SDL_Color colour) {
@@ -288,12 +360,8 @@ void SdlDrawer::DrawMesh(const DrawCommand& c) {
                      ToSdl(Times(vertex.color, c.color)),
                      picture.texture ? InTexture(picture, uv.x, uv.y) : SDL_FPoint{uv.x, uv.y}});
     }
-    if (picture.texture) {
-        SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(picture.texture, 255);
-    }
-    mBatch.Add(picture.texture, v.data(), static_cast<int>(v.size()), c.indices.data(),
-               static_cast<int>(c.indices.size()));
+    AddTriangles(picture.texture, v.data(), static_cast<int>(v.size()), c.indices.data(),
+                 static_cast<int>(c.indices.size()));
 }
 
 void SdlDrawer::DrawMissing(const DrawCommand& c) {

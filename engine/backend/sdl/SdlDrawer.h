@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/CanvasFit.h"
 #include "engine/backend/sdl/SdlGeometryBatch.h"
@@ -38,8 +39,15 @@ class SdlDrawer {
     void DrawQuad(const DrawCommand& c);
     // The command's quad with another picture and colour.
     void FillQuad(const DrawCommand& c, const SdlTextures::Picture& picture, Color colour);
+    // The visible part whole drawn at full strength with its picture's flats filled in one colour;
+    // false when the picture has none or the quad is tinted, translucent, turned or mirrored by its
+    // corners.
+    bool FillFlats(const ShownQuad& quad, const SdlTextures::Picture& picture, SDL_Color colour);
     // The copy path for the visible part whole on a rectangle; false when the quad is not one.
     bool CopyQuad(const ShownQuad& quad, const SdlTextures::Picture& picture, SDL_Color colour);
+    // Queues textured (or, without a texture, one-colour) triangles tinted by their vertex colours.
+    void AddTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount);
     void DrawMesh(const DrawCommand& c);
     void DrawMissing(const DrawCommand& c);
     // The picture of a command's sprite at the size it is drawn; no texture for none or a failed
@@ -56,6 +64,8 @@ class SdlDrawer {
     SDL_Rect mClip{0, 0, -1, -1};
     SDL_Color mDrawColour{0, 0, 0, 0};
     std::set<std::string> mReportedMissing;
+    std::vector<SDL_Vertex> mVertices;  // parts of a picture drawn apart
+    std::vector<int> mIndices;
     // Whether sprites' quads are cut to their pictures' visible parts (not on the software
     // renderer, which would place the cut part differently).
     bool mCutsToVisible;

@@ -144,6 +144,12 @@ SdlTextures::Entry SdlTextures::Load(const std::string& file, int width, int hei
     entry.picture.visible = {static_cast<float>(part.x) / w, static_cast<float>(part.y) / h,
                              static_cast<float>(part.w) / w, static_cast<float>(part.h) / h};
     entry.picture.opaque = Opaque(surface, part);
+    // Shared pages hold only small pictures, too small to be worth filling.
+    if (trimmed && !entry.shared)
+        if (std::optional<PictureFlats> flats = PictureFlats::Of(surface, part)) {
+            entry.flats = std::make_unique<PictureFlats>(std::move(*flats));
+            entry.picture.flats = entry.flats.get();
+        }
     SDL_FreeSurface(kept);
     SDL_FreeSurface(surface);
     return entry;

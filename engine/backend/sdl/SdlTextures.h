@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/backend/sdl/PictureFlats.h"
 #include "engine/backend/sdl/SdlAtlas.h"
 #include "engine/core/DrawList.h"
 
@@ -40,6 +42,8 @@ class SdlTextures {
         RectF visible{0, 0, 1, 1};
         // Every kept pixel wholly opaque: drawn opaque, it can replace what is below unblended.
         bool opaque = false;
+        // Where a large trimmed picture is one opaque colour; null for none.
+        const PictureFlats* flats = nullptr;
     };
     static constexpr int kLargestShared = 256;
 
@@ -68,6 +72,7 @@ class SdlTextures {
     struct Entry {
         Picture picture;
         std::optional<SdlAtlas::Region> shared;
+        std::unique_ptr<PictureFlats> flats;
         int64_t lastUsed = 0;
     };
     // `shared`: into a page of the atlas where it fits.

@@ -277,34 +277,55 @@ class SdlDrawerWindowTest : public SdlDrawerTest {
 
 struct DrawerTrimCase {
     const char* name;
+    const char* file;  // of the test's pictures
+    float half;        // of the square, in canvas units
     float angle;
     RectF uv;
+    float alpha;
 };
 
 TEST_F(SdlDrawerWindowTest, TrimmedSpriteDrawsThePixelsOfItsWholePicture) {
     // A small ball in the upper left of a 64 x 64 picture: most of the picture is transparent.
-    const std::string file = (mDir / "corner.svg").string();
-    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
-                        << R"(<circle cx="20" cy="24" r="12" fill="#c04020"/></svg>)";
-    const DrawerTrimCase cases[] = {{"upright", 0, {0, 0, 1, 1}},
-                                    {"flipped", 0, {1, 0, -1, 1}},
-                                    {"partly shown", 0, {0, 0.25f, 1, 0.5f}},
-                                    {"turned", 0.5f, {0, 0, 1, 1}},
-                                    {"turned and flipped", 2.0f, {0, 1, 1, -1}}};
+    std::ofstream((mDir / "corner.svg").string())
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+        << R"(<circle cx="20" cy="24" r="12" fill="#c04020"/></svg>)";
+    // A backdrop mostly of one colour, with spots and a band: filled where it is that colour.
+    std::ofstream((mDir / "backdrop.svg").string())
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="675" height="1200" viewBox="0 0 675 1200">)"
+        << R"(<rect width="675" height="1200" fill="#7FAF5A"/><rect y="585" width="675" height="30" )"
+        << R"(fill="#6A9A4A"/><circle cx="90" cy="60" r="18" fill="#8FBF68"/><circle cx="353" cy="457" )"
+        << R"(r="24" fill="#8FBF68"/><circle cx="616" cy="854" r="30" fill="#8FBF68"/></svg>)";
+    const DrawerTrimCase cases[] = {
+        {"upright", "corner.svg", 75, 0, {0, 0, 1, 1}, 0.9f},
+        {"flipped", "corner.svg", 75, 0, {1, 0, -1, 1}, 0.9f},
+        {"partly shown", "corner.svg", 75, 0, {0, 0.25f, 1, 0.5f}, 0.9f},
+        {"turned", "corner.svg", 75, 0.5f, {0, 0, 1, 1}, 0.9f},
+        {"turned and flipped", "corner.svg", 75, 2.0f, {0, 1, 1, -1}, 0.9f},
+        {"backdrop", "backdrop.svg", 451, 0, {0, 0, 1, 1}, 1},
+        {"backdrop turned and flipped", "backdrop.svg", 333.3f, 0.7f, {1, 0, -1, 1}, 1},
+        {"backdrop flipped", "backdrop.svg", 451, 0, {1, 0, -1, 1}, 1}};
     for (const DrawerTrimCase& t : cases) {
         SCOPED_TRACE(t.name);
-        // 150 canvas units: 75 pixels, the picture scaled up from its 64 pixels' bucket.
-        DrawCommand sprite = Square({540, 960}, 75, t.angle);
-        sprite.spriteKey = "Test/Corner";
+        const std::string file = (mDir / t.file).string();
+        // `half` canvas units either side of the centre: `half` pixels across (75 scale the ball's
+        // picture up from its 64 pixels' bucket).
+        DrawCommand sprite = Square({540, 960}, t.half, t.angle);
+        sprite.spriteKey = "Test/Trimmed";
         sprite.spriteFile = file;
         sprite.uv = t.uv;
-        sprite.color = {1, 1, 1, 0.9f};
+        sprite.color = {1, 1, 1, t.alpha};
+        const int calls = mDrawer->Batch().Calls();
         const auto trimmed = WindowFrame(sprite);
+        // Partly shown pictures, and pictures drawn in parts (the filled backdrop, when upright), go
+        // as triangles.
+        const bool filled = t.alpha == 1 && t.angle == 0;
+        EXPECT_EQ(mDrawer->Batch().Calls() > calls, filled || std::fabs(t.uv.h) != 1);
         // The picture is made at the size of the quad's upright bounds.
         const RectF bounds = sprite.Bounds();
         const float w = bounds.w / 2 / std::fabs(t.uv.w), h = bounds.h / 2 / std::fabs(t.uv.h);
         const SdlTextures::Picture kept = mDrawer->Textures().Get(file, w, h);
-        EXPECT_LT(kept.rect.w * kept.rect.h, w * h / 2);
+        // Trimmed, or filled where it is one colour.
+        EXPECT_TRUE(kept.rect.w * kept.rect.h < w * h / 2 || (kept.flats && !kept.flats->islands.empty()));
         // The whole picture through the renderer over the whole quad: the copy path for the
         // whole picture, triangles for a part of it.
         const SdlTextures::Picture whole =
@@ -312,9 +333,11 @@ TEST_F(SdlDrawerWindowTest, TrimmedSpriteDrawsThePixelsOfItsWholePicture) {
         SDL_SetRenderDrawColor(mWindowRenderer, 0, 0, 0, 255);
         SDL_RenderClear(mWindowRenderer);
         SDL_SetTextureColorMod(whole.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(whole.texture, 230);
+        const auto alpha = static_cast<Uint8>(std::lround(t.alpha * 255));
+        SDL_SetTextureAlphaMod(whole.texture, alpha);
         if (std::fabs(t.uv.w) == 1 && std::fabs(t.uv.h) == 1) {
-            const SDL_FRect dst{270 - 37.5f, 480 - 37.5f, 75, 75};
+            const float side = t.half;  // canvas units are half pixels
+            const SDL_FRect dst{270 - side / 2, 480 - side / 2, side, side};
             const int flip = (t.uv.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.uv.h < 0 ? SDL_FLIP_VERTICAL : 0);
             SDL_RenderCopyExF(mWindowRenderer, whole.texture, &whole.rect, &dst,
                               std::atan2(std::sin(t.angle), std::cos(t.angle)) * 57.29577951308232, nullptr,
@@ -330,7 +353,7 @@ TEST_F(SdlDrawerWindowTest, TrimmedSpriteDrawsThePixelsOfItsWholePicture) {
                         static_cast<float>(whole.textureWidth),
                     (static_cast<float>(whole.rect.y) + uvs[k].y * static_cast<float>(whole.rect.h)) /
                         static_cast<float>(whole.textureHeight)};
-                v[k] = {{sprite.corners[k].x / 2, sprite.corners[k].y / 2}, {255, 255, 255, 230}, uv};
+                v[k] = {{sprite.corners[k].x / 2, sprite.corners[k].y / 2}, {255, 255, 255, alpha}, uv};
             }
             const int indices[6] = {0, 1, 2, 0, 2, 3};
             SDL_RenderGeometry(mWindowRenderer, whole.texture, v, 4, indices, 6);
