@@ -322,16 +322,18 @@ bool SdlDrawer::CopyQuad(const ShownQuad& quad, const SdlTextures::Picture& pict
     const bool rectangle = std::fabs(ax * bx + ay * by) <= 1e-3f * width * height && ax * by - ay * bx > 0 &&
                            std::fabs(p0.x + ax + bx - p2.x) < 0.01f &&
                            std::fabs(p0.y + ay + by - p2.y) < 0.01f;
-    if (!rectangle) return false;
+    // An opaque picture drawn opaque replaces what is below: the same pixels without reading them
+    // (the renderer takes the blend mode with the call; triangles of the texture stay blended).
+    const bool replaces = picture.opaque && colour.a == 255;
+    // Where the renderer places triangles exactly, a call per copy costs it more than batched
+    // triangles; it still copies what replaces, and copies on the software renderer.
+    if (!rectangle || (mCutsToVisible && !replaces)) return false;
     mBatch.Flush();
     SDL_Texture* texture = picture.texture;
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
     const SDL_FRect dst{(p0.x + p2.x - width) / 2, (p0.y + p2.y - height) / 2, width, height};
     const int flip = (quad.uv.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad.uv.h < 0 ? SDL_FLIP_VERTICAL : 0);
-    // An opaque picture drawn opaque replaces what is below: the same pixels without reading them
-    // (the renderer takes the blend mode with the call; triangles of the texture stay blended).
-    const bool replaces = picture.opaque && colour.a == 255;
     if (replaces) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (ay == 0 && ax > 0 && flip == 0)
         SDL_RenderCopyF(mRenderer, texture, &picture.rect, &dst);

@@ -16,11 +16,12 @@
 namespace engine {
 
 // Draws a frame's draw list into the renderer's target, the canvas fitted into the output.
-// Upright and turned whole sprites go through the renderer's copy path, everything else as
-// triangles batched while texture and clip stay the same; clip and draw colour are set only when
-// they change, and what lies wholly outside its clip or is fully transparent is not drawn. A
-// sprite's quad is drawn only over its picture's visible part where the renderer places that part
-// exactly (not on the software renderer).
+// Everything goes as triangles batched while texture and clip stay the same, but for the copy
+// path: upright and turned whole sprites on the software renderer, and opaque pictures drawn
+// opaque (unblended). Clip and draw colour are set only when they change, and what lies wholly
+// outside its clip or is fully transparent is not drawn. A sprite's quad is drawn only over its
+// picture's visible part where the renderer places that part exactly (not on the software
+// renderer).
 class SdlDrawer {
   public:
     SdlDrawer(SDL_Renderer* renderer, std::string fontFile);
@@ -66,8 +67,8 @@ class SdlDrawer {
     std::set<std::string> mReportedMissing;
     std::vector<SDL_Vertex> mVertices;  // parts of a picture drawn apart
     std::vector<int> mIndices;
-    // Whether sprites' quads are cut to their pictures' visible parts (not on the software
-    // renderer, which would place the cut part differently).
+    // Whether sprites' quads are cut to their pictures' visible parts and drawn as triangles (not
+    // on the software renderer, which would place the cut part and triangles differently).
     bool mCutsToVisible;
 };
 

@@ -282,6 +282,7 @@ struct DrawerTrimCase {
     float angle;
     RectF uv;
     float alpha;
+    bool copied = false;  // replaces what is below through the copy path, not as triangles
 };
 
 TEST_F(SdlDrawerWindowTest, TrimmedSpriteDrawsThePixelsOfItsWholePicture) {
@@ -302,7 +303,7 @@ TEST_F(SdlDrawerWindowTest, TrimmedSpriteDrawsThePixelsOfItsWholePicture) {
         {"turned", "corner.svg", 75, 0.5f, {0, 0, 1, 1}, 0.9f},
         {"turned and flipped", "corner.svg", 75, 2.0f, {0, 1, 1, -1}, 0.9f},
         {"backdrop", "backdrop.svg", 451, 0, {0, 0, 1, 1}, 1},
-        {"backdrop turned and flipped", "backdrop.svg", 333.3f, 0.7f, {1, 0, -1, 1}, 1},
+        {"backdrop turned and flipped", "backdrop.svg", 333.3f, 0.7f, {1, 0, -1, 1}, 1, true},
         {"backdrop flipped", "backdrop.svg", 451, 0, {1, 0, -1, 1}, 1}};
     for (const DrawerTrimCase& t : cases) {
         SCOPED_TRACE(t.name);
@@ -316,10 +317,7 @@ TEST_F(SdlDrawerWindowTest, TrimmedSpriteDrawsThePixelsOfItsWholePicture) {
         sprite.color = {1, 1, 1, t.alpha};
         const int calls = mDrawer->Batch().Calls();
         const auto trimmed = WindowFrame(sprite);
-        // Partly shown pictures, and pictures drawn in parts (the filled backdrop, when upright), go
-        // as triangles.
-        const bool filled = t.alpha == 1 && t.angle == 0;
-        EXPECT_EQ(mDrawer->Batch().Calls() > calls, filled || std::fabs(t.uv.h) != 1);
+        EXPECT_EQ(mDrawer->Batch().Calls() > calls, !t.copied) << "as triangles";
         // The picture is made at the size of the quad's upright bounds.
         const RectF bounds = sprite.Bounds();
         const float w = bounds.w / 2 / std::fabs(t.uv.w), h = bounds.h / 2 / std::fabs(t.uv.h);
