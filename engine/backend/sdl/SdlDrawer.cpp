@@ -95,8 +95,8 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::string fontFile)
     : mRenderer(renderer),
       mTextures(renderer, fontFile),
-      mText(renderer, std::move(fontFile), mTextures.Atlas()),
       mBatch(renderer),
+      mText(renderer, std::move(fontFile), mTextures.Atlas(), CutsExactly(renderer) ? &mBatch : nullptr),
       mCutsToVisible(CutsExactly(renderer)) {}
 
 void SdlDrawer::Draw(const DrawList& list, int pixelWidth, int pixelHeight) {
@@ -130,7 +130,8 @@ void SdlDrawer::DrawCommandOnce(const DrawCommand& c) {
             break;
         case DrawCommand::Kind::Text:
             SetClip(clip);
-            mBatch.Flush();
+            // Text copies its pictures where it does not queue them with the sprites.
+            if (!mCutsToVisible) mBatch.Flush();
             mText.Draw(c, mFit);
             break;
         case DrawCommand::Kind::Mesh:

@@ -59,8 +59,8 @@ class SdlDrawer {
 
     SDL_Renderer* mRenderer;
     SdlTextures mTextures;
-    SdlText mText;
     SdlGeometryBatch mBatch;
+    SdlText mText;
     CanvasFit mFit;
     SDL_Rect mClip{0, 0, -1, -1};
     SDL_Color mDrawColour{0, 0, 0, 0};

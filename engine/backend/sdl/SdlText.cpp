@@ -54,12 +54,13 @@ std::string FontconfigCjkFont() {
     return file;
 }
 
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
 void Tint(SDL_Texture* t, Color c) {
-    const auto byte = [](float v) {
-        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-    };
-    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
-    SDL_SetTextureAlphaMod(t, byte(c.a));
+    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t, Byte(c.a));
 }
 
 // A piece of digits and the signs numbers are written with (a counter, a damage number, "3/10"):
@@ -87,8 +88,8 @@ std::string SdlText::FindCjkFont(const std::string& configured) {
     return FontconfigCjkFont();
 }
 
-SdlText::SdlText(SDL_Renderer* renderer, std::string fontFile, SdlAtlas& atlas)
-    : mRenderer(renderer), mFontFile(std::move(fontFile)), mAtlas(atlas) {
+SdlText::SdlText(SDL_Renderer* renderer, std::string fontFile, SdlAtlas& atlas, SdlGeometryBatch* batch)
+    : mRenderer(renderer), mFontFile(std::move(fontFile)), mAtlas(atlas), mBatch(batch) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
     if (!Font(32, 0)) {
         TTF_Quit();
@@ -199,9 +200,28 @@ void SdlText::DrawGlyphs(const std::string& text, float x, float y, int pixels, 
 }
 
 void SdlText::DrawPicture(const SdlAtlas::Region& picture, float x, float y, Color colour) {
-    Tint(picture.texture, colour);
     const SDL_FRect dst{x, y, static_cast<float>(picture.rect.w), static_cast<float>(picture.rect.h)};
-    SDL_RenderCopyF(mRenderer, picture.texture, &picture.rect, &dst);
+    if (!mBatch) {
+        Tint(picture.texture, colour);
+        SDL_RenderCopyF(mRenderer, picture.texture, &picture.rect, &dst);
+        return;
+    }
+    // The copy path's corners, texture coordinates and tint, as two triangles.
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(picture.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const SDL_Rect& r = picture.rect;
+    const auto tw = static_cast<float>(textureWidth), th = static_cast<float>(textureHeight);
+    const float u0 = static_cast<float>(r.x) / tw, u1 = static_cast<float>(r.x + r.w) / tw,
+                v0 = static_cast<float>(r.y) / th, v1 = static_cast<float>(r.y + r.h) / th;
+    const SDL_Color tint{Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)};
+    const SDL_Vertex v[4] = {{{dst.x, dst.y}, tint, {u0, v0}},
+                             {{dst.x + dst.w, dst.y}, tint, {u1, v0}},
+                             {{dst.x + dst.w, dst.y + dst.h}, tint, {u1, v1}},
+                             {{dst.x, dst.y + dst.h}, tint, {u0, v1}}};
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    mBatch->Add(picture.texture, v, 4, kIndices, 6);
 }
 
 void SdlText::Free(const Piece& piece) {

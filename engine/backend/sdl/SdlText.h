@@ -10,6 +10,7 @@
 
 #include "engine/backend/sdl/CanvasFit.h"
 #include "engine/backend/sdl/SdlAtlas.h"
+#include "engine/backend/sdl/SdlGeometryBatch.h"
 #include "engine/core/DrawList.h"
 
 struct SDL_Renderer;
@@ -33,8 +34,9 @@ class SdlText {
     static std::string FindCjkFont(const std::string& configured);
 
     // Throws std::runtime_error when the font cannot be opened. `atlas` (the sprites' pages)
-    // outlives the text.
-    SdlText(SDL_Renderer* renderer, std::string fontFile, SdlAtlas& atlas);
+    // outlives the text. With a batch (which outlives the text too), pictures are queued in it as
+    // triangles; without one, each is copied.
+    SdlText(SDL_Renderer* renderer, std::string fontFile, SdlAtlas& atlas, SdlGeometryBatch* batch = nullptr);
     ~SdlText();
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
@@ -92,6 +94,7 @@ class SdlText {
     std::unordered_map<std::string, Piece> mPieces;
     std::unordered_map<std::string, LaidOut> mLayouts;
     SdlAtlas& mAtlas;
+    SdlGeometryBatch* mBatch;
     std::map<std::tuple<int, int, uint32_t>, GlyphPicture> mGlyphs;  // by size, outline, code point
     int64_t mFrame = 0;
     size_t mRasterisations = 0;

@@ -362,6 +362,30 @@ TEST_F(SdlDrawerWindowTest, TrimmedSpriteDrawsThePixelsOfItsWholePicture) {
     }
 }
 
+TEST_F(SdlDrawerWindowTest, TextQueuedWithTheSpritesDrawsThePixelsItsCopiesDo) {
+    const std::string file = WriteSvg("ball.svg", "#30a030");
+    DrawCommand label = Label("金币 1234");
+    label.hasOutline = true;
+    label.runs.push_back({" 坚守", {1, 0.8f, 0.2f, 0.9f}});
+    // Sprites and the text's glyphs and pieces share a page: one call for all of them.
+    DrawList list;
+    list.Add(Sprite(file, {540, 700}));
+    list.Add(label);
+    list.Add(Sprite(file, {540, 1200}));
+    const int before = mDrawer->Batch().Calls();
+    mDrawer->Draw(list, mSurface->w, mSurface->h);
+    EXPECT_EQ(mDrawer->Batch().Calls() - before, 1);
+    WindowPixels();
+    const auto queued = WindowFrame(label);
+    // The same text copied piece by piece over a cleared frame.
+    SdlText copied(mWindowRenderer, mFont, mDrawer->Textures().Atlas());
+    mDrawer->Draw(DrawList(), mSurface->w, mSurface->h);
+    copied.Draw(label, CanvasFit::For(mSurface->w, mSurface->h));
+    const auto reference = WindowPixels();
+    EXPECT_GT(Inked(reference), 1000);
+    EXPECT_EQ(PixelsOff(reference, queued, 2), 0);
+}
+
 TEST_F(SdlDrawerTest, OpaquePictureDrawnOpaqueReplacesWhatIsBelowAndTranslucentOneMixes) {
     const std::string below = WriteSvg("below.svg", "#ff0000");
     const std::string square = (mDir / "square.svg").string();
