@@ -21,17 +21,18 @@ struct Pixels {
     bool Opaque(int x, int y) const {
         return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] == 255;
     }
-    // Whether every pixel of [x0, x1) x [y0, y1) is opaque, or is `colour`.
+    // Whether every pixel of [x0, x1) x [y0, y1) is wholly opaque, or is `colour`.
     bool AllOpaque(int x0, int y0, int x1, int y1) const {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                if (!Opaque(x, y)) return false;
-        return true;
+        return Every(x0, y0, x1, y1, [&](int x, int y) { return Opaque(x, y); });
     }
     bool All(int x0, int y0, int x1, int y1, Uint32 colour) const {
+        return Every(x0, y0, x1, y1, [&](int x, int y) { return At(x, y) == colour; });
+    }
+    template <typename Test>
+    static bool Every(int x0, int y0, int x1, int y1, Test test) {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
-                if (At(x, y) != colour) return false;
+                if (!test(x, y)) return false;
         return true;
     }
 };
