@@ -32,16 +32,39 @@ const json* Member(const json& node, const char* name) {
     return it == node.end() ? nullptr : &*it;
 }
 
+// A member of a component entry with the binder its class declares for it (null: none).
+struct FieldPlan {
+    const std::string* field;
+    const json* value;
+    const FieldBinder* binder;
+};
+
 // A component entry of a read template. Its class, once found in the registry, is kept: registry
-// entries stay where they are (registering a name again replaces the entry in place).
+// entries stay where they are (registering a name again replaces the entry in place). So are the
+// binders of its members, found again when the entry's table is no longer the one they came from.
 struct ComponentPlan {
     const json* desc = nullptr;
     mutable const ComponentRegistry::Entry* entry = nullptr;
+    mutable bool fieldsKnown = false;
+    mutable const FieldTable* fieldsFrom = nullptr;
+    mutable std::vector<FieldPlan> fields;
 
     std::string ClassName() const { return desc->is_object() ? desc->value("class", "") : ""; }
     const ComponentRegistry::Entry* Entry() const {
         if (!entry) entry = ComponentRegistry::Find(ClassName());
         return entry;
+    }
+    const std::vector<FieldPlan>& Fields(const ComponentRegistry::Entry& of) const {
+        if (fieldsKnown && fieldsFrom == of.fields) return fields;
+        fields.clear();
+        for (const auto& [field, value] : desc->items()) {
+            if (field == "class") continue;
+            const FieldBinder* binder = of.fields ? of.fields->Find(field) : nullptr;
+            fields.push_back({&field, &value, binder && !binder->IsHandler() ? binder : nullptr});
+        }
+        fieldsKnown = true;
+        fieldsFrom = of.fields;
+        return fields;
     }
 };
 
@@ -122,10 +145,11 @@ std::shared_ptr<const TemplatePlan> Load(const std::string& key, std::string& er
 
 // A component made and waiting for its fields. Its object's path and class name make the context
 // of a binding error; they are put together only when one fails.
+// Nothing is freed while a template is built, so the component stays where it is.
 struct Pending {
-    Handle<Component> component;
+    Component* component;
     const ComponentRegistry::Entry* entry;
-    const json* desc;
+    const ComponentPlan* plan;
     std::string Where() const { return component->GetGameObject()->GetPath() + " " + entry->name; }
 };
 
@@ -140,9 +164,9 @@ class Builder {
     GameObject* Build(GameObject* parent, std::optional<std::string> rename, std::string& error) {
         mPlan = Load(mKey, error);
         if (!mPlan) return nullptr;
-        const std::string name = rename ? std::move(*rename) : mPlan->RootName();
-        GameObject* root =
-            parent ? parent->CreateChild(name) : World::Instance().GetActiveScene().CreateObject(name);
+        std::string name = rename ? std::move(*rename) : mPlan->RootName();
+        GameObject* root = parent ? parent->CreateChild(std::move(name))
+                                  : World::Instance().GetActiveScene().CreateObject(std::move(name));
         root->SetActive(false);
         mRoot = root;
         BuildNode(*root, mPlan->root, true);
@@ -230,22 +254,20 @@ class Builder {
         if (!entry)
             return Fail(object.GetPath() + ": unknown component class \"" + component.ClassName() + "\"");
         Component* c = entry->create(object);
-        mPending.push_back({Handle<Component>(c), entry, component.desc});
+        mPending.push_back({c, entry, &component});
     }
 
     void BindAll() {
         const BindContext ctx{mRoot};
         for (const Pending& p : mPending) {
-            if (!p.component) continue;
-            for (const auto& [field, value] : p.desc->items()) {
-                if (field == "class") continue;
-                const FieldBinder* binder = p.entry->fields ? p.entry->fields->Find(field) : nullptr;
-                if (!binder || binder->IsHandler()) {
-                    Fail(p.Where() + ": unknown field " + field);
+            if (p.component->IsDestroyed()) continue;
+            for (const FieldPlan& f : p.plan->Fields(*p.entry)) {
+                if (!f.binder) {
+                    Fail(p.Where() + ": unknown field " + *f.field);
                     continue;
                 }
-                if (std::string error = binder->bind(*p.component, value, ctx); !error.empty())
-                    Fail(p.Where() + "." + field + ": " + error);
+                if (std::string error = f.binder->bind(*p.component, *f.value, ctx); !error.empty())
+                    Fail(p.Where() + "." + *f.field + ": " + error);
             }
         }
     }
