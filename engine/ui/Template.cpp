@@ -1,5 +1,6 @@
 #include "engine/ui/Template.h"
 
+#include <array>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -30,6 +31,19 @@ std::string FileStem(const std::string& key) {
 const json* Member(const json& node, const char* name) {
     const auto it = node.find(name);
     return it == node.end() ? nullptr : &*it;
+}
+
+// The members a "rect" and a "transform" may set, in the order they are placed.
+constexpr const char* kRectMembers[] = {"anchorMin", "anchorMax", "pivot", "size", "position"};
+constexpr const char* kTransformMembers[] = {"position", "rotation", "scale"};
+
+// Those of the names that the node (when there is one) has; null for the others.
+template <size_t N>
+std::array<const json*, N> Members(const json* node, const char* const (&names)[N]) {
+    std::array<const json*, N> found{};
+    if (node)
+        for (size_t i = 0; i < N; ++i) found[i] = Member(*node, names[i]);
+    return found;
 }
 
 // A member of a component entry with the binder its class declares for it (null: none).
@@ -79,6 +93,8 @@ struct NodePlan {
     const json* rect = nullptr;
     const json* transform = nullptr;
     const json* templateKey = nullptr;  // a child that is another template's instance
+    std::array<const json*, std::size(kRectMembers)> rectMembers{};
+    std::array<const json*, std::size(kTransformMembers)> transformMembers{};
     std::vector<ComponentPlan> components;
     std::vector<NodePlan> children;
 
@@ -93,6 +109,8 @@ struct NodePlan {
         plan.tag = Member(node, "tag");
         plan.rect = Member(node, "rect");
         plan.transform = Member(node, "transform");
+        plan.rectMembers = Members(plan.rect, kRectMembers);
+        plan.transformMembers = Members(plan.transform, kTransformMembers);
         if (!isRoot) plan.templateKey = Member(node, "template");
         if (plan.templateKey) return plan;
         if (const json* list = Member(node, "components"); list && list->is_array())
@@ -207,8 +225,8 @@ class Builder {
 
     void Place(GameObject& object, const NodePlan& node) {
         if (node.tag) PlaceTag(object, *node.tag);
-        if (node.rect) PlaceRect(object, *node.rect);
-        if (node.transform) PlaceTransform(object, *node.transform);
+        if (node.rect) PlaceRect(object, node.rectMembers);
+        if (node.transform) PlaceTransform(object, node.transformMembers);
     }
 
     void PlaceTag(GameObject& object, const json& tag) {
@@ -216,36 +234,35 @@ class Builder {
         object.SetTag(tag.get<std::string>());
     }
 
-    void PlaceRect(GameObject& object, const json& rect) {
+    void PlaceRect(GameObject& object, const std::array<const json*, std::size(kRectMembers)>& members) {
         RectTransform* rt = RectTransform::Of(&object);
         if (!rt) rt = object.AddComponent<RectTransform>();
         const BindContext ctx{mRoot};
-        const std::pair<const char*, Vector2*> members[] = {{"anchorMin", &rt->anchorMin},
-                                                            {"anchorMax", &rt->anchorMax},
-                                                            {"pivot", &rt->pivot},
-                                                            {"size", &rt->sizeDelta}};
-        for (const auto& [name, target] : members)
-            if (const json* v = Member(rect, name))
-                Report(object, name, field_detail::Read(*target, *v, ctx));
-        if (const json* v = Member(rect, "position")) {
+        Vector2* const targets[] = {&rt->anchorMin, &rt->anchorMax, &rt->pivot, &rt->sizeDelta};
+        for (size_t i = 0; i < std::size(targets); ++i)
+            if (const json* v = members[i])
+                Report(object, kRectMembers[i], field_detail::Read(*targets[i], *v, ctx));
+        if (const json* v = members[4]) {
             Vector2 p;
-            Report(object, "position", field_detail::Read(p, *v, ctx));
+            Report(object, kRectMembers[4], field_detail::Read(p, *v, ctx));
             rt->SetAnchoredPosition(p);
         }
     }
 
-    void PlaceTransform(GameObject& object, const json& t) {
+    void PlaceTransform(GameObject& object,
+                        const std::array<const json*, std::size(kTransformMembers)>& members) {
         Transform& tr = object.GetTransform();
         const BindContext ctx{mRoot};
-        if (const json* v = Member(t, "position"))
-            Report(object, "position", field_detail::Read(tr.localPosition, *v, ctx));
-        if (const json* v = Member(t, "rotation"))
-            Report(object, "rotation", field_detail::Read(tr.localRotation, *v, ctx));
-        if (const json* v = Member(t, "scale"))
-            Report(object, "scale", field_detail::Read(tr.localScale, *v, ctx));
+        if (const json* v = members[0])
+            Report(object, kTransformMembers[0], field_detail::Read(tr.localPosition, *v, ctx));
+        if (const json* v = members[1])
+            Report(object, kTransformMembers[1], field_detail::Read(tr.localRotation, *v, ctx));
+        if (const json* v = members[2])
+            Report(object, kTransformMembers[2], field_detail::Read(tr.localScale, *v, ctx));
     }
 
-    void Report(const GameObject& object, const std::string& what, const std::string& error) {
+    // Puts the error text together only when there is an error.
+    void Report(const GameObject& object, const char* what, const std::string& error) {
         if (!error.empty()) Fail(object.GetPath() + " " + what + " " + error);
     }
 
