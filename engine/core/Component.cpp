@@ -10,7 +10,7 @@ void Component::SetEnabled(bool enabled) {
     mEnabled = enabled;
     if (enabled)
         World::Instance().MarkRunnable(this);
-    else
+    else if (mRunnable)
         World::Instance().NoteDeactivation();
     if (mGameObject && !IsDestroyed()) mGameObject->RefreshLiveState();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -42,7 +43,29 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class World;
+
+    // The lifecycle steps the update passes call, as bits: a component whose class defines none of
+    // them (most widgets and renderers) is never visited, and one is visited only by the passes of
+    // the steps it defines (and by the first pass that reaches it, for its Start).
+    enum Step : uint8_t { kStart = 1, kUpdate = 2, kFixedUpdate = 4 };
+    // The steps T or a class between it and Component defines. &T::Update names Component's own
+    // member (of type void (Component::*)()) only when no class on the way declares one; a step
+    // that cannot be named from here (declared private) counts as defined.
+    template <typename T>
+    static constexpr uint8_t StepsOf() {
+        using Own = void (Component::*)();
+        uint8_t steps = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Start), Own>; }) steps |= kStart;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Own>; }) steps |= kUpdate;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Own>; })
+            steps |= kFixedUpdate;
+        return steps;
+    }
+    // The steps still to come: Start only until it has run.
+    uint8_t PendingSteps() const { return mStarted ? mSteps & ~kStart : mSteps; }
+
     GameObject* mGameObject = nullptr;
+    uint8_t mSteps = kStart | kUpdate | kFixedUpdate;
     bool mEnabled = true;
     bool mAwoken = false;
     bool mStarted = false;

@@ -186,7 +186,7 @@ void GameObject::UpdateActiveInHierarchy() {
     mActiveInHierarchy = active;
     if (active)
         for (auto& c : mComponents) World::Instance().MarkRunnable(c.get());
-    else
+    else if (std::any_of(mComponents.begin(), mComponents.end(), [](auto& c) { return c->mRunnable; }))
         World::Instance().NoteDeactivation();
     for (auto& c : mChildren) c->UpdateActiveInHierarchy();
 }

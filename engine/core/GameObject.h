@@ -69,6 +69,7 @@ class GameObject final : public Object {
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->mSteps = Component::StepsOf<T>();
         Attach(std::move(c));
         return raw;
     }

@@ -186,14 +186,13 @@ void World::DestroyAllIn(Scene& scene) {
 
 void World::Destroy(GameObject* object) {
     if (!object || object->IsDestroyed()) return;
-    NoteDeactivation();
-    object->MarkDestroyedTree();
+    object->MarkDestroyedTree();  // notes the deactivation of each object that had listed components
     mToFree.push_back(object);
 }
 
 void World::Destroy(Component* c) {
     if (!c || c->IsDestroyed()) return;
-    NoteDeactivation();
+    if (c->mRunnable) NoteDeactivation();
     if (c->mLive) {
         c->mLive = false;
         Guarded([c] { c->OnDisable(); });
@@ -207,8 +206,8 @@ void World::Destroy(Component* c) {
 
 void World::FreeDestroyed() {
     if (mToFree.empty() && mComponentsToFree.empty()) return;
-    const auto destroyed = [](Component* c) { return c->IsDestroyed(); };
-    std::erase_if(mComponents, destroyed);
+    std::erase_if(mComponents, [](Component* c) { return c->IsDestroyed(); });
+    const auto destroyed = [](const Runnable& r) { return r.component->IsDestroyed(); };
     std::erase_if(mRunnableAdded, destroyed);
     if (std::erase_if(mRunnable, destroyed) > 0) ++mRunnableVersion;
     // Free only the topmost destroyed objects; each frees its subtree. Decide before freeing.
@@ -256,7 +255,7 @@ void World::Step(float dt) {
 
     RunHooks(Phase::Input);
     RunFixedSteps();
-    RunLive(&Component::Update);
+    RunLive(&Component::Update, Component::kUpdate);
     ResumeRoutines();
     RunHooks(Phase::Animation);
     FreeDestroyed();
@@ -275,7 +274,7 @@ void World::RunFixedSteps() {
         mFixedTime -= step;
         const float frameDelta = Time::deltaTime;
         Time::deltaTime = Time::fixedDeltaTime;  // what a FixedUpdate reads as its time step
-        RunLive(&Component::FixedUpdate);
+        RunLive(&Component::FixedUpdate, Component::kFixedUpdate);
         RunHooks(Phase::FixedStep);
         Time::deltaTime = frameDelta;
     }
@@ -292,14 +291,15 @@ void World::RegisterComponent(Component* c) {
 void World::MarkRunnable(Component* c) {
     // One that is not active and enabled now is marked again when it becomes so; leaving it out
     // spares the passes the many components made under hidden objects (pools, map markers).
-    if (c->mRunnable || !c->IsActiveAndEnabled()) return;
+    // So are the components with no step to run.
+    if (c->mRunnable || !c->PendingSteps() || !c->IsActiveAndEnabled()) return;
     c->mRunnable = true;
-    mRunnableAdded.push_back(c);
+    mRunnableAdded.push_back({c->mSerial, c, c->PendingSteps()});
 }
 
 void World::MergeRunnable() {
     if (mRunnableAdded.empty()) return;
-    const auto bySerial = [](const Component* a, const Component* b) { return a->mSerial < b->mSerial; };
+    const auto bySerial = [](const Runnable& a, const Runnable& b) { return a.serial < b.serial; };
     std::sort(mRunnableAdded.begin(), mRunnableAdded.end(), bySerial);
     const auto middle = static_cast<std::ptrdiff_t>(mRunnable.size());
     mRunnable.insert(mRunnable.end(), mRunnableAdded.begin(), mRunnableAdded.end());
@@ -314,9 +314,9 @@ void World::PruneRunnable() {
     // deactivation since can have changed that.
     if (mPrunedAt == mDeactivations) return;
     mPrunedAt = mDeactivations;
-    const size_t removed = std::erase_if(mRunnable, [](Component* c) {
-        if (c->IsActiveAndEnabled()) return false;
-        c->mRunnable = false;
+    const size_t removed = std::erase_if(mRunnable, [](const Runnable& r) {
+        if (r.steps && r.component->IsActiveAndEnabled()) return false;
+        r.component->mRunnable = false;
         return true;
     });
     if (removed > 0) ++mRunnableVersion;
@@ -325,7 +325,7 @@ void World::PruneRunnable() {
 // Visits, in creation order, every component that is active and enabled when its turn comes, as
 // a walk over all components would: one that becomes so during the pass is merged in and visited
 // if its turn is still to come.
-void World::RunLive(void (Component::*step)()) {
+void World::RunLive(void (Component::*step)(), uint8_t stepBit) {
     const uint64_t limit = mNextSerial;  // components added during the pass start next frame
     PruneRunnable();
     uint64_t next = 0;  // the lowest serial not yet visited
@@ -337,20 +337,26 @@ void World::RunLive(void (Component::*step)()) {
             version = mRunnableVersion;
             i = static_cast<size_t>(
                 std::partition_point(mRunnable.begin(), mRunnable.end(),
-                                     [next](const Component* c) { return c->mSerial < next; }) -
+                                     [next](const Runnable& r) { return r.serial < next; }) -
                 mRunnable.begin());
         }
-        if (i >= mRunnable.size() || mRunnable[i]->mSerial >= limit) break;
-        Component* c = mRunnable[i++];
-        next = c->mSerial + 1;
-        if (!c->IsActiveAndEnabled()) continue;
-        Guarded([c, step] {
+        if (i >= mRunnable.size() || mRunnable[i].serial >= limit) break;
+        Runnable& entry = mRunnable[i++];
+        next = entry.serial + 1;
+        if (!(entry.steps & (stepBit | Component::kStart))) continue;
+        Component* c = entry.component;
+        // While nothing was deactivated since the prune, every listed component is still active
+        // and enabled.
+        if (mDeactivations != mPrunedAt && !c->IsActiveAndEnabled()) continue;
+        const bool runsStep = entry.steps & stepBit;
+        entry.steps &= ~Component::kStart;  // cleared before the call, which may move the entry
+        Guarded([c, step, runsStep] {
             if (!c->mStarted) {
                 c->mStarted = true;
                 c->Start();
                 if (!c->IsActiveAndEnabled()) return;
             }
-            (c->*step)();
+            if (runsStep) (c->*step)();
         });
     }
 }

@@ -85,9 +85,9 @@ class World {
     // active in the hierarchy): the update passes visit it again. They drop, at the start of each
     // pass, the components that are not, so hidden subtrees cost nothing per frame.
     void MarkRunnable(Component* c);
-    // Called when components may have stopped being active and enabled (disabled, their object
-    // made inactive in the hierarchy, destroyed): the next pass drops them. Until then the passes
-    // skip the walk that looks for such components.
+    // Called when listed components may have stopped being active and enabled (disabled, their
+    // object made inactive in the hierarchy, destroyed): the next pass drops them. Until then the
+    // passes neither look for such components nor ask the listed ones whether they still run.
     void NoteDeactivation() { ++mDeactivations; }
     void ScheduleFree(GameObject* object) { mToFree.push_back(object); }
     void ScheduleFree(Component* c) { mComponentsToFree.push_back(c); }
@@ -101,7 +101,8 @@ class World {
     void RunHooks(Phase phase);
     void RunFixedSteps();
     // Calls a lifecycle step on every component live at the start of the pass, Start first.
-    void RunLive(void (Component::*step)());
+    // stepBit is the step's Component::Step bit.
+    void RunLive(void (Component::*step)(), uint8_t stepBit);
     void MergeRunnable();
     void PruneRunnable();
     void ResumeRoutines();
@@ -119,10 +120,17 @@ class World {
 
     std::vector<Component*> mComponents;
     uint64_t mNextSerial = 0;
+    // A listed component with its serial and the steps it has still to run, kept beside it so a
+    // pass reads the component itself only to run it.
+    struct Runnable {
+        uint64_t serial;
+        Component* component;
+        uint8_t steps;
+    };
     // Every component active and enabled at the start of the pass or marked since, by serial; the
     // marked ones wait in mRunnableAdded until merged. mRunnableVersion rises on every change.
-    std::vector<Component*> mRunnable;
-    std::vector<Component*> mRunnableAdded;
+    std::vector<Runnable> mRunnable;
+    std::vector<Runnable> mRunnableAdded;
     uint64_t mRunnableVersion = 0;
     // Deactivations noted so far, and their count when mRunnable was last pruned.
     uint64_t mDeactivations = 0;

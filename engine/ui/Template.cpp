@@ -1,5 +1,6 @@
 #include "engine/ui/Template.h"
 
+#include <array>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -32,16 +33,52 @@ const json* Member(const json& node, const char* name) {
     return it == node.end() ? nullptr : &*it;
 }
 
+// The members a "rect" and a "transform" may set, in the order they are placed.
+constexpr const char* kRectMembers[] = {"anchorMin", "anchorMax", "pivot", "size", "position"};
+constexpr const char* kTransformMembers[] = {"position", "rotation", "scale"};
+
+// Those of the names that the node (when there is one) has; null for the others.
+template <size_t N>
+std::array<const json*, N> Members(const json* node, const char* const (&names)[N]) {
+    std::array<const json*, N> found{};
+    if (node)
+        for (size_t i = 0; i < N; ++i) found[i] = Member(*node, names[i]);
+    return found;
+}
+
+// A member of a component entry with the binder its class declares for it (null: none).
+struct FieldPlan {
+    const std::string* field;
+    const json* value;
+    const FieldBinder* binder;
+};
+
 // A component entry of a read template. Its class, once found in the registry, is kept: registry
-// entries stay where they are (registering a name again replaces the entry in place).
+// entries stay where they are (registering a name again replaces the entry in place). So are the
+// binders of its members, found again when the entry's table is no longer the one they came from.
 struct ComponentPlan {
     const json* desc = nullptr;
     mutable const ComponentRegistry::Entry* entry = nullptr;
+    mutable bool fieldsKnown = false;
+    mutable const FieldTable* fieldsFrom = nullptr;
+    mutable std::vector<FieldPlan> fields;
 
     std::string ClassName() const { return desc->is_object() ? desc->value("class", "") : ""; }
     const ComponentRegistry::Entry* Entry() const {
         if (!entry) entry = ComponentRegistry::Find(ClassName());
         return entry;
+    }
+    const std::vector<FieldPlan>& Fields(const ComponentRegistry::Entry& of) const {
+        if (fieldsKnown && fieldsFrom == of.fields) return fields;
+        fields.clear();
+        for (const auto& [field, value] : desc->items()) {
+            if (field == "class") continue;
+            const FieldBinder* binder = of.fields ? of.fields->Find(field) : nullptr;
+            fields.push_back({&field, &value, binder && !binder->IsHandler() ? binder : nullptr});
+        }
+        fieldsKnown = true;
+        fieldsFrom = of.fields;
+        return fields;
     }
 };
 
@@ -56,6 +93,8 @@ struct NodePlan {
     const json* rect = nullptr;
     const json* transform = nullptr;
     const json* templateKey = nullptr;  // a child that is another template's instance
+    std::array<const json*, std::size(kRectMembers)> rectMembers{};
+    std::array<const json*, std::size(kTransformMembers)> transformMembers{};
     std::vector<ComponentPlan> components;
     std::vector<NodePlan> children;
 
@@ -70,6 +109,8 @@ struct NodePlan {
         plan.tag = Member(node, "tag");
         plan.rect = Member(node, "rect");
         plan.transform = Member(node, "transform");
+        plan.rectMembers = Members(plan.rect, kRectMembers);
+        plan.transformMembers = Members(plan.transform, kTransformMembers);
         if (!isRoot) plan.templateKey = Member(node, "template");
         if (plan.templateKey) return plan;
         if (const json* list = Member(node, "components"); list && list->is_array())
@@ -122,10 +163,11 @@ std::shared_ptr<const TemplatePlan> Load(const std::string& key, std::string& er
 
 // A component made and waiting for its fields. Its object's path and class name make the context
 // of a binding error; they are put together only when one fails.
+// Nothing is freed while a template is built, so the component stays where it is.
 struct Pending {
-    Handle<Component> component;
+    Component* component;
     const ComponentRegistry::Entry* entry;
-    const json* desc;
+    const ComponentPlan* plan;
     std::string Where() const { return component->GetGameObject()->GetPath() + " " + entry->name; }
 };
 
@@ -140,9 +182,9 @@ class Builder {
     GameObject* Build(GameObject* parent, std::optional<std::string> rename, std::string& error) {
         mPlan = Load(mKey, error);
         if (!mPlan) return nullptr;
-        const std::string name = rename ? std::move(*rename) : mPlan->RootName();
-        GameObject* root =
-            parent ? parent->CreateChild(name) : World::Instance().GetActiveScene().CreateObject(name);
+        std::string name = rename ? std::move(*rename) : mPlan->RootName();
+        GameObject* root = parent ? parent->CreateChild(std::move(name))
+                                  : World::Instance().GetActiveScene().CreateObject(std::move(name));
         root->SetActive(false);
         mRoot = root;
         BuildNode(*root, mPlan->root, true);
@@ -183,8 +225,8 @@ class Builder {
 
     void Place(GameObject& object, const NodePlan& node) {
         if (node.tag) PlaceTag(object, *node.tag);
-        if (node.rect) PlaceRect(object, *node.rect);
-        if (node.transform) PlaceTransform(object, *node.transform);
+        if (node.rect) PlaceRect(object, node.rectMembers);
+        if (node.transform) PlaceTransform(object, node.transformMembers);
     }
 
     void PlaceTag(GameObject& object, const json& tag) {
@@ -192,36 +234,35 @@ class Builder {
         object.SetTag(tag.get<std::string>());
     }
 
-    void PlaceRect(GameObject& object, const json& rect) {
+    void PlaceRect(GameObject& object, const std::array<const json*, std::size(kRectMembers)>& members) {
         RectTransform* rt = RectTransform::Of(&object);
         if (!rt) rt = object.AddComponent<RectTransform>();
         const BindContext ctx{mRoot};
-        const std::pair<const char*, Vector2*> members[] = {{"anchorMin", &rt->anchorMin},
-                                                            {"anchorMax", &rt->anchorMax},
-                                                            {"pivot", &rt->pivot},
-                                                            {"size", &rt->sizeDelta}};
-        for (const auto& [name, target] : members)
-            if (const json* v = Member(rect, name))
-                Report(object, name, field_detail::Read(*target, *v, ctx));
-        if (const json* v = Member(rect, "position")) {
+        Vector2* const targets[] = {&rt->anchorMin, &rt->anchorMax, &rt->pivot, &rt->sizeDelta};
+        for (size_t i = 0; i < std::size(targets); ++i)
+            if (const json* v = members[i])
+                Report(object, kRectMembers[i], field_detail::Read(*targets[i], *v, ctx));
+        if (const json* v = members[4]) {
             Vector2 p;
-            Report(object, "position", field_detail::Read(p, *v, ctx));
+            Report(object, kRectMembers[4], field_detail::Read(p, *v, ctx));
             rt->SetAnchoredPosition(p);
         }
     }
 
-    void PlaceTransform(GameObject& object, const json& t) {
+    void PlaceTransform(GameObject& object,
+                        const std::array<const json*, std::size(kTransformMembers)>& members) {
         Transform& tr = object.GetTransform();
         const BindContext ctx{mRoot};
-        if (const json* v = Member(t, "position"))
-            Report(object, "position", field_detail::Read(tr.localPosition, *v, ctx));
-        if (const json* v = Member(t, "rotation"))
-            Report(object, "rotation", field_detail::Read(tr.localRotation, *v, ctx));
-        if (const json* v = Member(t, "scale"))
-            Report(object, "scale", field_detail::Read(tr.localScale, *v, ctx));
+        if (const json* v = members[0])
+            Report(object, kTransformMembers[0], field_detail::Read(tr.localPosition, *v, ctx));
+        if (const json* v = members[1])
+            Report(object, kTransformMembers[1], field_detail::Read(tr.localRotation, *v, ctx));
+        if (const json* v = members[2])
+            Report(object, kTransformMembers[2], field_detail::Read(tr.localScale, *v, ctx));
     }
 
-    void Report(const GameObject& object, const std::string& what, const std::string& error) {
+    // Puts the error text together only when there is an error.
+    void Report(const GameObject& object, const char* what, const std::string& error) {
         if (!error.empty()) Fail(object.GetPath() + " " + what + " " + error);
     }
 
@@ -230,22 +271,20 @@ class Builder {
         if (!entry)
             return Fail(object.GetPath() + ": unknown component class \"" + component.ClassName() + "\"");
         Component* c = entry->create(object);
-        mPending.push_back({Handle<Component>(c), entry, component.desc});
+        mPending.push_back({c, entry, &component});
     }
 
     void BindAll() {
         const BindContext ctx{mRoot};
         for (const Pending& p : mPending) {
-            if (!p.component) continue;
-            for (const auto& [field, value] : p.desc->items()) {
-                if (field == "class") continue;
-                const FieldBinder* binder = p.entry->fields ? p.entry->fields->Find(field) : nullptr;
-                if (!binder || binder->IsHandler()) {
-                    Fail(p.Where() + ": unknown field " + field);
+            if (p.component->IsDestroyed()) continue;
+            for (const FieldPlan& f : p.plan->Fields(*p.entry)) {
+                if (!f.binder) {
+                    Fail(p.Where() + ": unknown field " + *f.field);
                     continue;
                 }
-                if (std::string error = binder->bind(*p.component, value, ctx); !error.empty())
-                    Fail(p.Where() + "." + field + ": " + error);
+                if (std::string error = f.binder->bind(*p.component, *f.value, ctx); !error.empty())
+                    Fail(p.Where() + "." + *f.field + ": " + error);
             }
         }
     }

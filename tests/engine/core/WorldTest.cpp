@@ -87,6 +87,29 @@ TEST_F(WorldTest, DestroyEmptiesHandlesAtOnceAndFreesAtFrameEnd) {
     EXPECT_TRUE(S().GetRootObjects().empty());
 }
 
+// A handle made before the destruction, and one first asked for after it (the object never had an
+// observer before), both read null.
+TEST_F(WorldTest, HandlesMadeBeforeOrFirstAfterADestructionReadNull) {
+    GameObject* seen = S().CreateObject("seen");
+    GameObject* unseen = S().CreateObject("unseen");
+    Probe* probe = unseen->AddComponent<Probe>("U");
+    Handle<GameObject> early(seen);
+    Handle<GameObject> again(seen);
+    EXPECT_EQ(early.Control(), again.Control());
+    EXPECT_EQ(early.Get(), seen);
+    World::Instance().Destroy(seen);
+    World::Instance().Destroy(unseen);
+    EXPECT_FALSE(early);
+    EXPECT_FALSE(again);
+    EXPECT_FALSE(Handle<GameObject>(unseen));
+    EXPECT_FALSE(Handle<Probe>(probe));
+    EXPECT_EQ(unseen->Control()->object, nullptr);
+    EXPECT_EQ(probe->Control()->object, nullptr);
+    Step();
+    EXPECT_FALSE(early);
+    EXPECT_TRUE(S().GetRootObjects().empty());
+}
+
 TEST_F(WorldTest, ThrowingUpdateIsLoggedAndOthersStillRun) {
     S().CreateObject("t")->AddComponent<Thrower>();
     S().CreateObject("p")->AddComponent<Probe>("P");
@@ -294,6 +317,24 @@ TEST_F(WorldTest, UpdatePassSeesWhatEarlierUpdatesShowHideEnableAndCreate) {
          },
          {"P.Awake", "P.OnEnable", "Actor.Update", "P.OnDisable"},
          {"Actor.Update"}},
+        {"later object destroyed",
+         [](Scene& s, WorldTestActor& actor) {
+             GameObject* p = s.CreateObject("p");
+             p->AddComponent<Probe>("P");
+             actor.mAct = [p] { World::Instance().Destroy(p); };
+         },
+         {"P.Awake", "P.OnEnable", "Actor.Update", "P.OnDisable", "P.OnDestroy"},
+         {"Actor.Update"}},
+        {"later component destroyed after a hidden object was made",
+         [&](Scene& s, WorldTestActor& actor) {
+             Probe* probe = s.CreateObject("p")->AddComponent<Probe>("P");
+             actor.mAct = [&s, &hiddenProbe, probe] {
+                 hiddenProbe(s, "H");
+                 World::Instance().Destroy(probe);
+             };
+         },
+         {"P.Awake", "P.OnEnable", "Actor.Update", "P.OnDisable", "P.OnDestroy"},
+         {"Actor.Update"}},
         {"object made during the pass starts next frame",
          [](Scene& s, WorldTestActor& actor) {
              actor.mAct = [&s] { s.CreateObject("n")->AddComponent<Probe>("N"); };
@@ -371,4 +412,84 @@ TEST_F(WorldTest, ComponentsStoppedAfterQuietFramesAreNotRunAndRestartedOnesAre)
     EXPECT_EQ(frame(), (Events{"Actor.Update", "C.Update"}));
     b->SetActive(true);
     EXPECT_EQ(frame(), (Events{"Actor.Update", "B.Update", "C.Update"}));
+}
+
+class WorldTestStartOnly : public Component {
+  public:
+    void Start() override { gEvents.push_back("S.Start"); }
+};
+
+class WorldTestFixedOnly : public Component {
+  public:
+    void FixedUpdate() override { gEvents.push_back("F.Fixed"); }
+};
+
+class WorldTestUpdater : public Component {
+  public:
+    void Update() override { gEvents.push_back("I.Update"); }
+};
+
+// Its Update is its base's.
+class WorldTestInherited : public WorldTestUpdater {
+  public:
+    void OnEnable() override { gEvents.push_back("I.OnEnable"); }
+};
+
+class WorldTestPrivateSteps : public Component {
+  private:
+    void Start() override { gEvents.push_back("P.Start"); }
+    void FixedUpdate() override { gEvents.push_back("P.Fixed"); }
+};
+
+class WorldTestNoSteps : public Component {
+  public:
+    void OnEnable() override { gEvents.push_back("N.OnEnable"); }
+};
+
+// The passes visit a component only for the steps its class defines, wherever on the way from
+// Component it is declared; Start still comes once, before the first step.
+TEST_F(WorldTest, EachPassRunsTheStepsAComponentsClassDefines) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> add;
+        std::vector<std::string> firstFrame;   // two fixed steps, with what adding called
+        std::vector<std::string> secondFrame;  // one fixed step
+    };
+    const std::vector<Case> cases{
+        {"Start only", [](GameObject& o) { o.AddComponent<WorldTestStartOnly>(); }, {"S.Start"}, {}},
+        {"FixedUpdate only",
+         [](GameObject& o) { o.AddComponent<WorldTestFixedOnly>(); },
+         {"F.Fixed", "F.Fixed"},
+         {"F.Fixed"}},
+        {"Update from the base",
+         [](GameObject& o) { o.AddComponent<WorldTestInherited>(); },
+         {"I.OnEnable", "I.Update"},
+         {"I.Update"}},
+        {"private steps",
+         [](GameObject& o) { o.AddComponent<WorldTestPrivateSteps>(); },
+         {"P.Start", "P.Fixed", "P.Fixed"},
+         {"P.Fixed"}},
+        {"no steps", [](GameObject& o) { o.AddComponent<WorldTestNoSteps>(); }, {"N.OnEnable"}, {}},
+        {"all in one object, in the order added",
+         [](GameObject& o) {
+             o.AddComponent<WorldTestNoSteps>();
+             o.AddComponent<WorldTestPrivateSteps>();
+             o.AddComponent<WorldTestInherited>();
+             o.AddComponent<WorldTestStartOnly>();
+         },
+         {"N.OnEnable", "I.OnEnable", "P.Start", "P.Fixed", "S.Start", "P.Fixed", "I.Update"},
+         {"P.Fixed", "I.Update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::ResetInstance();
+        Time::Reset();
+        gEvents.clear();
+        c.add(*S().CreateObject("o"));
+        Step(1, 0.045f);
+        EXPECT_EQ(gEvents, c.firstFrame);
+        gEvents.clear();
+        Step(1, 0.02f);
+        EXPECT_EQ(gEvents, c.secondFrame);
+    }
 }

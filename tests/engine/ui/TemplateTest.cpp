@@ -196,6 +196,36 @@ TEST_F(TemplateTest, AClassRegisteredAfterTheTemplateWasReadIsFoundNextTime) {
     EXPECT_NE(after.root->GetComponent<TemplateTestLateWidget>(), nullptr);
 }
 
+class TemplateTestRebound : public Component {
+  public:
+    float mSpeed = 0;
+    float mSize = 0;
+};
+
+// A read template keeps the binders its members found; a class registered again with another table
+// binds through the new one.
+TEST_F(TemplateTest, AClassRegisteredAgainWithOtherFieldsBindsThroughTheNewTable) {
+    static const FieldTable speedOnly{Field("mSpeed", &TemplateTestRebound::mSpeed)};
+    static const FieldTable both{Field("mSpeed", &TemplateTestRebound::mSpeed),
+                                 Field("mSize", &TemplateTestRebound::mSize)};
+    Write("Cell/Rebound.prefab",
+          R"({"components": [{"class": "TemplateTestRebound", "mSpeed": 2, "mSize": 3}]})");
+    ComponentRegistry::Register<TemplateTestRebound>("TemplateTestRebound", speedOnly);
+    for (int round = 0; round < 2; ++round) {
+        const Template::Result r = Template::Instantiate("Cell/Rebound.prefab", mCanvas);
+        EXPECT_EQ(r.errors,
+                  (std::vector<std::string>{
+                      "Cell/Rebound.prefab: Canvas/Rebound TemplateTestRebound: unknown field mSize"}));
+        EXPECT_EQ(r.root->GetComponent<TemplateTestRebound>()->mSpeed, 2);
+    }
+    ComponentRegistry::Register<TemplateTestRebound>("TemplateTestRebound", both);
+    const Template::Result after = Template::Instantiate("Cell/Rebound.prefab", mCanvas);
+    EXPECT_TRUE(after.errors.empty());
+    const auto* rebound = after.root->GetComponent<TemplateTestRebound>();
+    EXPECT_EQ(rebound->mSpeed, 2);
+    EXPECT_EQ(rebound->mSize, 3);
+}
+
 TEST_F(TemplateTest, AMissingOrBrokenTemplateIsAnError) {
     Write("Dialog/Outer.prefab", R"({"children": [{"template": "Cell/Gone.prefab"}]})");
     Write("Dialog/Broken.prefab", R"({"children": [)");
