@@ -185,6 +185,14 @@ float Utils::FloatParseByString(std::string_view str) {
 }
 
 int32_t Utils::IntParseByString(std::string_view str) {
+    // Up to seven plain digits read as a float exactly, so they are summed directly: gates and
+    // counts are read this way every second.
+    constexpr size_t kExactDigits = 7;
+    if (!str.empty() && str.size() <= kExactDigits && std::all_of(str.begin(), str.end(), IsAsciiDigit)) {
+        int32_t whole = 0;
+        for (char c : str) whole = whole * 10 + (c - '0');
+        return whole;
+    }
     const float value = FloatParseByString(str);
     constexpr float kLimit = 2147483648.0f;  // 2^31, exactly representable
     if (value >= kLimit) return std::numeric_limits<int32_t>::max();

@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/Utils.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
+#include "tables/KeptTableValue.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -13,17 +17,48 @@ constexpr int kWarehousePlaces = 8;
 std::string Indexed(const char* prefix, int index) {
     return prefix + std::to_string(index);
 }
+
+// The chapter a gate opens after; none when the gate has no row or is not a chapter gate.
+std::optional<int> GateChapter(const std::string& key) {
+    const Static_Unlock_t* row = StaticDataInterface::Unlock.GetUnlockValue(key);
+    if (!row || row->Type != kChapterGate) return std::nullopt;
+    return Utils::IntParseByString(row->Parameter);
+}
+
+bool IsPastGate(std::optional<int> chapter, bool isShow) {
+    if (!chapter) return false;
+    if (*chapter < UserModel::Instance().mChapterID) return true;
+    if (!isShow) return false;
+    if (const Static_Chapter_t* passed = StaticDataInterface::Chapter.Find(*chapter))
+        GameUi::AddTipDialog("通过" + passed->Name + "解锁");
+    return false;
+}
+
+using KeptGate = KeptTableValue<StaticUnlock, std::optional<int>>;
+
+KeptGate Kept(const char* key) {
+    return KeptGate(StaticDataInterface::Unlock, [key](const StaticUnlock&) { return GateChapter(key); });
+}
+
+// Gates the farm asks every second.
+const KeptGate kOnHookGate = Kept("OfflineRewardsUnlock");
+const KeptGate kFeedGate = Kept("FeedUnlock");
+const KeptGate kSnailGate = Kept("SnailUnlock");
+const KeptGate kTrainEventGate = Kept("TrainEventUnlock");
+
+// The chapters after which the warehouse places open, asked every second while an egg waits.
+const KeptTableValue<StaticUnlock, std::vector<int>> kWarehouseChapters(
+    StaticDataInterface::Unlock, [](const StaticUnlock& unlock) {
+        std::vector<int> chapters;
+        for (int n = 1; n <= kWarehousePlaces; ++n)
+            if (const Static_Unlock_t* row = unlock.GetUnlockValue(Indexed("AutoBreedSlot_", n)))
+                chapters.push_back(Utils::IntParseByString(row->Parameter));
+        return chapters;
+    });
 }  // namespace
 
 bool GameFunction::IsUnlockFunctionByChapterID(const std::string& key, bool isShow) {
-    const Static_Unlock_t* row = StaticDataInterface::Unlock.GetUnlockValue(key);
-    if (!row || row->Type != kChapterGate) return false;
-    const int chapter = Utils::IntParseByString(row->Parameter);
-    if (chapter < UserModel::Instance().mChapterID) return true;
-    if (!isShow) return false;
-    if (const Static_Chapter_t* passed = StaticDataInterface::Chapter.Find(chapter))
-        GameUi::AddTipDialog("通过" + passed->Name + "解锁");
-    return false;
+    return IsPastGate(GateChapter(key), isShow);
 }
 
 bool GameFunction::IsUnlcokDrawCardHeroMantis(bool isShow) {
@@ -48,7 +83,7 @@ bool GameFunction::IsUnlockBreedAds(bool isShow) {
     return IsUnlockFunctionByChapterID("BreedAssistantUnlock", isShow);
 }
 bool GameFunction::IsUnlockOnHook(bool isShow) {
-    return IsUnlockFunctionByChapterID("OfflineRewardsUnlock", isShow);
+    return IsPastGate(kOnHookGate.Get(), isShow);
 }
 bool GameFunction::IsUnlockToad(bool isShow) {
     return IsUnlockFunctionByChapterID("ToadUnlock", isShow);
@@ -63,10 +98,10 @@ bool GameFunction::IsUnlockTreeHoles(bool isShow) {
     return IsUnlockFunctionByChapterID("TreeHolesUnlock", isShow);
 }
 bool GameFunction::IsUnlockFeed(bool isShow) {
-    return IsUnlockFunctionByChapterID("FeedUnlock", isShow);
+    return IsPastGate(kFeedGate.Get(), isShow);
 }
 bool GameFunction::IsUnlockSnail(bool isShow) {
-    return IsUnlockFunctionByChapterID("SnailUnlock", isShow);
+    return IsPastGate(kSnailGate.Get(), isShow);
 }
 bool GameFunction::IsUnlockIntrude(bool isShow) {
     return IsUnlockFunctionByChapterID("IntruderUnlock", isShow);
@@ -75,7 +110,7 @@ bool GameFunction::IsUnlockUnicornFairy(bool isShow) {
     return IsUnlockFunctionByChapterID("UnicornFairyUnlock", isShow);
 }
 bool GameFunction::IsUnlockTrainEvent(bool isShow) {
-    return IsUnlockFunctionByChapterID("TrainEventUnlock", isShow);
+    return IsPastGate(kTrainEventGate.Get(), isShow);
 }
 bool GameFunction::IsUnlockButterfly(bool isShow) {
     return IsUnlockFunctionByChapterID("ButterflyUnlock", isShow);
@@ -121,10 +156,10 @@ bool GameFunction::IsShowBreedGuide() {
 }
 
 int GameFunction::GetUnlockAutoBreedCount() {
+    const int chapter = UserModel::Instance().mChapterID;
+    const std::vector<int>& chapters = kWarehouseChapters.Get();
     return static_cast<int>(
-        StaticDataInterface::Unlock
-            .GetUnlockValues("AutoBreedSlot_", 1, kWarehousePlaces, UserModel::Instance().mChapterID)
-            .size());
+        std::count_if(chapters.begin(), chapters.end(), [&](int c) { return c < chapter; }));
 }
 
 bool GameFunction::IsUnlcokCurreyNotEnoughAd(PropType propType, bool isShow) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "model/StatInputs.h"
 #include "model/TrustedTime.h"
 #include "services/DataAnalyticsManager.h"
+#include "tables/KeptTableValue.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -65,9 +67,22 @@ void ExecTaskEvent(TaskType type, int64_t times, int condition) {
     if (const auto& hook = ModelHooks::Instance().execTaskEvent) hook(type, times, condition);
 }
 
-int ConfigInt(const char* key) {
-    return StaticDataInterface::Configs.GetIntDataById(key);
+using IntSetting = KeptTableValue<StaticConfig, int32_t>;
+using LongSetting = KeptTableValue<StaticConfig, int64_t>;
+
+IntSetting KeptInt(const char* key) {
+    return IntSetting(StaticDataInterface::Configs,
+                      [key](const StaticConfig& c) { return c.GetIntDataById(key); });
 }
+
+// Settings read by the per-second steps.
+const IntSetting kEventPointMax = KeptInt("EventPointMax");
+const IntSetting kEventPointCD = KeptInt("EventPointCD");
+const IntSetting kEventMaxCount = KeptInt("EventMaxCount");
+const IntSetting kEventTriggerCD = KeptInt("EventTriggerCD");
+const IntSetting kCardDrawMaxCount = KeptInt("CardDrawMaxCount");
+const LongSetting kCardDrawCDTime(StaticDataInterface::Configs,
+                                  [](const StaticConfig& c) { return c.GetLongDataById("CardDrawCDTime"); });
 
 int64_t ConfigLong(const char* key) {
     return StaticDataInterface::Configs.GetLongDataById(key);
@@ -178,16 +193,16 @@ void UserModel::LoadInitData() {
     mChallengeTaskRoundIndex = 1;
     mChallengeTaskDayIndex = 1;
     InitChallengeTaskData();
-    mTrainEventPointCount = ConfigInt("EventPointMax");
-    mTrainEventPointDownTime = ConfigInt("EventPointCD");
-    mTrainEventTriggerDownTime = ConfigInt("EventTriggerCD");
+    mTrainEventPointCount = kEventPointMax.Get();
+    mTrainEventPointDownTime = kEventPointCD.Get();
+    mTrainEventTriggerDownTime = kEventTriggerCD.Get();
     InitAchievementInfo();
     InitSpeimentInfo();
     mUnlcokLandID = 10001;
     mOneByOneLevelID = 20001;
     mButterflyCD = ConfigLong("ButterflyOutputTime");
-    mDrawCardHeroMantisAdsTimes = ConfigInt("CardDrawMaxCount");
-    mDrawCardHeroMantisAdsCD = ConfigLong("CardDrawCDTime");
+    mDrawCardHeroMantisAdsTimes = kCardDrawMaxCount.Get();
+    mDrawCardHeroMantisAdsCD = kCardDrawCDTime.Get();
     mLastReflashTime = TrustedTime::TimestampNow();
     mIsLoadFinish = true;
     MarkChanged();
@@ -453,14 +468,14 @@ void UserModel::UpdateOffLineFoodCount(int64_t offTime) {
 
 void UserModel::UpdateOffLineTrainEventDownTime(int64_t offTime) {
     if (!GameFunction::IsUnlockTrainEvent()) return;
-    const int64_t pointMax = ConfigInt("EventPointMax");
+    const int64_t pointMax = kEventPointMax.Get();
     if (mTrainEventPointCount < pointMax)
-        CatchUpCharges(mTrainEventPointCount, mTrainEventPointDownTime, pointMax, ConfigInt("EventPointCD"),
+        CatchUpCharges(mTrainEventPointCount, mTrainEventPointDownTime, pointMax, kEventPointCD.Get(),
                        offTime);
 
-    const int64_t free = ConfigInt("EventMaxCount") - static_cast<int64_t>(mTrainEventInfos.size());
+    const int64_t free = kEventMaxCount.Get() - static_cast<int64_t>(mTrainEventInfos.size());
     if (free > 0) {
-        const int64_t interval = ConfigInt("EventTriggerCD");
+        const int64_t interval = kEventTriggerCD.Get();
         const int64_t d = mTrainEventTriggerDownTime;
         int64_t events = 0;
         if (offTime < d) {
@@ -517,9 +532,9 @@ void UserModel::UpdateOffLineBreedHelperDownTime(int64_t offTime) {
 }
 
 void UserModel::UpdateOffLineDrawCardHeroMantisAdsTimesCD(int64_t offTime) {
-    const int64_t cap = ConfigInt("CardDrawMaxCount");
+    const int64_t cap = kCardDrawMaxCount.Get();
     if (mDrawCardHeroMantisAdsTimes >= cap) return;
-    CatchUpCharges(mDrawCardHeroMantisAdsTimes, mDrawCardHeroMantisAdsCD, cap, ConfigLong("CardDrawCDTime"),
+    CatchUpCharges(mDrawCardHeroMantisAdsTimes, mDrawCardHeroMantisAdsCD, cap, kCardDrawCDTime.Get(),
                    offTime);
     MarkChanged();
 }
@@ -584,19 +599,19 @@ void UserModel::UpdateFoodDownTime() {
 }
 
 void UserModel::TrainEventPointDownTime() {
-    if (!GameFunction::IsUnlockTrainEvent() || mTrainEventPointCount >= ConfigInt("EventPointMax")) return;
+    if (!GameFunction::IsUnlockTrainEvent() || mTrainEventPointCount >= kEventPointMax.Get()) return;
     if (--mTrainEventPointDownTime <= 0) {
         ++mTrainEventPointCount;
-        mTrainEventPointDownTime = ConfigInt("EventPointCD");
+        mTrainEventPointDownTime = kEventPointCD.Get();
     }
     MarkChanged();
 }
 
 void UserModel::TrainEventTriggerDownTime() {
     if (!GameFunction::IsUnlockTrainEvent()) return;
-    if (static_cast<int64_t>(mTrainEventInfos.size()) >= ConfigInt("EventMaxCount")) return;
+    if (static_cast<int64_t>(mTrainEventInfos.size()) >= kEventMaxCount.Get()) return;
     if (--mTrainEventTriggerDownTime <= 0) {
-        mTrainEventTriggerDownTime = ConfigInt("EventTriggerCD");
+        mTrainEventTriggerDownTime = kEventTriggerCD.Get();
         if (const auto& addTrainEvent = ModelHooks::Instance().addTrainEvent) addTrainEvent();
     }
     MarkChanged();
@@ -630,8 +645,9 @@ void UserModel::ButterflyDownTime() {
 
 // Time spent in the battle and duel scenes, paid out as gold when the main screen starts.
 void UserModel::UpdateMantisFallGoldTime() {
+    static const std::string kNoScene;
     RunningManager* running = RunningManager::Instance();
-    const std::string scene = running ? running->CurScene : std::string();
+    const std::string& scene = running ? running->CurScene : kNoScene;
     if (scene == Constant::StartScene || scene == Constant::MainScene || !GameFunction::IsUnlockSnail())
         return;
     ++mMantisFallGoldOffLineTime;
@@ -639,10 +655,10 @@ void UserModel::UpdateMantisFallGoldTime() {
 }
 
 void UserModel::DeawCardHeroMantisAdsCD() {
-    if (mDrawCardHeroMantisAdsTimes >= ConfigInt("CardDrawMaxCount")) return;
+    if (mDrawCardHeroMantisAdsTimes >= kCardDrawMaxCount.Get()) return;
     if (--mDrawCardHeroMantisAdsCD <= 0) {
         ++mDrawCardHeroMantisAdsTimes;
-        mDrawCardHeroMantisAdsCD = ConfigLong("CardDrawCDTime");
+        mDrawCardHeroMantisAdsCD = kCardDrawCDTime.Get();
     }
     MarkChanged();
 }

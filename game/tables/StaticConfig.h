@@ -14,9 +14,11 @@ struct Static_Config_t {
     TABLE_COLUMNS(Key, Value, Description)
 };
 
-class StaticConfig : public StaticTable<Static_Config_t, &Static_Config_t::Key> {
+// Its rows are counted: readers asking every second keep what they read (see CountedStaticTable).
+class StaticConfig : public CountedStaticTable<Static_Config_t, &Static_Config_t::Key> {
   public:
-    StaticConfig() : StaticTable("Config") {}
+    StaticConfig() : CountedStaticTable("Config") {}
+
     // The value of the key, or an empty text when the key is missing.
     std::string GetDataById(const std::string& id) const;
     // Typed reads: a missing or empty value gives 0 or an empty list; a malformed number throws

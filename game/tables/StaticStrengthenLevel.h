@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tables/StaticTable.h"
@@ -27,14 +28,40 @@ struct Static_StrengthenLevel_t {
                   ConsumeNum, ChapterUnlock, PageType, Describe)
 };
 
-class StaticStrengthenLevel : public StaticListTable<Static_StrengthenLevel_t> {
+// The farm asks for an upgrade's row every second, so rows are found through an index by upgrade
+// and level. The rows are changed only through Init, DeInit and EditRows, each of which drops the
+// index; it is built again on the next question.
+class StaticStrengthenLevel : private StaticListTable<Static_StrengthenLevel_t> {
   public:
+    using Rows = std::vector<Static_StrengthenLevel_t>;
+    using StaticListTable::FileName;
+    using StaticListTable::GetCount;
+    using StaticListTable::GetNoRowsError;
+    using StaticListTable::RecordType;
+
     StaticStrengthenLevel() : StaticListTable("StrengthenLevel") {}
-    const std::vector<Static_StrengthenLevel_t>& GetAllStrengthData() const { return mDatas; }
+    bool Init();
+    void DeInit();
+    // Changes the rows in place (edit gets them by reference and must not keep them).
+    template <class Edit>
+    void EditRows(Edit&& edit) {
+        mIndexed = false;
+        edit(mDatas);
+        mIndexed = false;
+    }
+
+    const Rows& GetAllStrengthData() const { return mDatas; }
     // The first row of that upgrade at that level, or null.
     const Static_StrengthenLevel_t* GetStrength(StrengthType strengthType, int level) const;
     // PageType of the upgrade's first row; 0 when it has none.
     int GetPageType(StrengthType strengthType) const;
     // Level of the upgrade's last row in file order (not the largest); 0 when it has none.
     int GetMAxLevel(StrengthType strengthType) const;
+
+  private:
+    void BuildIndex() const;
+
+    // Upgrade and level to the place of their first row.
+    mutable std::unordered_map<int64_t, size_t> mFirstRow;
+    mutable bool mIndexed = false;
 };

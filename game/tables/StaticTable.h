@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
@@ -73,6 +75,48 @@ class StaticTable {
   private:
     std::string mFileName;
     std::optional<TableDataError> mNoRowsError;
+};
+
+// A keyed table whose rows change only through Init, DeInit and EditRows, each change counted, so a
+// reader may keep what it worked out from the rows for as long as ChangeCount stays the same
+// (KeptTableValue does).
+template <class Record, auto KeyField>
+class CountedStaticTable : private StaticTable<Record, KeyField> {
+    using Base = StaticTable<Record, KeyField>;
+
+  public:
+    using Base::FileName;
+    using Base::Find;
+    using Base::GetCount;
+    using Base::GetNoRowsError;
+    using typename Base::Container;
+    using typename Base::KeyType;
+    using typename Base::RecordType;
+
+    explicit CountedStaticTable(std::string fileName) : Base(std::move(fileName)) {}
+    CountedStaticTable(const CountedStaticTable&) = delete;
+    CountedStaticTable& operator=(const CountedStaticTable&) = delete;
+
+    bool Init() {
+        ++mChangeCount;
+        return Base::Init();
+    }
+    void DeInit() {
+        ++mChangeCount;
+        Base::DeInit();
+    }
+    // Changes the rows in place (edit gets them by reference and must not keep them).
+    template <class Edit>
+    void EditRows(Edit&& edit) {
+        ++mChangeCount;
+        edit(this->mDatas);
+        ++mChangeCount;
+    }
+    uint64_t ChangeCount() const { return mChangeCount; }
+    const Container& Rows() const { return this->mDatas; }
+
+  private:
+    uint64_t mChangeCount = 0;
 };
 
 // Base of a table without a key: rows in file order, repeated values allowed.

@@ -16,9 +16,11 @@ struct Static_Unlock_t {
     TABLE_COLUMNS(Key, Type, Parameter, Remark)
 };
 
-class StaticUnlock : public StaticTable<Static_Unlock_t, &Static_Unlock_t::Key> {
+// Its rows are counted: readers asking every second keep what they read (see CountedStaticTable).
+class StaticUnlock : public CountedStaticTable<Static_Unlock_t, &Static_Unlock_t::Key> {
   public:
-    StaticUnlock() : StaticTable("Unlock") {}
+    StaticUnlock() : CountedStaticTable("Unlock") {}
+
     const Static_Unlock_t* GetUnlockValue(const std::string& unlockKey) const { return Find(unlockKey); }
     // Open once the player passed the chapter in Parameter (type 1 rows only); locked without a
     // progress provider.

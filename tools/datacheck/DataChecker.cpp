@@ -202,7 +202,7 @@ void CheckConfig(Checks& c) {
 
     for (const char* key : {"StartMantis1", "StartMantis2", "Guide_TunShi", "BuWenDingBreedMantis1"})
         c.Species(cfg.GetDataById(key), std::string("Config \"") + key + "\"");
-    for (const auto& [key, row] : cfg.mDatas)
+    for (const auto& [key, row] : cfg.Rows())
         if (key.rfind("BreedMantis", 0) == 0 && !row.Value.empty())
             c.Species(row.Value, Where("Config", key));
     for (const std::string& id : cfg.GetStringArrayDataById("StartStatueIDs"))
@@ -275,7 +275,7 @@ void CheckUnlock(Checks& c) {
         const std::string key = "StrengthenLevelTab_" + std::to_string(page);
         c.Require(SDI::Unlock.GetUnlockValue(key) != nullptr, "Unlock: key \"" + key + "\" missing");
     }
-    for (const auto& [key, row] : SDI::Unlock.mDatas)
+    for (const auto& [key, row] : SDI::Unlock.Rows())
         c.Require(Utils::IsNumeric(row.Parameter), Where("Unlock", key) + ": Parameter is not a chapter id");
     const int startGroup = SDI::Guide.GetStartGuideGroupID();
     c.Require(!SDI::Guide.GetGuideGroup(startGroup).empty(),

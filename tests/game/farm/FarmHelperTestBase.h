@@ -25,13 +25,15 @@ class FarmHelperTestBase : public FarmTestBase {
     }
 
     static void SetConfig(const std::string& key, const std::string& value) {
-        StaticDataInterface::Configs.mDatas[key].Value = value;
+        StaticDataInterface::Configs.EditRows([&](auto& rows) { rows[key].Value = value; });
     }
 
     // The upgrade's value at every level.
     static void SetUpgradeValue(StrengthType type, float value) {
-        for (Static_StrengthenLevel_t& row : StaticDataInterface::StrengthenLevel.mDatas)
-            if (row.Id == static_cast<int>(type)) row.ATRValue = value;
+        StaticDataInterface::StrengthenLevel.EditRows([&](auto& rows) {
+            for (Static_StrengthenLevel_t& row : rows)
+                if (row.Id == static_cast<int>(type)) row.ATRValue = value;
+        });
     }
 
     static void Crazy(bool on) { UserModel::Instance().mBreedHelperTime = on ? 600 : 0; }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "support/EngineTest.h"
@@ -73,6 +75,19 @@ TEST_F(UtilsTest, LenientParsersReadEachCellAsTheTablesExpect) {
         EXPECT_EQ(Utils::FloatParseByString(c.text), c.asFloat);
         EXPECT_EQ(Utils::LongParseByString(c.text), c.asLong);
     }
+}
+
+// Short runs of plain digits are read without the float; they must give what the float gives.
+TEST_F(UtilsTest, PlainDigitsReadAsWholeNumbersAsThroughTheFloat) {
+    std::vector<std::string> texts = {"0",       "00",       "0000000",  "0012",
+                                      "9999999", "09999999", "16777215", "99999999"};
+    for (int n = 0; n < 10000000; n += 9973) texts.push_back(std::to_string(n));
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Utils::IntParseByString(text), static_cast<int32_t>(Utils::FloatParseByString(text)));
+    }
+    EXPECT_EQ(Utils::IntParseByString("9999999"), 9999999);
+    EXPECT_EQ(Utils::IntParseByString("0000042"), 42);
 }
 
 TEST_F(UtilsTest, FloatParserRoundsToTheNearestFloat) {

@@ -72,7 +72,7 @@ TEST_F(ApiHelperTest, APropNamedTwiceInACostIsCheckedOnItsSum) {
     EXPECT_FALSE(ApiHelper::PropsIsEnough("Gold;Gold", "-300;-300", true));
     EXPECT_EQ(mTips, std::vector<std::string>{"金币不足"});
 
-    StaticDataInterface::StrengthenLevel.mDatas.clear();
+    StaticDataInterface::StrengthenLevel.EditRows([](auto& rows) { rows.clear(); });
     UpgradeRow(StrengthType::BreedSlot, 1, 6, "Gold;Gold", "-300;-300");
     int code = -1;
     ApiHelper::UpLevelStrength(StrengthType::BreedSlot, Into(code));

@@ -151,10 +151,11 @@ TEST_F(GameFunctionTest, AViewStaysCachedUntilAnUpgradeDropsIt) {
     MyMantisInfo& mantis = Model().mMyMantisInfos.front().second;
     const float before = mantis.GetRealData().fightPower;
     UpgradeRow(StrengthType::Attack, 1, 1, "", "", 0);
-    StaticDataInterface::StrengthenLevel.mDatas.erase(
-        std::find_if(StaticDataInterface::StrengthenLevel.mDatas.begin(),
-                     StaticDataInterface::StrengthenLevel.mDatas.end(),
-                     [](const auto& r) { return r.Id == 2 && r.Level == 1 && r.ChapterUnlock == 1; }));
+    StaticDataInterface::StrengthenLevel.EditRows([](auto& rows) {
+        rows.erase(std::find_if(rows.begin(), rows.end(), [](const auto& r) {
+            return r.Id == 2 && r.Level == 1 && r.ChapterUnlock == 1;
+        }));
+    });
     EXPECT_FLOAT_EQ(mantis.GetRealData().fightPower, before);
     ApiHelper::UpLevelStrength(StrengthType::Attack);
     EXPECT_FLOAT_EQ(mantis.GetRealData().attributes.at(MantisAttributes::Attack), 30);
@@ -293,16 +294,65 @@ TEST_F(GameFunctionTest, AGateOpensOneChapterAfterItsChapter) {
     Model().mChapterID = 2;
     EXPECT_TRUE(GameFunction::IsUnlcokHeroMantis(true));
     EXPECT_TRUE(GameFunction::IsUnlockBattleAuto());
-    StaticDataInterface::Unlock.mDatas.insert_or_assign("DuelUnlock",
-                                                        Static_Unlock_t{"DuelUnlock", 1, "abc", ""});
+    StaticDataInterface::Unlock.EditRows([&](auto& rows) {
+        rows.insert_or_assign("DuelUnlock", Static_Unlock_t{"DuelUnlock", 1, "abc", ""});
+    });
     EXPECT_TRUE(GameFunction::IsUnlcokOneByOne());
-    StaticDataInterface::Unlock.mDatas.insert_or_assign("SanXianUnlock",
-                                                        Static_Unlock_t{"SanXianUnlock", 2, "0", ""});
+    StaticDataInterface::Unlock.EditRows([&](auto& rows) {
+        rows.insert_or_assign("SanXianUnlock", Static_Unlock_t{"SanXianUnlock", 2, "0", ""});
+    });
     EXPECT_FALSE(GameFunction::IsUnlockSanXianGuiDong(true));
     Gate("OccupyUnlock", 50);  // a chapter without a row: closed, no tip
     EXPECT_FALSE(GameFunction::IsUnlockOccupyLand(true));
     EXPECT_EQ(mTips.size(), 1u);
     EXPECT_TRUE(GameFunction::IsShowBreedGuide());
+}
+
+// The gates asked every second and the warehouse places keep what they read from the gate table;
+// each must follow every change of the table and of the player's chapter.
+TEST_F(GameFunctionTest, SecondBySecondGatesFollowEveryChangeOfTheGateTable) {
+    const struct {
+        const char* key;
+        bool (*isOpen)(bool);
+    } gates[] = {{"OfflineRewardsUnlock", GameFunction::IsUnlockOnHook},
+                 {"FeedUnlock", GameFunction::IsUnlockFeed},
+                 {"SnailUnlock", GameFunction::IsUnlockSnail},
+                 {"TrainEventUnlock", GameFunction::IsUnlockTrainEvent}};
+    auto& unlock = StaticDataInterface::Unlock;
+    for (const auto& g : gates) {
+        SCOPED_TRACE(g.key);
+        const std::string key = g.key;
+        Gate(key, 3);
+        Model().mChapterID = 3;
+        EXPECT_FALSE(g.isOpen(false));
+        Model().mChapterID = 4;
+        EXPECT_TRUE(g.isOpen(false));
+        unlock.EditRows([&](auto& rows) { rows.at(key).Parameter = "5"; });
+        EXPECT_FALSE(g.isOpen(false));
+        unlock.EditRows([&](auto& rows) { rows.at(key).Parameter = "1"; });
+        EXPECT_TRUE(g.isOpen(false));
+        unlock.EditRows([&](auto& rows) { rows.at(key).Type = 2; });
+        EXPECT_FALSE(g.isOpen(false));
+        Gate(key, 1);
+        EXPECT_TRUE(g.isOpen(false));
+        unlock.EditRows([&](auto& rows) { rows.erase(key); });
+        EXPECT_FALSE(g.isOpen(false));
+        Gate(key, 1);
+        EXPECT_TRUE(g.isOpen(false));
+        unlock.DeInit();
+        EXPECT_FALSE(g.isOpen(false));
+    }
+    Model().mChapterID = 5;
+    for (int place = 1; place <= 3; ++place) Gate("AutoBreedSlot_" + std::to_string(place), 1);
+    EXPECT_EQ(GameFunction::GetUnlockAutoBreedCount(), 3);
+    unlock.EditRows([](auto& rows) { rows.at("AutoBreedSlot_2").Parameter = "9"; });
+    EXPECT_EQ(GameFunction::GetUnlockAutoBreedCount(), 2);
+    unlock.EditRows([](auto& rows) { rows.erase("AutoBreedSlot_1"); });
+    EXPECT_EQ(GameFunction::GetUnlockAutoBreedCount(), 1);
+    Model().mChapterID = 10;
+    EXPECT_EQ(GameFunction::GetUnlockAutoBreedCount(), 2);
+    unlock.DeInit();
+    EXPECT_EQ(GameFunction::GetUnlockAutoBreedCount(), 0);
 }
 
 TEST_F(GameFunctionTest, WarehousePlacesCountEveryOpenKeyAndCurrencyAdGatesOnlyForCurrencies) {

@@ -38,7 +38,9 @@ class ModelTestBase : public testing_support::EngineTest, public IMessageHandler
     }
 
     static void Config(const std::string& key, const std::string& value) {
-        StaticDataInterface::Configs.mDatas.insert_or_assign(key, Static_Config_t{key, value, ""});
+        StaticDataInterface::Configs.EditRows([&](auto& rows) {
+            rows.insert_or_assign(key, Static_Config_t{key, value, ""});
+        });
     }
     static void Species(const std::string& id, int quality, const std::string& talents = "",
                         const std::string& talentLevels = "") {
@@ -69,15 +71,16 @@ class ModelTestBase : public testing_support::EngineTest, public IMessageHandler
     }
     // Opens the gate once the current chapter is above `chapter`.
     static void Gate(const std::string& key, int chapter) {
-        StaticDataInterface::Unlock.mDatas.insert_or_assign(
-            key, Static_Unlock_t{key, 1, std::to_string(chapter), ""});
+        StaticDataInterface::Unlock.EditRows([&](auto& rows) {
+            rows.insert_or_assign(key, Static_Unlock_t{key, 1, std::to_string(chapter), ""});
+        });
     }
     static void Upgrade(StrengthType type, int level, float value) {
         Static_StrengthenLevel_t row;
         row.Id = static_cast<int>(type);
         row.Level = level;
         row.ATRValue = value;
-        StaticDataInterface::StrengthenLevel.mDatas.push_back(row);
+        StaticDataInterface::StrengthenLevel.EditRows([&](auto& rows) { rows.push_back(row); });
     }
     static void IdleCap(int seconds) {
         StaticDataInterface::PublicAttribute.mDatas.insert_or_assign(

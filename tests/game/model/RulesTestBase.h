@@ -123,7 +123,7 @@ class RulesTestBase : public ModelTestBase {
         row.ConsumeNum = amounts;
         row.ChapterUnlock = chapterUnlock;
         row.PageType = page;
-        StaticDataInterface::StrengthenLevel.mDatas.push_back(row);
+        StaticDataInterface::StrengthenLevel.EditRows([&](auto& rows) { rows.push_back(row); });
     }
     static void QualityRow(int quality, int aptitudeMax, int aptitude, const std::string& appraise,
                            int talents) {

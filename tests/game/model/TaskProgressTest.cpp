@@ -192,8 +192,10 @@ TEST_F(TaskProgressTest, JumpParametersGuideRoutesAndClosedGates) {
     TaskRow("Hidden", TaskKind::MainGuide, TaskType::StrengthUpLevelID, 7, 1);
     TaskRow("Card", TaskKind::MainGuide, TaskType::OpenDardCardCount, -1, 1);
     TaskRow("Sell", TaskKind::MainGuide, TaskType::SellOnce, -1, 1);
-    for (auto& row : StaticDataInterface::StrengthenLevel.mDatas)
-        if (row.Id == static_cast<int>(StrengthType::TreeHoleSlot)) row.PageType = 3;  // a closed page
+    StaticDataInterface::StrengthenLevel.EditRows([](auto& rows) {
+        for (auto& row : rows)
+            if (row.Id == static_cast<int>(StrengthType::TreeHoleSlot)) row.PageType = 3;  // a closed page
+    });
     std::vector<int> codes;
     const auto into = [&](int code) { codes.push_back(code); };
     GameFunction::TaskJump("Land", into);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "TableTestSupport.h"
+#include "tables/KeptTableValue.h"
 #include "tables/StaticUnlock.h"
 
 namespace {
@@ -52,6 +54,51 @@ TEST_F(StaticConfigTest, NumbersAreReadStrictly) {
     EXPECT_THROW(mConfig.GetLongDataById("Three"), std::invalid_argument);
     EXPECT_FLOAT_EQ(mConfig.GetFloatDataById("Half"), 1.5f);
     EXPECT_EQ(mConfig.GetLongDataById("Int"), 12);
+}
+
+// A kept setting is read again after every kind of change to the table, and a malformed value is
+// never kept.
+TEST_F(StaticConfigTest, KeptSettingFollowsEveryChangeOfTheTable) {
+    StaticConfig& config = StaticDataInterface::Configs;
+    const KeptTableValue<StaticConfig, int32_t> setting(
+        config, [](const StaticConfig& c) { return c.GetIntDataById("Int"); });
+    const KeptTableValue<StaticConfig, int64_t> wide(
+        config, [](const StaticConfig& c) { return c.GetLongDataById("Int"); });
+    EXPECT_EQ(setting.Get(), 12);
+    EXPECT_EQ(wide.Get(), 12);
+    const struct {
+        const char* change;
+        std::function<void(StaticConfig&)> apply;
+        int32_t expected;
+    } cases[] = {
+        {"value changed in place",
+         [](StaticConfig& c) { c.EditRows([](auto& rows) { rows["Int"].Value = "7"; }); }, 7},
+        {"row replaced",
+         [](StaticConfig& c) {
+             c.EditRows([](auto& rows) { rows.insert_or_assign("Int", Static_Config_t{"Int", "8", ""}); });
+         },
+         8},
+        {"value emptied", [](StaticConfig& c) { c.EditRows([](auto& rows) { rows["Int"].Value = ""; }); }, 0},
+        {"row erased", [](StaticConfig& c) { c.EditRows([](auto& rows) { rows.erase("Int"); }); }, 0},
+        {"row added again",
+         [](StaticConfig& c) {
+             c.EditRows([](auto& rows) { rows.insert_or_assign("Int", Static_Config_t{"Int", "9", ""}); });
+         },
+         9},
+        {"table emptied", [](StaticConfig& c) { c.DeInit(); }, 0},
+        {"table loaded again", [this](StaticConfig&) { InitTables(); }, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply(config);
+        EXPECT_EQ(setting.Get(), c.expected);
+        EXPECT_EQ(wide.Get(), c.expected);
+    }
+    config.EditRows([](auto& rows) { rows["Int"].Value = "1.5"; });
+    EXPECT_THROW(setting.Get(), std::invalid_argument);
+    EXPECT_THROW(setting.Get(), std::invalid_argument);
+    config.EditRows([](auto& rows) { rows["Int"].Value = "4"; });
+    EXPECT_EQ(setting.Get(), 4);
 }
 
 TEST_F(StaticConfigTest, ListsAreSplitAtSemicolonsAndEveryPieceMustParse) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "TableTestSupport.h"
@@ -192,6 +193,53 @@ TEST_F(StaticDataInterfaceTest, UpgradeRowsMayRepeatAndKeepFileOrder) {
     EXPECT_EQ(table.GetPageType(StrengthType::GoldDrops), 1);
     EXPECT_EQ(table.GetMAxLevel(StrengthType::Snail), 0);
     EXPECT_EQ(table.GetStrength(StrengthType::GoldDrops, 3), nullptr);
+}
+
+// Upgrade rows are found through an index; every way of changing the rows must be seen by the next
+// question, including edits that move the first row of a level.
+TEST_F(StaticDataInterfaceTest, UpgradeRowsFoundFollowEveryChangeOfTheRows) {
+    StaticStrengthenLevel& table = StaticDataInterface::StrengthenLevel;
+    const auto value = [&](int level) {
+        const Static_StrengthenLevel_t* row = table.GetStrength(StrengthType::FoodLimit, level);
+        return row ? row->ATRValue : -1.0f;
+    };
+    const auto row = [](int level, float atr) {
+        Static_StrengthenLevel_t r;
+        r.Id = static_cast<int>(StrengthType::FoodLimit);
+        r.Level = level;
+        r.ATRValue = atr;
+        return r;
+    };
+    table.EditRows([&](auto& rows) { rows = {row(0, 10), row(1, 20)}; });
+    ASSERT_EQ(value(1), 20.0f);
+    const struct {
+        const char* change;
+        std::function<void(StaticStrengthenLevel::Rows&)> edit;
+        float level0;
+        float level1;
+    } cases[] = {
+        {"a level changed in place", [](auto& rows) { rows[0].Level = 1; }, -1, 10},
+        {"a value changed in place", [](auto& rows) { rows[0].ATRValue = 11; }, -1, 11},
+        {"a row added at the end", [&](auto& rows) { rows.push_back(row(0, 30)); }, 30, 11},
+        {"the first of two rows erased", [](auto& rows) { rows.erase(rows.begin()); }, 30, 20},
+        {"a row put in front", [&](auto& rows) { rows.insert(rows.begin(), row(1, 40)); }, 30, 40},
+        {"all rows cleared", [](auto& rows) { rows.clear(); }, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        table.EditRows(c.edit);
+        EXPECT_EQ(value(0), c.level0);
+        EXPECT_EQ(value(1), c.level1);
+    }
+    table.EditRows([&](auto& rows) { rows = {row(0, 10)}; });
+    ASSERT_EQ(value(0), 10.0f);
+    table.DeInit();
+    EXPECT_EQ(value(0), -1.0f);
+    table.EditRows([&](auto& rows) { rows = {row(0, 10)}; });
+    ASSERT_EQ(value(0), 10.0f);
+    InitTables();
+    EXPECT_EQ(table.GetCount(), 1);
+    EXPECT_EQ(value(0), -1.0f);
 }
 
 }  // namespace

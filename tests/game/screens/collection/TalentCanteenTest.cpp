@@ -12,7 +12,9 @@
 namespace {
 
 void SetConfig(const std::string& key, const std::string& value) {
-    StaticDataInterface::Configs.mDatas.insert_or_assign(key, Static_Config_t{key, value, ""});
+    StaticDataInterface::Configs.EditRows([&](auto& rows) {
+        rows.insert_or_assign(key, Static_Config_t{key, value, ""});
+    });
 }
 
 // The canteen opened by path; a plain devour never inherits by chance.

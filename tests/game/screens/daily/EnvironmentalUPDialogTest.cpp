@@ -95,8 +95,10 @@ TEST_F(EnvironmentalUPDialogTest, AMaxLevelRowShowsItsMarkAndNothingToBuy) {
 TEST_F(EnvironmentalUPDialogTest, ANextLevelOfALaterChapterShowsItsConditionAGreyButtonAndNoDot) {
     for (int level : {0, 3}) {
         SCOPED_TRACE(level);
-        for (auto& row : StaticDataInterface::StrengthenLevel.mDatas)
-            if (row.Id == 1 && row.Level == level + 1) row.ChapterUnlock = 10005;
+        StaticDataInterface::StrengthenLevel.EditRows([&](auto& rows) {
+            for (auto& row : rows)
+                if (row.Id == 1 && row.Level == level + 1) row.ChapterUnlock = 10005;
+        });
         Model().mChapterID = 10003;
         Model().mStrengthInfos.at(StrengthType::Hp) = level;
         EnvironmentalUPDialog* dialog = OpenUpgrades({{"page", 2}});

@@ -5,7 +5,9 @@
 namespace {
 
 void SetCocoonConfig(const std::string& key, const std::string& value) {
-    StaticDataInterface::Configs.mDatas.insert_or_assign(key, Static_Config_t{key, value, ""});
+    StaticDataInterface::Configs.EditRows([&](auto& rows) {
+        rows.insert_or_assign(key, Static_Config_t{key, value, ""});
+    });
 }
 
 engine::Color CocoonColor(const engine::Handle<engine::Text>& text) {

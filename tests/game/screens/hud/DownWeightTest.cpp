@@ -41,7 +41,9 @@ class DownWeightTest : public ModelTestBase {
         Listen(Constant::MSG_NOTIFY_HEIGHT_SHOWDIAMONDGOD);
     }
     static void Close(const std::string& key) {
-        StaticDataInterface::Unlock.mDatas.insert_or_assign(key, Static_Unlock_t{key, 1, "5", ""});
+        StaticDataInterface::Unlock.EditRows([&](auto& rows) {
+            rows.insert_or_assign(key, Static_Unlock_t{key, 1, "5", ""});
+        });
     }
 
     DownWeight* MakeBar() {

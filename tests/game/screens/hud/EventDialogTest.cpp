@@ -31,7 +31,8 @@ class EventDialogTest : public CollectionTest {
   protected:
     void SetUp() override {
         CollectionTest::SetUp();
-        StaticDataInterface::Unlock.mDatas.at("TrainEventUnlock").Parameter = "100000";
+        StaticDataInterface::Unlock.EditRows(
+            [&](auto& rows) { rows.at("TrainEventUnlock").Parameter = "100000"; });
         Model().mTrainEventPointDownTime = 754;
         Model().mTrainEventInfos.clear();
         Model().mTrainEventPointCount = 1;

@@ -16,7 +16,7 @@ class OffersTest : public CollectionTest {
     static void SetConfig(const std::string& key, const std::string& value) {
         Static_Config_t row = *StaticDataInterface::Configs.Find(key);
         row.Value = value;
-        StaticDataInterface::Configs.mDatas.insert_or_assign(key, row);
+        StaticDataInterface::Configs.EditRows([&](auto& rows) { rows.insert_or_assign(key, row); });
     }
     // A widget of the heads-up layer by its path in the layer's template.
     template <typename T>

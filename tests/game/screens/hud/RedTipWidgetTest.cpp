@@ -25,7 +25,7 @@ void RedTipUpgradeRow(StrengthType type, int level, int page, int chapterUnlock)
     row.ChapterUnlock = chapterUnlock;
     row.ConsumeProp = kRedTipGold;
     row.ConsumeNum = "100";
-    StaticDataInterface::StrengthenLevel.mDatas.push_back(row);
+    StaticDataInterface::StrengthenLevel.EditRows([&](auto& rows) { rows.push_back(row); });
 }
 
 // Every gate of the dots open, a chapter row unlocking quality 100, upgrade rows on the battle
@@ -100,7 +100,9 @@ struct RedTipCase {
 };
 
 void RedTipLock(const std::string& key) {
-    StaticDataInterface::Unlock.mDatas.insert_or_assign(key, Static_Unlock_t{key, 1, "5", ""});
+    StaticDataInterface::Unlock.EditRows([&](auto& rows) {
+        rows.insert_or_assign(key, Static_Unlock_t{key, 1, "5", ""});
+    });
 }
 
 TaskInfo RedTipTask(const std::string& id, TaskStatus status) {
@@ -247,7 +249,7 @@ const std::vector<RedTipCase>& RedTipCases() {
          false},
         {"EquipmentUpNextLevelOfThisChapter", RedType::EquipmentUp,
          [](UserModel& m) {
-             StaticDataInterface::StrengthenLevel.mDatas.clear();
+             StaticDataInterface::StrengthenLevel.EditRows([](auto& rows) { rows.clear(); });
              RedTipUpgradeRow(StrengthType::Attack, 0, 2, 0);
              RedTipUpgradeRow(StrengthType::Attack, 1, 2, m.mChapterID);
              m.mStrengthInfos[StrengthType::Attack] = 0;

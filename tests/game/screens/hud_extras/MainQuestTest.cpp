@@ -121,10 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MainQuestHintBlock{"Dialog", nullptr, [] { GameUi::CreateDialog(Constant::SettingDialog); }},
         MainQuestHintBlock{"GuideStep", [](MainQuestTest& t) { t.StartNewGame(); }, nullptr},
-        MainQuestHintBlock{
-            "SoftBootLocked",
-            [](MainQuestTest&) { StaticDataInterface::Unlock.mDatas.at("SoftBoot").Parameter = "99"; },
-            nullptr},
+        MainQuestHintBlock{"SoftBootLocked",
+                           [](MainQuestTest&) {
+                               StaticDataInterface::Unlock.EditRows(
+                                   [&](auto& rows) { rows.at("SoftBoot").Parameter = "99"; });
+                           },
+                           nullptr},
         MainQuestHintBlock{"NoTask", [](MainQuestTest&) { UserModel::Instance().mMainTaskID = "NoSuchTask"; },
                            nullptr}),
     [](const ::testing::TestParamInfo<MainQuestHintBlock>& info) { return std::string(info.param.name); });

@@ -28,7 +28,9 @@ class PropNoEnoughDialogTest : public PopupTest {
         PopupTest::SetUp();
         for (const char* cap : {"ADGoldInadequateCount", "ADDiamondInadequateCount", "ADExpInadequateCount",
                                 "ADSkipTimeInadequateCount"})
-            StaticDataInterface::Configs.mDatas.insert_or_assign(cap, Static_Config_t{cap, "3", ""});
+            StaticDataInterface::Configs.EditRows([&](auto& rows) {
+                rows.insert_or_assign(cap, Static_Config_t{cap, "3", ""});
+            });
         GameUi::Current().addTip = [this](const std::string& tip) { mTips.push_back(tip); };
         for (const char* route :
              {Constant::MSG_NOTIFY_REFRESH_DIAMONDGOD_DRAWCARD, Constant::MSG_NOTIFY_REFRESH_BREEDGOLD,
