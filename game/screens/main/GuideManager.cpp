@@ -232,7 +232,10 @@ bool GuideManager::IsUnderOpenDialog(const GuideItem& item) const {
     if (item.mGuideType != GuideType::Click || !item.mClickImage || !dialogs || !dialogs->dialogNode)
         return false;
     GameObject* target = item.mClickImage->GetGameObject();
-    for (const auto& hit : engine::EventSystem::Instance().RaycastAll(GuidanceCut::CanvasCentre(target))) {
+    const engine::RectTransform* rect = engine::RectTransform::Of(target);
+    if (!rect) return false;
+    engine::Canvas::ForceUpdateCanvases();  // a dialog opened this frame is placed already
+    for (const auto& hit : engine::EventSystem::Instance().RaycastAll(rect->GetCanvasCenter())) {
         if (IsWithin(hit.object, GetGameObject())) continue;
         const GameObject* dialog = DialogHolding(hit.object, dialogs->dialogNode);
         return dialog && !IsWithin(target, dialog);
