@@ -368,7 +368,7 @@ void BattleMantisObjectData::PairWith(BattleMantisObjectData& partner, bool isMo
     partner.StartNewAction(MakeExecution<LoveExecution>(partner, std::move(theirs)));
 }
 
-// A held mantis of the pairing lesson is let go: the courtship runs on its step.
+// The pairing lesson's hold ends here: courting mantises step and move again.
 void BattleMantisObjectData::CourtWith(BattleMantisObjectData& partner, bool isMother, bool isNeedMove) {
     for (BattleMantisObjectData* one : {this, &partner}) {
         if (one->mMantisUnitState == MantisUnitState::LINE_MOVE) one->FinishMoveByLineMsg();

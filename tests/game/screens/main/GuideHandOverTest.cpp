@@ -144,9 +144,7 @@ TEST_F(GuideHandOverTest, AStepWhoseTargetGoesDuringItsStartDelayEndsUnacceptedW
 }
 
 TEST_F(GuideHandOverTest, ARunningStepIsPutAwayUnfinishedWhenItsListGoesAndStartsAgainFromTheNextList) {
-    Model().mGuideGroupID = 10;
-    Model().mGuideIndexID = 2;
-    auto item = ClickItem("T10_2");
+    auto item = ClickItem("T10_1");
     GuideCtrl* list = Offer({item});
     Step();
     ASSERT_EQ(Guide().GetCurGuideItem(), item.get());
@@ -157,13 +155,15 @@ TEST_F(GuideHandOverTest, ARunningStepIsPutAwayUnfinishedWhenItsListGoesAndStart
     EXPECT_FALSE(Guide().IsGuiding());
     EXPECT_EQ(mTarget->GetComponent<EventTriggerListener>(), nullptr);
     EXPECT_TRUE(NothingShownOrBlocking());
-    EXPECT_EQ(Model().mGuideIndexID, 2) << "the step was not finished";
+    EXPECT_EQ(Model().mGuideGroupID, 0) << "the step was not finished";
     EXPECT_TRUE(Model().mFinishedGuideGroupList.empty());
-    // The list comes back with its scene: the saved step starts again.
-    auto again = ClickItem("T10_2");
+    // The list comes back with its scene: the step starts again.
+    auto again = ClickItem("T10_1");
     Offer({again});
     Step();
     EXPECT_EQ(Guide().GetCurGuideItem(), again.get());
+    ui.Tap(CentreOf(mTarget));
+    EXPECT_EQ(Model().mGuideIndexID, 2);
 }
 
 TEST_F(GuideHandOverTest, AListThatGoesLeavesAnotherListsRunningStepAlone) {
