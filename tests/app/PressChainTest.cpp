@@ -123,6 +123,21 @@ TEST_F(PressChainTest, ANameTwoDrawnButtonsCarryIsNotPressedAndTheReasonNamesBot
         "Canvas/Panel/Close");
 }
 
+TEST_F(PressChainTest, ACoveredButtonIsNotPressedAndTheReasonNamesWhatCoversIt) {
+    AddButton("Fight");
+    engine::GameObject* mask = engine::CreateUiObject(mCanvas, "GuideMask");
+    engine::RectTransform::Of(mask)->sizeDelta = {1080, 1920};
+    mask->AddComponent<engine::Image>();
+    Chain({"Fight"});
+    Step(10);
+    EXPECT_EQ(mClicks, "");
+    EXPECT_EQ(mChain->Unfinished(),
+              "press Fight not delivered before the last frame: Fight is covered by Canvas/GuideMask");
+    mask->SetActive(false);
+    Step(4);
+    EXPECT_EQ(mClicks, "Fight;");
+}
+
 TEST_F(PressChainTest, APressStillWaitingAfterTheBoundFailsTheChainWithTheReason) {
     AddButton("Fight");
     mCanvas->Find("Fight")->GetComponent<engine::Button>()->interactable = false;
