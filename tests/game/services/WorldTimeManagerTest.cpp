@@ -146,17 +146,21 @@ TEST_F(WorldTimeManagerTest, ARefusedAnswerFailsTheQueryAndTheServerIsAskedAgain
 
 // Every kind of refused answer backs off the same way: doubling from 60 s up to 30 minutes, one log
 // line per back-off (not one per answer or per second); a proper answer ends it.
-class RefusedAnswerTest
-    : public WorldTimeManagerTest,
-      public testing::WithParamInterface<std::pair<const char*, void (*)(FakeNtpServer&)>> {};
+struct RefusedAnswer {
+    const char* name;
+    const char* why;  // as the log line gives it
+    void (*answer)(FakeNtpServer&);
+};
+
+class RefusedAnswerTest : public WorldTimeManagerTest, public testing::WithParamInterface<RefusedAnswer> {};
 
 TEST_P(RefusedAnswerTest, LeavesThatServerAloneForADoublingCappedBackOff) {
     FakeNtpServer server;
-    GetParam().second(server);
+    GetParam().answer(server);
     UseServers({&server});
     WorldTimeManager* m = StartManager();
     Settle();
-    EXPECT_EQ(LogCount("NTP answer refused, " + std::string(GetParam().first)), 1);
+    EXPECT_EQ(LogCount("NTP answer refused, " + std::string(GetParam().why)), 1);
     // Each back-off, in seconds (the tick adds up to a second).
     const std::vector<int> backOffs = {60, 120, 240, 480, 960, 1800, 1800};
     for (int backOff : backOffs) {
@@ -179,7 +183,7 @@ TEST_P(RefusedAnswerTest, LeavesThatServerAloneForADoublingCappedBackOff) {
     SecondsUntilNextRequest(server, 1803);
     Settle();
     ASSERT_TRUE(m->IsWorldTimeSafe());
-    GetParam().second(server);
+    GetParam().answer(server);
     engine::World::Instance().SendApplicationFocus(true);
     EXPECT_LE(SecondsUntilNextRequest(server, 3), 2);
     const int gap = SecondsUntilNextRequest(server, 63);
@@ -187,23 +191,19 @@ TEST_P(RefusedAnswerTest, LeavesThatServerAloneForADoublingCappedBackOff) {
     EXPECT_LE(gap, 62);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, RefusedAnswerTest,
-                         testing::Values(std::make_pair(
-                                             "kiss of death", +[](FakeNtpServer& s) { s.stratum = 0; }),
-                                         std::make_pair(
-                                             "time before the program was built",
-                                             +[](FakeNtpServer& s) {
-                                                 s.offsetMs = -engine::Clock::Current().NowMs() -
-                                                              2208988800000LL + 1000;
-                                             }),
-                                         std::make_pair(
-                                             "bad stratum", +[](FakeNtpServer& s) { s.stratum = 16; }),
-                                         std::make_pair(
-                                             "not a server reply", +[](FakeNtpServer& s) { s.mode = 3; }),
-                                         std::make_pair(
-                                             "origin time does not match the request",
-                                             +[](FakeNtpServer& s) { s.echoOrigin = false; })),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RefusedAnswerTest,
+    testing::Values(RefusedAnswer{"KissOfDeath", "kiss of death", [](FakeNtpServer& s) { s.stratum = 0; }},
+                    RefusedAnswer{"TimeNear1900", "time before the program was built",
+                                  [](FakeNtpServer& s) {
+                                      s.offsetMs = -engine::Clock::Current().NowMs() - 2208988800000LL + 1000;
+                                  }},
+                    RefusedAnswer{"BadStratum", "bad stratum", [](FakeNtpServer& s) { s.stratum = 16; }},
+                    RefusedAnswer{"ClientModePacket", "not a server reply",
+                                  [](FakeNtpServer& s) { s.mode = 3; }},
+                    RefusedAnswer{"ForeignOrigin", "origin time does not match the request",
+                                  [](FakeNtpServer& s) { s.echoOrigin = false; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Only the server that refused backs off; one that does not answer at all is asked again at each
 // tick after its query failed.
