@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds the release and the sanitizer presets and runs the whole
-# test suite in both. Window tests run under a virtual X server when no display is present.
+# test suite in both, then builds the fuzz programs (clang) and runs each for 60 s from its corpus
+# (a crash fails). Window tests run under a virtual X server when no display is present.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup/deps.sh
@@ -20,3 +21,8 @@ for preset in release asan; do
   echo "==== $preset: tests"
   run_ctest "$preset"
 done
+
+echo "==== fuzz: configure, build and run every fuzz program for 60 s"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
+tools/fuzz/run-fuzzers.sh build/fuzz 60

@@ -65,10 +65,12 @@ nlohmann::json Build(const std::string& root) {
     const Labels labels = ReadMember<Labels>(root, kLabelsFile, "labels");
     nlohmann::json assets = nlohmann::json::array();
     for (const auto& [key, file] : AllKeys(root)) {
+        // Clang before 16 cannot capture a structured binding in a lambda; a named reference it can.
+        const std::string& assetKey = key;
         std::vector<std::string> keyLabels;
         for (const auto& [label, patterns] : labels)
             if (std::any_of(patterns.begin(), patterns.end(),
-                            [&](const std::string& p) { return Matches(key, p); }))
+                            [&](const std::string& p) { return Matches(assetKey, p); }))
                 keyLabels.push_back(label);
         assets.push_back({{"key", key}, {"file", file}, {"labels", keyLabels}});
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -22,6 +23,7 @@ struct WaitSpec {
 
 struct RoutineState {
     bool done = false;
+    std::exception_ptr failure;  // what the routine threw, when that ended it
 };
 
 }  // namespace detail
@@ -29,7 +31,7 @@ struct RoutineState {
 // A stepwise routine: a coroutine owned by a component, resumed by the scheduler frame by frame.
 // Start it with Component::StartRoutine; its first step runs inside that call.
 class Routine {
-public:
+  public:
     struct promise_type {
         std::shared_ptr<detail::RoutineState> state = std::make_shared<detail::RoutineState>();
         detail::WaitSpec wait;
@@ -60,7 +62,7 @@ public:
 
     std::coroutine_handle<promise_type> Release() { return std::exchange(mHandle, {}); }
 
-private:
+  private:
     void Reset() {
         if (mHandle) mHandle.destroy();
         mHandle = {};
@@ -70,17 +72,19 @@ private:
 
 // Weak view of a started routine: tells whether it has ended and can be awaited by another.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<detail::RoutineState> s) : mState(std::move(s)) {}
     bool IsDone() const { return !mState || mState->done; }
+    // What the routine threw, when that ended it (it is logged as well); null otherwise.
+    std::exception_ptr Failure() const { return mState ? mState->failure : nullptr; }
     const std::shared_ptr<detail::RoutineState>& State() const { return mState; }
 
     bool await_ready() const noexcept { return IsDone(); }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::shared_ptr<detail::RoutineState> mState;
 };
 

@@ -67,6 +67,7 @@ void LogTaskException() {
 }  // namespace detail
 
 void Routine::promise_type::unhandled_exception() {
+    state->failure = std::current_exception();
     detail::LogTaskException();
 }
 

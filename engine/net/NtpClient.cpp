@@ -197,7 +197,7 @@ NtpClient::Result NtpClient::Query(const std::string& server, int receiveTimeout
     const auto time = ReadReply(reply, size_t(n), request, &why);
     if (!time) {
         result.error = why + " (" + server + ")";
-        result.kissOfDeath = why == kKissOfDeath;
+        result.refused = true;
         return result;
     }
     result.ok = true;

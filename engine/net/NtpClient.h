@@ -11,7 +11,8 @@ namespace engine {
 // believed: server mode, version 3 or 4, our own request stamp echoed as the origin time, stratum 1
 // to 15, a synchronised leap indicator and a transmit time no earlier than the day before this
 // program was built (a clock cannot be older than the program reading it). A stratum-0 answer with
-// our stamp is a kiss-of-death: the server asks to be left alone.
+// our stamp is a kiss-of-death: the server asks to be left alone. An answer that fails a check is
+// refused, which is not the same as no answer.
 class NtpClient {
   public:
     using Packet = std::array<uint8_t, 48>;
@@ -19,7 +20,7 @@ class NtpClient {
         bool ok = false;
         int64_t unixMs = 0;  // the server's transmit time, ms since 1970-01-01 UTC
         std::string error;
-        bool kissOfDeath = false;  // the server asked not to be asked again for a while
+        bool refused = false;  // an answer came and failed a check (a kiss-of-death among them)
     };
 
     // Blocking: resolves the server ("host", "host:port" or "[v6]:port"; port 123 when not given),

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
+#include "engine/storage/WriteFault.h"
 
 namespace engine {
 
@@ -31,6 +32,10 @@ bool Fail(std::string* error, const std::string& what) {
 }
 
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+    if (const int fault = WriteFault::Current()) {
+        errno = fault;
+        return false;
+    }
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -54,9 +59,9 @@ bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
     const std::string temp = TempPath(path);
     {
         Fd out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (out.fd < 0) return Fail(error, "cannot create " + temp);
+        if (out.fd < 0) return Fail(error, "cannot create a new copy of " + path);
         if (!WriteAll(out.fd, bytes) || ::fsync(out.fd) != 0) {
-            const bool failed = Fail(error, "cannot write " + temp);
+            const bool failed = Fail(error, "cannot write a new copy of " + path);
             ::unlink(temp.c_str());
             return failed;
         }
@@ -82,7 +87,10 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
 FileWriter& FileWriter::Instance() {
     static FileWriter writer;
     static const bool registered = [] {
-        RegisterReset([] { writer.Flush(); });
+        RegisterReset([] {
+            writer.Flush();
+            writer.mFailures.Clear();
+        });
         return true;
     }();
     (void)registered;
@@ -131,7 +139,10 @@ void FileWriter::Run() {
         lock.unlock();
         std::string error;
         const bool ok = WriteFileAtomically(job.path, job.bytes, &error);
-        if (!ok) Log::Error("file write failed: " + error);
+        if (ok)
+            mFailures.Succeeded(job.path);
+        else
+            mFailures.Fail(job.path, "file write failed: " + error);
         job.done.set_value(ok);
         lock.lock();
         mBusy = false;

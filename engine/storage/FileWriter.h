@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/storage/FailureLog.h"
+
 namespace engine {
 
 // Replaces a whole file so that a crash at any moment leaves either the old or the new content:
@@ -22,7 +24,7 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 
 // The one background writer for whole files. Writes run in the order they were queued on one
 // thread, so writes to one file never interleave; each reports through its future whether it
-// reached the disk.
+// reached the disk. A failing file is logged once per kind of failure until it is written again.
 class FileWriter {
   public:
     static FileWriter& Instance();
@@ -50,6 +52,7 @@ class FileWriter {
     bool mBusy = false;
     bool mStopping = false;
     std::thread mThread;
+    FailureLog mFailures;
 };
 
 }  // namespace engine

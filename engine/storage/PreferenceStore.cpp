@@ -2,18 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/WriteFault.h"
 
 namespace engine {
 
 namespace {
 
 enum class StoredType { Text = 0, Int = 1, Float = 2 };
+
+constexpr const char* kSaveSubject = "save";
 
 // One prepared statement, finalised when it goes out of scope.
 class Statement {
@@ -87,7 +91,10 @@ std::optional<T> Typed(const std::map<std::string, PreferenceStore::Value>& valu
 PreferenceStore& PreferenceStore::Instance() {
     static PreferenceStore* store = [] {
         auto* s = new PreferenceStore();
-        RegisterReset([s] { s->Discard(); });
+        RegisterReset([s] {
+            s->Discard();
+            s->mSaveFailures.Clear();
+        });
         return s;
     }();
     store->EnsureOpen();
@@ -245,32 +252,35 @@ void PreferenceStore::DeleteAll() {
 bool PreferenceStore::Save() {
     if (!HasUnsavedChanges()) return true;
     if (!mDb) {
-        Log::Error("preference store is not open; changes are kept in memory only");
+        mSaveFailures.Fail(kSaveSubject, "preference store is not open; changes are kept in memory only");
         return false;
     }
-    if (WritePending()) {
+    const std::string problem = WritePending();
+    if (problem.empty()) {
         mDirty.clear();
         mDeleteAll = false;
+        mSaveFailures.Succeeded(kSaveSubject);
         return true;
     }
-    Log::Error("preference store save failed: " + LastError(mDb));
+    mSaveFailures.Fail(kSaveSubject, "preference store save failed: " + problem);
     Exec(mDb, "ROLLBACK");
     return false;
 }
 
-bool PreferenceStore::WritePending() {
-    if (!Exec(mDb, "BEGIN IMMEDIATE")) return false;
-    if (mDeleteAll && !Exec(mDb, "DELETE FROM prefs")) return false;
+std::string PreferenceStore::WritePending() {
+    if (const int fault = WriteFault::Current()) return std::strerror(fault);
+    if (!Exec(mDb, "BEGIN IMMEDIATE")) return LastError(mDb);
+    if (mDeleteAll && !Exec(mDb, "DELETE FROM prefs")) return LastError(mDb);
     Statement insert(mDb, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, ?, ?)");
     Statement remove(mDb, "DELETE FROM prefs WHERE key = ?");
-    if (!insert.Ok() || !remove.Ok()) return false;
+    if (!insert.Ok() || !remove.Ok()) return LastError(mDb);
     for (const auto& key : mDirty) {
         auto it = mValues.find(key);
         const bool ok = it == mValues.end() ? remove.BindText(1, key) && remove.Run()
                                             : BindValue(insert, key, it->second) && insert.Run();
-        if (!ok) return false;
+        if (!ok) return LastError(mDb);
     }
-    return Exec(mDb, "COMMIT");
+    return Exec(mDb, "COMMIT") ? "" : LastError(mDb);
 }
 
 void PreferenceStore::Close() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/storage/FailureLog.h"
+
 struct sqlite3;
 
 namespace engine {
@@ -45,7 +47,9 @@ class PreferenceStore {
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the pending changes; false (logged, changes kept for the next try) when it fails.
+    // Writes the pending changes; false (changes kept for the next try) when it fails, logged once
+    // per kind of failure until a save succeeds again. A failed save leaves the database as the
+    // last good save wrote it.
     bool Save();
     bool HasUnsavedChanges() const { return mDeleteAll || !mDirty.empty(); }
     // Saves, then closes the database; the next use opens it again from the data folder.
@@ -70,7 +74,8 @@ class PreferenceStore {
     void UseMemoryOnly(const std::string& problem);
     void CloseDatabase();
     void Put(const std::string& key, Value value);
-    bool WritePending();
+    // Why the pending changes could not be written; "" when they were.
+    std::string WritePending();
 
     sqlite3* mDb = nullptr;
     bool mOpened = false;  // an open was tried; in-memory only when it failed
@@ -78,6 +83,7 @@ class PreferenceStore {
     std::set<std::string> mDirty;  // keys set or deleted since the last save
     bool mDeleteAll = false;
     OpenReport mReport;
+    FailureLog mSaveFailures;
 };
 
 }  // namespace engine

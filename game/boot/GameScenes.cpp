@@ -70,7 +70,9 @@ void GameScenes::BuildKeptManagers(engine::Scene& scene) {
     AddKept<LocalNotificationManager>(scene, "LocalNotificationManager");
     AddKept<RunningManager>(scene, "RunningManager");
     AddKept<AudioManager>(scene, "AudioManager");
-    engine::GameObject* ui = engine::Template::Instantiate(kUiRoot, nullptr).root;
+    const engine::Template::Result uiRoot = engine::Template::Instantiate(kUiRoot, nullptr);
+    StartScene::NoteUiErrors(uiRoot.errors);
+    engine::GameObject* ui = uiRoot.root;
     if (ui) engine::World::Instance().DontDestroyOnLoad(ui);
     // Above the dialogs, below the pop-up and the tips.
     GuideComponents::InstantiateRoot(ui, "DialogLayer");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameScenes.h"
 #include "boot/StartChecks.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "framework/GameSettings.h"
 #include "framework/LoadingComponent.h"
 #include "framework/PlayerPrefsEx.h"
+#include "framework/PopComponent.h"
 #include "framework/ReflashDataManager.h"
 #include "framework/ResettableSlot.h"
 #include "framework/ResourceManager.h"
@@ -29,10 +31,19 @@
 #include "services/PlatformHelper.h"
 #include "services/SDKManager.h"
 #include "tables/StaticDataInterface.h"
+#include "tables/TableDataError.h"
 
 namespace {
 
 constexpr float kStepPause = 0.01f;
+constexpr const char* kTablesBroken = "数据表有错误，游戏无法继续：\n";
+const std::string kUiBroken = "界面模板有错误，游戏无法继续：\n";
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
 
 bool IsDemoScene(const std::string& name) {
     return name.find("Demo") != std::string::npos || name.find("demo") != std::string::npos;
@@ -91,6 +102,26 @@ Vorn::Settings::LANGUAGE LanguageOfSystem(const std::string& systemName) {
     return Vorn::Settings::LANGUAGE::CN;
 }
 
+// Ends the awaiting routine with what the awaited one threw, so the start stops on it.
+void PassOnFailure(const engine::RoutineHandle& routine) {
+    if (const std::exception_ptr failure = routine.Failure()) std::rethrow_exception(failure);
+}
+
+// What the player is told when a step of the start threw.
+std::string FailureReason(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SaveDataLoadError& e) {
+        return StartChecks::DamagedStoreNote() + "存档与备份存档都无法读取，游戏无法继续：\n" + e.what();
+    } catch (const TableDataError& e) {
+        return std::string(kTablesBroken) + e.what();
+    } catch (const std::exception& e) {
+        return std::string("启动出错，游戏无法继续：\n") + e.what();
+    } catch (...) {
+        return "启动出错，游戏无法继续。";
+    }
+}
+
 }  // namespace
 
 void StartScene::Initialize() {
@@ -101,8 +132,27 @@ void StartScene::Initialize() {
 
 void StartScene::Start() {
     engine::World::Instance().DontDestroyOnLoad(GetGameObject());
-    LoadingComponent::Instance()->Show(false);
-    StartRoutine(StartInit());
+    LoadingComponent* loading = LoadingComponent::Instance();
+    if (loading) loading->Show(false);
+    std::vector<std::string> problems = UiErrors();
+    if (!loading) problems.push_back(std::string(GameScenes::kUiRoot) + ": no loading screen");
+    if (!problems.empty()) return Stop(kUiBroken + Joined(problems));
+    StartRoutine(RunStart());
+}
+
+void StartScene::NoteUiErrors(std::vector<std::string> errors) {
+    UiErrors() = std::move(errors);
+}
+
+std::vector<std::string>& StartScene::UiErrors() {
+    return ResettableSlot<StartScene, std::vector<std::string>>::Get();
+}
+
+// Whatever a step throws stops the start with its reason on screen.
+engine::Routine StartScene::RunStart() {
+    const engine::RoutineHandle sequence = StartRoutine(StartInit());
+    co_await Finished(sequence);
+    if (const std::exception_ptr failure = sequence.Failure()) Stop(FailureReason(failure));
 }
 
 // The design tables are text assets of the resources folder, in the player's A/B group folder.
@@ -114,17 +164,7 @@ std::optional<std::string> StartScene::LoadStaticData() {
     try {
         StaticDataInterface::Init();
     } catch (const std::exception& e) {
-        return std::string("数据表有错误，游戏无法继续：\n") + e.what();
-    }
-    return std::nullopt;
-}
-
-// Loads or builds the player model; returns why it cannot be (no copy of the save can be read).
-static std::optional<std::string> LoadPlayerModel() {
-    try {
-        UserModel::Instance().Init();
-    } catch (const SaveDataLoadError& e) {
-        return StartChecks::DamagedStoreNote() + "存档与备份存档都无法读取，游戏无法继续：\n" + e.what();
+        return std::string(kTablesBroken) + e.what();
     }
     return std::nullopt;
 }
@@ -137,6 +177,7 @@ engine::Routine StartScene::StartInit() {
     SDKManager* sdk = SDKManager::Instance();
     const engine::RoutineHandle sdkStart = sdk->Init();
     co_await Finished(sdkStart);
+    PassOnFailure(sdkStart);
 
     Report(DataGameInitSetp::Open);
     LoadingComponent::Instance()->Init();
@@ -149,6 +190,7 @@ engine::Routine StartScene::StartInit() {
     Report(DataGameInitSetp::LoadRes);
     const engine::RoutineHandle preload = StartRoutine(PreloadRes());
     co_await Finished(preload);
+    PassOnFailure(preload);
 
     const std::optional<std::string> tablesError = LoadStaticData();
     if (tablesError) {
@@ -167,11 +209,7 @@ engine::Routine StartScene::StartInit() {
     }
     ReflashDataManager::Instance()->Init();
     RunningManager::Instance()->InitStaticData();
-    const std::optional<std::string> modelError = LoadPlayerModel();
-    if (modelError) {
-        Stop(*modelError);
-        co_return;
-    }
+    UserModel::Instance().Init();
     RunningManager::Instance()->Init();
     LoadingComponent::Instance()->LoadFinish([self = engine::Handle<StartScene>(this)] {
         if (self) self->EntryGame();
@@ -186,12 +224,16 @@ bool& StartScene::Failed() {
 }
 
 // The start cannot go on: the reason on screen with one button that quits, no enter button, and
-// neither copy of the save is written again in this run.
+// neither copy of the save is written again in this run. Without a pop-up to show it on, the reason
+// is only logged and the program quits at once.
 void StartScene::Stop(const std::string& reason) {
     Failed() = true;
     PlayerPrefsEx::ProtectSaves();
     engine::Log::Error("启动失败：" + reason);
-    DialogManager::Instance()->AddPopDialog(reason, [] { engine::Platform::Current().RequestQuit(); });
+    PopComponent* pop = PopComponent::GetInstance();
+    if (!pop) return engine::Platform::Current().RequestQuit();
+    pop->AddPopDialog(
+        reason, [] { engine::Platform::Current().RequestQuit(); }, nullptr);
 }
 
 engine::Routine StartScene::PreloadRes() {
@@ -200,6 +242,7 @@ engine::Routine StartScene::PreloadRes() {
     const engine::RoutineHandle load = resources->StartRoutine(resources->LoadResourcesByLabels(
         std::move(labels), [](float p) { SetBar(0.1f + 0.9f * p); }, nullptr));
     co_await Finished(load);
+    PassOnFailure(load);
     engine::Log::Info("资源加载完成");
 }
 

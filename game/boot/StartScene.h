@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Routine.h"
 #include "framework/CustomBehaviour.h"
@@ -17,10 +18,14 @@ class StartScene : public CustomBehaviour {
     // The start stopped with its reason on screen (a broken table, no readable save, a data folder
     // that cannot be written); the program then ends with a failure status.
     static bool HasFailed() { return Failed(); }
+    // What went wrong building the interface root (the loading screen, the pop-up, the overlays): a
+    // shipped template that does not bind stops the start like a broken table.
+    static void NoteUiErrors(std::vector<std::string> errors);
 
     void Start() override;
 
-    // The start sequence; each step runs in a later frame than the one before.
+    // The start sequence; each step runs in a later frame than the one before. A step that throws
+    // ends it, and the start stops with the reason.
     engine::Routine StartInit();
     // Preloads every asset labelled "preload", moving the bar from 0.1 to 1.
     engine::Routine PreloadRes();
@@ -30,7 +35,9 @@ class StartScene : public CustomBehaviour {
     void CheckLanguage();
 
   private:
+    engine::Routine RunStart();
     static bool& Failed();
+    static std::vector<std::string>& UiErrors();
     void Stop(const std::string& reason);
     static std::string LoadStoredLanguage();
     static void StoreLanguage(const std::string& name);

@@ -85,12 +85,12 @@ std::vector<std::string> WorldTimeManager::ServersToAsk() {
     return servers;
 }
 
-void WorldTimeManager::NoteKissOfDeath(Shared& shared, const std::string& server) {
+void WorldTimeManager::NoteRefused(Shared& shared, const std::string& server, const std::string& why) {
     BackOff& backOff = shared.backOff[server];
     backOff.seconds =
-        backOff.seconds == 0 ? kKissOfDeathBackOffSeconds : std::min(backOff.seconds * 2, kMaxBackOffSeconds);
+        backOff.seconds == 0 ? kRefusedBackOffSeconds : std::min(backOff.seconds * 2, kMaxBackOffSeconds);
     backOff.until = MonotonicNow() + backOff.seconds;
-    engine::Log::Warning("NTP " + server + " asked to be left alone for " +
+    engine::Log::Warning("NTP answer refused, " + why + "; not asked again for " +
                          std::to_string(int(backOff.seconds)) + " s");
 }
 
@@ -216,9 +216,9 @@ void WorldTimeManager::GetRemoteTime(std::shared_ptr<Shared> shared, uint64_t qu
     }
     const engine::NtpClient::Result answer =
         engine::NtpClient::Query(server, receiveTimeoutMs, &engine::WorkerGroup::Shared().StopFlag());
-    if (!answer.ok) engine::Log::Warning("NTP " + answer.error);
+    if (!answer.ok && !answer.refused) engine::Log::Warning("NTP " + answer.error);
     std::lock_guard lock(shared->mutex);
-    if (answer.kissOfDeath) NoteKissOfDeath(*shared, server);
+    if (answer.refused) NoteRefused(*shared, server, answer.error);
     if (answer.ok) shared->backOff.erase(server);
     if (shared->query != query) return;
     if (!answer.ok) {

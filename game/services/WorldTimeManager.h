@@ -22,9 +22,10 @@ class WorldTimeManager final : public SceneSingleton<WorldTimeManager>,
     static constexpr float kQueryTimeoutSeconds = 10.0f;
     // An answer replaces the offset only when it moves it by at least this much.
     static constexpr int64_t kOffsetChangeMs = 30001;
-    // A server that answers with a kiss-of-death is not asked for this long, doubling with each
-    // further one up to the ceiling, until it answers properly again.
-    static constexpr double kKissOfDeathBackOffSeconds = 60.0;
+    // A server whose answer is refused (a kiss-of-death, a time before the build, a bad stratum...) is
+    // not asked for this long, doubling with each further refusal up to the ceiling, until it answers
+    // properly again. Servers that do not answer at all are asked again at the next tick.
+    static constexpr double kRefusedBackOffSeconds = 60.0;
     static constexpr double kMaxBackOffSeconds = 1800.0;
 
     static std::vector<std::string> NTP_SERVER_URL_LIST();
@@ -61,13 +62,14 @@ class WorldTimeManager final : public SceneSingleton<WorldTimeManager>,
         bool isGetNetworkSuccess = false;
         int getingNetTimeCount = 0;
         uint64_t query = 0;  // serial of the running query; workers of another change nothing
-        std::map<std::string, BackOff> backOff;  // servers that sent a kiss-of-death
+        std::map<std::string, BackOff> backOff;  // servers whose last answer was refused
     };
 
     engine::Routine Tick();
     // The configured servers that are not backing off.
     std::vector<std::string> ServersToAsk();
-    static void NoteKissOfDeath(Shared& shared, const std::string& server);
+    // Starts or lengthens the server's back-off, with one log line for it.
+    static void NoteRefused(Shared& shared, const std::string& server, const std::string& why);
     engine::Routine QueryRoutine(std::function<void(int64_t)> callback);
     engine::Routine QueryTimeout(uint64_t query);
     void StartWorkers(uint64_t query, const std::vector<std::string>& servers);

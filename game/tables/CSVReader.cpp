@@ -2,7 +2,6 @@
 
 #include <unordered_set>
 
-#include "engine/core/Log.h"
 #include "tables/TableDataError.h"
 
 namespace {
@@ -47,6 +46,10 @@ std::vector<std::string> SplitCells(const std::string& line) {
         if (comma == std::string::npos) return cells;
         start = comma + 1;
     }
+}
+
+std::string Counted(size_t count, const std::string& what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
@@ -97,7 +100,6 @@ bool CSVReader::LoadCSVFile(const std::string& text) {
     mNameStr.clear();
     mCloumn = 0;
     mHeaderLine = 0;
-    mSkippedRows = 0;
     mHadText = !text.empty();
     if (text.empty()) return false;
     const bool hasBom = text.compare(0, 3, kByteOrderMark) == 0;
@@ -106,17 +108,12 @@ bool CSVReader::LoadCSVFile(const std::string& text) {
     mHeaderLine = lines[1].number;
     ParseColumnName(lines[1].text);
     for (size_t i = 3; i < lines.size(); ++i) ParseRowData(lines[i].text, lines[i].number);
-    if (mSkippedRows > kMaxSkipLines)
-        engine::Log::Error("load csv file error: " + mFileName + ": " + std::to_string(mSkippedRows) +
-                           " rows skipped in all, the first " + std::to_string(kMaxSkipLines) + " shown");
     return true;
 }
 
 std::string CSVReader::WhyNoRows() const {
     if (!mHadText) return "the file is missing or empty";
     if (mHeaderLine == 0) return "the file has no header line";
-    if (mSkippedRows > 0)
-        return "every data row was skipped (" + std::to_string(mSkippedRows) + " of the wrong cell count)";
     return "the file has no data rows";
 }
 
@@ -132,11 +129,13 @@ void CSVReader::ParseColumnName(const std::string& line) {
 }
 
 void CSVReader::ParseRowData(const std::string& line, int lineNumber) {
+    if (line.find_first_not_of(" \t\f\v") == std::string::npos)
+        throw TableDataError(mFileName, lineNumber, "a data line of only white space");
     std::vector<std::string> cells = SplitCells(line);
-    if (static_cast<int>(cells.size()) != mCloumn) {
-        SkipRow(cells.size(), lineNumber);
-        return;
-    }
+    if (static_cast<int>(cells.size()) != mCloumn)
+        throw TableDataError(
+            mFileName, lineNumber,
+            Counted(cells.size(), "cell") + " where the header names " + Counted(mCloumn, "column"));
     Row row;
     for (int i = 0; i < mCloumn; ++i) {
         if (mNameStr[i].empty()) continue;
@@ -146,10 +145,4 @@ void CSVReader::ParseRowData(const std::string& line, int lineNumber) {
     }
     mDataArr.push_back(std::move(row));
     mRowLines.push_back(lineNumber);
-}
-
-void CSVReader::SkipRow(size_t cellCount, int lineNumber) {
-    if (++mSkippedRows > kMaxSkipLines) return;
-    engine::Log::Error("load csv file error: " + mFileName + " line " + std::to_string(lineNumber) + " has " +
-                       std::to_string(cellCount) + " cells, the header names " + std::to_string(mCloumn));
 }

@@ -12,6 +12,11 @@ class TableDataError : public std::runtime_error {
           mFile(file),
           mLine(line),
           mColumn(column) {}
+    // A problem of a whole line (no column).
+    TableDataError(const std::string& file, int line, const std::string& problem)
+        : std::runtime_error(file + " line " + std::to_string(line) + ": " + problem),
+          mFile(file),
+          mLine(line) {}
     // A problem of the whole file (line 0, no column).
     TableDataError(const std::string& file, const std::string& problem)
         : std::runtime_error(file + ": " + problem), mFile(file), mLine(0) {}

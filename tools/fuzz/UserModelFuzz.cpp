@@ -3,30 +3,18 @@
 // as the start does with a loaded save (on the shipped tables). Nothing may crash.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "ShippedTableText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SaveEnvelope.h"
 #include "framework/SerializeHelper.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
 
-namespace {
-
-std::string ReadTable(const std::string& path) {
-    std::ifstream file(std::string(MANTIS_ASSET_DIR) + "/Resources/" + path + ".csv", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-    StaticDataInterface::SetTextSource(ReadTable);
+    StaticDataInterface::SetTextSource(ShippedTableText);
     StaticDataInterface::Init();
     return 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, when some are missing.
+# Installs the Debian packages the game and its tests need, when some are missing (clang with
+# libFuzzer and the sanitizer runtimes, and llvm's symbolizer for their reports, build the fuzzers).
 # As root it runs apt-get itself; otherwise it prints the one line to run and stops.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ PACKAGES=(
   zlib1g-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libmuparser-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-wqy-microhei
   xvfb xauth
+  clang libclang-rt-dev llvm
 )
 
 missing=()

@@ -118,9 +118,10 @@ std::string Validate(GuideItem& item) {
 std::string ReadItem(GuideItem& item, const Json& v, const BindContext& ctx) {
     if (!v.is_object()) return "expects a step object";
     for (const auto& [key, value] : v.items()) {
+        const std::string& member = key;  // clang before 16 cannot capture a structured binding
         const auto& readers = Readers();
         const auto reader = std::find_if(readers.begin(), readers.end(),
-                                         [&](const MemberReader& r) { return key == r.name; });
+                                         [&](const MemberReader& r) { return member == r.name; });
         if (reader == readers.end()) return "has no member " + key;
         if (std::string error = reader->read(item, value, ctx); !error.empty()) return key + " " + error;
     }

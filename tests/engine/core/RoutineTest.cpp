@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
@@ -132,6 +134,38 @@ TEST_F(RoutineTest, RoutineAwaitsAnotherRoutine) {
     EXPECT_EQ(counter, 1);
     Step(1);
     EXPECT_TRUE(after);
+}
+
+Routine ThrowsAfterAFrame(bool* thrown) {
+    co_await NextFrame();
+    *thrown = true;
+    throw std::runtime_error("the step failed");
+}
+
+Routine EndsAfterAFrame() {
+    co_await NextFrame();
+}
+
+// A routine that throws ends there: its handle is done and holds what it threw, which is also logged;
+// one that ends normally holds nothing.
+TEST_F(RoutineTest, AThrowingRoutineEndsAndItsHandleHoldsTheFailure) {
+    bool thrown = false;
+    Host* h = MakeHost();
+    const RoutineHandle failing = h->StartRoutine(ThrowsAfterAFrame(&thrown));
+    const RoutineHandle fine = h->StartRoutine(EndsAfterAFrame());
+    EXPECT_FALSE(failing.Failure());
+    Step();
+    ASSERT_TRUE(thrown);
+    EXPECT_TRUE(failing.IsDone());
+    EXPECT_TRUE(fine.IsDone());
+    EXPECT_FALSE(fine.Failure());
+    ASSERT_TRUE(failing.Failure());
+    try {
+        std::rethrow_exception(failing.Failure());
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "the step failed");
+    }
+    EXPECT_TRUE(LogContains("the step failed"));
 }
 
 Task<void> DelayedTask(bool* done) {

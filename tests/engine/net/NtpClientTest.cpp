@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 
 #include "support/EngineTest.h"
 #include "support/FakeNtpServer.h"
@@ -102,14 +103,32 @@ TEST_F(NtpClientTest, ASpoofedOrSilentServerFails) {
     EXPECT_NE(result.error.find("no reply"), std::string::npos);
 }
 
-TEST_F(NtpClientTest, AKissOfDeathIsReportedAsSuch) {
-    FakeNtpServer server;
-    server.stratum = 0;
-    const NtpClient::Result result = NtpClient::Query(server.Address(), 2000);
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.kissOfDeath);
-    server.stratum = 16;
-    EXPECT_FALSE(NtpClient::Query(server.Address(), 2000).kissOfDeath);
+// An answer that fails a check is refused, a kiss-of-death as much as a 1900-era time; a server that
+// does not answer has refused nothing.
+TEST_F(NtpClientTest, AnAnswerThatFailsACheckIsRefusedButNoAnswerIsNot) {
+    struct Case {
+        const char* what;
+        std::function<void(FakeNtpServer&)> answer;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"kiss of death", [](FakeNtpServer& s) { s.stratum = 0; }, true},
+        {"bad stratum", [](FakeNtpServer& s) { s.stratum = 16; }, true},
+        {"time before the program was built", [&](FakeNtpServer& s) { s.offsetMs = -mClock->NowMs(); }, true},
+        {"not a server reply", [](FakeNtpServer& s) { s.mode = 3; }, true},
+        {"origin time does not match the request", [](FakeNtpServer& s) { s.echoOrigin = false; }, true},
+        {"no reply", [](FakeNtpServer& s) { s.silent = true; }, false},
+        {"a proper answer", [](FakeNtpServer&) {}, false},
+    };
+    for (const Case& c : cases) {
+        FakeNtpServer server;
+        c.answer(server);
+        const NtpClient::Result result = NtpClient::Query(server.Address(), 300);
+        EXPECT_EQ(result.refused, c.refused) << c.what;
+        if (!result.ok) {
+            EXPECT_EQ(result.error.rfind(c.what, 0), 0u) << result.error;
+        }
+    }
 }
 
 TEST_F(NtpClientTest, TheBuildDayLiesInThePastAndAfterTheCompilerWasWritten) {

@@ -10,9 +10,12 @@
 #include "tables/StaticDataInterface.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/WriteFault.h"
 #include "framework/Constant.h"
 #include "framework/GameSettings.h"
 #include "framework/LoadingComponent.h"
@@ -62,6 +66,12 @@ class StartSceneTest : public testing_support::EngineTest {
         for (const char* key : {"Sprite/a.png", "Sprite/b.png", "Sound/c.wav"})
             engine::AssetCatalogue::Instance().Add({key, key, {"preload"}});
         engine::AssetCatalogue::Instance().Add({"Sound/late.wav", "Sound/late.wav", {}});
+        // The shipped interface templates, which the start scene needs, without their preload label.
+        engine::AssetCatalogue shipped;
+        ASSERT_TRUE(shipped.Open(MANTIS_ASSET_DIR));
+        for (const auto& [key, entry] : shipped.Entries())
+            if (key.rfind("UI/", 0) == 0)
+                engine::AssetCatalogue::Instance().Add({key, *shipped.PathOf(key), {}});
         // The shipped tables, since a table without rows stops the start (this catalogue's root is
         // empty, so an entry's file is its absolute path).
         for (const auto& table : std::filesystem::directory_iterator(MANTIS_ASSET_DIR "/Resources/CSV")) {
@@ -306,23 +316,40 @@ class StartRobustnessTest : public StartSceneTest {
         engine::PreferenceStore::Instance().Discard();
         WriteFile(engine::PreferenceStore::DatabasePath(), std::string(8192, '\x5A'));
     }
-    // The shipped assets with Prop.csv's first row given twice, in a folder of links.
-    void UseBrokenTableCopy() {
+    // The shipped assets, in a folder of links, with one file's text edited (a path below the asset
+    // root: the folders along it are made, everything beside them linked).
+    void UseAssetCopy(const std::string& file, const std::function<std::string(const std::string&)>& edit) {
         namespace fs = std::filesystem;
-        const fs::path shipped = MANTIS_ASSET_DIR, copy = mDataDir + "/assets";
-        for (const fs::path& folder : {fs::path(), fs::path("Resources"), fs::path("Resources/CSV")}) {
+        const fs::path shipped = MANTIS_ASSET_DIR, copy = mDataDir + "/assets", edited = file;
+        std::vector<fs::path> folders{fs::path()};
+        for (fs::path folder = edited.parent_path(); !folder.empty(); folder = folder.parent_path())
+            folders.insert(folders.begin() + 1, folder);
+        for (const fs::path& folder : folders) {
             fs::create_directories(copy / folder);
             for (const auto& entry : fs::directory_iterator(shipped / folder)) {
                 const fs::path name = folder / entry.path().filename();
-                if (name != "Resources" && name != "Resources/CSV" && name != "Resources/CSV/Prop.csv")
+                if (name != edited && std::find(folders.begin(), folders.end(), name) == folders.end())
                     fs::create_symlink(entry.path(), copy / name);
             }
         }
-        std::ifstream in(shipped / "Resources/CSV/Prop.csv");
-        std::string text, line;
-        for (int i = 0; std::getline(in, line); ++i) text += line + "\n" + (i == 3 ? line + "\n" : "");
-        WriteFile(copy / "Resources/CSV/Prop.csv", text);
+        WriteFile(copy / edited, edit(ReadFile(shipped / edited)));
         ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(copy.string()));
+    }
+    void UseTableCopy(const std::string& table, const std::function<std::string(const std::string&)>& edit) {
+        UseAssetCopy("Resources/CSV/" + table, edit);
+    }
+    static std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    }
+    // The text with its line (0-based) changed by the edit.
+    static std::string EditLine(const std::string& text, int index,
+                                const std::function<std::string(const std::string&)>& edit) {
+        std::istringstream in(text);
+        std::string out, line;
+        for (int i = 0; std::getline(in, line); ++i) out += (i == index ? edit(line) : line) + "\n";
+        return out;
     }
     PopComponent& Pop() { return *PopComponent::GetInstance(); }
     std::string Copies() {
@@ -364,43 +391,85 @@ TEST_P(StartStopTest, TheReasonShowsWithOneButtonThatQuitsAndNoCopyIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damaged, StartStopTest,
-    testing::Values(StopCase{"BothCopiesDamaged",
-                             [](StartRobustnessTest&) {
-                                 StartRobustnessTest::StoreMainValue("garbage!");
-                                 StartRobustnessTest::WriteFile(
-                                     PlayerPrefsEx::FilePathOf(Constant::KEY_USER_SAVE_DATA_BACKUP),
-                                     "MFSV broken");
-                             },
-                             {"存档反序列化失败"}},
-                    StopCase{"DamagedStoreAndDamagedBackup",
-                             [](StartRobustnessTest&) {
-                                 StartRobustnessTest::DamagePreferenceStore();
-                                 StartRobustnessTest::WriteFile(
-                                     PlayerPrefsEx::FilePathOf(Constant::KEY_USER_SAVE_DATA_BACKUP),
-                                     "MFSV broken");
-                             },
-                             {"设置存储已损坏，已另存为", "存档反序列化失败"}},
-                    StopCase{"TableWithAKeyUsedTwice",
-                             [](StartRobustnessTest& t) { t.UseBrokenTableCopy(); },
-                             {"数据表有错误", "Prop", "line 5", "key used twice"}},
-                    StopCase{"PreferenceDatabaseCannotBeOpened",
-                             [](StartRobustnessTest&) {
-                                 engine::PreferenceStore::Instance().Discard();
-                                 const std::string database = engine::PreferenceStore::DatabasePath();
-                                 for (const char* suffix : {"", "-wal", "-shm"})
-                                     std::filesystem::remove(database + suffix);
-                                 std::filesystem::create_directories(database + "/inside");
-                             },
-                             {"设置存储无法写入", "prefs.db"}},
-                    StopCase{"DataFolderIsNotAFolder",
-                             [](StartRobustnessTest& t) {
-                                 const std::string file = t.DataDir() + "/file";
-                                 StartRobustnessTest::WriteFile(file, "x");
-                                 engine::PreferenceStore::Instance().Discard();
-                                 engine::DataFolder::SetOverride(file + "/below");
-                             },
-                             {"数据文件夹无法写入", "/file/below"}}),
+    testing::Values(
+        StopCase{"BothCopiesDamaged",
+                 [](StartRobustnessTest&) {
+                     StartRobustnessTest::StoreMainValue("garbage!");
+                     StartRobustnessTest::WriteFile(
+                         PlayerPrefsEx::FilePathOf(Constant::KEY_USER_SAVE_DATA_BACKUP), "MFSV broken");
+                 },
+                 {"存档反序列化失败"}},
+        StopCase{"DamagedStoreAndDamagedBackup",
+                 [](StartRobustnessTest&) {
+                     StartRobustnessTest::DamagePreferenceStore();
+                     StartRobustnessTest::WriteFile(
+                         PlayerPrefsEx::FilePathOf(Constant::KEY_USER_SAVE_DATA_BACKUP), "MFSV broken");
+                 },
+                 {"设置存储已损坏，已另存为", "存档反序列化失败"}},
+        StopCase{"TableWithAKeyUsedTwice",
+                 [](StartRobustnessTest& t) {
+                     t.UseTableCopy("Prop.csv", [](const std::string& text) {
+                         return StartRobustnessTest::EditLine(
+                             text, 3, [](const std::string& row) { return row + "\n" + row; });
+                     });
+                 },
+                 {"数据表有错误", "Prop", "line 5", "key used twice"}},
+        StopCase{"TableRowWithACellTooFew",
+                 [](StartRobustnessTest& t) {
+                     t.UseTableCopy("Prop.csv", [](const std::string& text) {
+                         return StartRobustnessTest::EditLine(
+                             text, 3, [](const std::string& row) { return row.substr(0, row.rfind(',')); });
+                     });
+                 },
+                 {"数据表有错误", "CSV/Prop line 4: 11 cells where the header names 12 columns"}},
+        StopCase{"SettingOfTheWrongForm",
+                 [](StartRobustnessTest& t) {
+                     t.UseTableCopy("Config.csv", [](const std::string& text) {
+                         return StartRobustnessTest::EditLine(
+                             text, 3, [](const std::string&) { return "StartGold,3.99,开局金币"; });
+                     });
+                 },
+                 {"游戏无法继续", "Config \"StartGold\": \"3.99\" is not a 64-bit integer"}},
+        StopCase{"InterfaceTemplateThatDoesNotBind",
+                 [](StartRobustnessTest& t) {
+                     t.UseAssetCopy("UI/Loading/LoadingScreen.prefab", [](const std::string& text) {
+                         return StartRobustnessTest::Replaced(text, "\"Root/Tip\"", "\"Root/NoSuchTip\"");
+                     });
+                 },
+                 {"界面模板有错误", "UI/Loading/LoadingScreen.prefab", "mTipText"}},
+        StopCase{"FullDisk",
+                 [](StartRobustnessTest&) { engine::WriteFault::Set(ENOSPC); },
+                 {"数据文件夹无法写入", "No space left on device"}},
+        StopCase{"PreferenceDatabaseCannotBeOpened",
+                 [](StartRobustnessTest&) {
+                     engine::PreferenceStore::Instance().Discard();
+                     const std::string database = engine::PreferenceStore::DatabasePath();
+                     for (const char* suffix : {"", "-wal", "-shm"})
+                         std::filesystem::remove(database + suffix);
+                     std::filesystem::create_directories(database + "/inside");
+                 },
+                 {"设置存储无法写入", "prefs.db"}},
+        StopCase{"DataFolderIsNotAFolder",
+                 [](StartRobustnessTest& t) {
+                     const std::string file = t.DataDir() + "/file";
+                     StartRobustnessTest::WriteFile(file, "x");
+                     engine::PreferenceStore::Instance().Discard();
+                     engine::DataFolder::SetOverride(file + "/below");
+                 },
+                 {"数据文件夹无法写入", "/file/below"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Without a pop-up to show the reason on, the start logs it and quits at once.
+TEST_F(StartRobustnessTest, WithoutAPopUpTheReasonIsLoggedAndTheGameQuits) {
+    UseAssetCopy("UI/Pop/PopDialog.prefab", [](const std::string&) { return std::string("not a template"); });
+    Boot();
+    Step(5);
+    EXPECT_TRUE(StartScene::HasFailed());
+    EXPECT_FALSE(LoadingComponent::Instance()->IsEnterButtonShown());
+    EXPECT_TRUE(LogContains("启动失败：界面模板有错误，游戏无法继续：\nUI/UIRoot.prefab: "));
+    EXPECT_TRUE(LogContains("UI/Pop/PopDialog.prefab is not a readable JSON object"));
+    EXPECT_TRUE(LogContains("quit requested"));
+}
 
 // A damaged store is told on screen beside the enter button, with what became of the save: restored
 // from the backup file when there is one (the parameter), else a new game.

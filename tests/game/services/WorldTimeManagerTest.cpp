@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 
+#include "engine/core/Clock.h"
 #include "engine/net/NtpClient.h"
 #include "engine/net/WorkerGroup.h"
 #include "framework/CommonEvent.h"
@@ -108,7 +110,9 @@ TEST_F(WorldTimeManagerTest, OnlyTheFirstAnswerOfAQueryCounts) {
     EXPECT_TRUE(std::abs(offset - 60000) <= 1 || std::abs(offset - 120000) <= 1) << offset;
 }
 
-TEST_F(WorldTimeManagerTest, InvalidAnswersFailTheQueryAndANewOneFollows) {
+// A refused answer fails the query and leaves the offset alone; the server is asked again only after
+// its back-off, and then a proper answer is taken.
+TEST_F(WorldTimeManagerTest, ARefusedAnswerFailsTheQueryAndTheServerIsAskedAgainAfterItsBackOff) {
     const int64_t buildDayFromClock = engine::NtpClient::EarliestTrustedUnixMs() - mClock->NowMs();
     struct Case {
         const char* what;
@@ -116,7 +120,7 @@ TEST_F(WorldTimeManagerTest, InvalidAnswersFailTheQueryAndANewOneFollows) {
         int64_t offsetMs;
     };
     for (const Case& c :
-         {Case{"bad stratum", 16, 0}, Case{"a time before the build", 2, buildDayFromClock - 60000},
+         {Case{"bad stratum", 16, 0}, Case{"a time before the build", 2, buildDayFromClock - 3600000},
           Case{"a time near 1900", 2, -mClock->NowMs() - 2208988800000LL + 1000}}) {
         mLog.clear();
         FakeNtpServer server;
@@ -131,30 +135,55 @@ TEST_F(WorldTimeManagerTest, InvalidAnswersFailTheQueryAndANewOneFollows) {
         EXPECT_EQ(m->OffsetTime(), 0) << c.what;
         server.stratum = 2;
         server.offsetMs = 0;
-        AdvanceSettled(1);  // the one-second tick starts the next query
+        const int gap = SecondsUntilNextRequest(server, 63);
+        EXPECT_GE(gap, 59) << c.what;
+        EXPECT_LE(gap, 62) << c.what;
+        Settle();
         EXPECT_TRUE(m->IsWorldTimeSafe()) << c.what;
         EXPECT_EQ(server.Requests(), 2) << c.what;
     }
 }
 
-TEST_F(WorldTimeManagerTest, AKissOfDeathLeavesThatServerAloneForADoublingBackOff) {
+// Every kind of refused answer backs off the same way: doubling from 60 s up to 30 minutes, one log
+// line per back-off (not one per answer or per second); a proper answer ends it.
+struct RefusedAnswer {
+    const char* name;
+    const char* why;  // as the log line gives it
+    void (*answer)(FakeNtpServer&);
+};
+
+class RefusedAnswerTest : public WorldTimeManagerTest, public testing::WithParamInterface<RefusedAnswer> {};
+
+TEST_P(RefusedAnswerTest, LeavesThatServerAloneForADoublingCappedBackOff) {
     FakeNtpServer server;
-    server.stratum = 0;
+    GetParam().answer(server);
     UseServers({&server});
     WorldTimeManager* m = StartManager();
     Settle();
-    // Each back-off, in seconds: doubling from 60 up to 30 minutes (the tick adds up to a second).
-    for (int backOff : {60, 120, 240, 480, 960, 1800, 1800}) {
+    EXPECT_EQ(LogCount("NTP answer refused, " + std::string(GetParam().why)), 1);
+    // Each back-off, in seconds (the tick adds up to a second).
+    const std::vector<int> backOffs = {60, 120, 240, 480, 960, 1800, 1800};
+    for (int backOff : backOffs) {
         const int gap = SecondsUntilNextRequest(server, backOff + 3);
         EXPECT_GE(gap, backOff - 1) << "asked again within a back-off of " << backOff << " s";
         EXPECT_LE(gap, backOff + 2) << "not asked again after a back-off of " << backOff << " s";
+        Settle();
+        EXPECT_TRUE(LogContains("not asked again for " + std::to_string(std::min(backOff * 2, 1800)) + " s"))
+            << backOff;
     }
+    EXPECT_EQ(server.Requests(), int(backOffs.size()) + 1);
+    EXPECT_EQ(LogCount("NTP answer refused, "), server.Requests());
+    EXPECT_EQ(LogCount("获取时间失败"), server.Requests());
     EXPECT_FALSE(m->IsWorldTimeSafe());
-    // A proper answer ends the back-off: the next kiss-of-death starts again at 60 s.
+    // A proper answer ends the back-off: the next refusal starts again at 60 s.
     server.stratum = 2;
+    server.mode = 4;
+    server.echoOrigin = true;
+    server.offsetMs = 0;
     SecondsUntilNextRequest(server, 1803);
+    Settle();
     ASSERT_TRUE(m->IsWorldTimeSafe());
-    server.stratum = 0;
+    GetParam().answer(server);
     engine::World::Instance().SendApplicationFocus(true);
     EXPECT_LE(SecondsUntilNextRequest(server, 3), 2);
     const int gap = SecondsUntilNextRequest(server, 63);
@@ -162,21 +191,38 @@ TEST_F(WorldTimeManagerTest, AKissOfDeathLeavesThatServerAloneForADoublingBackOf
     EXPECT_LE(gap, 62);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RefusedAnswerTest,
+    testing::Values(RefusedAnswer{"KissOfDeath", "kiss of death", [](FakeNtpServer& s) { s.stratum = 0; }},
+                    RefusedAnswer{"TimeNear1900", "time before the program was built",
+                                  [](FakeNtpServer& s) {
+                                      s.offsetMs = -engine::Clock::Current().NowMs() - 2208988800000LL + 1000;
+                                  }},
+                    RefusedAnswer{"BadStratum", "bad stratum", [](FakeNtpServer& s) { s.stratum = 16; }},
+                    RefusedAnswer{"ClientModePacket", "not a server reply",
+                                  [](FakeNtpServer& s) { s.mode = 3; }},
+                    RefusedAnswer{"ForeignOrigin", "origin time does not match the request",
+                                  [](FakeNtpServer& s) { s.echoOrigin = false; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only the server that refused backs off; one that does not answer at all is asked again at each
+// tick after its query failed.
 TEST_F(WorldTimeManagerTest, TheBackOffIsPerServer) {
-    FakeNtpServer kissing;
-    FakeNtpServer failing;
-    kissing.stratum = 0;
-    failing.stratum = 16;
-    UseServers({&kissing, &failing});
+    Settings().NtpReceiveTimeoutMs = 50;
+    FakeNtpServer refusing;
+    FakeNtpServer silent;
+    refusing.stratum = 0;
+    silent.silent = true;
+    UseServers({&refusing, &silent});
     WorldTimeManager* m = StartManager();
     Settle();
     AdvanceSettled(30);
-    EXPECT_EQ(kissing.Requests(), 1);
-    EXPECT_GE(failing.Requests(), 10);
-    failing.stratum = 2;
-    AdvanceSettled(2);
+    EXPECT_EQ(refusing.Requests(), 1);
+    EXPECT_GE(silent.Requests(), 10);
+    silent.silent = false;
+    AdvanceSettled(3);
     EXPECT_TRUE(m->IsWorldTimeSafe());
-    EXPECT_EQ(kissing.Requests(), 1);
+    EXPECT_EQ(refusing.Requests(), 1);
 }
 
 // Quitting stops the workers: one waiting for a server that never answers gives up within a

@@ -53,19 +53,43 @@ TEST_F(CSVReaderTest, FilesWithoutDataGiveNoRows) {
     }
 }
 
-TEST_F(CSVReaderTest, RowWithWrongCellCountIsSkippedAndLogged) {
-    CSVReader reader("CSV/Prop");
-    reader.LoadCSVFile("n\nA,B\nt\n1,x\n2,y,extra\n3\n4,z\n");
-    ASSERT_EQ(reader.GetRowCount(), 2);
-    EXPECT_EQ(reader.GetRow(0).at("A"), "1");
-    EXPECT_EQ(reader.GetRow(1).at("A"), "4");
-    EXPECT_EQ(LogCount("load csv file error"), 2);
-    EXPECT_TRUE(LogContains("CSV/Prop line 5"));
+// A data row that does not match the header stops the load, with the file and line of the row; the
+// rows before it do not stay loaded in a half-read table.
+TEST_F(CSVReaderTest, RowsThatDoNotMatchTheHeaderFailNamingFileAndLine) {
+    struct Case {
+        const char* what;
+        std::string row;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"one cell too few", "3,z,w", "3 cells where the header names 4 columns"},
+        {"one cell too many", "3,z,w,v,u", "5 cells where the header names 4 columns"},
+        {"a single cell", "3", "1 cell where the header names 4 columns"},
+        {"spaces only", "   ", "a data line of only white space"},
+        {"a tab and a space", "\t ", "a data line of only white space"},
+        {"an empty comment cell only", ",,,", ""},
+    };
+    for (const Case& c : cases) {
+        CSVReader reader("CSV/Prop");
+        const std::string text = "n\nA,B,,C\nt\n1,x,note,y\n\n" + c.row + "\n4,z,,w\n";
+        if (c.problem.empty()) {
+            EXPECT_NO_THROW(reader.LoadCSVFile(text)) << c.what;
+            continue;
+        }
+        try {
+            reader.LoadCSVFile(text);
+            ADD_FAILURE() << c.what << ": expected a data error";
+        } catch (const TableDataError& e) {
+            EXPECT_EQ(e.File(), "CSV/Prop") << c.what;
+            EXPECT_EQ(e.Line(), 6) << c.what;
+            EXPECT_EQ(std::string(e.what()), "CSV/Prop line 6: " + c.problem) << c.what;
+        }
+    }
 }
 
 TEST_F(CSVReaderTest, ColumnWithEmptyNameIsACommentColumn) {
     CSVReader reader;
-    reader.LoadCSVFile("n\nA,,B,\nt\n1,note,2,tail\n1,2\n");
+    reader.LoadCSVFile("n\nA,,B,\nt\n1,note,2,tail\n");
     ASSERT_EQ(reader.GetRowCount(), 1);
     EXPECT_EQ(reader.GetRow(0).size(), 2u);
     EXPECT_EQ(reader.GetRow(0).at("B"), "2");

@@ -66,9 +66,6 @@ TEST_F(StaticDataInterfaceTest, ATableWithoutRowsIsADataErrorAndNothingStaysLoad
         {"empty", "", "the file is missing or empty"},
         {"one line", "n\n", "the file has no header line"},
         {"header only", header, "the file has no data rows"},
-        // A header ending in "," names one more column than the rows have: every row drops.
-        {"trailing comma", "n\nKey,Value,Description,\nt\nStartGold,1000,x\nMaxMantis,20,y\n",
-         "every data row was skipped (2 of the wrong cell count)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,7 +91,7 @@ TEST_F(StaticDataInterfaceTest, AGuideTableWithoutRowsHoldsNoStartGroupAndTheLoa
         "SkipGuideGroupID,SkipStageID,RequireLevel";
     for (const std::optional<std::string>& text :
          {std::optional<std::string>(), std::optional<std::string>(""),
-          std::optional<std::string>("n\n" + columns + ",\nt\nG1,1,1,TRUE,,,,,,,,,\n")}) {
+          std::optional<std::string>("n\n" + columns + "\nt\n")}) {
         mFiles.clear();
         if (text) Load("Guide", *text);
         InitTables();
@@ -104,16 +101,41 @@ TEST_F(StaticDataInterfaceTest, AGuideTableWithoutRowsHoldsNoStartGroupAndTheLoa
     }
 }
 
-TEST_F(StaticDataInterfaceTest, SkippedRowsAreLoggedUpToTwentyLinesAndThenCounted) {
-    std::string text = Csv({"Count"}, {{"3"}});
-    for (int i = 0; i < 10000; ++i) text += "junk,junk\n";
-    Load("AdsCountReward", text);
-    InitTables();
-    EXPECT_EQ(StaticDataInterface::AdsCountReward.GetCount(), 1);
-    EXPECT_EQ(LogCount("load csv file error: CSV/AdsCountReward line "), CSVReader::kMaxSkipLines);
-    EXPECT_EQ(
-        LogCount("load csv file error: CSV/AdsCountReward: 10000 rows skipped in all, the first 20 shown"),
-        1);
+// A row that does not match its header stops the load like any other data error, in every table
+// (also the guide table, which may be empty), however many good rows surround it.
+TEST_F(StaticDataInterfaceTest, ARowThatDoesNotMatchItsHeaderIsADataError) {
+    const std::string guideColumns =
+        "GuideID,ID,Index,IsBegin,ReleaseOperation,Remark,Tip,RequireStage,OpenMod,RequireGuideGroupID,"
+        "SkipGuideGroupID,SkipStageID,RequireLevel";
+    std::string manyRows = Csv({"Count"}, {{"3"}});
+    for (int i = 0; i < 1000; ++i) manyRows += std::to_string(i + 10) + "\n";
+    struct Case {
+        const char* table;
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        // A header ending in "," names one more column than the rows have.
+        {"Config", "n\nKey,Value,Description,\nt\nStartGold,1000,x\nMaxMantis,20,y\n",
+         "CSV/Config line 4: 3 cells where the header names 4 columns"},
+        {"Guide", "n\n" + guideColumns + ",\nt\nG1,1,1,TRUE,,,,,,,,,\n",
+         "CSV/Guide line 4: 13 cells where the header names 14 columns"},
+        {"AdsCountReward", manyRows + "junk,junk\n7\n",
+         "CSV/AdsCountReward line 1005: 2 cells where the header names 1 column"},
+        {"AdsCountReward", manyRows + " \n", "CSV/AdsCountReward line 1005: a data line of only white space"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        mFiles.clear();
+        Load(c.table, c.text);
+        try {
+            InitTables();
+            ADD_FAILURE() << "expected a data error";
+        } catch (const TableDataError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+        EXPECT_FALSE(LogContains("Common Static Data Init"));
+    }
 }
 
 TEST_F(StaticDataInterfaceTest, CellsBecomeTypedFields) {
@@ -157,7 +179,9 @@ TEST_F(StaticDataInterfaceTest, DataErrorsNameFileLineAndColumn) {
         {"MantisEgg", Csv({"Egg", "EggTime", "Mod"}, {{"100", "1.5", "1"}}), 4, "EggTime"},
         {"MantisEgg", Csv({"Egg", "EggTime", "Mod"}, {{"100", "99999999999", "1"}}), 4, "EggTime"},
         {"MantisEgg", Csv({"Egg", "EggTime", "Mod", "Egg"}, {}), 2, "Egg"},
-        {"IntruderLevel", Csv({"Level", "HPMultiple"}, {{"1", "1,5"}, {"2", "x"}}), 5, "HPMultiple"},
+        // A decimal comma makes a cell too many: the whole line is at fault.
+        {"IntruderLevel", Csv({"Level", "HPMultiple"}, {{"1", "1,5"}, {"2", "x"}}), 4, ""},
+        {"IntruderLevel", Csv({"Level", "HPMultiple"}, {{"1", "1.5"}, {"2", "x"}}), 5, "HPMultiple"},
         {"AdsCountReward", Csv({"Count"}, {{"99999999999999999999"}}), 4, "Count"},
     };
     for (const Case& c : cases) {

@@ -112,6 +112,15 @@ TEST_F(DataCheckerTest, BrokenCopiesAreReported) {
          "MantisEvent \"5\": RewardValue1 is a factor of an hour's ad reward"},
         {"MantisEvent.csv", "7,3,15,4,7,1.5,0.3,", "7,3,15,4,7,1.5,10,",
          "MantisEvent \"7\": RewardValue2 is a factor"},
+        {"Prop.csv", "Gold,金币,1,100,0,0,0,0,Icon_Gold,UpIcon_Gold,通用货币，用于升级、开蛋,",
+         "Gold,金币,1,100,0,0,0,0,Icon_Gold,UpIcon_Gold,通用货币，用于升级、开蛋",
+         "CSV/Prop line 4: 11 cells where the header names 12 columns"},
+        {"Chapter.csv", "1,0,2,2,青草坡-2,", "1,0,2,2,青草坡-2,,",
+         "CSV/Chapter line 5: 38 cells where the header names 37 columns"},
+        {"Prop.csv", "Diamond,钻石,", "  \nDiamond,钻石,",
+         "CSV/Prop line 5: a data line of only white space"},
+        {"Config.csv", "StartGold,1000,", "StartGold,3.99,",
+         "Config \"StartGold\": \"3.99\" is not a 64-bit integer"},
     };
     for (const Breakage& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.to);
