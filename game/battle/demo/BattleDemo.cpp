@@ -1,8 +1,11 @@
 #include "battle/demo/BattleDemo.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "battle/manager/BattleManager.h"
+#include "battle/scenes/BattlePositionGroupComponent.h"
 #include "battle/scenes/BattleScene.h"
 #include "battle/units/SkillAssetError.h"
 #include "battle/units/SkillDataObject.h"
@@ -17,6 +20,7 @@
 #include "framework/Log.h"
 #include "framework/ResourceManager.h"
 #include "model/ApiHelper.h"
+#include "model/GameFunction.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
 
@@ -89,11 +93,8 @@ void BattleDemo::PrepareModel() {
     model.mChapterID = kDemoLevel;
     const Static_Chapter_t* row = StaticDataInterface::Chapter.GetChapter(DemoLevel());
     if (row && row->ChapterType == static_cast<int>(BattleType::Level)) model.mChapterID = DemoLevel();
-    if (const std::optional<LineUp>& lineUp = ChosenLineUp()) {
-        AddLineUp(*lineUp);
-    } else {
-        AddOwnLineUp();
-    }
+    if (!ChosenLineUp()) return PlaceOwnLineUp(AddOwnLineUp());
+    AddLineUp(*ChosenLineUp());
     int cell = 0;
     const auto place = [&model, &cell](int64_t uid) {
         model.AddBattleMantisPosition({cell % kLineUpColumns, cell / kLineUpColumns, uid});
@@ -101,6 +102,24 @@ void BattleDemo::PrepareModel() {
     };
     for (const auto& [uid, mantis] : model.mMyMantisInfos) place(uid);
     for (const auto& [uid, hero] : model.mMyHeroMantisInfos) place(uid);
+}
+
+// As many of the demonstration's mantises as the level takes, then its hero when the level takes
+// one, on the open cells of the level's grid in row order.
+void BattleDemo::PlaceOwnLineUp(const OwnLineUp& lineUp) {
+    UserModel& model = UserModel::Instance();
+    const Static_Chapter_t* chapter = StaticDataInterface::Chapter.GetChapter(model.mChapterID);
+    const std::string grids = chapter ? chapter->BattleGrids : "";
+    std::vector<std::pair<int, int>> cells;
+    for (int y = 0; y < kLineUpRows; ++y)
+        for (int x = 0; x < kLineUpColumns; ++x)
+            if (BattlePositionGroupComponent::IsCellOpenByBattleGrids(grids, x, y)) cells.emplace_back(x, y);
+    const size_t mantises =
+        std::min<size_t>(lineUp.mantises.size(), std::max(0, GameFunction::GetNormalBattleSelfOnWarNumber()));
+    std::vector<int64_t> fighters(lineUp.mantises.begin(), lineUp.mantises.begin() + mantises);
+    if (GameFunction::GetHeroBattleSelfOnWarNumber() > 0) fighters.push_back(lineUp.hero);
+    for (size_t i = 0; i < fighters.size() && i < cells.size(); ++i)
+        model.AddBattleMantisPosition({cells[i].first, cells[i].second, fighters[i]});
 }
 
 std::optional<BattleDemo::LineUp>& BattleDemo::ChosenLineUp() {
@@ -145,19 +164,30 @@ void BattleDemo::AddLineUp(const LineUp& lineUp) {
     for (const std::string& hero : lineUp.heroes) model.AddHeroMantis(hero);
 }
 
-void BattleDemo::AddOwnLineUp() {
+// The mantises are owned career by career and take the line-up one career after another (warrior,
+// shooter, guard, and round again), so a small line-up still has a fighter at the front and one
+// shooting from behind.
+BattleDemo::OwnLineUp BattleDemo::AddOwnLineUp() {
     UserModel& model = UserModel::Instance();
+    std::map<MantisCareerType, std::vector<int64_t>> byCareer;
     for (const MantisCareerType career :
          {MantisCareerType::Warrior, MantisCareerType::Guard, MantisCareerType::Shooter}) {
-        int owned = 0;
         for (const auto& [id, species] : StaticDataInterface::MantisType.GetAllData()) {
-            if (owned == kMantisesPerCareer) break;
+            if (byCareer[career].size() == kMantisesPerCareer) break;
             if (static_cast<MantisCareerType>(species.CareerTendency) != career) continue;
+            const size_t before = model.mMyMantisInfos.size();
             ApiHelper::AddMyMantisByReward(id, MantisPlace::Breed);
-            ++owned;
+            if (model.mMyMantisInfos.size() > before)
+                byCareer[career].push_back(model.mMyMantisInfos.back().first);
         }
     }
-    model.AddHeroMantis(kDemoHero);
+    OwnLineUp lineUp;
+    for (size_t k = 0; k < kMantisesPerCareer; ++k)
+        for (const MantisCareerType career :
+             {MantisCareerType::Warrior, MantisCareerType::Shooter, MantisCareerType::Guard})
+            if (k < byCareer[career].size()) lineUp.mantises.push_back(byCareer[career][k]);
+    lineUp.hero = model.AddHeroMantis(kDemoHero);
+    return lineUp;
 }
 
 // The enemy grid's cells in row order, one to each repeated enemy.

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +16,9 @@ class Scene;
 
 // A demonstration scene that reaches the chapter battle the way the campaign does: it makes what
 // the start sequence would (kept managers, interface and guide roots, the shipped tables, a new
-// game whose owned mantises of every career and a hero stand in the saved line-up), asks the
-// player operations for the current level's battle and opens the battle scene with the answer.
+// game whose owned mantises of every career and a hero stand in the saved line-up, as many as the
+// level takes and on its open cells), asks the player operations for the current level's battle
+// and opens the battle scene with the answer.
 // It stays through the switch: when the scene's set-up leaves the line-up empty it runs the
 // automatic formation of the first-battle guide, and it logs the result once the battle is over.
 // A chosen line-up (talents, several heroes, more enemies) replaces its own and fights under auto
@@ -26,8 +29,9 @@ class BattleDemo : public CustomBehaviour {
     // A level the demonstration's line-up wins in about 16 s, so frame 600 shows the fight.
     static constexpr int kDemoLevel = 11;
     // Owned mantises of each career (warrior, guard, shooter) in the line-up.
-    static constexpr int kMantisesPerCareer = 2;
+    static constexpr size_t kMantisesPerCareer = 2;
     static constexpr int kLineUpColumns = 6;
+    static constexpr int kLineUpRows = 4;
     // The hero the player owns.
     static constexpr const char* kDemoHero = "H1001";
 
@@ -68,9 +72,16 @@ class BattleDemo : public CustomBehaviour {
     bool IsSetUp() const { return mIsSetUp; }
 
   private:
+    // The demonstration's own mantises in the order they take the line-up, and its hero.
+    struct OwnLineUp {
+        std::vector<int64_t> mantises;
+        int64_t hero = -1;
+    };
+
     void PrepareModel();
     static void AddLineUp(const LineUp& lineUp);
-    static void AddOwnLineUp();
+    static OwnLineUp AddOwnLineUp();
+    static void PlaceOwnLineUp(const OwnLineUp& lineUp);
     static void RepeatEnemies(BattleChapterData& battleData, int count);
     static void OpenBattle();
     void WatchSetUp();

@@ -61,13 +61,14 @@ class ShippedBattleReplayTest : public testing_support::EngineTest {
 // Moved when the demonstration went through the chapter battle scene: its grid cells are 2 apart
 // and the player's line-up (its hero now in the saved line-up) fights without auto fight. Moved again
 // when the twin shot (Skill_CommonShoot9) narrowed its spread from 6 to 3 degrees so it hits at its
-// whole check range.
+// whole check range. Moved again when the demonstration's line-up became a legal one: no more
+// mantises and heroes than the current level takes, on the open cells of its grid only.
 TEST_F(ShippedBattleReplayTest, ShippedLevelsAreFoughtToTheirEndTheSameFromTheirSeed) {
     const ShippedBattle battles[] = {
-        {1, true, 175, 0x859814f4eec8a789ULL},
-        {10, true, 378, 0x16565e19e230e824ULL},
-        {30, false, 608, 0x138040f779b7f360ULL},
-        {10001, true, 268, 0x2e01fa605a2afe0aULL},
+        {1, true, 233, 0x138e08fe4364c844ULL},
+        {10, true, 394, 0x19eb677e9123ddc1ULL},
+        {30, false, 277, 0xb70aa6af0b127e80ULL},
+        {10001, true, 285, 0x3b0606a5ac83d459ULL},
     };
     for (const ShippedBattle& battle : battles) {
         mLog.clear();
