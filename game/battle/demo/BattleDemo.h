@@ -22,7 +22,8 @@ class Scene;
 // It stays through the switch: when the scene's set-up leaves the line-up empty it runs the
 // automatic formation of the first-battle guide, and it logs the result once the battle is over.
 // A chosen line-up (talents, several heroes, more enemies) replaces its own and fights under auto
-// fight, so its heroes cast their aces.
+// fight, so its heroes cast their aces. Every line-up takes the open cells of the level's grid
+// first.
 class BattleDemo : public CustomBehaviour {
   public:
     static constexpr const char* kSceneName = "BattleDemo";
@@ -72,16 +73,11 @@ class BattleDemo : public CustomBehaviour {
     bool IsSetUp() const { return mIsSetUp; }
 
   private:
-    // The demonstration's own mantises in the order they take the line-up, and its hero.
-    struct OwnLineUp {
-        std::vector<int64_t> mantises;
-        int64_t hero = -1;
-    };
-
     void PrepareModel();
-    static void AddLineUp(const LineUp& lineUp);
-    static OwnLineUp AddOwnLineUp();
-    static void PlaceOwnLineUp(const OwnLineUp& lineUp);
+    // Each owns a line-up and answers the uids of its fighters in the order they take the cells.
+    static std::vector<int64_t> AddLineUp(const LineUp& lineUp);
+    static std::vector<int64_t> AddOwnLineUp();
+    static void PlaceLineUp(const std::vector<int64_t>& fighters);
     static void RepeatEnemies(BattleChapterData& battleData, int count);
     static void OpenBattle();
     void WatchSetUp();

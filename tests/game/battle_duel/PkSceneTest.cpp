@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/demo/BattleReport.h"
 #include "battle/effects/BattleEffectObjectUnit.h"
 #include "battle/manager/PkManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
@@ -82,6 +83,24 @@ TEST_F(PkSceneTest, AWholeDuelStartsByItselfEndsWithOneResultDialogAndClearsTheD
     Step(2);
     EXPECT_FALSE(RunningManager::Instance()->IsPkFight);
     EXPECT_EQ(PkManager::Instance().mScene.Get(), nullptr);
+}
+
+// The golden replay of a shipped duel: the demonstration's first mantis against the current duel
+// level, fought on seed 7 at 1/60 s frames to the result dialog; the same in every build. When a
+// deliberate change of the duel moves it, take the new values from the failure message and say in
+// the commit what changed them.
+TEST_F(PkSceneTest, TheShippedDuelIsFoughtToTheSameEndFromTheSeed) {
+    int fightFrames = 0;
+    for (int frame = 0; frame < 60 * 180 && mDialogs.empty(); ++frame) {
+        Step(1);
+        if (PkManager::Instance().GetBattleState() == BattleState::COMMON) ++fightFrames;
+    }
+    ASSERT_EQ(mDialogs.size(), 1u);
+    const BattleReport report = BattleReport::Of(PkManager::Instance(), fightFrames);
+    ASSERT_TRUE(report.isOver) << report.Text();
+    EXPECT_TRUE(report.isWin) << report.Text();
+    EXPECT_EQ(report.frames, 393) << report.Text();
+    EXPECT_EQ(report.hash, 0x410559e6e9ed3eeeULL) << std::hex << report.hash;
 }
 
 TEST_F(PkSceneTest, AHurtDuellistShakesTheBranchOfItsSide) {
