@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Math.h"
 
 struct BattleChapterData;
+class MapMsg;
 namespace engine {
 class Camera;
 class Image;
@@ -39,6 +41,11 @@ class BattleStage {
     // mantis, -1 (the absent id) without one.
     static std::shared_ptr<std::map<std::string, std::any>> WonResultParameters(
         const BattleChapterData& data);
+    // What the test button "Reset" preloads when it loads the chapter battle scene again.
+    static std::vector<std::string> ResetPreloads();
+    // The test button "Test": a road searched on the map between two random cells, logged as
+    // "road = 起点x|y|终点x|y|路径" followed by "-x|y" for every cell of the road.
+    static void LogRoadTest(MapMsg& map);
 
     static constexpr float kShakeReturnTime = 0.3f;
     static constexpr int kShakeVibrato = 10;
