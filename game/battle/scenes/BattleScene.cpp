@@ -860,6 +860,7 @@ void BattleScene::SpawnFightStartEffect() {
         record->SetPos({0, 0, 0});
         record->mBattleObjectHierarchyType = BattleObjectHierarchyType::DEFAULT;
     }
+    BattleStage::TimeFightStart(*effect, BattleManager::Instance().TimeScale());
     AddBattleUnit(std::move(effect));
 }
 

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "battle/effects/BattleEffectObjectData.h"
 #include "battle/scenes/BattlePositionControllComponent.h"
+#include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/MapMsg.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -75,6 +78,17 @@ std::shared_ptr<std::map<std::string, std::any>> BattleStage::WonResultParameter
     (*parameters)["chapterID"] = data.chapterID;
     (*parameters)["battleType"] = data.battleType;
     return parameters;
+}
+
+void BattleStage::TimeFightStart(BattleBaseObjectUnit& banner, float timeScale) {
+    if (auto* record = dynamic_cast<BattleEffectObjectData*>(banner.mBaseObjectData))
+        record->mNeedDisappearTime = kFightStartTime;
+    engine::Animator* animator = banner.mAnimator.Get();
+    if (!animator) return;
+    // Entered afresh: the template's controller entered its first state before the banner stood
+    // where its motion starts from.
+    animator->Play(kFightStartFirstState);
+    animator->speed = timeScale;
 }
 
 std::vector<std::string> BattleStage::ResetPreloads() {

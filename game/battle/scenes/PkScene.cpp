@@ -285,6 +285,7 @@ void PkScene::SpawnFightStartEffect() {
         record->SetPos({0, 0, 0});
         record->mBattleObjectHierarchyType = BattleObjectHierarchyType::DEFAULT;
     }
+    BattleStage::TimeFightStart(*effect, PkManager::Instance().TimeScale());
     AddBattleUnit(std::move(effect));
 }
 
