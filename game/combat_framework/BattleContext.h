@@ -43,6 +43,9 @@ class BattleContext : public CustomBehaviour {
     MulticastCallback<UnitEntity*, int, int> OnHpChanged;
 
     bool mIsRunning() const { return mGameStatus == BattleStatus::Running; }
+    // Whether the battle of the current context is paused; what moves on engine time (bullets,
+    // contact reports) holds still then.
+    static bool IsPaused() { return Instance && Instance->mGameStatus == BattleStatus::Pasue; }
     float mTimeDelta() const;
     float mFixedDeltaTime() const;
 

@@ -53,7 +53,7 @@ void BulletBase::Start() {
 
 void BulletBase::Update() {
     CustomBehaviour::Update();
-    if (mIsEmited) UpdateBullet();
+    if (mIsEmited && !BattleContext::IsPaused()) UpdateBullet();
 }
 
 void BulletBase::Arrived() {

@@ -14,8 +14,8 @@ namespace Vorn::Combat {
 class UnitEntity;
 
 // A bullet object in the scene. Once emitted it moves every frame on engine frame time × the
-// battle's time scale, which goes on while the battle is paused or over. Its entity sets the
-// callbacks; a bullet without one reports nothing.
+// battle's time scale, except while the battle is paused. Its entity sets the callbacks; a bullet
+// without one reports nothing.
 class BulletBase : public CustomBehaviour {
   public:
     static const engine::FieldTable& Fields();

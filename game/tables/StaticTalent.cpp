@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "framework/RandomHelper.h"
 #include "framework/Utils.h"
@@ -13,16 +14,27 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
+// The braces of the first "{...}" group at or after from; none when the first brace there has no
+// partner after it.
+std::optional<std::pair<size_t, size_t>> NextGroup(const std::string& text, size_t from) {
+    const size_t open = text.find('{', from);
+    const size_t close = text.find('}', from);
+    if (open == std::string::npos || close == std::string::npos || close < open) return std::nullopt;
+    return std::pair{open, close};
+}
+
+std::vector<std::string> GroupValues(const std::string& text, std::pair<size_t, size_t> braces) {
+    return Utils::ParseStrings(text.substr(braces.first + 1, braces.second - braces.first - 1), '/');
+}
+
 // Replaces every "{...}" group, first group first, with what render makes of its values.
 std::string ReplaceGroups(std::string text,
                           const std::function<std::string(const std::vector<std::string>&)>& render) {
-    for (;;) {
-        const size_t open = text.find('{');
-        const size_t close = text.find('}');
-        if (open == std::string::npos || close == std::string::npos || close < open) return text;
-        const std::string group = text.substr(open, close - open + 1);
-        ReplaceAll(text, group, render(Utils::ParseStrings(group.substr(1, group.size() - 2), '/')));
+    while (const auto braces = NextGroup(text, 0)) {
+        const std::string group = text.substr(braces->first, braces->second - braces->first + 1);
+        ReplaceAll(text, group, render(GroupValues(text, *braces)));
     }
+    return text;
 }
 
 }  // namespace
@@ -66,4 +78,17 @@ std::string StaticTalent::GetTalentDescriptionEx(const std::string& talentID, in
         const bool inRange = level >= 1 && level <= static_cast<int>(values.size());
         return inRange ? values[level - 1] : std::string();
     });
+}
+
+std::optional<std::vector<std::vector<std::string>>> StaticTalent::DescriptionGroups(
+    const std::string& describe) {
+    std::vector<std::vector<std::string>> groups;
+    size_t from = 0;
+    while (const auto braces = NextGroup(describe, from)) {
+        if (describe.find('{', braces->first + 1) < braces->second) return std::nullopt;
+        groups.push_back(GroupValues(describe, *braces));
+        from = braces->second + 1;
+    }
+    if (describe.find_first_of("{}", from) != std::string::npos) return std::nullopt;
+    return groups;
 }

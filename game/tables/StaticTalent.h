@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,4 +30,8 @@ class StaticTalent : public StaticTable<Static_Talent_t, &Static_Talent_t::ID> {
     std::string GetTalentDescription(const std::string& talentID, int level) const;
     // Describe with each group replaced by the level's value alone (empty when the level has none).
     std::string GetTalentDescriptionEx(const std::string& talentID, int level) const;
+    // The "{a/b/c}" groups of a description in order, each as its values; none when a brace has no
+    // partner or groups nest (the descriptions then show such text as it stands).
+    static std::optional<std::vector<std::vector<std::string>>> DescriptionGroups(
+        const std::string& describe);
 };

@@ -1,6 +1,6 @@
 # The battle demonstration: the current level's battle reached through the chapter battle scene,
 # "Fight" pressed by the scripted press. In a window (under the X server test.sh starts) frame 600 is
-# probed while the fight runs; headless the run stops during the fight with no error line.
+# probed while the fight runs; headless the battle is fought to its result line with no error line.
 if(TARGET engine_sdl)
   add_test(NAME program_battle_demo_screenshot
            COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/program/battle-demo-test.sh $<TARGET_FILE:mantis-farm>

@@ -9,6 +9,7 @@
 
 #include "TableFileSource.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/units/BattleUnitObjectData.h"
 #include "engine/core/Log.h"
 #include "framework/Utils.h"
 #include "model/GameFunction.h"
@@ -710,6 +711,27 @@ void CheckBaseAttacks(Checks& c) {
         if (!hero.NormalAttack.empty()) require(hero.NormalAttack, Where("MantisHero", id));
 }
 
+// Every "{a/b/c}" placeholder of a talent's description is filled with the value of the level it is
+// shown at: a hero's ace at the level aces fight at, any other talent at each level up to the
+// highest talent level. A brace without its partner is never filled and shows as it stands.
+void CheckTalentTexts(Checks& c) {
+    constexpr int kAceSkillType = 3;
+    const int maxLevel = SDI::Configs.GetIntDataById("TalentMaxLevel");
+    for (const auto& [id, talent] : SDI::Talent.mDatas) {
+        const std::string at = Where("Talent", id) + " Describe";
+        const auto groups = StaticTalent::DescriptionGroups(talent.Describe);
+        c.Require(groups.has_value(), at + ": a brace without its partner is never filled");
+        if (!groups) continue;
+        const bool ace = talent.SkillType == kAceSkillType;
+        const int first = ace ? BattleUnitObjectData::kAceSkillLevel : 1;
+        const int last = ace ? BattleUnitObjectData::kAceSkillLevel : maxLevel;
+        for (const std::vector<std::string>& values : *groups)
+            for (int level = first; level <= last; ++level)
+                c.Require(level <= static_cast<int>(values.size()) && !values[level - 1].empty(),
+                          at + ": a placeholder has no value for level " + std::to_string(level));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> DataChecker::CheckFolder(const std::string& assetRoot, const std::string& folder) {
@@ -759,6 +781,7 @@ std::vector<std::string> DataChecker::CheckLoaded() {
     CheckMantises(c);
     CheckQualityAndBreeding(c);
     CheckHeroes(c);
+    CheckTalentTexts(c);
     CheckBaseAttacks(c);
     CheckCampaign(c);
     CheckCampaignMap(c);

@@ -1,8 +1,11 @@
 #include "battle/demo/BattleDemo.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "battle/manager/BattleManager.h"
+#include "battle/scenes/BattlePositionGroupComponent.h"
 #include "battle/scenes/BattleScene.h"
 #include "battle/units/SkillAssetError.h"
 #include "battle/units/SkillDataObject.h"
@@ -17,6 +20,7 @@
 #include "framework/Log.h"
 #include "framework/ResourceManager.h"
 #include "model/ApiHelper.h"
+#include "model/GameFunction.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
 
@@ -82,25 +86,31 @@ void BattleDemo::Start() {
 }
 
 // A new game at the demonstration level with owned mantises of every career (the first species of
-// each in table order) and a hero, each on a cell of the saved line-up; or the chosen line-up.
+// each in table order) and a hero, as many as the level takes; or the chosen line-up.
 void BattleDemo::PrepareModel() {
     UserModel& model = UserModel::Instance();
     model.Init();
     model.mChapterID = kDemoLevel;
     const Static_Chapter_t* row = StaticDataInterface::Chapter.GetChapter(DemoLevel());
     if (row && row->ChapterType == static_cast<int>(BattleType::Level)) model.mChapterID = DemoLevel();
-    if (const std::optional<LineUp>& lineUp = ChosenLineUp()) {
-        AddLineUp(*lineUp);
-    } else {
-        AddOwnLineUp();
-    }
-    int cell = 0;
-    const auto place = [&model, &cell](int64_t uid) {
-        model.AddBattleMantisPosition({cell % kLineUpColumns, cell / kLineUpColumns, uid});
-        ++cell;
-    };
-    for (const auto& [uid, mantis] : model.mMyMantisInfos) place(uid);
-    for (const auto& [uid, hero] : model.mMyHeroMantisInfos) place(uid);
+    PlaceLineUp(ChosenLineUp() ? AddLineUp(*ChosenLineUp()) : AddOwnLineUp());
+}
+
+// On the open cells of the current level's grid in row order; a chosen line-up larger than the
+// grid goes on to its closed cells.
+void BattleDemo::PlaceLineUp(const std::vector<int64_t>& fighters) {
+    UserModel& model = UserModel::Instance();
+    const Static_Chapter_t* chapter = StaticDataInterface::Chapter.GetChapter(model.mChapterID);
+    const std::string grids = chapter ? chapter->BattleGrids : "";
+    std::vector<std::pair<int, int>> open;
+    std::vector<std::pair<int, int>> closed;
+    for (int y = 0; y < kLineUpRows; ++y)
+        for (int x = 0; x < kLineUpColumns; ++x)
+            (BattlePositionGroupComponent::IsCellOpenByBattleGrids(grids, x, y) ? open : closed)
+                .emplace_back(x, y);
+    open.insert(open.end(), closed.begin(), closed.end());
+    for (size_t i = 0; i < fighters.size() && i < open.size(); ++i)
+        model.AddBattleMantisPosition({open[i].first, open[i].second, fighters[i]});
 }
 
 std::optional<BattleDemo::LineUp>& BattleDemo::ChosenLineUp() {
@@ -126,14 +136,17 @@ BattleDemo::LineUp BattleDemo::TalentLineUp() {
     return lineUp;
 }
 
-// The chosen line-up's mantises, the first species of their careers in table order, with their talents.
-void BattleDemo::AddLineUp(const LineUp& lineUp) {
+// The chosen line-up's mantises, the first species of their careers in table order, with their
+// talents, then its heroes; their uids in that order.
+std::vector<int64_t> BattleDemo::AddLineUp(const LineUp& lineUp) {
     UserModel& model = UserModel::Instance();
+    std::vector<int64_t> fighters;
     for (const LineUpMantis& entry : lineUp.mantises) {
         const size_t before = model.mMyMantisInfos.size();
         ApiHelper::AddMyMantisByReward(FirstSpeciesOf(entry.career), MantisPlace::Breed);
         if (model.mMyMantisInfos.size() == before) continue;
         const int64_t uid = model.mMyMantisInfos.back().first;
+        fighters.push_back(uid);
         // Only the line-up's talents: a mantis fights with as many as its quality allows.
         std::vector<std::string> own;
         for (const auto& [talent, info] : model.mMyMantisInfos.back().second.talentInfos)
@@ -142,22 +155,36 @@ void BattleDemo::AddLineUp(const LineUp& lineUp) {
         for (const std::string& talent : entry.talents)
             model.AddMyMantisTalent(uid, talent, lineUp.talentLevel);
     }
-    for (const std::string& hero : lineUp.heroes) model.AddHeroMantis(hero);
+    for (const std::string& hero : lineUp.heroes) fighters.push_back(model.AddHeroMantis(hero));
+    return fighters;
 }
 
-void BattleDemo::AddOwnLineUp() {
+// The mantises are owned career by career and take the line-up one career after another (warrior,
+// shooter, guard, and round again), so a small line-up still has a fighter at the front and one
+// shooting from behind; as many as the current level takes, then the hero when it takes one.
+std::vector<int64_t> BattleDemo::AddOwnLineUp() {
     UserModel& model = UserModel::Instance();
+    std::map<MantisCareerType, std::vector<int64_t>> byCareer;
     for (const MantisCareerType career :
          {MantisCareerType::Warrior, MantisCareerType::Guard, MantisCareerType::Shooter}) {
-        int owned = 0;
         for (const auto& [id, species] : StaticDataInterface::MantisType.GetAllData()) {
-            if (owned == kMantisesPerCareer) break;
+            if (byCareer[career].size() == kMantisesPerCareer) break;
             if (static_cast<MantisCareerType>(species.CareerTendency) != career) continue;
+            const size_t before = model.mMyMantisInfos.size();
             ApiHelper::AddMyMantisByReward(id, MantisPlace::Breed);
-            ++owned;
+            if (model.mMyMantisInfos.size() > before)
+                byCareer[career].push_back(model.mMyMantisInfos.back().first);
         }
     }
-    model.AddHeroMantis(kDemoHero);
+    const size_t cap = static_cast<size_t>(std::max(0, GameFunction::GetNormalBattleSelfOnWarNumber()));
+    std::vector<int64_t> fighters;
+    for (size_t k = 0; k < kMantisesPerCareer; ++k)
+        for (const MantisCareerType career :
+             {MantisCareerType::Warrior, MantisCareerType::Shooter, MantisCareerType::Guard})
+            if (k < byCareer[career].size() && fighters.size() < cap) fighters.push_back(byCareer[career][k]);
+    const int64_t hero = model.AddHeroMantis(kDemoHero);
+    if (GameFunction::GetHeroBattleSelfOnWarNumber() > 0) fighters.push_back(hero);
+    return fighters;
 }
 
 // The enemy grid's cells in row order, one to each repeated enemy.

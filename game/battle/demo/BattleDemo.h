@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,20 +16,23 @@ class Scene;
 
 // A demonstration scene that reaches the chapter battle the way the campaign does: it makes what
 // the start sequence would (kept managers, interface and guide roots, the shipped tables, a new
-// game whose owned mantises of every career and a hero stand in the saved line-up), asks the
-// player operations for the current level's battle and opens the battle scene with the answer.
+// game whose owned mantises of every career and a hero stand in the saved line-up, as many as the
+// level takes and on its open cells), asks the player operations for the current level's battle
+// and opens the battle scene with the answer.
 // It stays through the switch: when the scene's set-up leaves the line-up empty it runs the
 // automatic formation of the first-battle guide, and it logs the result once the battle is over.
 // A chosen line-up (talents, several heroes, more enemies) replaces its own and fights under auto
-// fight, so its heroes cast their aces.
+// fight, so its heroes cast their aces. Every line-up takes the open cells of the level's grid
+// first.
 class BattleDemo : public CustomBehaviour {
   public:
     static constexpr const char* kSceneName = "BattleDemo";
     // A level the demonstration's line-up wins in about 16 s, so frame 600 shows the fight.
     static constexpr int kDemoLevel = 11;
     // Owned mantises of each career (warrior, guard, shooter) in the line-up.
-    static constexpr int kMantisesPerCareer = 2;
+    static constexpr size_t kMantisesPerCareer = 2;
     static constexpr int kLineUpColumns = 6;
+    static constexpr int kLineUpRows = 4;
     // The hero the player owns.
     static constexpr const char* kDemoHero = "H1001";
 
@@ -69,8 +74,10 @@ class BattleDemo : public CustomBehaviour {
 
   private:
     void PrepareModel();
-    static void AddLineUp(const LineUp& lineUp);
-    static void AddOwnLineUp();
+    // Each owns a line-up and answers the uids of its fighters in the order they take the cells.
+    static std::vector<int64_t> AddLineUp(const LineUp& lineUp);
+    static std::vector<int64_t> AddOwnLineUp();
+    static void PlaceLineUp(const std::vector<int64_t>& fighters);
     static void RepeatEnemies(BattleChapterData& battleData, int count);
     static void OpenBattle();
     void WatchSetUp();

@@ -4,7 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "battle/manager/BattleManager.h"
+#include "battle/manager/BattleManagerBase.h"
 #include "battle/units/BattleUnitObjectData.h"
 
 namespace {
@@ -30,7 +30,7 @@ class StateHash {
 
 }  // namespace
 
-BattleReport BattleReport::Of(const BattleManager& manager, int frames) {
+BattleReport BattleReport::Of(const BattleManagerBase& manager, int frames) {
     BattleReport report;
     report.isOver = manager.GetBattleState() == BattleState::BATTLE_OVER;
     report.isWin = manager.mBattleResult == 1;

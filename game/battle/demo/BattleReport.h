@@ -6,11 +6,11 @@
 
 #include "battle/units/BattleObjectTypes.h"
 
-class BattleManager;
+class BattleManagerBase;
 
-// The outcome of a chapter battle as a replay compares it: winner, frames fought, the survivors with
-// their hit points, the DPS totals and a hash of the end state (every listed object's key, kind,
-// camp, position and hit points, then the DPS totals, in list order).
+// The outcome of a chapter battle or a duel as a replay compares it: winner, frames fought, the survivors
+// with their hit points, the DPS totals and a hash of the end state (every listed object's key, kind, camp,
+// position and hit points, then the DPS totals, in list order).
 struct BattleReport {
     struct Survivor {
         int key;
@@ -19,7 +19,7 @@ struct BattleReport {
     };
 
     // The report of the manager's battle after the given number of frames.
-    static BattleReport Of(const BattleManager& manager, int frames);
+    static BattleReport Of(const BattleManagerBase& manager, int frames);
     // One line for the log.
     std::string Text() const;
 

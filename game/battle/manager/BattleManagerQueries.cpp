@@ -51,31 +51,33 @@ BattleUnitObjectData* BattleManager::CreateEnemyDataByConfig(const std::map<std:
         Log::Error("召唤配置不完整");
         return nullptr;
     }
+    // Without its row the unit would have no model and no values: an invisible enemy that still
+    // counts towards the enemy side.
+    const auto* row = StaticDataInterface::Enemy.GetEnemy(*enemyId);
+    if (!row) {
+        Log::Error("召唤的敌人不存在：" + *enemyId);
+        return nullptr;
+    }
     auto unit = std::make_unique<BattleUnitObjectData>();
     unit->mUnitId = *enemyId;
     unit->Init();
     unit->mBaseType = BattleBaseObjectType::UNIT;
     unit->mCampType = creator ? creator->mCampType : BattleObjectCampType::ENEMY;
     unit->DealAllBattlefielsEffect();
-    const auto* row = StaticDataInterface::Enemy.GetEnemy(unit->mUnitId);
     auto info = std::make_shared<BattleMantisInfo>();
     if (creator && creator->mBattleMantisInfo) {
         info->px = creator->mBattleMantisInfo->px;
         info->py = creator->mBattleMantisInfo->py;
         info->attributes = creator->mBattleMantisInfo->attributes;
     }
-    if (!creator && row) {
+    if (!creator) {
         const float* scale = Get<float>(config, "ChapterValueScale");
         SetWaveEnemyValues(*info, *row, scale ? *scale : 1.0f);
     }
     info->isBoss = true;
     info->baseAttack = "NormalAttack";
     unit->mBattleMantisInfo = std::move(info);
-    if (row) {
-        unit->mUnitMod = row->Mod;
-    } else {
-        Log::Warning("召唤的敌人不存在：" + unit->mUnitId);
-    }
+    unit->mUnitMod = row->Mod;
     unit->SetPos(*position);
     return AddObject(std::move(unit));
 }

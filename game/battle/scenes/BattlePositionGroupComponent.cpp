@@ -37,6 +37,12 @@ void BattlePositionGroupComponent::InitByBattleGrids(const std::string& key) {
     }
 }
 
+bool BattlePositionGroupComponent::IsCellOpenByBattleGrids(const std::string& key, int x, int y) {
+    for (const GridKeyCells& grid : kGridKeys)
+        if (key == grid.key) return x >= grid.minX && x <= grid.maxX && y >= grid.minY && y <= grid.maxY;
+    return false;
+}
+
 void BattlePositionGroupComponent::ChangeAllSprite(bool key) {
     for (const auto& cell : mBattlePositionComponentList)
         if (cell)

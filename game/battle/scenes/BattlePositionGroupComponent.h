@@ -20,6 +20,8 @@ class BattlePositionGroupComponent : public CustomBehaviour {
     // Closes every cell, then opens the cells of the grid key ("2;2", "4;2", "4;3", "4;4", "6;4");
     // any other key opens none.
     void InitByBattleGrids(const std::string& key);
+    // Whether the grid key opens the cell at column x, row y.
+    static bool IsCellOpenByBattleGrids(const std::string& key, int x, int y);
     // The player's floor picture when key is true, the enemy's when false, on every cell.
     void ChangeAllSprite(bool key);
     // The cell at grid coordinates x, y, open or not; the last such in list order.

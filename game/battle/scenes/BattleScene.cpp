@@ -31,7 +31,6 @@
 #include "framework/GameSettings.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
-#include "framework/RandomHelper.h"
 #include "framework/ResourceManager.h"
 #include "framework/SceneHelper.h"
 #include "framework/TransitionScene.h"
@@ -802,34 +801,12 @@ void BattleScene::SkipClick() {
 void BattleScene::ResetClick() {
     if (!mCurBattleChapterData) return;
     BattleManager::SceneParameters parameters{{"battleData", *mCurBattleChapterData}};
-    BattleManager::Instance().mOutlets.loadScene(
-        Constant::BattleScene, std::move(parameters), false,
-        {"Common/Data/Skill/Skill_NormalAttack.asset", "Common/Data/Skill/Skill_CommonShoot.asset"});
+    BattleManager::Instance().mOutlets.loadScene(Constant::BattleScene, std::move(parameters), false,
+                                                 BattleStage::ResetPreloads());
 }
 
 void BattleScene::PathTestClick() {
-    const int startRow = RandomHelper::RandomRange(0, MapMsg::mRowNum);
-    const int startCol = RandomHelper::RandomRange(0, MapMsg::mColNum);
-    const int endRow = RandomHelper::RandomRange(0, MapMsg::mRowNum);
-    const int endCol = RandomHelper::RandomRange(0, MapMsg::mColNum);
-    MapMsg* map = BattleManager::Instance().GetMapMsg();
-    const MapRoad road = map->FindRoad({static_cast<float>(startRow), static_cast<float>(startCol)},
-                                       {static_cast<float>(endRow), static_cast<float>(endCol)});
-    // Appended in steps: GCC 12 reports a false overflow warning on the one-line sum here.
-    std::string line = "road = 起点";
-    const int parts[] = {startRow, startCol, endRow, endCol};
-    const char* const after[] = {"|", "|终点", "|", "|路径"};
-    for (int i = 0; i < 4; ++i) {
-        line += std::to_string(parts[i]);
-        line += after[i];
-    }
-    for (auto node = road.rbegin(); node != road.rend(); ++node) {
-        line += "-";
-        line += std::to_string(SafeMath::ToInt(node->x));
-        line += "|";
-        line += std::to_string(SafeMath::ToInt(node->y));
-    }
-    Log::Debug(line);
+    BattleStage::LogRoadTest(*BattleManager::Instance().GetMapMsg());
 }
 
 // Only the formation phase starts a fight: a second press or a late OK would fire every
@@ -883,6 +860,7 @@ void BattleScene::SpawnFightStartEffect() {
         record->SetPos({0, 0, 0});
         record->mBattleObjectHierarchyType = BattleObjectHierarchyType::DEFAULT;
     }
+    BattleStage::TimeFightStart(*effect, BattleManager::Instance().TimeScale());
     AddBattleUnit(std::move(effect));
 }
 

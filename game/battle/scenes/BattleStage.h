@@ -3,13 +3,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
+class BattleBaseObjectUnit;
 struct BattleChapterData;
+class MapMsg;
 namespace engine {
 class Camera;
 class Image;
@@ -39,6 +42,17 @@ class BattleStage {
     // mantis, -1 (the absent id) without one.
     static std::shared_ptr<std::map<std::string, std::any>> WonResultParameters(
         const BattleChapterData& data);
+    // The fight-start banner's record lasts as long as its animation (scale in, hold, fade out),
+    // which runs at the battle's speed: once it has faded it is gone, and it never covers the field
+    // longer than that.
+    static void TimeFightStart(BattleBaseObjectUnit& banner, float timeScale);
+    static constexpr float kFightStartTime = 1.05f;
+    static constexpr const char* kFightStartFirstState = "In";
+    // What the test button "Reset" preloads when it loads the chapter battle scene again.
+    static std::vector<std::string> ResetPreloads();
+    // The test button "Test": a road searched on the map between two random cells, logged as
+    // "road = 起点x|y|终点x|y|路径" followed by "-x|y" for every cell of the road.
+    static void LogRoadTest(MapMsg& map);
 
     static constexpr float kShakeReturnTime = 0.3f;
     static constexpr int kShakeVibrato = 10;

@@ -285,12 +285,14 @@ void PkScene::SpawnFightStartEffect() {
         record->SetPos({0, 0, 0});
         record->mBattleObjectHierarchyType = BattleObjectHierarchyType::DEFAULT;
     }
+    BattleStage::TimeFightStart(*effect, PkManager::Instance().TimeScale());
     AddBattleUnit(std::move(effect));
 }
 
-// "Reset", "Test", "Formation" and "Speed" belong to the chapter battle; the duel screen has none.
+// "Speed" does nothing in a duel.
 void PkScene::OnClick(const std::string& name) {
     Log::Debug("OnClick OnClick OnClick " + name);
+    PkManager& manager = PkManager::Instance();
     if (name == "Exit") {
         DialogManager* dialogs = DialogManager::Instance();
         if (!dialogs) return;
@@ -302,7 +304,19 @@ void PkScene::OnClick(const std::string& name) {
         StartFight();
     } else if (name == "Skip") {
         SkipClick();
+    } else if (name == "Reset") {
+        // Without a set-up record: the chapter scene gets none from a duel.
+        manager.mOutlets.loadScene(Constant::BattleScene, std::nullopt, false, BattleStage::ResetPreloads());
+    } else if (name == "Test") {
+        BattleStage::LogRoadTest(*manager.GetMapMsg());
+    } else if (name == "Formation") {
+        ChangeCameraToFormationPos();
+        manager.mOutlets.createDialog(Constant::ChapterMantisDialog, nullptr);
     }
+}
+
+void PkScene::ChangeCameraToFormationPos() {
+    mBattleTargetCameraPos = {0, PkManager::Instance().GetCurMovePos(), mBattleCameraPos.z};
 }
 
 void PkScene::SkipClick() {

@@ -52,6 +52,8 @@ class PkScene : public PkSceneHost {
     void UpdateBattleMsgPaint(float time);
     void StartFight();
     void OnClick(const std::string& name);
+    // The camera heads for the line-up view of the current level's grid.
+    void ChangeCameraToFormationPos();
     void StartLeftBranchShake(float time, float strength) { ShakeBranch(mLeftBranchObject, time, strength); }
     void StartRightBranchShake(float time, float strength) {
         ShakeBranch(mRightBranchObject, time, strength);

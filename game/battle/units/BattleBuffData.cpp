@@ -1,6 +1,7 @@
 #include "battle/units/BattleBuffData.h"
 
 #include "battle/buffs/AttributeBuffData.h"
+#include "battle/units/AttributeComponent.h"
 #include "battle/units/BattleUnitObjectData.h"
 
 void BattleBuffData::InitByAttributeBuffData(const AttributeBuffData& record, int level) {
@@ -31,13 +32,15 @@ void BattleBuffData::Init(AttributeType t, float num, float d) {
     mBuffTimer = d;
 }
 
+// Through the attribute store alone: the unit's own change of a maximum-hit-point part would also
+// add the whole new maximum to its current hit points.
 void BattleBuffData::AddEffect(BattleUnitObjectData& unit) const {
-    unit.ChangeAttributeByType(mAttributeType, mAttributeValue);
+    unit.mAttributeComponent->ChangeAbilityByType(mAttributeType, mAttributeValue);
 }
 
 void BattleBuffData::RemoveEffect(BattleUnitObjectData& unit) const {
     const float stacks = mIsStackable ? static_cast<float>(mCurStackableNum) : 1.0f;
-    unit.ChangeAttributeByType(mAttributeType, -stacks * mAttributeValue);
+    unit.mAttributeComponent->ChangeAbilityByType(mAttributeType, -stacks * mAttributeValue);
 }
 
 void BattleBuffData::battleUpdate(float time) {

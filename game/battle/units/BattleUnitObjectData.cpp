@@ -237,7 +237,9 @@ BattleSkillData* BattleUnitObjectData::AddBaseAttackSkillById(const std::string&
 BattleSkillData* BattleUnitObjectData::AddSuperSkillById(const std::string& id) {
     BattleSkillData* skill = MakeSkill(id);
     mAceSkill = skill;
-    if (skill) mBattleSkillDataList.push_back(skill);
+    if (!skill) return nullptr;
+    skill->mLevel = kAceSkillLevel;
+    mBattleSkillDataList.push_back(skill);
     return skill;
 }
 

@@ -68,6 +68,8 @@ class BattleUnitObjectData : public BattleBaseObjectData {
 
     // Skills.
     BattleSkillData* AddBaseAttackSkillById(const std::string& id);
+    // A hero's ace fights at this level whatever its hero's level or stars.
+    static constexpr int kAceSkillLevel = 1;
     BattleSkillData* AddSuperSkillById(const std::string& id);
     // The new record; it is kept in the list unless it is unique and the id is listed already (then
     // the unit still owns it, unlisted).

@@ -112,9 +112,12 @@ void CombatDemoDriver::Subscribe() {
     context.OnUnitInitAfter.Subscribe([this](UnitEntity* unit) { RegisterEventBuffs(unit); });
     context.OnUnitDead.Subscribe(
         [](UnitEntity* unit) { Log::Debug("单位离场:" + unit->mUnitDataObject->Name); });
-    // A unit at 0 hit points is dead, whatever brought it there.
+    // A unit at 0 hit points is dead, whatever brought it there; knocked down while the battle is
+    // paused, it falls as soon as the battle runs again (its hit points never change again at 0).
     context.OnHpChanged.Subscribe([this](UnitEntity* unit, int hp, int) {
-        if (unit && hp <= 0 && Context().mIsRunning()) unit->mIsDead = true;
+        const BattleStatus status = Context().mGameStatus;
+        if (unit && hp <= 0 && (status == BattleStatus::Running || status == BattleStatus::Pasue))
+            unit->mIsDead = true;
     });
     context.OnSelfClear.Subscribe([this] { EndRound("失败"); });
     context.OnEnemyClear.Subscribe([this] {
@@ -260,8 +263,11 @@ void CombatDemoDriver::ApplyHit(UnitEntity* attacker, UnitEntity* target, bool i
     int damage = from.Get(AttributeType::AttackPower) * (isSkill ? 2 : 1);
     const bool crit = RandomHelper::RandomRange(0, 100) < from.Get(AttributeType::CritProbability);
     if (crit) damage = damage * (100 + from.Get(AttributeType::CritMultiplier)) / 100;
+    // An immune unit, or one already at 0 hit points, takes nothing, so no number rises over it.
+    const bool takesDamage =
+        !target->mIsImmuneDamage() && target->mAttributeComponent->Get(AttributeType::Hp) > 0;
     target->mAttributeComponent->AddHP(-damage);
-    ShowBattleInfo::ShowDamage(target, damage, crit);
+    if (takesDamage) ShowBattleInfo::ShowDamage(target, damage, crit);
     PlaceEffect(Prefab("HitSpark"), target, false, 0.3f);
     TriggerDataReceiveDamage hit;
     hit.mAttackUnit = attacker;

@@ -1,5 +1,6 @@
 #include "screens/mantis/MainSkillMsgDialog.h"
 
+#include "battle/units/BattleUnitObjectData.h"
 #include "engine/ui/Text.h"
 #include "framework/AudioManager.h"
 #include "framework/DialogManager.h"
@@ -21,7 +22,10 @@ void MainSkillMsgDialog::Start() {
     if (!talent) return;
     if (HeroMantisSkillItem* icon = mHeroSkillItem.Get()) icon->Init(id, false);
     if (engine::Text* name = mNameTxt.Get()) name->text = talent->Name;
-    if (engine::Text* text = mDesTxt.Get()) text->text = talent->Describe;
+    // A hero skill is its ace: the text shows the values of the level aces fight at.
+    if (engine::Text* text = mDesTxt.Get())
+        text->text =
+            StaticDataInterface::Talent.GetTalentDescriptionEx(id, BattleUnitObjectData::kAceSkillLevel);
 }
 
 void MainSkillMsgDialog::ButtonClick(const std::string& /*name*/) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -16,8 +17,11 @@
 #include "engine/core/Resettable.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "model/BattleMantisInfo.h"
+#include "model/UserModel.h"
 #include "support/DemoBattle.h"
 #include "support/EngineTest.h"
+#include "tables/StaticDataInterface.h"
 
 namespace {
 
@@ -57,6 +61,24 @@ TEST_F(BattleDemoTest, TheLevelsLineUpsStandOnTheBattleScenesGridsWaitingForTheF
     // The player's units stand on the lower grid, the enemies on the upper one.
     for (BattleUnitObjectData* unit : players) EXPECT_LT(unit->mPos.y, 0);
     for (BattleUnitObjectData* unit : enemies) EXPECT_GT(unit->mPos.y, 0);
+    // A legal line-up: as many of every career and heroes as the level takes, each on an open cell
+    // of its grid (the drag finds the cell under it), and the saved line-up holds just these.
+    const Static_Chapter_t* level = StaticDataInterface::Chapter.GetChapter(BattleDemo::kDemoLevel);
+    ASSERT_NE(level, nullptr);
+    int mantises = 0;
+    int heroes = 0;
+    std::set<MantisCareerType> careers;
+    for (BattleUnitObjectData* unit : players) {
+        const BattleMantisInfo& info = *unit->mBattleMantisInfo;
+        ++(info.isHero ? heroes : mantises);
+        if (!info.isHero) careers.insert(info.career);
+        EXPECT_EQ(manager.GetFormationBasePos(*unit),
+                  (engine::Vector3{static_cast<float>(info.px), static_cast<float>(info.py), 0}));
+    }
+    EXPECT_EQ(mantises, level->BattleMantisNum);
+    EXPECT_EQ(heroes, level->HeroMantisNum);
+    EXPECT_EQ(careers.size(), 3u);
+    EXPECT_EQ(UserModel::Instance().mBattleMantisPostions.size(), players.size());
     EXPECT_TRUE(LogContains("InitUnitByBattleMantisInfo pos = "));  // the log is captured
     for (const auto& line : mLog) {
         if (testing_support::IsMissingTalentAsset(line)) continue;

@@ -191,6 +191,26 @@ TEST_F(BattleManagerUnitsTest, SummonTakesItsCreatorsCampCellAndValues) {
     EXPECT_EQ(Manager().CreateEnemyDataByConfig({}), nullptr);
 }
 
+// A summon (or a wave's spawn) naming no row of the enemy table would be an enemy without a model
+// that still counts towards the enemy side, so it is not made at all.
+TEST_F(BattleManagerUnitsTest, ASummonOfAMissingEnemyRowSummonsNothing) {
+    BattleUnitObjectData* creator = Manager().CreateEnemyData();
+    creator->mBattleMantisInfo = std::make_shared<BattleMantisInfo>();
+    const int enemies = Manager().GetBattleEnemyNum();
+    const size_t objects = Manager().GetBattleObjectList().size();
+    for (const bool byCreator : {true, false}) {
+        std::map<std::string, std::any> config{{"EnemyId", std::string("Nobody")},
+                                               {"Position", engine::Vector3{1, 2, 0}}};
+        if (byCreator) config.emplace("Creater", creator);
+        Manager().CreateEnemyUnitByConfig(config);
+        EXPECT_EQ(Manager().CreateEnemyDataByConfig(config), nullptr);
+    }
+    EXPECT_TRUE(mHost->mSpawned.empty());
+    EXPECT_EQ(Manager().GetBattleEnemyNum(), enemies);
+    EXPECT_EQ(Manager().GetBattleObjectList().size(), objects);
+    EXPECT_TRUE(LogContains("召唤的敌人不存在：Nobody"));
+}
+
 TEST_F(BattleManagerUnitsTest, ClearAllPlayerRetiresThePlayerSide) {
     BattleUnitObjectData* player = Manager().CreatePlayerData();
     BattleUnitObjectData* enemy = Manager().CreateEnemyData();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "battle/buffs/AttributeBuffData.h"
 #include "battle/units/AttributeType.h"
@@ -141,6 +142,36 @@ TEST_F(BattleBuffDataTest, ExpiryWalksFromTheEndAndRestoresTheAttributeExactly) 
     mUnit->RemoveBuffData(*mUnit->mBuffDataList[0]);
     EXPECT_EQ(Attack(), 0.375f);
     EXPECT_EQ(mUnit->GetBattleBuffDataByUniquenessId("none"), nullptr);
+}
+
+// A buff changes the attribute alone: a maximum-hit-point buff leaves the current hit points where
+// they stand, on a full and on a wounded unit, while it runs and after it expires.
+TEST_F(BattleBuffDataTest, AMaxHpBuffOfEveryKindLeavesTheCurrentHitPointsAlone) {
+    struct Case {
+        int attribute;  // the id itself, or a part code: base, fixed, percent, final fixed, final percent
+        float amount;
+    };
+    const Case cases[] = {{201, 40}, {20101, 40}, {20102, 40}, {20103, 0.04f}, {20104, 40}, {20105, 0.04f}};
+    for (const Case& c : cases) {
+        for (const float hp : {1000.0f, 400.0f}) {
+            SCOPED_TRACE(std::to_string(c.attribute) + " at " + std::to_string(hp));
+            BattleUnitObjectData* unit = mWorld.AddUnit(BattleObjectCampType::PLAYER);
+            unit->SetAttribute(A::MaxHp, 1000);
+            unit->SetAttribute(A::Hp, hp);
+            AttributeBuffData record = Record(c.amount, 2);
+            record.mAttributeType = static_cast<A>(c.attribute);
+            unit->AddBuffData(Buff(record));
+            EXPECT_FLOAT_EQ(unit->Attribute(A::MaxHp), 1040);
+            EXPECT_EQ(unit->Attribute(A::Hp), hp);
+            unit->BattleUpdate(1);
+            EXPECT_FLOAT_EQ(unit->Attribute(A::MaxHp), 1040);
+            EXPECT_EQ(unit->Attribute(A::Hp), hp);
+            unit->BattleUpdate(1);
+            EXPECT_TRUE(unit->mBuffDataList.empty());
+            EXPECT_FLOAT_EQ(unit->Attribute(A::MaxHp), 1000);
+            EXPECT_EQ(unit->Attribute(A::Hp), hp);
+        }
+    }
 }
 
 TEST_F(BattleBuffDataTest, RecordsReadFromAssetsWithAttributesByNumberOrName) {

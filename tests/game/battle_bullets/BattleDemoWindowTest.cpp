@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/demo/BattleDemo.h"
+#include "battle/effects/BattleEffectObjectData.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattleScene.h"
 #include "boot/GameScenes.h"
@@ -22,12 +24,13 @@ namespace {
 using engine::DrawCommand;
 using engine::Vector2;
 
-// The colour at the middle of each projectile picture.
+// The colour at the middle of each projectile picture as the window draws it (the pierce's thin
+// white core is finer than a pixel there: its fill shows).
 const std::map<std::string, testing_support::ScreenPixel> kProjectileCentres = {
     {"Common/Battle/Prefab/Image/Bullet_Shoot.svg", {0x9B, 0xE1, 0x5D}},
     {"Common/Battle/Prefab/Image/Bullet_Homing.svg", {0x2F, 0xB5, 0x8A}},
     {"Common/Battle/Prefab/Image/Bullet_Twin.svg", {0xF2, 0xC9, 0x4C}},
-    {"Common/Battle/Prefab/Image/Bullet_Pierce.svg", {0xFF, 0xFF, 0xFF}},
+    {"Common/Battle/Prefab/Image/Bullet_Pierce.svg", {0x8E, 0xC9, 0xFF}},
     {"Common/Battle/Prefab/Image/Bullet_Ball.svg", {0xA3, 0x5B, 0x2A}},
     {"Common/Battle/Prefab/Image/Bullet_Gun.svg", {0xFF, 0xE0, 0x8A}},
 };
@@ -77,6 +80,14 @@ class BattleDemoWindowTest : public testing_support::EngineTest {
         ASSERT_NE(BattleScene::Instance(), nullptr);
         BattleScene::Instance()->OnClick("Fight");
     }
+    // The fight-start banner is still up (it covers the middle of the field).
+    static bool FightStartShown() {
+        for (BattleBaseObjectData* object : BattleManager::Instance().GetBattleObjectList()) {
+            const auto* effect = dynamic_cast<const BattleEffectObjectData*>(object);
+            if (effect && effect->mIsActive && effect->mEffectId == "FightStart") return true;
+        }
+        return false;
+    }
     // The drawn pictures of the last frame that pass the filter.
     template <typename Filter>
     static std::vector<DrawCommand> Drawn(Filter&& filter) {
@@ -85,8 +96,15 @@ class BattleDemoWindowTest : public testing_support::EngineTest {
             if (filter(c.spriteKey)) found.push_back(c);
         return found;
     }
+    // The projectiles drawn on the screen (1080 x 1920 canvas units).
     static std::vector<DrawCommand> Projectiles() {
-        return Drawn([](const std::string& key) { return kProjectileCentres.contains(key); });
+        std::vector<DrawCommand> shown;
+        for (const DrawCommand& c :
+             Drawn([](const std::string& key) { return kProjectileCentres.contains(key); })) {
+            const Vector2 centre = CentreOf(c);
+            if (centre.x >= 0 && centre.x < 1080 && centre.y >= 0 && centre.y < 1920) shown.push_back(c);
+        }
+        return shown;
     }
     static void ExpectNoSpriteMissing() {
         for (const DrawCommand& c : engine::DrawList::Instance().Commands())
@@ -107,7 +125,8 @@ class BattleDemoWindowTest : public testing_support::EngineTest {
 TEST_F(BattleDemoWindowTest, UnitsProjectilesAndHpBarsAreDrawn) {
     OpenAndFight();
     int frame = 0;
-    for (; frame < 900 && (Projectiles().size() < 2 || !PlayerBar()); ++frame) Step(1, 1.0f / 60);
+    for (; frame < 900 && (Projectiles().size() < 2 || !PlayerBar() || FightStartShown()); ++frame)
+        Step(1, 1.0f / 60);
     const std::vector<DrawCommand> projectiles = Projectiles();
     ASSERT_FALSE(projectiles.empty()) << "no projectile drawn in " << frame << " frames";
     ExpectNoSpriteMissing();
@@ -131,7 +150,13 @@ TEST_F(BattleDemoWindowTest, UnitsProjectilesAndHpBarsAreDrawn) {
     for (size_t i = 0; i < projectiles.size(); ++i)
         projectileSeen =
             projectileSeen || DemoPixelNear(pixels[i], kProjectileCentres.at(projectiles[i].spriteKey));
-    EXPECT_TRUE(projectileSeen) << "none of " << projectiles.size() << " projectiles shows its colour";
+    std::string shown;
+    for (size_t i = 0; i < projectiles.size(); ++i)
+        shown += " " + projectiles[i].spriteKey + " at " + std::to_string(points[i].x) + "," +
+                 std::to_string(points[i].y) + ": " + std::to_string(pixels[i].r) + "," +
+                 std::to_string(pixels[i].g) + "," + std::to_string(pixels[i].b);
+    EXPECT_TRUE(projectileSeen) << "none of " << projectiles.size()
+                                << " projectiles shows its colour:" << shown;
     EXPECT_TRUE(DemoPixelNear(pixels.back(), kPlayerHpColour))
         << pixels.back().r << "," << pixels.back().g << "," << pixels.back().b;
 }

@@ -240,6 +240,41 @@ TEST_F(BulletMotionTest, ABoomerangStopsAfterThirtyFramesAndTheBattleSpeedKeepsI
     EXPECT_NEAR(fast->mPos.x, back, 0.3f);
 }
 
+// A static projectile goes nowhere in any motion mode; an orbiting one keeps its place beside its
+// creator (the orbit is stepped with no time) and so follows it when the creator moves.
+TEST_F(BulletMotionTest, AStaticProjectileHoldsItsPlaceAndAnOrbitingOneKeepsToItsCreator) {
+    enum class Mode { Straight, Homing, TargetPoint, Orbit };
+    for (const Mode mode : {Mode::Straight, Mode::Homing, Mode::TargetPoint, Mode::Orbit}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        auto config = Template();
+        config->mStartSpeed = 10;
+        config->mDurationTime = 100;
+        config->mIsAppointTargetEnemy = mode == Mode::Homing;
+        config->mIsMoveToTargetPos = mode == Mode::TargetPoint;
+        config->mTargetPos = {3, 4};
+        config->mIsSurroundMode = mode == Mode::Orbit;
+        config->mSurroundRange = 1;
+        config->mSurroundSpeedDir = 90;
+        BattleBulletObjectData* bullet = Fire(config, {1, 1, 0});
+        if (mode == Mode::Homing) bullet->mTargetEnemy = Enemy({1, 5, 0});
+        bullet->EnterStaticState();
+        BattleBaseObjectData* creator = bullet->mCreater;
+        creator->SetPosWithOutZ({creator->mPos.x + 2, creator->mPos.y, 0});
+        Frames(3, 0.25f);
+        // Orbit angle 0 stays 0: its place is on the creator's -x side.
+        const engine::Vector3 expected = mode == Mode::Orbit
+                                             ? engine::Vector3{creator->mPos.x - 1, creator->mPos.y, 0}
+                                             : engine::Vector3{1, 1, 0};
+        EXPECT_NEAR(bullet->mPos.x, expected.x, 1e-5f);
+        EXPECT_NEAR(bullet->mPos.y, expected.y, 1e-5f);
+        EXPECT_TRUE(bullet->mIsActive);
+        bullet->CancelStaticState();
+        Frame(0.25f);
+        EXPECT_FALSE(bullet->mPos.x == expected.x && bullet->mPos.y == expected.y) << "it moves again";
+        bullet->mIsActive = false;
+    }
+}
+
 TEST_F(BulletMotionTest, TheViewTurnsBySpinFlightDirectionOrNotAtAll) {
     struct Case {
         bool boomerang;

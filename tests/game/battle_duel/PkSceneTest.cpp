@@ -5,10 +5,12 @@
 #include "PkSceneFixture.h"
 
 #include <any>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "battle/demo/BattleReport.h"
 #include "battle/effects/BattleEffectObjectUnit.h"
 #include "battle/manager/PkManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
@@ -19,6 +21,7 @@
 #include "battle/units/ObjectPoolData.h"
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/GameSettings.h"
 #include "model/GameFunction.h"
@@ -84,6 +87,24 @@ TEST_F(PkSceneTest, AWholeDuelStartsByItselfEndsWithOneResultDialogAndClearsTheD
     EXPECT_EQ(PkManager::Instance().mScene.Get(), nullptr);
 }
 
+// The golden replay of a shipped duel: the demonstration's first mantis against the current duel
+// level, fought on seed 7 at 1/60 s frames to the result dialog; the same in every build. When a
+// deliberate change of the duel moves it, take the new values from the failure message and say in
+// the commit what changed them.
+TEST_F(PkSceneTest, TheShippedDuelIsFoughtToTheSameEndFromTheSeed) {
+    int fightFrames = 0;
+    for (int frame = 0; frame < 60 * 180 && mDialogs.empty(); ++frame) {
+        Step(1);
+        if (PkManager::Instance().GetBattleState() == BattleState::COMMON) ++fightFrames;
+    }
+    ASSERT_EQ(mDialogs.size(), 1u);
+    const BattleReport report = BattleReport::Of(PkManager::Instance(), fightFrames);
+    ASSERT_TRUE(report.isOver) << report.Text();
+    EXPECT_TRUE(report.isWin) << report.Text();
+    EXPECT_EQ(report.frames, 393) << report.Text();
+    EXPECT_EQ(report.hash, 0x410559e6e9ed3eeeULL) << std::hex << report.hash;
+}
+
 TEST_F(PkSceneTest, AHurtDuellistShakesTheBranchOfItsSide) {
     PkScene& scene = *Scene();
     struct Case {
@@ -124,6 +145,14 @@ TEST_F(PkSceneTest, DuelHitsShowTheirNumbersAtTwiceTheSizeFromTheDuelScenesPool)
     }
     ASSERT_TRUE(number) << "no damage number from the duel scene's pool";
     EXPECT_EQ(number->GetTransform().localScale.x, 2.0f);
+    // It stands over the hurt duellist's head, not in the middle of its body.
+    const engine::Vector3 shown =
+        number->GetComponentInChildren<engine::Text>()->GetGameObject()->GetWorldPosition();
+    const float feet = std::fabs(shown.y - scene.GetPlayerData()->Pos().y) <
+                               std::fabs(shown.y - scene.GetEnemyData()->Pos().y)
+                           ? scene.GetPlayerData()->Pos().y
+                           : scene.GetEnemyData()->Pos().y;
+    EXPECT_GT(shown.y - feet, 2.5f);
     size_t effects = 0;
     for (const auto& entry : scene.GetObjectPool()->Entries())
         effects += entry->mKey.find("Damage") == std::string::npos;
@@ -133,6 +162,50 @@ TEST_F(PkSceneTest, DuelHitsShowTheirNumbersAtTwiceTheSizeFromTheDuelScenesPool)
 }  // namespace
 
 namespace {
+
+// The duel screen's other test buttons: "Reset" loads the chapter battle scene without a set-up,
+// "Test" logs a road of the duel's path map, "Formation" heads the camera for the line-up view and
+// asks for the line-up panel, and "Speed" does nothing.
+TEST_F(PkSceneTest, ResetTestFormationAndSpeedDoWhatTheDuelScreenSays) {
+    PkScene& scene = *Scene();
+    struct Load {
+        std::string path;
+        bool hasParameters;
+        bool autoHideMask;
+        std::vector<std::string> preload;
+    };
+    std::vector<Load> loads;
+    PkManager& manager = PkManager::Instance();
+    manager.mOutlets.loadScene = [&loads](const std::string& path, const auto& parameters, bool hide,
+                                          const std::vector<std::string>& preload) {
+        loads.push_back({path, parameters.has_value(), hide, preload});
+    };
+    const engine::Vector3 camera = scene.mBattleTargetCameraPos;
+    const float rate = manager.mBattleTimeRate;
+    scene.OnClick("Speed");
+    EXPECT_TRUE(mDialogs.empty());
+    EXPECT_TRUE(loads.empty());
+    EXPECT_EQ(manager.mBattleTimeRate, rate);
+    EXPECT_EQ(scene.mBattleTargetCameraPos, camera);
+
+    scene.OnClick("Test");
+    EXPECT_TRUE(LogContains("road = 起点"));
+
+    scene.OnClick("Formation");
+    EXPECT_FLOAT_EQ(scene.mBattleTargetCameraPos.y, manager.GetCurMovePos());
+    EXPECT_EQ(scene.mBattleTargetCameraPos.z, camera.z);
+    ASSERT_EQ(mDialogs.size(), 1u);
+    EXPECT_EQ(mDialogs[0].path, Constant::ChapterMantisDialog);
+    EXPECT_TRUE(mDialogs[0].parameters.empty());
+
+    scene.OnClick("Reset");
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].path, Constant::BattleScene);
+    EXPECT_FALSE(loads[0].hasParameters);
+    EXPECT_FALSE(loads[0].autoHideMask);
+    EXPECT_EQ(loads[0].preload, (std::vector<std::string>{"Common/Data/Skill/Skill_NormalAttack.asset",
+                                                          "Common/Data/Skill/Skill_CommonShoot.asset"}));
+}
 
 // The test skip claims a won duel for the first owned mantis, or for the absent id -1 when the
 // player owns none; without the test tools it does nothing.

@@ -1,20 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "battle/demo/BattleDemo.h"
+#include "battle/effects/BattleEffectObjectData.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/BattleShowInfoManager.h"
+#include "battle/scenes/BattleStage.h"
 #include "battle/units/BattleObjectPool.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/ObjectPoolData.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "support/DemoBattle.h"
 #include "support/EngineTest.h"
 
@@ -157,6 +161,78 @@ TEST_F(BattleBannerTest, CritNumbersDrawRedAndPlainOnesWhiteOnAReusedEntry) {
     manager.ShowDamage(*units.front(), 40, false);
     EXPECT_EQ(latest(), crit) << "the first free entry is reused";
     EXPECT_EQ(colourOf(crit), white);
+}
+
+}  // namespace
+
+namespace {
+
+// The fight-start banner, seen through the draw list: "开战" on its ribbon scales in over the
+// middle of the field, stays, fades out, and its record ends as the fade does (at battle speed 1
+// and 2).
+class FightStartBannerTest : public testing_support::EngineTest {
+  protected:
+    // The demonstration's battle, waiting for the fight, drawn every frame.
+    bool Open() {
+        const bool open = testing_support::SetUpDemoBattle(BattleDemo::kDemoLevel, 7, [this] { Step(1); });
+        engine::UiSystem::SetDrawing(true);
+        return open;
+    }
+    // The banner's text and ribbon as drawn in the last frame.
+    static std::vector<engine::DrawCommand> Drawn() {
+        std::vector<engine::DrawCommand> banner;
+        for (const engine::DrawCommand& c : engine::DrawList::Instance().Commands())
+            if (c.source.find("FightStart") != std::string::npos) banner.push_back(c);
+        return banner;
+    }
+    static const BattleEffectObjectData* Record() {
+        for (BattleBaseObjectData* object : BattleManager::Instance().GetBattleObjectList()) {
+            const auto* effect = dynamic_cast<const BattleEffectObjectData*>(object);
+            if (effect && effect->mIsActive && effect->mEffectId == "FightStart") return effect;
+        }
+        return nullptr;
+    }
+};
+
+// Frames of 1/60 s the banner's animation lasts at a battle speed.
+int BannerFrames(float rate) {
+    return static_cast<int>(BattleStage::kFightStartTime / rate * 60 + 0.5f);
+}
+
+TEST_F(FightStartBannerTest, ItScalesInHoldsAndFadesOutWithinItsAnimationAtEveryBattleSpeed) {
+    for (const float rate : {1.0f, 2.0f}) {
+        SCOPED_TRACE(rate);
+        ASSERT_TRUE(Open());
+        BattleScene* scene = BattleScene::Instance();
+        if (rate != BattleManager::Instance().mBattleTimeRate) scene->OnClick("Speed");
+        ASSERT_EQ(BattleManager::Instance().mBattleTimeRate, rate);
+        scene->OnClick("Fight");
+        float width = 0;
+        float alpha = 1;
+        bool read = false;
+        bool faded = false;
+        const int frames = BannerFrames(rate);
+        for (int frame = 0; frame < frames - 1; ++frame) {
+            Step(1);
+            ASSERT_NE(Record(), nullptr) << "frame " << frame;
+            for (const engine::DrawCommand& c : Drawn()) {
+                if (c.kind != engine::DrawCommand::Kind::Text) continue;
+                read = read || (!c.runs.empty() && c.runs[0].text == "开战");
+                // It grows (the first quarter), then holds its size or grows a little as it fades.
+                EXPECT_GE(c.Bounds().w, width);
+                width = c.Bounds().w;
+                EXPECT_LE(c.color.a, alpha);
+                alpha = c.color.a;
+                faded = faded || alpha < 0.4f;
+            }
+        }
+        EXPECT_TRUE(read) << "the banner reads 开战";
+        EXPECT_GT(width, 400) << "it stands out over the field's middle";
+        EXPECT_TRUE(faded) << "it has faded out before its end";
+        Step(2);
+        EXPECT_EQ(Record(), nullptr) << "gone once its animation is over";
+        EXPECT_TRUE(Drawn().empty());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <optional>
 #include <string>
@@ -182,7 +183,10 @@ TEST_F(ShippedFormationDragTest, FightModeTapsOpenThenRefreshThePanelAndEndedMod
     mScene->StartFight();
     Step(1);
     ASSERT_EQ(BattleManager::Instance().GetBattleState(), BattleState::COMMON);
-    BattleUnitObjectData* unit = Players().front();
+    // The rearmost unit: the panel opens above the field's centre, where the front line walks to.
+    const std::vector<BattleUnitObjectData*> players = Players();
+    BattleUnitObjectData* unit = *std::min_element(
+        players.begin(), players.end(), [](const auto* a, const auto* b) { return a->Pos().y < b->Pos().y; });
     mUi.TapWorld(Body(unit));
     Step(5);
     ASSERT_TRUE(DialogManager::Instance()->IsDialogExist(Constant::BattleMantisMsgDialog));

@@ -98,14 +98,21 @@ TEST_F(BulletTest, StraightBulletMovesOnFrameTimeAndLandsOnItsTarget) {
         << "lands exactly on the target point, height included";
 }
 
-TEST_F(BulletTest, BattleTimeScaleSpeedsTheFlight) {
+TEST_F(BulletTest, BattleTimeScaleSpeedsTheFlightAndAPauseHoldsIt) {
     mContext->mTimeScale = 2;
     auto* bullet = MakeBullet<Vorn::Combat::BulletCollider>({0, 0, 0});
     bullet->InitBullet(Config(), {0, 0, 0}, nullptr, nullptr, {5, 0, 0}, GroupType::EnemyTeam);
     bullet->Emit();
-    mContext->PasueBattle();
     Step(1, kFrame);
-    EXPECT_NEAR(X(bullet), 0.4f, 1e-5f) << "flies on while the battle is paused";
+    EXPECT_NEAR(X(bullet), 0.4f, 1e-5f);
+    mContext->StartBattle();
+    mContext->PasueBattle();
+    Step(60, kFrame);
+    EXPECT_NEAR(X(bullet), 0.4f, 1e-5f) << "holds still while the battle is paused";
+    EXPECT_TRUE(mArrivals.empty());
+    mContext->ResumeBattle();
+    Step(1, kFrame);
+    EXPECT_NEAR(X(bullet), 0.8f, 1e-5f);
 }
 
 TEST_F(BulletTest, AimedBulletArrivesWithinRadiusPlusStepOnTheUnit) {

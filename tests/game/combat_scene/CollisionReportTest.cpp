@@ -76,6 +76,25 @@ TEST_F(CollisionReportTest, TwoDimensionalListenerReportsUnitsWallsAndExits) {
     EXPECT_FALSE(LogContains("碰撞")) << "only the 3D listener logs";
 }
 
+// The contact pass right after a pause still sees the last frame's moves: what it finds waits for
+// the battle to run again, and comes then in the order it was found.
+TEST_F(CollisionReportTest, ContactsFoundWhileThePauseHoldsAreReportedOnResume) {
+    auto* listener = Probe<Vorn::Combat::CollisionListener2D, engine::CircleShape2D>(0, 0.5f);
+    mReports.Follow(listener);
+    mContext->StartBattle();
+    mContext->PasueBattle();
+    Vorn::Combat::UnitViewBase* unit = PlaceUnit(GroupType::EnemyTeam, 0.8f, 0.5f);
+    Frame();
+    unit->GetGameObject()->GetTransform().localPosition = {5, 0, 0};
+    Wall(-0.58f, true);
+    Frame();
+    Step(30, engine::Time::fixedDeltaTime);
+    EXPECT_TRUE(mReports.lines.empty()) << "nothing hits while paused";
+    mContext->ResumeBattle();
+    Frame();
+    EXPECT_EQ(mReports.lines, (std::vector<std::string>{"enter 4 3", "wall Wall -5", "exit 4"}));
+}
+
 TEST_F(CollisionReportTest, ThreeDimensionalListenerLogsAndReportsCapsules) {
     auto* listener = Probe<Vorn::Combat::CollisionListener3D, engine::CapsuleCollider>(0, 0.5f);
     mReports.Follow(listener);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <vector>
 
@@ -13,8 +15,10 @@
 #include "combat_framework/BulletBase.h"
 #include "combat_framework/MasterEntity.h"
 #include "combat_framework/SkillAbilityEntity.h"
+#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/demo/CombatDemoDriver.h"
+#include "combat_framework/demo/CombatDemoFloatingText.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -57,10 +61,12 @@ class CombatDemoTest : public testing_support::EngineTest {
         units.insert(units.end(), Context().mEnemyTeamList.begin(), Context().mEnemyTeamList.end());
         return units;
     }
-    // Hit points, attack and skill cool-downs and buff life times of every unit.
+    // Places, hit points, attack and skill cool-downs and buff life times of every unit.
     static std::vector<float> Clocks() {
         std::vector<float> clocks;
         for (UnitEntity* unit : Units()) {
+            clocks.push_back(unit->mPosition().x);
+            clocks.push_back(unit->mPosition().y);
             clocks.push_back(
                 static_cast<float>(unit->mAttributeComponent->Get(Vorn::Combat::AttributeType::Hp)));
             clocks.push_back(unit->mAttackComponent->mAttackIntervalTime);
@@ -68,6 +74,25 @@ class CombatDemoTest : public testing_support::EngineTest {
             for (auto* buff : unit->mBuffList) clocks.push_back(buff->mLifeTime);
         }
         return clocks;
+    }
+    // The damage numbers shown now (the read-outs whose text is a number).
+    static int DamageNumbers() {
+        std::vector<Vorn::Combat::CombatDemoFloatingText*> shown;
+        Context().mBattleRoot->GetComponentsInChildren(shown);
+        int numbers = 0;
+        for (auto* readOut : shown) {
+            const auto* text = readOut->GetGameObject()->GetComponentInChildren<engine::Text>();
+            numbers += text && !text->text.empty() && std::isdigit(static_cast<unsigned char>(text->text[0]));
+        }
+        return numbers;
+    }
+    static UnitEntity* FirstEnemy(bool immune) {
+        for (UnitEntity* unit : Context().mEnemyTeamList)
+            if (unit->mIsImmuneDamage() == immune) return unit;
+        return nullptr;
+    }
+    static int Hp(const UnitEntity* unit) {
+        return unit->mAttributeComponent->Get(Vorn::Combat::AttributeType::Hp);
     }
     static std::vector<engine::Vector3> BulletPositions() {
         std::vector<Vorn::Combat::BulletBase*> bullets;
@@ -126,7 +151,11 @@ TEST_F(CombatDemoTest, SameSeedReplaysTheSameRound) {
     EXPECT_GT(first.size(), 1u) << "a side is left standing";
 }
 
-TEST_F(CombatDemoTest, PauseFreezesTheBattleWhileBulletsFlyOn) {
+// Held longer than the slowest bullet (an orb, 5 units a second) takes to cross the field between
+// the walls, so every arrow and orb in flight at the pause would have landed.
+constexpr float kPauseHold = 2 * Vorn::Combat::CombatDemoDriver::kWallX / 5 + 0.5f;
+
+TEST_F(CombatDemoTest, PauseHoldsTheWholeBattleBulletsInFlightIncluded) {
     ASSERT_TRUE(RunUntil([] { return Context().mIsRunning(); }, 5));
     ASSERT_TRUE(RunUntil([] { return BulletPositions().size() >= 2; }, 20));
     ASSERT_TRUE(ui.Press(Canvas(), "Pause"));
@@ -134,12 +163,57 @@ TEST_F(CombatDemoTest, PauseFreezesTheBattleWhileBulletsFlyOn) {
     EXPECT_EQ(Driver().mStatusLabel->text, "已暂停");
     const std::vector<float> clocks = Clocks();
     const std::vector<engine::Vector3> bullets = BulletPositions();
-    Step(20, kDemoFrame);
-    EXPECT_EQ(Clocks(), clocks);
-    EXPECT_NE(BulletPositions(), bullets) << "bullets fly on engine time";
+    const size_t standing = Units().size();
+    Step(static_cast<int>(kPauseHold / kDemoFrame), kDemoFrame);
+    EXPECT_EQ(Clocks(), clocks) << "no unit moved, lost hit points or counted down";
+    EXPECT_EQ(BulletPositions(), bullets) << "bullets in flight hold still";
+    EXPECT_EQ(Units().size(), standing) << "nobody fell";
+    EXPECT_EQ(DamageNumbers(), 0) << "no hit landed (the numbers of earlier hits have gone)";
     ASSERT_TRUE(ui.Press(Canvas(), "Resume"));
     EXPECT_TRUE(Context().mIsRunning());
     EXPECT_EQ(Driver().mStatusLabel->text, "战斗中");
+    EXPECT_TRUE(RunUntil([&bullets] { return BulletPositions() != bullets; }, 0.5f)) << "they fly on";
+}
+
+// Hit points that reach 0 while the battle is paused (by whatever reaches a unit then) fell the
+// unit as soon as the battle runs again; a unit so knocked down, or an immune one, takes no number.
+TEST_F(CombatDemoTest, AUnitKnockedToZeroWhilePausedFallsWhenTheBattleResumes) {
+    ASSERT_TRUE(RunUntil([] { return Context().mIsRunning(); }, 5));
+    Step(30, kDemoFrame);
+    ASSERT_TRUE(ui.Press(Canvas(), "Pause"));
+    UnitEntity* victim = FirstEnemy(false);
+    ASSERT_NE(victim, nullptr);
+    victim->mAttributeComponent->AddHP(-Hp(victim));
+    ASSERT_EQ(Hp(victim), 0);
+    UnitEntity* attacker = Context().mSelfTeamList.front();
+    for (int hit = 0; hit < 5; ++hit) Driver().ApplyHit(attacker, victim, false);
+    EXPECT_EQ(DamageNumbers(), 0);
+    Step(60, kDemoFrame);
+    const auto& enemies = Context().mEnemyTeamList;
+    EXPECT_NE(std::find(enemies.begin(), enemies.end(), victim), enemies.end())
+        << "nothing falls while paused";
+    ASSERT_TRUE(ui.Press(Canvas(), "Resume"));
+    EXPECT_TRUE(
+        RunUntil([&] { return std::find(enemies.begin(), enemies.end(), victim) == enemies.end(); }, 0.1f));
+    EXPECT_TRUE(LogContains("单位离场:" + victim->mUnitDataObject->Name));
+    for (UnitEntity* unit : Units()) EXPECT_GT(Hp(unit), 0) << "no unit at 0 hit points fights on";
+}
+
+// The enemy larva starts under its guard, immune to damage: hits on it show no damage number.
+TEST_F(CombatDemoTest, NoDamageNumberRisesOverAnImmuneUnit) {
+    ASSERT_TRUE(RunUntil([] { return Context().mIsRunning(); }, 5));
+    UnitEntity* guarded = FirstEnemy(true);
+    UnitEntity* open = FirstEnemy(false);
+    ASSERT_NE(guarded, nullptr);
+    ASSERT_NE(open, nullptr);
+    UnitEntity* attacker = Context().mSelfTeamList.front();
+    const int before = DamageNumbers();
+    const int hp = Hp(guarded);
+    for (int hit = 0; hit < 10; ++hit) Driver().ApplyHit(attacker, guarded, false);
+    EXPECT_EQ(Hp(guarded), hp);
+    EXPECT_EQ(DamageNumbers(), before);
+    for (int hit = 0; hit < 10; ++hit) Driver().ApplyHit(attacker, open, false);
+    EXPECT_GT(DamageNumbers(), before) << "an open unit shows its damage";
 }
 
 TEST_F(CombatDemoTest, ResetRebuildsBothTeams) {

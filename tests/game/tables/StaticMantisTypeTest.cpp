@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "TableTestSupport.h"
 #include "engine/core/Random.h"
 
@@ -104,6 +108,24 @@ TEST_F(StaticMantisTypeTest, TalentDescriptionColoursTheLevelsValue) {
     EXPECT_EQ(talents.GetTalentDescription("T2", 1), "}前{1/2}后{3/4}");
     EXPECT_EQ(talents.GetTalentDescriptionEx("T1", 3), "攻击30，再30");
     EXPECT_EQ(talents.GetTalentDescription("X", 1), "");
+}
+
+TEST_F(StaticMantisTypeTest, DescriptionGroupsListEachPlaceholdersValuesOrNoneForAStrayBrace) {
+    using Groups = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* describe;
+        std::optional<Groups> groups;
+    };
+    const Case cases[] = {
+        {"攻击{10/20/30}，再{5/6}", Groups{{"10", "20", "30"}, {"5", "6"}}},
+        {"没有数值", Groups{}},
+        {"}前{1/2}后", std::nullopt},
+        {"前{1/2", std::nullopt},
+        {"前{1/{2}}", std::nullopt},
+        {"前{1/2}}", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StaticTalent::DescriptionGroups(c.describe), c.groups) << c.describe;
 }
 
 TEST_F(StaticMantisTypeTest, RandomTalentSkipsUnrollableAndExcluded) {

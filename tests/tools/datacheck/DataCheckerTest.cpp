@@ -121,6 +121,14 @@ TEST_F(DataCheckerTest, BrokenCopiesAreReported) {
          "CSV/Prop line 5: a data line of only white space"},
         {"Config.csv", "StartGold,1000,", "StartGold,3.99,",
          "Config \"StartGold\": \"3.99\" is not a 64-bit integer"},
+        {"Talent.csv", "{4%/8%/12%/16%/20%}", "{4%/8%/12%/16%}",
+         "Talent \"T1001\" Describe: a placeholder has no value for level 5"},
+        {"Talent.csv", "{20%/25%/30%/35%/40%}", "{/25%}",
+         "Talent \"T3002\" Describe: a placeholder has no value for level 1"},
+        {"Talent.csv", "{3%/5%/7%/9%/11%}", "{3%/5%/7%/9%/11%",
+         "Talent \"T1005\" Describe: a brace without its partner is never filled"},
+        {"Talent.csv", "每道造成150%攻击的伤害", "每道造成{150%}攻击的伤害}",
+         "Talent \"T3001\" Describe: a brace without its partner"},
     };
     for (const Breakage& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.to);

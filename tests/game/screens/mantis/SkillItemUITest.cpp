@@ -160,7 +160,8 @@ TEST_F(SkillItemUITest, HeroSkillIconOpensTheRawDescription) {
     Step(30);
     auto* dialog = dynamic_cast<MainSkillMsgDialog*>(Open(Constant::MainSkillMsgDialog));
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->mDesTxt->text, StaticDataInterface::Talent.GetTalentByID("T3002")->Describe);
+    // The ace fights at level 1: its text shows that level's value, no placeholder braces.
+    EXPECT_EQ(dialog->mDesTxt->text, "释放必杀：5秒内受到的伤害降低20%，并回复30%生命");
     EXPECT_FALSE(dialog->mHeroSkillItem->mIsCanClick);
     CloseAll();
     hero->Init("T3002", false);
