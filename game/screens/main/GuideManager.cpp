@@ -158,6 +158,7 @@ void GuideManager::ExecGuid() {
     GuideItem& item = *mCurGuide;
     const Static_Guide_t& row = *item.mGuideData();
     Log::Debug("引导步骤开始:" + row.GuideID + " " + StepName(item));
+    ++mShowCount;
     SetShown(mOperationMask, false);
     if (mGuideUnforceNode) mGuideUnforceNode->StopGuide();
     GuideItem::Invoke(item.mOnGuideStart);
