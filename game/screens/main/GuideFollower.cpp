@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/MeshGraphic.h"
 #include "engine/ui/PressButton.h"
 #include "engine/ui/RectTransform.h"
@@ -204,24 +205,27 @@ void GuideFollower::Act(GuideManager& guide, GuideItem& step) {
                Point(point) + "，点中 " + HitAt(point));
 }
 
-// The picture the player sees when the step has been read, with where its hole is and how dark
-// its mask around it, for the checks that look at it.
+// The picture the player sees when the step has been read, with where its hole (or its dialogue
+// box) is and how dark the mask around it, for the checks that look at it.
 void GuideFollower::TakeShot(const GuideManager& guide, const GuideItem& step) const {
     const std::string file = mShotFolder + "/" + step.mGuideID + ".png";
     engine::RequestScreenshot(file);
-    std::string line = std::string(kTag) + "截图 " + step.mGuideID + "：文件 " + file;
-    if (const GuidanceCut* cut = step.mGuideType == GuideType::Dialogue ? nullptr : ShownCut(guide)) {
-        const engine::RectTransform* hole = engine::RectTransform::Of(cut->GetGameObject());
-        const auto corners = hole->GetCanvasCorners();  // TL, TR, BR, BL
-        const Vector2 centre = hole->GetCanvasCenter();
-        const auto* shade = cut->mBg ? cut->mBg->GetComponent<engine::MeshGraphic>() : nullptr;
-        char text[96];
-        std::snprintf(text, sizeof text, "，洞口 %.0f %.0f %.0f %.0f，遮罩 %.2f", centre.x, centre.y,
-                      corners[1].x - corners[0].x, corners[3].y - corners[0].y,
-                      shade ? shade->color.a : 0.0f);
-        line += text;
-    }
-    Log::Debug(line);
+    const bool dialogue = step.mGuideType == GuideType::Dialogue;
+    const GuidanceCut* cut = ShownCut(guide);
+    const GameObject* shown = dialogue ? ShownDialogueBox(guide) : cut->GetGameObject();
+    const engine::Graphic* shade = nullptr;
+    if (dialogue)
+        shade = guide.mDialogueGuideCtrl->mMask.Get();
+    else if (cut->mBg)
+        shade = cut->mBg->GetComponent<engine::MeshGraphic>();
+    const engine::RectTransform* rect = engine::RectTransform::Of(shown);
+    const auto corners = rect->GetCanvasCorners();  // TL, TR, BR, BL
+    const Vector2 centre = rect->GetCanvasCenter();
+    char place[96];
+    std::snprintf(place, sizeof place, "%s %.0f %.0f %.0f %.0f，遮罩 %.2f", dialogue ? "对话框" : "洞口",
+                  centre.x, centre.y, corners[1].x - corners[0].x, corners[3].y - corners[0].y,
+                  shade ? shade->color.a : 0.0f);
+    Log::Debug(std::string(kTag) + "截图 " + step.mGuideID + "：文件 " + file + "，" + place);
 }
 
 void GuideFollower::StepDrag(float dt) {
