@@ -368,6 +368,17 @@ void BattleMantisObjectData::PairWith(BattleMantisObjectData& partner, bool isMo
     partner.StartNewAction(MakeExecution<LoveExecution>(partner, std::move(theirs)));
 }
 
+// The pairing lesson's hold ends here: courting mantises step and move again.
+void BattleMantisObjectData::CourtWith(BattleMantisObjectData& partner, bool isMother, bool isNeedMove) {
+    for (BattleMantisObjectData* one : {this, &partner}) {
+        if (one->mMantisUnitState == MantisUnitState::LINE_MOVE) one->FinishMoveByLineMsg();
+        one->mWaitTimer = 0;
+        one->mCurMantisActionType = MantisActionType::Love;
+        one->mIsGuide = false;
+    }
+    PairWith(partner, isMother, isNeedMove);
+}
+
 void BattleMantisObjectData::GotoLove(bool isAuto) {
     if (mMantisUnitState == MantisUnitState::LINE_MOVE) return FinishMoveByLineMsg();
     if (mMyMantisInfo)
@@ -481,14 +492,8 @@ void BattleMantisObjectData::ControllMoveFinishFunc() {
     if (!mIsHero && CanLove()) {
         BattleMantisObjectData* partner = manager.GetWillLoveMantis(this);
         if (partner) {
-            for (BattleMantisObjectData* one : {this, partner})
-                if (one->mMantisUnitState == MantisUnitState::LINE_MOVE) one->FinishMoveByLineMsg();
-            mWaitTimer = 0;
-            partner->mWaitTimer = 0;
-            mCurMantisActionType = MantisActionType::Love;
-            partner->mCurMantisActionType = MantisActionType::Love;
             const bool isMother = !manager.mIsGuideMoveTogether && manager.RandomRange(1, 100) < 50;
-            PairWith(*partner, isMother, false);
+            CourtWith(*partner, isMother, false);
             ENGINE_LOG_INFO("Controll Love");
             if (!manager.mIsGuideMoveTogether) return;
             ENGINE_LOG_INFO("FinishedCommand GuideCommand.WaitMoveTogether");
@@ -504,13 +509,26 @@ void BattleMantisObjectData::ControllMoveFinishFunc() {
     DropWithoutPartner();
 }
 
-// During the move-together step a mantis left alone goes back to the tutorial's spot.
+// During the move-together step a mantis left alone goes back to its spot of the lesson, and the
+// step is put away before the end of the drag could end it: the guide offers the same drag again.
 void BattleMantisObjectData::DropWithoutPartner() {
     if (!Manager().mIsGuideMoveTogether) return;
-    SetPosWithOutZ({-2, 0, 0});
+    SetPosWithOutZ(mGuideSpot);
     mMantisUnitState = MantisUnitState::IDLE;
     mWaitTimer = Manager().RandomRange(1.0f, 2.0f);
     mCurMantisActionType = MantisActionType::Nothing;
+    GuideManager* guide = GuideManager::Instance();
+    const GuideItem* step = guide ? guide->GetCurGuideItem() : nullptr;
+    if (step && step->mFinishedCommand == GuideCommand::WaitMoveTogether) guide->PutAwayCurGuide();
+}
+
+void BattleMantisObjectData::HoldForGuide(engine::Vector3 spot) {
+    if (mMantisUnitState == MantisUnitState::WALK) FinishWalkToTarget();
+    if (mMantisUnitState == MantisUnitState::LINE_MOVE) FinishMoveByLineMsg();
+    SetViewMoving(false);
+    mGuideSpot = spot;
+    SetPosWithOutZ(spot);
+    mIsGuide = true;
 }
 
 void BattleMantisObjectData::ResetPos() {

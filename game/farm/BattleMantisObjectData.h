@@ -65,6 +65,12 @@ class BattleMantisObjectData : public FarmWalkerObjectData {
     void ResetGoldCoolDownTimer();
     void ResetBreedCoolDownTimer() {}
 
+    // Both leave a line move and court each other; with isNeedMove they first walk together.
+    void CourtWith(BattleMantisObjectData& partner, bool isMother, bool isNeedMove);
+    // The pairing lesson's hold: the mantis ends its walk and stands at its spot, its decisions and
+    // moves off, until the drop pairs it; dropped alone it goes back there.
+    void HoldForGuide(engine::Vector3 spot);
+
     // Drag and drop.
     void EndControlled() override;
     void ControllMovingFunc();
@@ -84,6 +90,8 @@ class BattleMantisObjectData : public FarmWalkerObjectData {
     int64_t mMantisUid = 0;
     MyHeroMantisInfo* mMyHeroMantisInfo = nullptr;
     float mGoldCoolDownTimer = 0;
+    // Where the pairing lesson stands the mantis: the dragged one's spot unless held elsewhere.
+    engine::Vector3 mGuideSpot{-2, 0, 0};
     bool mIsHero = false;
     std::string mLastAction;
 

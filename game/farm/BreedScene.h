@@ -240,6 +240,7 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
     static void DressButterfly(BattleUnitObjectData& record, BattleBaseObjectUnit& view);
     void LayOutNests();
     void PlaceGuideUnits();
+    void ResumeGuidePairing();
     void StartGoldGuide();
     void MoveGuideGoldToCoin();
     void ApplyCamera();

@@ -83,6 +83,8 @@ void BreedScene::StartGuideEvent(const std::string& guideID) {
         manager.mIsGuideAttackBoss = true;
     } else if (guideID == "BreedClickEgg") {
         manager.mIsGuideClickEgg = true;
+    } else if (guideID == "BreedGuideWaitBreed") {
+        ResumeGuidePairing();
     }
 }
 
@@ -111,19 +113,32 @@ void BreedScene::OpenDrawCard() {
     GameUi::CreateDialog(Constant::DrawCardDialog, std::make_shared<GameUi::Parameters>());
 }
 
-// The tutorial expects two player units and a lying coin; with fewer it arranges what there is.
+// The tutorial expects two player units and a lying coin; with fewer it arranges what there is. The
+// two stand still where the drag lesson shows them until the drop pairs them.
 void BreedScene::PlaceGuideUnits() {
     const std::vector<BattleMantisObjectData*> units = PlayerUnits();
     if (units.size() < 2) Log::Warning("新手引导需要两只螳螂,农场上有" + std::to_string(units.size()) + "只");
     if (!units.empty()) {
-        units[0]->SetPosWithOutZ({-2, 0, 0});
+        units[0]->HoldForGuide({-2, 0, 0});
         units[0]->mCurFaceAngle = 0;
         SetTouchable(*units[0], false);
     }
     if (units.size() > 1) {
-        units[1]->SetPosWithOutZ({2, 0, 0});
+        units[1]->HoldForGuide({2, 0, 0});
         SetTouchable(*units[1], false);
     }
+}
+
+// The wait for the pair's egg also starts on a farm the player came back to mid-courtship: the
+// courtship went with the farm the player left, so the two mantises walk together and court again.
+void BreedScene::ResumeGuidePairing() {
+    const std::vector<BattleMantisObjectData*> units = PlayerUnits();
+    const auto courting = [](const BattleMantisObjectData* unit) {
+        return unit->mCurMantisActionType == MantisActionType::Love ||
+               unit->mCurMantisActionType == MantisActionType::Breed;
+    };
+    if (units.size() < 2 || std::any_of(units.begin(), units.end(), courting)) return;
+    units[0]->CourtWith(*units[1], false, true);
 }
 
 void BreedScene::StartGoldGuide() {

@@ -349,7 +349,8 @@ def write_route_templates():
              [node("Scroll", (0, 0), (900, 500), [])]),
         node("Unlock", (0, -300), (860, 70), [image(color="#00000030")], [node("Text", (0, 0), (840, 60), [text("", 32, BROWN)])]),
         node("Down", (0, -520), (1000, 260), [], [
-            caption_button("StartChapter", (0, 40), (360, 120), "开始挑战", "StartChapter"),
+            caption_button("StartChapter", (0, 40), (360, 120), "开始挑战", "StartChapter", children=[
+                node("GuideStartChapter", (0, 0), (360, 120), [image(color="#FFFFFF00", raycast=True)], active=False)]),
             caption_button("Close", (-330, 40), (220, 100), "地图", "Close", sprite=GREY_BUTTON),
             caption_button("OpenBigMap", (330, 40), (220, 100), "大地图", "OpenBigMap", sprite=GREY_BUTTON, children=None),
         ]),
@@ -358,10 +359,13 @@ def write_route_templates():
     ])
     # Only a panel opened as a dialog of its own offers the big map.
     panel["children"][4]["children"][2]["active"] = False
-    # The first battle's tutorial step: the fight button of the route panel.
+    # The first battle's tutorial step: the fight button of the route panel. The button's handler
+    # closes the map with the panel, so the guide listens on a click area over it and passes the tap
+    # on: the step ends before the panel goes.
     guide = {"class": "GuideCtrl", "mGuideList": [
         {"mGuideID": "G13_2", "mGuideGroupID": 13, "mGuideInx": 2, "mGuideType": 0, "mGuideShape": 1,
-         "mClickImage": "Panel/Down/StartChapter", "mDelayTime": 0.5, "mGuideTipsPosition": 0}]}
+         "mClickImage": "Panel/Down/StartChapter/GuideStartChapter", "mIsTempArea": True, "mEnablePass": True,
+         "mDelayTime": 0.5, "mGuideTipsPosition": 0}]}
     write_json(MSG + "/ChapterMsgDialog.prefab", {"name": "ChapterMsgDialog", "rect": full_rect(),
                                                   "components": [fields, guide], "children": [panel]})
 

@@ -1,5 +1,6 @@
 #include "screens/main/GuideCtrl.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -154,6 +155,15 @@ const engine::FieldTable& GuideCtrl::Fields() {
 void GuideCtrl::Update() {
     CustomBehaviour::Update();
     for (size_t i = 0; i < mGuideList.size(); ++i) Offer(mGuideList[i]);
+}
+
+void GuideCtrl::OnDestroy() {
+    GuideManager* manager = GuideManager::Instance();
+    const GuideItem* running = manager ? manager->GetCurGuideItem() : nullptr;
+    if (!running) return;
+    if (std::any_of(mGuideList.begin(), mGuideList.end(),
+                    [running](const auto& item) { return item.get() == running; }))
+        manager->PutAwayCurGuide();
 }
 
 void GuideCtrl::Offer(const std::shared_ptr<GuideItem>& item) {

@@ -18,6 +18,8 @@ class GuideCtrl : public CustomBehaviour {
     std::vector<std::shared_ptr<GuideItem>> mGuideList;
 
     void Update() override;
+    // A running step of this list does not outlive its scene or dialog: the guide puts it away.
+    void OnDestroy() override;
     // An editor action: asks the table to reload and walks the list; nothing at run time.
     void UpdateGuideData();
 

@@ -7,10 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "framework/AudioManager.h"
+#include "framework/DialogManager.h"
 #include "framework/Log.h"
 #include "model/ApiHelper.h"
 #include "model/UserModel.h"
@@ -44,6 +46,19 @@ void SetShown(const engine::Handle<GameObject>& object, bool shown) {
 template <typename T>
 void SetShown(const engine::Handle<T>& component, bool shown) {
     if (component) component->GetGameObject()->SetActive(shown);
+}
+
+bool IsWithin(const GameObject* object, const GameObject* ancestor) {
+    for (const GameObject* o = object; o; o = o->GetParent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// The dialog of the dialog layer that an object is drawn in; null outside the layer.
+const GameObject* DialogHolding(const GameObject* object, const GameObject* layer) {
+    for (const GameObject* o = object; o; o = o->GetParent())
+        if (o->GetParent() == layer) return o;
+    return nullptr;
 }
 
 void PlayClickSound() {
@@ -130,9 +145,10 @@ bool GuideManager::CheckGuide(GuideItem& guideItem) {
         ApiHelper::AddFinishedGuideGroupID(row->ID);
         return false;
     }
-    if (model.mGuideGroupID == 0 && model.mGuideIndexID == 0) return row->Index == 1 || row->IsBegin;
-    if (row->ID == model.mGuideGroupID) return row->Index == model.mGuideIndexID;
-    return false;
+    const bool due = model.mGuideGroupID == 0 && model.mGuideIndexID == 0
+                         ? row->Index == 1 || row->IsBegin
+                         : row->ID == model.mGuideGroupID && row->Index == model.mGuideIndexID;
+    return due && !IsUnderOpenDialog(guideItem);
 }
 
 void GuideManager::AddGuide(const std::shared_ptr<GuideItem>& guideItem) {
@@ -155,13 +171,18 @@ void GuideManager::AddGuide(const std::shared_ptr<GuideItem>& guideItem) {
 }
 
 void GuideManager::ExecGuid() {
-    GuideItem& item = *mCurGuide;
+    const std::shared_ptr<GuideItem> step = mCurGuide;
+    GuideItem& item = *step;
+    SetShown(mOperationMask, false);
+    // What changed during the start delay: the step waits to be offered again rather than framing
+    // a target that is gone or that a dialog now covers.
+    if (!item.HasTargets() || IsUnderOpenDialog(item)) return PutAwayCurGuide();
     const Static_Guide_t& row = *item.mGuideData();
     Log::Debug("引导步骤开始:" + row.GuideID + " " + StepName(item));
     ++mShowCount;
-    SetShown(mOperationMask, false);
     if (mGuideUnforceNode) mGuideUnforceNode->StopGuide();
     GuideItem::Invoke(item.mOnGuideStart);
+    if (mCurGuide != step) return;  // the start event closed the step's own dialog
     mGuideFinishedCommand = item.mFinishedCommand;
 
     if (item.mMaskTouchDelayTime > 0) {
@@ -204,15 +225,26 @@ GuidanceCut* GuideManager::ShowCut(GuideShape shape) {
     return (rect ? mRectCtrl : mCircleCtrl).Get();
 }
 
-// A target destroyed since the step was accepted leaves nothing to show or listen to.
-bool GuideManager::TargetsGone(const GuideItem& item) const {
-    if (item.HasTargets()) return false;
-    Log::Error("引导目标不存在:" + StepName(item));
-    return true;
+// A click step's target under an open dialog would be masked with the dialog's panel over the
+// hole: the first thing drawn at the target's centre, past the guide's own views, is part of a
+// dialog that does not hold the target.
+bool GuideManager::IsUnderOpenDialog(const GuideItem& item) const {
+    const DialogManager* dialogs = DialogManager::Instance();
+    if (item.mGuideType != GuideType::Click || !item.mClickImage || !dialogs || !dialogs->dialogNode)
+        return false;
+    GameObject* target = item.mClickImage->GetGameObject();
+    const engine::RectTransform* rect = engine::RectTransform::Of(target);
+    if (!rect) return false;
+    engine::Canvas::ForceUpdateCanvases();  // a dialog opened this frame is placed already
+    for (const auto& hit : engine::EventSystem::Instance().RaycastAll(rect->GetCanvasCenter())) {
+        if (IsWithin(hit.object, GetGameObject())) continue;
+        const GameObject* dialog = DialogHolding(hit.object, dialogs->dialogNode);
+        return dialog && !IsWithin(target, dialog);
+    }
+    return false;
 }
 
 void GuideManager::ShowDraw(GuideItem& item) {
-    if (TargetsGone(item)) return;
     engine::Image* target = item.mClickImage.Get();
     if (GuidanceCut* cut = ShowCut(item.mGuideShape)) cut->Init(target, item.mGuideShape, item.mIsMaskBlack);
     if (mGuideHand) mGuideHand->StartDrawGuide(item);
@@ -224,7 +256,6 @@ void GuideManager::ShowDraw(GuideItem& item) {
 }
 
 void GuideManager::ShowClick(GuideItem& item) {
-    if (TargetsGone(item)) return;
     engine::Image* target = item.mClickImage.Get();
     if (item.mIsTempArea && item.mSceneFixSpriteRenderer)
         PlaceOverSprite(*target, *item.mSceneFixSpriteRenderer);
@@ -306,10 +337,7 @@ void GuideManager::CurGuideFinished() {
     if (!mCurGuide) return;
     mIsEnding = true;
     const std::shared_ptr<GuideItem> item = mCurGuide;
-    if (engine::Image* image = item->mClickImage.Get()) {
-        DropListener(image->GetGameObject());
-        if (item->mIsTempArea) image->GetGameObject()->SetActive(false);
-    }
+    ReleaseTarget(*item);
     const Static_Guide_t& row = *item->mGuideData();
     if (StaticDataInterface::Guide.IsFinishGuide(row.ID, row.Index)) {
         ApiHelper::AddFinishedGuideGroupID(row.ID);
@@ -322,6 +350,22 @@ void GuideManager::CurGuideFinished() {
     DataAnalyticsManager::OnGuideEvent(row.ID, row.Index, row.Remark);
     mCurGuide.reset();
     mIsEnding = false;
+}
+
+void GuideManager::ReleaseTarget(const GuideItem& item) {
+    engine::Image* image = item.mClickImage.Get();
+    if (!image) return;
+    DropListener(image->GetGameObject());
+    if (item.mIsTempArea) image->GetGameObject()->SetActive(false);
+}
+
+void GuideManager::PutAwayCurGuide() {
+    if (!mCurGuide || mIsEnding) return;
+    Log::Debug("引导步骤收起:" + mCurGuide->mGuideID + " " + StepName(*mCurGuide));
+    HideViews();
+    ReleaseTarget(*mCurGuide);
+    DropListener(mOperationMask.Get());
+    mCurGuide.reset();
 }
 
 void GuideManager::StartClickHandByPos(engine::Vector3 worldPos) {

@@ -54,6 +54,10 @@ class GuideManager : public SceneSingleton<GuideManager> {
     GuideItem* GetCurGuideItem() const { return mCurGuide.get(); }
     bool CheckGuide(GuideItem& guideItem);
     void AddGuide(const std::shared_ptr<GuideItem>& guideItem);
+    // Puts the running step away unfinished: its views go, its listeners leave its target and
+    // nothing is saved, so the step is offered again by the saved position (a step whose scene or
+    // dialog goes, or whose target is gone or covered when its start delay ends).
+    void PutAwayCurGuide();
 
     void ClickEvent(engine::GameObject* go, engine::PointerEventData& eventData);
     void EndDragEvent(engine::GameObject* go, engine::PointerEventData& eventData);
@@ -70,9 +74,10 @@ class GuideManager : public SceneSingleton<GuideManager> {
     void ShowClick(GuideItem& item);
     void ShowDraw(GuideItem& item);
     GuidanceCut* ShowCut(GuideShape shape);
-    bool TargetsGone(const GuideItem& item) const;
+    bool IsUnderOpenDialog(const GuideItem& item) const;
     void CurGuideFinished();
     void HideViews();
+    void ReleaseTarget(const GuideItem& item);
     void DropListener(engine::GameObject* go);
 
     // CurGuideFinished is running: the ending step's own end event may still trigger the next one.

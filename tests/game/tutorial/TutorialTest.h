@@ -4,13 +4,10 @@
 #include <string>
 
 #include "../screens/hud/HudScreenTest.h"
-#include "engine/ui/RectTransform.h"
+#include "GuideSteps.h"
 #include "framework/MessageManager.h"
 #include "framework/PlayerPrefsEx.h"
-#include "screens/main/GuideDialogue.h"
 #include "screens/main/GuideHand.h"
-#include "screens/main/GuideItem.h"
-#include "screens/main/GuideManager.h"
 
 // A new game in the main scene as the game builds it (the start group's list, the shipped farm with
 // its tutorial steps, the heads-up layer), played by finger: dialogue boxes and holes are tapped,
@@ -28,16 +25,12 @@ class TutorialTest : public HudScreenTest {
         Model().Init();
     }
 
-    static GuideManager& Guide() { return *GuideManager::Instance(); }
-    static std::string CurrentStep() {
-        const GuideItem* step = Guide().GetCurGuideItem();
-        return step ? step->mGuideID : "";
-    }
+    static GuideManager& Guide() { return guide_steps::Guide(); }
+    static std::string CurrentStep() { return guide_steps::CurrentStep(); }
     // Steps frames until the step is shown (past its start delay), at most `seconds` long.
     ::testing::AssertionResult WaitForStep(const std::string& id, float seconds = 5) {
         for (float t = 0; t < seconds; t += 1.0f / 60.0f) {
-            const bool waiting = Guide().mOperationMask && Guide().mOperationMask->IsActiveSelf();
-            if (CurrentStep() == id && !waiting) return ::testing::AssertionSuccess();
+            if (guide_steps::Shown(id)) return ::testing::AssertionSuccess();
             Step();
         }
         return ::testing::AssertionFailure()
@@ -45,23 +38,12 @@ class TutorialTest : public HudScreenTest {
     }
     // Taps the dialogue box of the running dialogue step.
     void TapDialogue() {
-        ui.Tap(CentreOf(Guide().mDialogueGuideCtrl->GetGameObject()->Find("Box")));
+        ui.Tap(guide_steps::DialogueCentre());
         Step();
     }
-    // The canvas point at the centre of the running step's click image (the hole).
-    static engine::Vector2 HoleCentre() {
-        const GuideItem* step = Guide().GetCurGuideItem();
-        return CentreOf(step->mClickImage->GetGameObject());
-    }
-    static engine::Vector2 CentreOf(engine::GameObject* object) {
-        engine::RectTransform* rect = engine::RectTransform::Of(object);
-        rect->ForceUpdate();
-        return rect->GetCanvasCenter();
-    }
-    static bool Finished(int group) {
-        const auto& list = Model().mFinishedGuideGroupList;
-        return std::find(list.begin(), list.end(), group) != list.end();
-    }
+    static engine::Vector2 HoleCentre() { return guide_steps::HoleCentre(); }
+    static engine::Vector2 CentreOf(engine::GameObject* object) { return guide_steps::CentreOf(object); }
+    static bool Finished(int group) { return guide_steps::Finished(group); }
     static bool Saved() { return PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA); }
     static void SaveNow() { MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA); }
 };

@@ -74,7 +74,10 @@ TEST_F(TutorialWalkTest, ANewGameIsLedThroughWelcomePairingGoldAndTheFirstEggByT
     EXPECT_EQ(Model().mMyMantisInfos.size(), owned + 1);
     EXPECT_EQ(Model().mGuideGroupID, 0);
 
-    // Next the bottom bar leads to the first battle.
+    // Next the bottom bar leads to the first battle, once the new mantis's reward dialog over it is
+    // confirmed.
+    EXPECT_FALSE(WaitForStep("G13_1", 1));
+    ASSERT_TRUE(Tap(DialogManager::Instance()->GetDialog(Constant::ShowRewardMantisDialog), "Panel/Ok"));
     EXPECT_TRUE(WaitForStep("G13_1"));
 }
 
