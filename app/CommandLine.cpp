@@ -114,12 +114,14 @@ std::string CommandLine::Usage(const std::string& program) {
            "                      the start scene\n"
            "  --seed N            seed the random source\n"
            "  --auto-enter        press the enter button as soon as it shows\n"
-           "  --press NAME        press the button NAME (a name or a path of names) once, as soon as no\n"
-           "                      scene is loading and it is active, interactable, reached at its centre\n"
-           "                      and at rest; repeatable, in order; a press still waiting after " +
+           "  --press NAME        press the button NAME (a name or a path of names) once, at the centre of\n"
+           "                      where the last frame drew it, as soon as no scene is loading, it is the\n"
+           "                      one button of that name drawn, active, interactable, reached by the hit\n"
+           "                      test there and at rest; repeatable, in order; a press still waiting\n"
+           "                      after " +
            std::to_string(PressChain::kWaitFrames) +
-           " frames or\n"
-           "                      at the last frame ends the run with an error and status 1\n"
+           " frames or at the last frame ends the run with an error and status 1\n"
+           "                      that says why (what covers the button, or both buttons the name matches)\n"
            "  --after-press N     stop N frames after the last press was delivered\n"
            "  --fixed-dt          every window frame is 1/60 s of game time, as in headless runs, so a\n"
            "                      screenshot at frame N shows the same moment on any machine (tests); real\n"

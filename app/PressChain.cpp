@@ -42,15 +42,15 @@ void PressChain::Step() {
 }
 
 // A button still sliding in would be gone from under the press by the time it arrives, so it is
-// pressed only once its centre stayed put from one frame to the next.
+// pressed only once the place it was drawn at stayed put from one frame to the next.
 std::optional<std::string> PressChain::Aim(const std::string& name) {
     const engine::PressAim aim = engine::AimButton(nullptr, name);
-    if (!aim.centre) {
+    if (!aim.point) {
         mLastCentre.reset();
         return aim.reason;
     }
-    const bool resting = mLastCentre && mLastCentre->x == aim.centre->x && mLastCentre->y == aim.centre->y;
-    mLastCentre = aim.centre;
+    const bool resting = mLastCentre && mLastCentre->x == aim.point->x && mLastCentre->y == aim.point->y;
+    mLastCentre = aim.point;
     if (!resting) return name + " is moving";
     return std::nullopt;
 }

@@ -10,8 +10,9 @@
 // The program's scripted presses (--press): the buttons pressed in order, one a frame at most, each
 // as soon as it can take effect. A press waits while the busy check names a reason (by default a
 // scene is still loading behind the transition mask, so a scene's controls are not used up before
-// the scene has set itself up) and until the button can take it: it exists, is active and
-// interactable, the hit test at its centre reaches it, and it has not moved since the last frame.
+// the scene has set itself up) and until the button can take it: the last frame drew it (the only
+// one of its name drawn), it is active and interactable, the hit test at the centre of its drawn
+// place reaches it, and that place has not moved since the frame before.
 // A press still waiting after kWaitFrames frames ends the chain with an error naming the reason.
 class PressChain {
   public:
@@ -35,7 +36,7 @@ class PressChain {
     std::string Unfinished() const;
 
   private:
-    // Why the button cannot be pressed now; none when it can (its centre is in mLastCentre).
+    // Why the button cannot be pressed now; none when it can (the point to press is in mLastCentre).
     std::optional<std::string> Aim(const std::string& name);
 
     std::vector<std::string> mNames;
@@ -45,5 +46,5 @@ class PressChain {
     std::string mReason;  // why the current press is waiting
     std::string mError;
     std::optional<long> mSinceLast;
-    std::optional<engine::Vector2> mLastCentre;  // where the button was seen last frame
+    std::optional<engine::Vector2> mLastCentre;  // the centre of the button's drawn place last frame
 };

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-RectF DrawCommand::Bounds() const {
+RectF CornerBounds(std::span<const Vector2, 4> corners) {
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vector2& c : corners) {
         minX = std::min(minX, c.x);
@@ -13,6 +13,10 @@ RectF DrawCommand::Bounds() const {
         maxY = std::max(maxY, c.y);
     }
     return {minX, minY, maxX - minX, maxY - minY};
+}
+
+RectF DrawCommand::Bounds() const {
+    return CornerBounds(corners);
 }
 
 namespace {

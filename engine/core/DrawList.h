@@ -13,14 +13,26 @@ struct RectF {
     bool operator==(const RectF&) const = default;
 };
 
+// The smallest upright rectangle that holds the four corners.
+RectF CornerBounds(std::span<const Vector2, 4> corners);
+
 struct Vertex {
     Vector2 position;
     Color color;
     Vector2 uv;
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                       LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct TextRun {
     std::string text;  // UTF-8
@@ -33,11 +45,11 @@ struct TextRun {
 struct DrawCommand {
     enum class Kind { Quad, Text, Mesh };
     Kind kind = Kind::Quad;
-    std::string source;          // object path, for tests and the missing-sprite label
-    std::string spriteKey;       // empty: a solid colour quad
-    std::string spriteFile;      // resolved file (SVG or PNG); empty when the sprite is missing
-    Vector2 corners[4];          // top-left, top-right, bottom-right, bottom-left
-    RectF uv{0, 0, 1, 1};        // part of the sprite shown (fill amount, flips)
+    std::string source;      // object path, for tests and the missing-sprite label
+    std::string spriteKey;   // empty: a solid colour quad
+    std::string spriteFile;  // resolved file (SVG or PNG); empty when the sprite is missing
+    Vector2 corners[4];      // top-left, top-right, bottom-right, bottom-left
+    RectF uv{0, 0, 1, 1};    // part of the sprite shown (fill amount, flips)
     Color color;
     // Text
     std::vector<TextRun> runs;
@@ -65,7 +77,7 @@ struct DrawCommand {
 
 // The frame's draw commands, in draw order (later on top).
 class DrawList {
-public:
+  public:
     static DrawList& Instance();
     // Empties the list; the commands' storage is kept for Next.
     void Clear() { mCount = 0; }
@@ -76,7 +88,7 @@ public:
     DrawCommand& Next();
     std::span<const DrawCommand> Commands() const { return {mCommands.data(), mCount}; }
 
-private:
+  private:
     std::vector<DrawCommand> mCommands;  // the first mCount are the list
     size_t mCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/FieldTable.h"
 
+#include <cstdint>
+
 namespace engine::field_detail {
 
 std::string ReadTextAlign(TextAlign& out, const nlohmann::json& v) {
@@ -20,6 +22,18 @@ std::string ReadFloats(float* out, size_t count, const nlohmann::json& v) {
         if (!v[i].is_number()) return "expects a list of " + std::to_string(count) + " numbers";
         out[i] = v[i].get<float>();
     }
+    return {};
+}
+
+std::string ReadInRange(int64_t& out, const nlohmann::json& v, int64_t first, int64_t last) {
+    if (!v.is_number_integer()) return "expects an integer";
+    const std::string range = "out of its range " + std::to_string(first) + " to " + std::to_string(last);
+    // An unsigned value past the signed ones is past every range.
+    if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        return "is " + std::to_string(v.get<uint64_t>()) + ", " + range;
+    const int64_t value = v.get<int64_t>();
+    if (value < first || value > last) return "is " + std::to_string(value) + ", " + range;
+    out = value;
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/DrawList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/EnumRange.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
@@ -64,6 +65,8 @@ struct IsVector<std::vector<T>> : std::true_type {
 
 std::string ReadTextAlign(TextAlign& out, const nlohmann::json& v);
 std::string ReadFloats(float* out, size_t count, const nlohmann::json& v);
+// An integer from first to last.
+std::string ReadInRange(int64_t& out, const nlohmann::json& v, int64_t first, int64_t last);
 GameObject* ResolvePath(const nlohmann::json& v, const BindContext& ctx, std::string& error);
 
 template <typename M>
@@ -74,8 +77,12 @@ std::string Read(M& out, const nlohmann::json& v, const BindContext& ctx) {
     } else if constexpr (std::is_same_v<M, TextAlign>) {
         return ReadTextAlign(out, v);
     } else if constexpr (std::is_enum_v<M>) {
-        if (!v.is_number_integer()) return "expects an integer";
-        out = static_cast<M>(v.get<int>());
+        static_assert(HasEnumRange<M>, "an enumeration a template sets declares its engine::EnumRange");
+        int64_t value = 0;
+        if (std::string error = ReadInRange(value, v, EnumRange<M>::first, EnumRange<M>::last);
+            !error.empty())
+            return error;
+        out = static_cast<M>(value);
     } else if constexpr (std::is_arithmetic_v<M>) {
         if (!v.is_number()) return "expects a number";
         out = v.get<M>();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/ui/EnumRange.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -37,5 +38,11 @@ class Image : public Graphic {
     void DrawRadialFill(DrawCommand& c, const RectTransform& rect, const RectF& local) const;
     float mFillAmount = 1;
 };
+
+template <>
+struct EnumRange<Image::Type> : EnumBounds<Image::Type::Simple, Image::Type::Filled> {};
+template <>
+struct EnumRange<Image::FillMethod>
+    : EnumBounds<Image::FillMethod::Horizontal, Image::FillMethod::Radial360> {};
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/DrawList.h"
+#include "engine/ui/EnumRange.h"
 
 namespace engine {
 
@@ -73,5 +74,9 @@ class GridLayoutGroup : public LayoutGroup {
   private:
     int Columns(size_t count, float innerWidth) const;
 };
+
+template <>
+struct EnumRange<GridLayoutGroup::Constraint>
+    : EnumBounds<GridLayoutGroup::Constraint::Flexible, GridLayoutGroup::Constraint::FixedRowCount> {};
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/PressButton.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -7,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -43,10 +44,8 @@ std::vector<GameObject*> FindByPath(const std::vector<GameObject*>& roots, const
     }
 }
 
-// The first match that carries a button and is active, so neither a plain object nor a hidden
-// button of the same name (a dialog's win and lose groups both holding "GetReward") hides the one
-// shown; else the first match with a button; else the first match.
-GameObject* FindButton(GameObject* root, const std::string& nameOrPath) {
+// What the name or path matches below root, or below every root of the active and the kept scene.
+std::vector<GameObject*> FindMatches(GameObject* root, const std::string& nameOrPath) {
     std::vector<GameObject*> roots;
     if (root) {
         roots.push_back(root);
@@ -55,15 +54,7 @@ GameObject* FindButton(GameObject* root, const std::string& nameOrPath) {
         for (Scene* scene : {&world.GetActiveScene(), &world.GetKeptScene()})
             for (GameObject* top : scene->GetRootObjects()) roots.push_back(top);
     }
-    const std::vector<GameObject*> found = FindByPath(roots, nameOrPath);
-    GameObject* firstButton = nullptr;
-    for (GameObject* object : found) {
-        if (!object->GetComponent<Button>()) continue;
-        if (object->IsActiveInHierarchy()) return object;
-        if (!firstButton) firstButton = object;
-    }
-    if (firstButton) return firstButton;
-    return found.empty() ? nullptr : found.front();
+    return FindByPath(roots, nameOrPath);
 }
 
 bool IsWithin(const GameObject* object, const GameObject* ancestor) {
@@ -72,22 +63,47 @@ bool IsWithin(const GameObject* object, const GameObject* ancestor) {
     return false;
 }
 
+// Why none of the buttons of that name can be aimed at: the one a finger would look for (the first
+// active one, else the first) is hidden or was not drawn.
+std::string NotDrawn(const std::vector<GameObject*>& buttons, const std::string& nameOrPath) {
+    const auto active = std::find_if(buttons.begin(), buttons.end(),
+                                     [](const GameObject* b) { return b->IsActiveInHierarchy(); });
+    if (active == buttons.end()) return nameOrPath + " is inactive";
+    return nameOrPath + " (" + (*active)->GetPath() + ") was not drawn in the last frame";
+}
+
+std::string Ambiguous(const std::vector<GameObject*>& drawn, const std::string& nameOrPath) {
+    std::string names;
+    for (const GameObject* b : drawn) names += (names.empty() ? "" : " and ") + b->GetPath();
+    return nameOrPath + " is ambiguous: it names " + names;
+}
+
 }  // namespace
 
 PressAim AimButton(GameObject* root, const std::string& nameOrPath) {
-    GameObject* object = FindButton(root, nameOrPath);
-    Button* button = object ? object->GetComponent<Button>() : nullptr;
-    if (!button) return {std::nullopt, "no button " + nameOrPath};
-    if (!object->IsActiveInHierarchy()) return {std::nullopt, nameOrPath + " is inactive"};
-    if (!button->IsInteractable()) return {std::nullopt, nameOrPath + " is not interactable"};
-    RectTransform* rect = RectTransform::Of(object);
-    if (!rect) return {std::nullopt, nameOrPath + " has no rectangle"};
-    Canvas::ForceUpdateCanvases();
-    const Vector2 centre = rect->GetCanvasCenter();
-    const GameObject* hit = EventSystem::Instance().Raycast(centre).object;
-    if (!hit) return {std::nullopt, nameOrPath + " is not reached by the hit test"};
-    if (!IsWithin(hit, object)) return {std::nullopt, nameOrPath + " is covered by " + hit->GetPath()};
-    return {centre, {}};
+    std::vector<GameObject*> buttons;
+    // A path through nested objects of one name reaches the same button more than once.
+    for (GameObject* object : FindMatches(root, nameOrPath))
+        if (object->GetComponent<Button>() &&
+            std::find(buttons.begin(), buttons.end(), object) == buttons.end())
+            buttons.push_back(object);
+    if (buttons.empty()) return {std::nullopt, nullptr, "no button " + nameOrPath};
+    std::vector<GameObject*> drawn;
+    std::copy_if(buttons.begin(), buttons.end(), std::back_inserter(drawn),
+                 [](const GameObject* b) { return LastDrawnRect(b).has_value(); });
+    if (drawn.empty()) return {std::nullopt, nullptr, NotDrawn(buttons, nameOrPath)};
+    if (drawn.size() > 1) return {std::nullopt, nullptr, Ambiguous(drawn, nameOrPath)};
+    GameObject* object = drawn.front();
+    if (!object->IsActiveInHierarchy()) return {std::nullopt, object, nameOrPath + " is inactive"};
+    if (!object->GetComponent<Button>()->IsInteractable())
+        return {std::nullopt, object, nameOrPath + " is not interactable"};
+    const RectF place = *LastDrawnRect(object);
+    const Vector2 point{place.x + place.w * 0.5f, place.y + place.h * 0.5f};
+    const GameObject* hit = EventSystem::Instance().Raycast(point).object;
+    if (!hit) return {std::nullopt, object, nameOrPath + " is not reached by the hit test"};
+    if (!IsWithin(hit, object))
+        return {std::nullopt, object, nameOrPath + " is covered by " + hit->GetPath()};
+    return {point, object, {}};
 }
 
 void PressAt(Vector2 point) {
@@ -97,8 +113,8 @@ void PressAt(Vector2 point) {
 
 std::optional<std::string> PressButton(GameObject* root, const std::string& nameOrPath) {
     const PressAim aim = AimButton(root, nameOrPath);
-    if (!aim.centre) return aim.reason;
-    PressAt(*aim.centre);
+    if (!aim.point) return aim.reason;
+    PressAt(*aim.point);
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -72,10 +73,32 @@ Vector2 RectTransform::GetCanvasCenter() const {
 }
 
 RectF RectTransform::GetCanvasBounds() const {
-    DrawCommand box;
-    const auto corners = GetCanvasCorners();
-    std::copy(corners.begin(), corners.end(), box.corners);
-    return box.Bounds();
+    const std::array<Vector2, 4> corners = GetCanvasCorners();
+    return CornerBounds(corners);
+}
+
+std::optional<RectF> RectTransform::LastDrawnRect() const {
+    if (mDrawnPass == 0 || mDrawnPass != UiSystem::DrawPassCount()) return std::nullopt;
+    return mDrawnRect;
+}
+
+// An object outside its clip is not shown; one of no size counts as shown when its point is inside.
+void RectTransform::RecordDrawn(const RectF* clip) {
+    RectF r = GetCanvasBounds();
+    if (clip) {
+        const float x0 = std::max(r.x, clip->x), y0 = std::max(r.y, clip->y);
+        const float x1 = std::min(r.x + r.w, clip->x + clip->w), y1 = std::min(r.y + r.h, clip->y + clip->h);
+        if (x1 < x0 || y1 < y0) return;
+        r = {x0, y0, x1 - x0, y1 - y0};
+    }
+    mDrawnRect = r;
+    mDrawnPass = UiSystem::DrawPassCount();
+}
+
+std::optional<RectF> LastDrawnRect(const GameObject* object) {
+    if (!object || object->IsDestroyed()) return std::nullopt;
+    const RectTransform* rect = RectTransform::Of(object);
+    return rect ? rect->LastDrawnRect() : std::nullopt;
 }
 
 bool RectTransform::ContainsCanvasPoint(Vector2 canvasPoint) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,15 @@ class RectTransform : public Component {
     void ComputeFrom(const RectTransform& parent);
     void ComputeAsRoot(const RectF& rect, const Affine& localToCanvas);
 
+    // --- recorded by the draw pass
+    // Where the last frame's draw pass showed this object: the part of its rectangle inside the
+    // masks above it, in canvas units. None when that pass did not reach it (inactive, not under a
+    // screen canvas, wholly masked out, made since, or the draw phase left out).
+    std::optional<RectF> LastDrawnRect() const;
+    // Called by the draw pass for each object of a screen canvas it reaches, with the clip of the
+    // masks above it (null when none clips it).
+    void RecordDrawn(const RectF* clip);
+
     // The object's components the layout and draw passes ask for on every node every frame (enabled
     // or not, in component order), found again only when the object's components change.
     struct NodeParts {
@@ -74,10 +84,16 @@ class RectTransform : public Component {
   private:
     RectF mRect;
     Affine mLocalToCanvas;
+    RectF mDrawnRect;
+    uint64_t mDrawnPass = 0;  // the draw pass that recorded mDrawnRect; 0 for none
     mutable NodeParts mParts;
     mutable bool mPartsKnown = false;
     mutable uint32_t mPartsRevision = 0;
 };
+
+// Where the last frame's draw pass showed a UI object (RectTransform::LastDrawnRect); none for a
+// null, destroyed or non-UI object.
+std::optional<RectF> LastDrawnRect(const GameObject* object);
 
 // A new UI object (with a RectTransform) as the last child of parent.
 GameObject* CreateUiObject(GameObject* parent, std::string name);

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/EnumRange.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiEvent.h"
 
@@ -58,5 +59,9 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
     bool mHasReported = false;
     Bounds mReportedContent;
 };
+
+template <>
+struct EnumRange<ScrollRect::MovementType>
+    : EnumBounds<ScrollRect::MovementType::Unrestricted, ScrollRect::MovementType::Clamped> {};
 
 }  // namespace engine

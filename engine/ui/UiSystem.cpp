@@ -24,13 +24,17 @@ struct Registries {
     LiveSet<Renderer> renderers;
     uint64_t liveSerial = 0;
     LiveSet<Collider2D> colliders;
+    uint64_t drawPasses = 0;
 };
 
 Registries& State() {
     static Registries* state = [] {
         auto* s = new Registries();
         RegisterReset([s] {
+            // The pass count goes on rising: an object kept over a reset must not read as drawn.
+            const uint64_t passes = s->drawPasses;
             *s = Registries{};
+            s->drawPasses = passes;
             DrawList::Instance().Clear();
         });
         return s;
@@ -38,9 +42,13 @@ Registries& State() {
     return *state;
 }
 
+// Draws the graphics of each node; on screen canvases it also records where each node was shown,
+// for presses and guides that aim at what the player sees.
 struct DrawVisit {
     DrawList& out;
+    bool record = false;
     void operator()(GameObject*, RectTransform& rt, const UiState& state, const Mask* mask) {
+        if (record) rt.RecordDrawn(state.clipped ? &state.clip : nullptr);
         if (mask && !mask->showMaskGraphic) return;
         // By index through Parts(): a draw that changed the components would renew the list.
         for (size_t i = 0; i < rt.Parts().graphics.size(); ++i)
@@ -98,7 +106,10 @@ void UiSystem::EnsureInstalled() {
     s.installed = true;
     World::Instance().AddPhaseHook(World::Phase::Input, [] { EventSystem::Instance().Process(); });
     World::Instance().AddPhaseHook(World::Phase::Draw, [] {
-        if (State().drawing) DrawFrame();
+        if (State().drawing)
+            DrawFrame();
+        else
+            ++State().drawPasses;
     });
 }
 
@@ -107,11 +118,16 @@ void UiSystem::SetDrawing(bool on) {
 }
 
 void UiSystem::DrawFrame() {
+    ++State().drawPasses;
     DrawList& out = DrawList::Instance();
     out.Clear();
     DrawWorld(out);
-    DrawVisit visit{out};
+    DrawVisit visit{out, true};
     ui_tree::WalkCanvases(true, visit);
+}
+
+uint64_t UiSystem::DrawPassCount() {
+    return State().drawPasses;
 }
 
 LiveSet<Canvas>& UiSystem::Canvases() {

@@ -21,6 +21,9 @@ class UiSystem {
     // A run with nothing to show (no window, no one reading the draw list) can leave the draw
     // phase out: nothing the frame's logic reads is made there. On by default and after a reset.
     static void SetDrawing(bool on);
+    // Rises once in every frame's draw phase, drawn or left out, and on every DrawFrame: the pass
+    // whose drawn places RectTransform::LastDrawnRect answers with.
+    static uint64_t DrawPassCount();
 
     static LiveSet<Canvas>& Canvases();
     static LiveSet<Camera>& Cameras();

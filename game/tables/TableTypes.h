@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/EnumRange.h"
 
 // The kinds that design-table cells hold as integers. Records keep the integers; readers compare
 // with these values.
@@ -38,6 +39,8 @@ enum class StrengthType : int {
     Ladybug = 16,
     Cicada = 17,
 };
+template <>
+struct engine::EnumRange<StrengthType> : engine::EnumBounds<StrengthType::None, StrengthType::Cicada> {};
 
 enum class TaskKind : int {
     None = 0,

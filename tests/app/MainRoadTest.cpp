@@ -215,4 +215,42 @@ TEST_F(MainRoadTest, AWeakCollectionLosesAndItsClaimGrantsNothing) {
     EXPECT_TRUE(!map->GetParameter() || map->GetParameter()->empty());
 }
 
+// Levels 1 to 9 won with the strong collection: every button of the bottom bar is unlocked.
+void EveryBarButtonOpen(UserModel& model) {
+    testing_support::AddStrongCollection(model);
+    for (int level = 1; level <= 9; ++level) WinCurrentLevel(model);
+}
+
+// The main scene's one bottom bar, pressed through the program where the frame drew each button:
+// each opens what it names, and the dialog's own close button takes the player back to the bar.
+TEST_F(MainRoadTest, EveryButtonOfTheBottomBarIsPressedWhereItIsDrawnAndOpensItsScreen) {
+    SaveNewGame(EveryBarButtonOpen);
+    BootAndEnter();
+    struct Case {
+        const char* button;
+        const char* dialog;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"Down/UpLv", Constant::EnvironmentalUPDialog, "EnvironmentalUPDialog/CloseBtn"},
+        {"Down/Mantis", Constant::MyMantisDialog, "MyMantisDialog/Close"},
+        {"Down/Market", Constant::MarketDialog, "MarketDialog/close"},
+        {"Down/Chapter", Constant::ChapterMapDialog, "ChapterMapDialog/CloseBtn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(Press({c.button}));
+        for (int frame = 0; frame < 60 && !Dialog(c.dialog); ++frame) Step();
+        ASSERT_NE(Dialog(c.dialog), nullptr);
+        ASSERT_TRUE(Press({c.close}));
+        for (int frame = 0; frame < 60 && Dialog(c.dialog); ++frame) Step();
+        EXPECT_EQ(Dialog(c.dialog), nullptr);
+    }
+    ASSERT_TRUE(Press({"Down/MantisHero"}));
+    Step(30);
+    const engine::GameObject* hero = engine::World::Instance().Find("MainHud/Hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->IsActiveInHierarchy()) << "the hero area's layout";
+}
+
 }  // namespace

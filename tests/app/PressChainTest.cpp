@@ -73,6 +73,8 @@ TEST_F(PressChainTest, PressesGoInOrderEachWaitingForItsButton) {
         << mChain->Unfinished();
     AddButton("StartChapter");
     Step(3);
+    EXPECT_EQ(mClicks, "Chapter;") << "a button made after the last frame is drawn first";
+    Step();
     EXPECT_EQ(mClicks, "Chapter;StartChapter;");
 }
 
@@ -103,8 +105,37 @@ TEST_F(PressChainTest, APathOfNamesPressesTheButtonBelowItsPanelAtAnyDepth) {
     mCanvas->Find("Close")->GetComponent<engine::Button>()->SetHandler(
         [this](const std::string&) { mClicks += "the other Close;"; });
     Chain({"Panel/Close"});
-    Step(3);
+    Step(4);
     EXPECT_EQ(mClicks, "Close;");
+}
+
+TEST_F(PressChainTest, ANameTwoDrawnButtonsCarryIsNotPressedAndTheReasonNamesBoth) {
+    AddButton("Close");
+    engine::GameObject* panel = engine::CreateUiObject(mCanvas, "Panel");
+    engine::RectTransform::Of(panel)->SetAnchoredPosition({0, 400});
+    AddButton("Close", panel);
+    Chain({"Close"});
+    Step(10);
+    EXPECT_EQ(mClicks, "");
+    EXPECT_EQ(
+        mChain->Unfinished(),
+        "press Close not delivered before the last frame: Close is ambiguous: it names Canvas/Close and "
+        "Canvas/Panel/Close");
+}
+
+TEST_F(PressChainTest, ACoveredButtonIsNotPressedAndTheReasonNamesWhatCoversIt) {
+    AddButton("Fight");
+    engine::GameObject* mask = engine::CreateUiObject(mCanvas, "GuideMask");
+    engine::RectTransform::Of(mask)->sizeDelta = {1080, 1920};
+    mask->AddComponent<engine::Image>();
+    Chain({"Fight"});
+    Step(10);
+    EXPECT_EQ(mClicks, "");
+    EXPECT_EQ(mChain->Unfinished(),
+              "press Fight not delivered before the last frame: Fight is covered by Canvas/GuideMask");
+    mask->SetActive(false);
+    Step(4);
+    EXPECT_EQ(mClicks, "Fight;");
 }
 
 TEST_F(PressChainTest, APressStillWaitingAfterTheBoundFailsTheChainWithTheReason) {

@@ -4,8 +4,6 @@
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/PressButton.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -25,11 +23,11 @@ GameObject* FindByName(GameObject* node, const std::string& name) {
     return nullptr;
 }
 
-std::optional<engine::Vector2> CentreOf(GameObject* object) {
-    engine::RectTransform* rt = engine::RectTransform::Of(object);
-    if (!rt) return std::nullopt;
-    engine::Canvas::ForceUpdateCanvases();
-    return rt->GetCanvasCenter();
+// The centre of where the last frame drew the object.
+std::optional<engine::Vector2> DrawnCentreOf(const GameObject* object) {
+    const std::optional<engine::RectF> place = engine::LastDrawnRect(object);
+    if (!place) return std::nullopt;
+    return engine::Vector2{place->x + place->w * 0.5f, place->y + place->h * 0.5f};
 }
 
 }  // namespace
@@ -43,16 +41,16 @@ GameObject* UiDriver::Find(GameObject* root, const std::string& nameOrPath) cons
 }
 
 ::testing::AssertionResult UiDriver::Press(GameObject* root, const std::string& nameOrPath) {
-    GameObject* object = Find(root, nameOrPath);
-    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button) return ::testing::AssertionFailure() << "no button " << nameOrPath;
+    if (!root) return ::testing::AssertionFailure() << "no root to press " << nameOrPath << " in";
+    const engine::PressAim aim = engine::AimButton(root, nameOrPath);
+    if (!aim.point) return ::testing::AssertionFailure() << aim.reason;
+    engine::Button* button = aim.button->GetComponent<engine::Button>();
     const engine::Handle<engine::Button> handle(button);
     bool clicked = false;
     const int listener = button->onClick.AddListener([&clicked] { clicked = true; });
-    const std::optional<std::string> refused = engine::PressButton(object, object->GetName());
-    if (!refused) mStep();
+    engine::PressAt(*aim.point);
+    mStep();
     if (handle) handle->onClick.RemoveListener(listener);
-    if (refused) return ::testing::AssertionFailure() << *refused;
     if (clicked) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << nameOrPath << " did not click";
 }
@@ -94,8 +92,8 @@ void UiDriver::Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
     GameObject* object = Find(root, nameOrPath);
     if (!object || !object->IsActiveInHierarchy())
         return ::testing::AssertionFailure() << "no active object " << nameOrPath;
-    const std::optional<engine::Vector2> centre = CentreOf(object);
-    if (!centre) return ::testing::AssertionFailure() << nameOrPath << " has no rectangle";
+    const std::optional<engine::Vector2> centre = DrawnCentreOf(object);
+    if (!centre) return ::testing::AssertionFailure() << nameOrPath << " was not drawn in the last frame";
     Drag(*centre, *centre + offset, steps);
     return ::testing::AssertionSuccess();
 }

@@ -21,9 +21,11 @@ class UiDriver {
     // stepFrame runs one frame (a fixture's Step()).
     explicit UiDriver(std::function<void()> stepFrame);
 
-    // Taps the centre of the button at a path below root ("Panel/Sell") or with that name anywhere
-    // below it ("Sell"). Fails, with the reason, when there is no such button, it is inactive, or
-    // the tap did not click it (not interactable, or covered by something else).
+    // Taps the button named by a path of names below root ("Panel/Sell", each found below the one
+    // before at any depth) or by its name anywhere below it ("Sell"), at the centre of where the
+    // last frame drew it, as engine::AimButton aims. Fails, with the reason, when there is no such
+    // button, the last frame drew none or two of that name, it is inactive or not interactable,
+    // something else covers it there, or the tap did not click it.
     ::testing::AssertionResult Press(engine::GameObject* root, const std::string& nameOrPath);
     // An object by path or name below root (inactive ones too); null when there is none.
     engine::GameObject* Find(engine::GameObject* root, const std::string& nameOrPath) const;
@@ -35,7 +37,7 @@ class UiDriver {
     void Tap(engine::Vector2 canvasPoint);
     // Down at from, moves in equal steps (a frame each), up at to.
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 5);
-    // Drags from the centre of an object by a canvas offset.
+    // Drags from the centre of where the last frame drew an object by a canvas offset.
     ::testing::AssertionResult DragObject(engine::GameObject* root, const std::string& nameOrPath,
                                           engine::Vector2 offset, int steps = 5);
 

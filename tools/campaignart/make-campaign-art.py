@@ -471,32 +471,6 @@ def write_map_templates():
                                                   "children": [mask("#2A3A20FF"), main, land, tabs, close]})
 
 
-def write_bottom_bar():
-    """The main scene's bottom bar: only its chapter button so far; the other four places are empty
-    and hidden, so the bar's indices match its panels."""
-    folder = "UI/Main/DownWeight/"
-    write(folder + "bar_bg.svg", svg(1080, 200, '<rect width="1080" height="200" fill="#5A4526"/><rect y="0" width="1080" height="12" fill="#8A6A40"/>'))
-    for look, (fill, edge) in enumerate((("#C8A870", "#6A5030"), ("#F2B233", "#B9701E"))):
-        write(folder + "btn_chapter%d.svg" % look, svg(200, 170,
-              '<rect x="6" y="6" width="188" height="158" rx="30" fill="%s" stroke="%s" stroke-width="8"/>'
-              '<path d="M50 110 L80 60 L110 90 L140 50 L160 110 Z" fill="#FFFFFFB0"/><circle cx="140" cy="45" r="12" fill="#E0503A"/>'
-              % (fill, edge)))
-    places = ["Room", "Mantis", "Hero", "Market"]
-    images = ["Bar/%s" % p for p in places] + ["Bar/Chapter"]
-    normal = [folder + "btn_chapter0.svg"] * 5
-    light = [folder + "btn_chapter1.svg"] * 5
-    children = [node(p, (-440 + 220 * i, 0), (200, 170), [image(normal[i])], active=False) for i, p in enumerate(places)]
-    children.append(node("Chapter", (440, 0), (200, 170), [image(normal[4], raycast=True), button("Chapter")],
-                         [node("Caption", (0, -50), (200, 60), [text("关卡", 40, WHITE)])]))
-    bar = node("Bar", (0, 100), (1080, 200), [image(folder + "bar_bg.svg", raycast=True)], children,
-               rect={"anchorMin": [0.5, 0], "anchorMax": [0.5, 0]})
-    write_json("UI/Main/DownWeight.prefab", {
-        "name": "DownWeight", "rect": full_rect(),
-        "components": [{"class": "Canvas", "sortingOrder": -1},
-                       {"class": "DownWeight", "mDownImgs": images, "mDownNormalSprites": normal, "mDownLightSprites": light}],
-        "children": [bar]})
-
-
 LINEUP = "Dialog/ChapterMantisDialog"
 
 
@@ -608,6 +582,5 @@ if __name__ == "__main__":
     write_atlas("SpriteAtlas/dialog_chaptermsgdialog", msg_sprites())
     write_route_templates()
     write_map_templates()
-    write_bottom_bar()
     write_lineup_templates()
     write_sound_keys()

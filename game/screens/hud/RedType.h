@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/ui/EnumRange.h"
+
 // What a red dot on a main-screen button stands for; chosen per dot in the template.
 enum class RedType : int32_t {
     None = 0,
@@ -18,3 +20,6 @@ enum class RedType : int32_t {
     HeroMantis = 12,
     MysteriousCocoon = 13,
 };
+
+template <>
+struct engine::EnumRange<RedType> : engine::EnumBounds<RedType::None, RedType::MysteriousCocoon> {};

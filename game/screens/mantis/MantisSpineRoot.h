@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/ui/EnumRange.h"
 #include "framework/BaseDialog.h"
 #include "model/MantisBaseInfo.h"
 #include "tables/StaticMantisBodyParts.h"
@@ -56,3 +57,7 @@ class MantisSpineRoot : public BaseDialog {
     // reported by the engine): nothing is attached and onEnd never runs.
     void PlayOnce(const std::string& name, std::function<void()> onEnd);
 };
+
+template <>
+struct engine::EnumRange<MantisSpineRoot::MantisIdleType>
+    : engine::EnumBounds<MantisSpineRoot::MantisIdleType::None, MantisSpineRoot::MantisIdleType::daiji3> {};

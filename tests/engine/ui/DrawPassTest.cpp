@@ -11,6 +11,7 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/SpriteResolver.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 using namespace engine;
 
@@ -245,6 +246,60 @@ TEST_F(DrawPassTest, AMaskClipsItsChildrenButNotItself) {
     view->GetComponent<Mask>()->showMaskGraphic = false;
     Step();
     EXPECT_EQ(Command("Canvas/View"), nullptr);
+}
+
+TEST_F(DrawPassTest, EachObjectKeepsWhereTheLastFrameDrewItUntilTheNextFrame) {
+    GameObject* button = Place(mCanvas, "Button", {100, 0}, {200, 100});
+    GameObject* bare = Place(button, "Bare", {0, 0}, {0, 0});  // no graphic, no size: still placed
+    AddImage(button);
+    EXPECT_FALSE(LastDrawnRect(button)) << "made since the last frame";
+    Step();
+    ExpectRect(*LastDrawnRect(button), {540, 910, 200, 100});
+    ExpectRect(*LastDrawnRect(bare), {640, 960, 0, 0});
+    // Moved and laid out again, it is still where the frame showed it until the next frame.
+    RectTransform::Of(button)->SetAnchoredPosition({-100, 0});
+    RectTransform::Of(button)->ForceUpdate();
+    ExpectRect(*LastDrawnRect(button), {540, 910, 200, 100});
+    Step();
+    ExpectRect(*LastDrawnRect(button), {340, 910, 200, 100});
+    button->SetActive(false);
+    Step();
+    EXPECT_FALSE(LastDrawnRect(button));
+    EXPECT_FALSE(LastDrawnRect(bare));
+    button->SetActive(true);
+    Step();
+    World::Instance().Destroy(button);
+    EXPECT_FALSE(LastDrawnRect(button)) << "destroyed";
+    EXPECT_FALSE(LastDrawnRect(nullptr));
+}
+
+TEST_F(DrawPassTest, TheDrawnPlaceIsThePartInsideTheMasksAndNoneOutside) {
+    GameObject* view = Place(mCanvas, "View", {0, 0}, {200, 200});
+    view->AddComponent<Mask>()->showMaskGraphic = false;
+    GameObject* half = Place(view, "Half", {100, 0}, {100, 100});
+    GameObject* out = Place(view, "Out", {300, 0}, {100, 100});
+    GameObject* inner = Place(out, "Inner", {0, 0}, {20, 20});
+    Step();
+    ExpectRect(*LastDrawnRect(view), {440, 860, 200, 200});
+    ExpectRect(*LastDrawnRect(half), {590, 910, 50, 100});
+    EXPECT_FALSE(LastDrawnRect(out));
+    EXPECT_FALSE(LastDrawnRect(inner));
+}
+
+TEST_F(DrawPassTest, NothingIsDrawnWhenTheDrawPhaseIsLeftOutOrOnAWorldCanvas) {
+    GameObject* shown = Place(mCanvas, "Shown", {0, 0}, {100, 100});
+    GameObject* world = World::Instance().GetActiveScene().CreateObject("Board");
+    world->AddComponent<Canvas>()->worldSpace = true;
+    GameObject* sign = Place(world, "Sign", {0, 0}, {10, 10});
+    Step();
+    ASSERT_TRUE(LastDrawnRect(shown));
+    EXPECT_FALSE(LastDrawnRect(sign)) << "world canvases are not in canvas units";
+    const uint64_t passes = UiSystem::DrawPassCount();
+    UiSystem::SetDrawing(false);
+    Step();
+    UiSystem::SetDrawing(true);
+    EXPECT_EQ(UiSystem::DrawPassCount(), passes + 1);
+    EXPECT_FALSE(LastDrawnRect(shown));
 }
 
 class Triangle : public MeshGraphic {

@@ -226,6 +226,74 @@ TEST_F(TemplateTest, AClassRegisteredAgainWithOtherFieldsBindsThroughTheNewTable
     EXPECT_EQ(rebound->mSize, 3);
 }
 
+enum class TemplateTestMood { Calm = 1, Angry = 2, Furious = 3 };
+
+class TemplateTestMoody : public Component {
+  public:
+    TemplateTestMood mMood = TemplateTestMood::Calm;
+    std::vector<TemplateTestMood> mMoods;
+    static const FieldTable& Fields() {
+        static const FieldTable t{Field("mMood", &TemplateTestMoody::mMood),
+                                  Field("mMoods", &TemplateTestMoody::mMoods)};
+        return t;
+    }
+};
+
+}  // namespace
+
+template <>
+struct engine::EnumRange<TemplateTestMood>
+    : engine::EnumBounds<TemplateTestMood::Calm, TemplateTestMood::Furious> {};
+
+namespace {
+
+// An enumeration member takes the integers of its declared range; any other value is an error of
+// the template, node and member, and the member keeps its value.
+TEST_F(TemplateTest, AnEnumerationMemberOutOfItsRangeIsABindingError) {
+    ComponentRegistry::Register<TemplateTestMoody>("TemplateTestMoody");
+    struct Case {
+        const char* value;
+        const char* error;  // empty: it binds
+    };
+    const Case cases[] = {
+        {"1", ""},
+        {"3", ""},
+        {"[3, 1]", ""},
+        {"0", "mMood: is 0, out of its range 1 to 3"},
+        {"4", "mMood: is 4, out of its range 1 to 3"},
+        {"50000000", "mMood: is 50000000, out of its range 1 to 3"},
+        {"-2147483649", "mMood: is -2147483649, out of its range 1 to 3"},
+        {"18446744073709551615", "mMood: is 18446744073709551615, out of its range 1 to 3"},
+        {"2.5", "mMood: expects an integer"},
+        {"\"Angry\"", "mMood: expects an integer"},
+        {"[2, 7]", "mMoods: item 1 is 7, out of its range 1 to 3"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const bool list = c.value[0] == '[';
+        const std::string member = list ? "mMoods" : "mMood";
+        // A key of its own each: a read template is kept by its key.
+        const std::string key = "Cell/Moody" + std::to_string(round++) + ".prefab";
+        Write(
+            key,
+            R"({"name": "Moody", "children": [{"name": "Face", "components": [{"class": "TemplateTestMoody", ")" +
+                member + "\": " + c.value + "}]}]}");
+        const Template::Result r = Template::Instantiate(key, mCanvas);
+        const auto* moody = r.root->Find("Face")->GetComponent<TemplateTestMoody>();
+        if (*c.error == 0) {
+            EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+            const TemplateTestMood bound = list ? moody->mMoods.front() : moody->mMood;
+            EXPECT_EQ(static_cast<int>(bound), c.value[list ? 1 : 0] - '0');
+            continue;
+        }
+        EXPECT_EQ(r.errors, (std::vector<std::string>{key + ": Canvas/Moody/Face TemplateTestMoody." +
+                                                      std::string(c.error)}));
+        EXPECT_EQ(moody->mMood, TemplateTestMood::Calm);
+        EXPECT_TRUE(moody->mMoods.empty());
+    }
+}
+
 TEST_F(TemplateTest, AMissingOrBrokenTemplateIsAnError) {
     Write("Dialog/Outer.prefab", R"({"children": [{"template": "Cell/Gone.prefab"}]})");
     Write("Dialog/Broken.prefab", R"({"children": [)");

@@ -148,6 +148,7 @@ TEST_F(BattleSuperSkillComponentTest, AButtonWithoutALiveBoundUnitChangesNothing
 
 TEST_F(BattleSuperSkillComponentTest, APressUsesAReadyAceAndDoesNothingWhileItCoolsDown) {
     mButton->Init(mHero);
+    Step();  // the button on screen
     BattleSkillData& ace = *mHero->mAceSkill;
     ace.mCooldownTime = 0.2f;
     mButton->BattleUpdate(0);

@@ -145,6 +145,7 @@ TEST_F(CombatDemoTest, PauseFreezesTheBattleWhileBulletsFlyOn) {
 TEST_F(CombatDemoTest, ResetRebuildsBothTeams) {
     ASSERT_TRUE(
         RunUntil([] { return Context().mSelfTeamList.size() + Context().mEnemyTeamList.size() < 8; }, 40));
+    Step(1, kDemoFrame);  // the demo's buttons on screen
     ASSERT_TRUE(ui.Press(Canvas(), "Reset"));
     EXPECT_FALSE(Context().mIsRunning());
     ASSERT_TRUE(RunUntil([] { return Context().mIsRunning(); }, 2));

@@ -76,8 +76,10 @@ TEST_F(OverlaysTest, BlockerStopsTouchesToTheScreenBelow) {
     LoadingComponent::Instance()->LoadFinish([&] { entered = true; });
     Step();
     Spinner().AddLoadingCricle(2);
+    Step();  // the blocker on screen
     EXPECT_FALSE(ui.Press(UiRoot(), "LoadingScreen/Root/Enter"));
     Spinner().RemoveLoadingCricle();
+    Step();
     EXPECT_TRUE(ui.Press(UiRoot(), "LoadingScreen/Root/Enter"));
     EXPECT_TRUE(entered);
 }

@@ -22,6 +22,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonRenderer.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -94,6 +95,12 @@ class SdlBackendTest : public testing_support::EngineTest {
         std::vector<Pixel> out = testing_support::ReadScreenshotPixels(path, canvasPoints);
         EXPECT_EQ(out.size(), canvasPoints.size());
         return out;
+    }
+    static void ExpectNear(const RectF& actual, const RectF& expected) {
+        EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+        EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+        EXPECT_NEAR(actual.w, expected.w, 1e-3f);
+        EXPECT_NEAR(actual.h, expected.h, 1e-3f);
     }
     std::unique_ptr<SdlBackend> mBackend;
 };
@@ -240,6 +247,31 @@ TEST_F(SdlBackendTest, WorldPassScreenshotDrawsSkeletonsBarsAndEffectsInWorldOrd
     EXPECT_THAT(px[7], IsColour(96, 80, 48));     // half faded over the ground
     EXPECT_THAT(px[8], IsColour(127, 159, 223));  // negative
     EXPECT_EQ(LogCount("missing sprite"), 0);
+}
+
+TEST_F(SdlBackendTest, TheWindowShowsAnObjectWhereItsLastDrawnPlaceSays) {
+    GameObject* canvas = World::Instance().GetActiveScene().CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* view = CreateUiObject(canvas, "View");
+    RectTransform::Of(view)->sizeDelta = {600, 600};
+    view->AddComponent<Mask>()->showMaskGraphic = false;
+    GameObject* panel = CreateUiObject(view, "Panel");
+    RectTransform::Of(panel)->sizeDelta = {400, 200};
+    RectTransform::Of(panel)->SetAnchoredPosition({300, 0});  // its right half is masked out
+    panel->AddComponent<Image>()->color = {1, 0, 0, 1};
+    Step();
+    // Moved after the frame: the window still shows the frame, as the drawn place does.
+    RectTransform::Of(panel)->SetAnchoredPosition({-300, 300});
+    RectTransform::Of(panel)->ForceUpdate();
+    const std::optional<RectF> drawn = LastDrawnRect(panel);
+    ASSERT_TRUE(drawn);
+    ExpectNear(*drawn, {640, 860, 200, 200});
+    const Vector2 centre{drawn->x + drawn->w / 2, drawn->y + drawn->h / 2};
+    const auto px =
+        Shoot({centre, {drawn->x + drawn->w + 20, centre.y}, RectTransform::Of(panel)->GetCanvasCenter()});
+    EXPECT_THAT(px[0], IsColour(255, 0, 0));
+    EXPECT_THAT(px[1], IsColour(0, 0, 0)) << "outside the mask";
+    EXPECT_THAT(px[2], IsColour(0, 0, 0)) << "where it is now but was not drawn";
 }
 
 TEST_F(SdlBackendTest, FixedFrameTimeIgnoresTheClock) {

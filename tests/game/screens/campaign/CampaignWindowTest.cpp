@@ -4,8 +4,6 @@
 #include "engine/core/DrawList.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Template.h"
-#include "farm/BreedScene.h"
 #include "screens/campaign/BattleMantisMsgDialog.h"
 #include "screens/campaign/ChapterMapDialog.h"
 #include "screens/campaign/ChapterMsgDialog.h"
@@ -14,14 +12,14 @@
 #include "screens/campaign/Point.h"
 #include "screens/campaign/RoadCtr.h"
 #include "screens/main/GoodsItem.h"
-#include "screens/main/MainScreensRegistration.h"
+#include "screens/main/MainSceneParts.h"
 #include "support/TestWindow.h"
 
 namespace {
 
 using CampaignPixel = testing_support::ScreenPixel;
 
-// The campaign screens in a real window over the shipped farm and the bottom bar, saved as
+// The campaign screens in a real window over the main scene's farm and heads-up bars, saved as
 // screenshots and probed where the current point, the marker, the claim button and a reward cell
 // are drawn.
 class CampaignWindowTest : public CampaignScreenTest {
@@ -34,8 +32,7 @@ class CampaignWindowTest : public CampaignScreenTest {
         std::filesystem::create_directories(mShots);
         if (engine::GameObject* loading = ui.Find(engine::World::Instance().Find("UIRoot"), "LoadingScreen"))
             loading->SetActive(false);
-        engine::Template::Instantiate(BreedScene::kFarmTemplate, nullptr);
-        engine::Template::Instantiate(MainScreensRegistration::kDownWeightTemplate, nullptr);
+        MainSceneParts::BuildAll(engine::World::Instance().GetActiveScene());
         Step(30);
     }
     void TearDown() override {

@@ -158,6 +158,7 @@ TEST_F(TalentCanteenTest, ACertainInheritanceThatTheTestRefusesShowsNoAd) {
     TalentCanteenDialog* canteen = Canteen(mMain);
     ASSERT_TRUE(canteen);
     canteen->TalentCanteenChooseCallBack(1, mSub);
+    Step();  // the certain-inheritance offer on screen
     ASSERT_TRUE(Tap(canteen, "CertainInheritance"));
     BaseDialog* offer = DialogManager::Instance()->GetDialog(Constant::AdTipOpenDialog);
     ASSERT_TRUE(offer);
@@ -173,6 +174,7 @@ TEST_F(TalentCanteenTest, ACertainInheritanceTakesATalentForSureAfterTheAd) {
     TalentCanteenDialog* canteen = Canteen(mMain);
     ASSERT_TRUE(canteen);
     canteen->TalentCanteenChooseCallBack(1, mSub);
+    Step();  // the certain-inheritance offer on screen
     ASSERT_TRUE(Tap(canteen, "CertainInheritance"));
     ASSERT_TRUE(Tap(DialogManager::Instance()->GetDialog(Constant::AdTipOpenDialog), "AdBtn"));
     EXPECT_EQ(mAd->mShown, 1);

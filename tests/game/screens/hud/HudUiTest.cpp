@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "HudScreenTest.h"
 #include "engine/assets/Asset.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameSettings.h"
 #include "framework/ResourceManager.h"
+#include "screens/campaign/BattleMantisMsgDialog.h"
 #include "screens/hud/FlyEggWidget.h"
 #include "screens/main/GuideManager.h"
 
@@ -98,6 +104,81 @@ TEST_F(HudUiTest, TheBottomBarOpensTheCollectionAndSwitchesToTheHeroLayout) {
     MessageManager::Instance().EmitMessage(Constant::MSG_REFRESH_SCENE_UI, false);
     EXPECT_TRUE(HudShown("Normal"));
     EXPECT_FALSE(HudShown("Hero"));
+}
+
+// What the player sees at a canvas point: the object whose draw command is the last to cover it.
+std::string TopDrawnAt(engine::Vector2 point) {
+    std::string top;
+    for (const engine::DrawCommand& c : engine::DrawList::Instance().Commands())
+        if (c.color.a > 0 && c.Bounds().Contains(point) && (!c.clipped || c.clip.Contains(point)))
+            top = c.source;
+    return top;
+}
+
+TEST_F(HudUiTest, TheBottomBarsButtonsAndCaptionsAreSeenAndTappedWhereTheyAreDrawn) {
+    BuildMain();
+    std::vector<DownWeight*> bars;
+    for (engine::Scene* scene :
+         {&engine::World::Instance().GetActiveScene(), &engine::World::Instance().GetKeptScene()})
+        for (engine::GameObject* root : scene->GetRootObjects()) root->GetComponentsInChildren(bars, true);
+    ASSERT_EQ(bars.size(), 1u) << "one bottom bar";
+    ASSERT_EQ(bars.front(), Bar<DownWeight>());
+    struct Case {
+        const char* button;
+        const char* dialog;  // none: the hero area's layout
+        const char* close;
+    };
+    const Case cases[] = {
+        {"UpLv", Constant::EnvironmentalUPDialog, "Panel/CloseBtn"},
+        {"Mantis", Constant::MyMantisDialog, "Panel/Close"},
+        {"Market", Constant::MarketDialog, "Panel/close"},
+        {"Chapter", Constant::ChapterMapDialog, "CloseBtn"},
+        {"MantisHero", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::string path = std::string("Down/") + c.button;
+        const std::string source = HudRoot()->Find(path)->GetPath();
+        for (const std::string& part : {path, path + "/Caption"}) {
+            const std::optional<engine::RectF> place = engine::LastDrawnRect(HudRoot()->Find(part));
+            ASSERT_TRUE(place) << part;
+            const engine::Vector2 centre{place->x + place->w / 2, place->y + place->h / 2};
+            EXPECT_EQ(TopDrawnAt(centre).rfind(source, 0), 0u)
+                << part << " is drawn under " << TopDrawnAt(centre);
+        }
+        ASSERT_TRUE(PressHud(path));
+        if (!c.dialog) {
+            EXPECT_TRUE(HudShown("Hero"));
+            continue;
+        }
+        ASSERT_TRUE(IsOpen(c.dialog));
+        ASSERT_TRUE(Press(c.dialog, c.close));
+        Step(30);
+        EXPECT_FALSE(IsOpen(c.dialog));
+    }
+}
+
+TEST_F(HudUiTest, TheChapterButtonOpensTheMapWhoseCloseGivesTheButtonItsNormalLook) {
+    BuildMain();
+    DownWeight* bar = Bar<DownWeight>();
+    ASSERT_TRUE(PressHud("Down/Chapter"));
+    BaseDialog* map = DialogManager::Instance()->GetDialog(Constant::ChapterMapDialog);
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(map->HasParameter("callBack"));
+    EXPECT_EQ(bar->mCurUIName, UIName::Chapter);
+    ASSERT_TRUE(Press(Constant::ChapterMapDialog, "CloseBtn"));
+    EXPECT_FALSE(IsOpen(Constant::ChapterMapDialog));
+    EXPECT_FALSE(LogContains("no bar button"));
+    EXPECT_EQ(bar->mDownImgs[4]->sprite, bar->mDownNormalSprites[4]);
+}
+
+TEST_F(HudUiTest, TheMainSceneClosesAUnitPanelTheBattleLeftOpen) {
+    BattleMantisInfo fighter;
+    fighter.ID = "Mantis1";
+    ASSERT_TRUE(
+        Open<BattleMantisMsgDialog>(Constant::BattleMantisMsgDialog, {{"BattleMantisInfo", fighter}}));
+    BuildMain();
+    EXPECT_FALSE(IsOpen(Constant::BattleMantisMsgDialog));
 }
 
 TEST_F(HudUiTest, TheSettingsButtonOfTheTopBarRequestsTheSettings) {
