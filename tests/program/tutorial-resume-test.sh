@@ -3,7 +3,9 @@
 # The guide-following player's walk killed (no quit, no last save) as the group's first step shows,
 # then started again on the same folder: its first step is the saved step, or with no step saved
 # the first step of a group not finished, and the tutorial still finishes. A new game's group is
-# walked from a new game, a later one from the save the maker writes where it unlocks.
+# walked from a new game, a later one from the save the maker writes where it unlocks. The player
+# reads each step 6 s, so a new game's walk spans the game's minute save tick and the kill finds a
+# step saved mid-tutorial.
 . "$(dirname "$0")/guide-walk.sh"
 begin "$@"
 shift 3
@@ -18,8 +20,8 @@ fi
 
 # The program writes into a pipe that is read line by line, so it is killed within a few frames.
 mkfifo "$DIR/log.pipe"
-"$PROGRAM" --headless --auto-enter --follow-guide --frames 200000 --seed 7 --data-dir "$DIR/data" "$@" \
-  > "$DIR/log.pipe" 2>&1 &
+"$PROGRAM" --headless --auto-enter --follow-guide --read-delay 6 --frames 200000 --seed 7 --data-dir "$DIR/data" \
+  "$@" > "$DIR/log.pipe" 2>&1 &
 pid=$!
 tee "$DIR/killed.log" < "$DIR/log.pipe" | grep -q -m1 "引导步骤开始:G${GROUP}_1 "
 kill -9 "$pid" 2> /dev/null
@@ -29,7 +31,7 @@ status=$?
 clean "$DIR/killed.log"
 
 killed=$(saved "$DIR/data")
-walk resumed "$DIR/data" --headless "$@"
+walk resumed "$DIR/data" --headless --read-delay 6 "$@"
 first=$(grep -m1 -o "引导步骤开始:G[0-9]*_[0-9]*" "$DIR/resumed.log" | sed 's/.*://')
 group=$(field "$killed" guide)
 index=$(echo "$killed" | sed -n 's/.* guide [0-9]*\/\([0-9]*\).*/\1/p')

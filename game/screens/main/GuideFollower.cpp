@@ -53,9 +53,8 @@ std::string Point(Vector2 p) {
     return text;
 }
 
-// Where an object was drawn: the centre of its rectangle on the canvas.
-Vector2 DrawnCentre(GameObject* object) {
-    return GuidanceCut::CanvasCentre(object);
+Vector2 CentreOf(const engine::RectF& r) {
+    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
 }
 
 // What the hit test reaches at a point, as the log names it.
@@ -83,6 +82,13 @@ GameObject* ShownDialogueBox(const GuideManager& guide) {
     const GuideDialogue* dialogue = guide.mDialogueGuideCtrl.Get();
     if (!dialogue || !dialogue->mIsVailed || !IsShown(dialogue->GetGameObject())) return nullptr;
     return dialogue->mRootAnimator.Get();
+}
+
+// What a tap on the step aims at: its dialogue box or its hole; null for a drag step.
+GameObject* TapTarget(const GuideManager& guide, const GuideItem& step) {
+    if (step.mGuideType == GuideType::Dialogue) return ShownDialogueBox(guide);
+    if (step.mGuideType == GuideType::Click) return ShownCut(guide)->GetGameObject();
+    return nullptr;
 }
 
 // Whether the step shows something to act on: the dialogue box, a hole, a hole with its drag.
@@ -181,6 +187,9 @@ bool GuideFollower::FollowStep(GuideManager& guide, float dt) {
     mShownFor += dt;
     // A tap during the step's touch delay would be ignored; a player waits for it too.
     if (mShownFor < mReadDelay || guide.mIsMaskTouch) return true;
+    // A tap aims where the last frame drew the box or the hole; one not drawn yet waits a frame.
+    const GameObject* target = TapTarget(guide, *step);
+    if (target && !engine::LastDrawnRect(target)) return true;
     mActed = true;
     Act(guide, *step);
     return true;
@@ -191,15 +200,15 @@ void GuideFollower::Act(GuideManager& guide, GuideItem& step) {
     if (!mShotFolder.empty() && row && row->Index == 1) TakeShot(guide, step);
     const std::string name = kTag + step.mGuideID;
     if (step.mGuideType == GuideType::Draw) {
-        mDrag = Drag{DrawnCentre(step.mDrawStart.Get()), DrawnCentre(step.mDrawEnd.Get())};
+        // The hand's drag loop runs between the step's start and end markers, drawn or not.
+        mDrag = Drag{GuidanceCut::CanvasCentre(step.mDrawStart.Get()),
+                     GuidanceCut::CanvasCentre(step.mDrawEnd.Get())};
         Push(PointerEvent::Type::Down, mDrag->from);
         Log::Debug(name + " 拖动：" + Point(mDrag->from) + " → " + Point(mDrag->to) + "，按下处 " +
                    HitAt(mDrag->from));
         return;
     }
-    GameObject* shown =
-        step.mGuideType == GuideType::Dialogue ? ShownDialogueBox(guide) : ShownCut(guide)->GetGameObject();
-    const Vector2 point = DrawnCentre(shown);
+    const Vector2 point = CentreOf(*engine::LastDrawnRect(TapTarget(guide, step)));
     engine::PressAt(point);
     Log::Debug(name + (step.mGuideType == GuideType::Dialogue ? " 对话：点击 " : " 点击洞口：") +
                Point(point) + "，点中 " + HitAt(point));
@@ -218,13 +227,12 @@ void GuideFollower::TakeShot(const GuideManager& guide, const GuideItem& step) c
         shade = guide.mDialogueGuideCtrl->mMask.Get();
     else if (cut->mBg)
         shade = cut->mBg->GetComponent<engine::MeshGraphic>();
-    const engine::RectTransform* rect = engine::RectTransform::Of(shown);
-    const auto corners = rect->GetCanvasCorners();  // TL, TR, BR, BL
-    const Vector2 centre = rect->GetCanvasCenter();
+    const engine::RectF drawn =
+        engine::LastDrawnRect(shown).value_or(engine::RectTransform::Of(shown)->GetCanvasBounds());
+    const Vector2 centre = CentreOf(drawn);
     char place[96];
     std::snprintf(place, sizeof place, "%s %.0f %.0f %.0f %.0f，遮罩 %.2f", dialogue ? "对话框" : "洞口",
-                  centre.x, centre.y, corners[1].x - corners[0].x, corners[3].y - corners[0].y,
-                  shade ? shade->color.a : 0.0f);
+                  centre.x, centre.y, drawn.w, drawn.h, shade ? shade->color.a : 0.0f);
     Log::Debug(std::string(kTag) + "截图 " + step.mGuideID + "：文件 " + file + "，" + place);
 }
 
@@ -256,11 +264,11 @@ bool GuideFollower::CloseRewardDialog(const GuideManager& guide, float dt) {
         readFor += dt;
         if (readFor < mReadDelay || GuideCovers(guide, dialog->GetGameObject())) continue;
         const engine::PressAim aim = engine::AimButton(dialog->GetGameObject(), confirm.button);
-        if (!aim.centre) continue;
-        engine::PressAt(*aim.centre);
+        if (!aim.point) continue;
+        engine::PressAt(*aim.point);
         readFor = 0;
         Log::Debug(std::string(kTag) + "关闭 " + dialog->GetGameObject()->GetName() + "：点击 " +
-                   confirm.button + " " + Point(*aim.centre));
+                   confirm.button + " " + Point(*aim.point));
     }
     return open;
 }
