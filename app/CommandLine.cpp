@@ -2,7 +2,9 @@
 
 #include "app/PressChain.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -22,6 +24,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.mAutoEnter = true;
         else if (a == "--fixed-dt")
             cl.mFixedDt = true;
+        else if (a == "--follow-guide")
+            cl.mFollowGuide = true;
+        else if (a == "--read-delay")
+            cl.TakeSeconds(args, i, cl.mReadDelay);
+        else if (a == "--guide-shots")
+            cl.TakeValue(args, i, cl.mGuideShots);
         else if (a == "--version")
             cl.mVersion = true;
         else if (a == "--help" || a == "-h")
@@ -44,7 +52,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else
             cl.mError = "unknown option '" + a + "'";
     }
+    if (cl.Ok()) cl.CheckCombinations(args);
     return cl;
+}
+
+void CommandLine::CheckCombinations(const std::vector<std::string>& args) {
+    if (mFollowGuide) return;
+    for (const char* option : {"--read-delay", "--guide-shots"})
+        if (std::find(args.begin(), args.end(), option) != args.end())
+            mError = std::string("option '") + option + "' needs --follow-guide";
 }
 
 bool CommandLine::TakeValue(const std::vector<std::string>& args, size_t& i, std::string& text) {
@@ -73,6 +89,21 @@ bool CommandLine::TakeNumber(const std::vector<std::string>& args, size_t& i, ui
     return true;
 }
 
+bool CommandLine::TakeSeconds(const std::vector<std::string>& args, size_t& i, float& seconds) {
+    const std::string option = args[i];
+    std::string text;
+    if (!TakeValue(args, i, text)) return false;
+    const char* end = text.data() + text.size();
+    float value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0) {
+        mError = "option '" + option + "' needs seconds (a number of 0 or more), not '" + text + "'";
+        return false;
+    }
+    seconds = value;
+    return true;
+}
+
 std::string CommandLine::Usage(const std::string& program) {
     return "usage: " + program +
            " [options]\n"
@@ -95,6 +126,20 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --fixed-dt          every window frame is 1/60 s of game time, as in headless runs, so a\n"
            "                      screenshot at frame N shows the same moment on any machine (tests); real\n"
            "                      time otherwise\n"
+           "  --follow-guide      a player follows the tutorial: each step shown is read, then its dialogue\n"
+           "                      box or hole is tapped at its centre, or its drag dragged from the hand's\n"
+           "                      start to its end in 0.3 s; a reward or result dialog the tutorial leaves\n"
+           "                      open is closed with its confirm button; each action is logged. The run\n"
+           "                      ends once the main scene has shown no step and no such dialog, with no\n"
+           "                      tutorial group open, for 2 seconds; a walk not over at the last frame "
+           "ends\n"
+           "                      with an error and status 1\n"
+           "  --read-delay S      with --follow-guide: the seconds of game time the player reads a step or "
+           "a\n"
+           "                      dialog before acting (default 1)\n"
+           "  --guide-shots DIR   with --follow-guide: a screenshot of each tutorial group's first step, as\n"
+           "                      the player is about to act on it, saved as DIR/STEP.png and logged with\n"
+           "                      the hole's place and the mask's darkness (window only)\n"
            "  --screenshot FILE   write the last drawn frame to FILE as PNG (window only)\n"
            "  --version, --help   print the version or this list and exit\n";
 }

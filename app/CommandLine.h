@@ -17,7 +17,10 @@ class CommandLine {
     std::vector<std::string> mPress;
     // Frames run after the last press before the run ends; none: --frames alone ends it.
     std::optional<long> mAfterPress;
-    bool mFixedDt = false;  // window frames last 1/60 s of game time each, as headless ones do
+    bool mFixedDt = false;      // window frames last 1/60 s of game time each, as headless ones do
+    bool mFollowGuide = false;  // a player follows the tutorial's steps
+    float mReadDelay = 1.0f;    // seconds of game time it reads a step before acting on it
+    std::string mGuideShots;    // the folder it saves each tutorial group's first step in
     std::string mScreenshot;
     bool mVersion = false;
     bool mHelp = false;
@@ -33,4 +36,7 @@ class CommandLine {
     // Reads the value that follows args[i] into text; false (with mError set) when there is none.
     bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& text);
     bool TakeNumber(const std::vector<std::string>& args, size_t& i, uint64_t& number);
+    bool TakeSeconds(const std::vector<std::string>& args, size_t& i, float& seconds);
+    // Options that only make sense with another one.
+    void CheckCombinations(const std::vector<std::string>& args);
 };

@@ -138,6 +138,11 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     if (cl.mAutoEnter) PressEnterWhenShown();
+    if (cl.mFollowGuide) GameScenes::FollowGuide(cl.mReadDelay, cl.mGuideShots);
+    if (!cl.mGuideShots.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(cl.mGuideShots, ec);
+    }
     std::shared_ptr<PressChain> presses;
     if (!cl.mPress.empty()) presses = PressInOrder(cl.mPress, cl.mAfterPress, *platform);
 
@@ -147,6 +152,10 @@ int main(int argc, char** argv) {
     int result = engine::RunFrames(loop, cl.mFrames);
     if (presses && !presses->Unfinished().empty()) {
         if (!presses->Failed()) engine::Log::Error(presses->Unfinished());
+        result = 1;
+    }
+    if (const std::string walk = GameScenes::GuideWalkLeft(); !walk.empty()) {
+        engine::Log::Error(walk);
         result = 1;
     }
     if (!cl.mScreenshot.empty() && !backend->SaveScreenshot(cl.mScreenshot)) {

@@ -26,6 +26,7 @@
 #include "screens/egg/EggScreensRegistration.h"
 #include "screens/hud/HudScreensRegistration.h"
 #include "screens/main/GuideComponents.h"
+#include "screens/main/GuideFollower.h"
 #include "screens/main/MainScreensRegistration.h"
 #include "screens/mantis/MantisScreensRegistration.h"
 #include "services/AdManager.h"
@@ -112,4 +113,18 @@ bool GameScenes::Launch(const std::string& firstScene) {
         return false;
     StartScene::Initialize();
     return true;
+}
+
+void GameScenes::FollowGuide(float readDelay, const std::string& shotFolder) {
+    engine::GameObject* object = engine::World::Instance().GetKeptScene().CreateObject("GuideFollower");
+    GuideFollower* follower = object->AddComponent<GuideFollower>();
+    follower->mReadDelay = readDelay;
+    follower->mShotFolder = shotFolder;
+}
+
+std::string GameScenes::GuideWalkLeft() {
+    const GuideFollower* follower = GuideFollower::Instance();
+    if (!follower || follower->IsOver()) return {};
+    const std::string left = follower->Left();
+    return "跟随引导没有走完：" + (left.empty() ? std::string("还在等待") : left);
 }

@@ -21,4 +21,10 @@ class GameScenes {
     // The long-lived managers and the interface root of the start scene, kept across scene loads
     // (the demonstration scenes build them too).
     static void BuildKeptManagers(engine::Scene& scene);
+    // Adds, kept across scene loads, the player that follows the tutorial (see GuideFollower),
+    // reading each step for readDelay seconds; with a shot folder it saves each group's first step
+    // there.
+    static void FollowGuide(float readDelay, const std::string& shotFolder);
+    // Why the tutorial walk is not over; empty when it is or when nobody follows the tutorial.
+    static std::string GuideWalkLeft();
 };

@@ -20,13 +20,21 @@ TEST(CommandLineTest, NoArgumentsRunsTheDefaults) {
     EXPECT_TRUE(cl.mScene.empty());
     EXPECT_FALSE(cl.mSeed.has_value());
     EXPECT_FALSE(cl.mFixedDt);
+    EXPECT_FALSE(cl.mFollowGuide);
+    EXPECT_EQ(cl.mReadDelay, 1.0f);
+    EXPECT_TRUE(cl.mGuideShots.empty());
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const CommandLine cl = CommandLine::Parse(
-        Args{"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--scene", "MainScene", "--seed", "42",
-             "--auto-enter", "--press", "Chapter", "--press", "Panel/Close", "--after-press", "30", "--fixed-dt",
-             "--screenshot", "shot.png", "--version", "--help"});
+    const CommandLine cl = CommandLine::Parse(Args{"--headless",   "--frames",     "600",
+                                                   "--data-dir",   "/tmp/d",       "--scene",
+                                                   "MainScene",    "--seed",       "42",
+                                                   "--auto-enter", "--press",      "Chapter",
+                                                   "--press",      "Panel/Close",  "--after-press",
+                                                   "30",           "--fixed-dt",   "--follow-guide",
+                                                   "--read-delay", "6.5",          "--guide-shots",
+                                                   "shots",        "--screenshot", "shot.png",
+                                                   "--version",    "--help"});
     ASSERT_TRUE(cl.Ok()) << cl.mError;
     EXPECT_TRUE(cl.mHeadless);
     EXPECT_EQ(cl.mFrames, 600);
@@ -37,6 +45,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(cl.mPress, (std::vector<std::string>{"Chapter", "Panel/Close"}));
     EXPECT_EQ(cl.mAfterPress, 30);
     EXPECT_TRUE(cl.mFixedDt);
+    EXPECT_TRUE(cl.mFollowGuide);
+    EXPECT_EQ(cl.mReadDelay, 6.5f);
+    EXPECT_EQ(cl.mGuideShots, "shots");
     EXPECT_EQ(cl.mScreenshot, "shot.png");
     EXPECT_TRUE(cl.mVersion);
     EXPECT_TRUE(cl.mHelp);
@@ -64,11 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frames", "ten"}, "option '--frames' needs a whole number, not 'ten'"},
                       BadCase{{"--frames", "-5"}, "option '--frames' needs a whole number, not '-5'"},
                       BadCase{{"--seed", "12x"}, "option '--seed' needs a whole number, not '12x'"},
-                      BadCase{{"--after-press", "soon"}, "option '--after-press' needs a whole number, not 'soon'"},
+                      BadCase{{"--after-press", "soon"},
+                              "option '--after-press' needs a whole number, not 'soon'"},
                       BadCase{{"--press"}, "option '--press' needs a value"},
                       BadCase{{"--frames", "99999999999999999999"},
                               "option '--frames' needs a whole number, not '99999999999999999999'"},
-                      BadCase{{"--headless", "extra"}, "unknown option 'extra'"}));
+                      BadCase{{"--headless", "extra"}, "unknown option 'extra'"},
+                      BadCase{{"--follow-guide", "--read-delay", "-1"},
+                              "option '--read-delay' needs seconds (a number of 0 or more), not '-1'"},
+                      BadCase{{"--follow-guide", "--read-delay", "1s"},
+                              "option '--read-delay' needs seconds (a number of 0 or more), not '1s'"},
+                      BadCase{{"--follow-guide", "--read-delay", "inf"},
+                              "option '--read-delay' needs seconds (a number of 0 or more), not 'inf'"},
+                      BadCase{{"--follow-guide", "--read-delay"}, "option '--read-delay' needs a value"},
+                      BadCase{{"--read-delay", "2"}, "option '--read-delay' needs --follow-guide"},
+                      BadCase{{"--guide-shots", "shots"}, "option '--guide-shots' needs --follow-guide"}));
 
 // Runs of spaces and line breaks as one space, so that wrapped help lines compare with table cells.
 std::string Squeezed(const std::string& text) {
@@ -98,7 +119,7 @@ std::vector<std::pair<std::string, std::string>> ReadmeFlags() {
 TEST(CommandLineTest, UsageSaysWhatTheReadmeSays) {
     const std::string usage = Squeezed(CommandLine::Usage("mantis-farm"));
     const auto rows = ReadmeFlags();
-    ASSERT_EQ(rows.size(), 11u);
+    ASSERT_EQ(rows.size(), 14u);
     for (const auto& [flags, meaning] : rows)
         EXPECT_NE(usage.find(flags + " " + meaning), std::string::npos) << flags << ": " << meaning;
 }

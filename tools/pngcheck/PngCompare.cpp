@@ -2,22 +2,13 @@
 // and at most SHARE (0..1) of its pixels differ from the reference by more than TOLERANCE on any
 // channel, 1 when more do, 2 when a file cannot be read or the sizes differ. The share allows for
 // edge pixels that another drawing path blends a little differently.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+#include "CanvasPicture.h"
 
-SDL_Surface* LoadRgba(const char* file) {
-    SDL_Surface* loaded = IMG_Load(file);
-    if (!loaded) return nullptr;
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return image;
-}
+namespace {
 
 // Pixels of a and b (same size) that differ by more than tolerance on a colour channel.
 long CountDiffering(const SDL_Surface* a, const SDL_Surface* b, int tolerance) {

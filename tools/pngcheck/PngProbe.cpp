@@ -1,29 +1,24 @@
 // png-probe FILE X Y RRGGBB TOLERANCE: exit 0 when the screenshot's pixel at canvas point (X, Y)
 // (1080 x 1920 units, letter-boxed into the picture as the window shows it) has the colour within
 // TOLERANCE on every channel, 1 when it has not, 2 when the file cannot be read.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "CanvasPicture.h"
 
 int main(int argc, char** argv) {
     if (argc != 6) {
         std::fprintf(stderr, "usage: png-probe FILE X Y RRGGBB TOLERANCE\n");
         return 2;
     }
-    SDL_Surface* loaded = IMG_Load(argv[1]);
-    if (!loaded) return 2;
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* image = LoadRgba(argv[1]);
     if (!image) return 2;
-    const float scale = std::min(image->w / 1080.0f, image->h / 1920.0f);
-    const float left = (image->w - 1080 * scale) / 2, top = (image->h - 1920 * scale) / 2;
-    const int x = std::clamp(static_cast<int>(left + std::atof(argv[2]) * scale), 0, image->w - 1);
-    const int y = std::clamp(static_cast<int>(top + std::atof(argv[3]) * scale), 0, image->h - 1);
-    const auto* pixel = static_cast<const uint8_t*>(image->pixels) + y * image->pitch + x * 4;
+    const CanvasFit fit = CanvasFit::Of(*image);
+    const int x = std::clamp(static_cast<int>(fit.PictureX(std::atof(argv[2]))), 0, image->w - 1);
+    const int y = std::clamp(static_cast<int>(fit.PictureY(std::atof(argv[3]))), 0, image->h - 1);
+    const uint8_t* pixel = PixelAt(*image, x, y);
     const long want = std::strtol(argv[4], nullptr, 16);
     const int tolerance = std::atoi(argv[5]);
     const int expected[3] = {static_cast<int>(want >> 16 & 0xFF), static_cast<int>(want >> 8 & 0xFF),

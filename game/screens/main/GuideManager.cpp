@@ -179,6 +179,7 @@ void GuideManager::ExecGuid() {
     if (!item.HasTargets() || IsUnderOpenDialog(item)) return PutAwayCurGuide();
     const Static_Guide_t& row = *item.mGuideData();
     Log::Debug("引导步骤开始:" + row.GuideID + " " + StepName(item));
+    ++mShowCount;
     if (mGuideUnforceNode) mGuideUnforceNode->StopGuide();
     GuideItem::Invoke(item.mOnGuideStart);
     if (mCurGuide != step) return;  // the start event closed the step's own dialog

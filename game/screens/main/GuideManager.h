@@ -45,6 +45,8 @@ class GuideManager : public SceneSingleton<GuideManager> {
     GuideCommand mGuideTriggerCommand = GuideCommand::None;
     bool mIsMaskTouch = false;
     int64_t mSchedulerResetCommand = -1;
+    // Steps shown so far: tells a step shown again from one still showing.
+    uint64_t mShowCount = 0;
 
     void TriggerCommand(GuideCommand com);
     void FinishedCommand(GuideCommand com);
