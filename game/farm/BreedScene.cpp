@@ -302,6 +302,7 @@ void BreedScene::BattleUpdate(float time) {
 void BreedScene::UpdateEggMesgPaint(float time) {
     for (const auto& nest : mBreedNestComponentList)
         if (nest) nest->BattleUpdate(time);
+    TriggerGoldGuide();
     TriggerFinishEggGuide();
 }
 

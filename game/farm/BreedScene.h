@@ -89,6 +89,7 @@ class BreedScene : public BattleSceneHost, public IMessageHandler {
     void EndGuideEvent(const std::string& guideID);
     // The egg tutorial's moment: every ready nest reports it, every frame, between the gold and the
     // egg tutorial groups.
+    void TriggerGoldGuide() const;
     void TriggerFinishEggGuide() const;
     // The chrysalis close-up and the hero draw (the hole's tap and the hero-area tutorial).
     void OpenDrawCard();

@@ -20,7 +20,8 @@
 
 namespace {
 
-// The egg tutorial's group; the gold tutorial's is the manager's.
+// The pairing and egg tutorials' groups; the gold tutorial's is the manager's.
+constexpr int kPairGuideGroup = 101;
 constexpr int kEggGuideGroup = 103;
 constexpr float kAttackGuideSeconds = 5;
 constexpr float kNeedBreedSeconds = 20;
@@ -166,6 +167,13 @@ void BreedScene::UpdateGuideAttackBoss(float time) {
     if (GuideManager* guide = GuideManager::Instance())
         guide->FinishedCommand(GuideCommand::WaitAttackIntruder);
     manager.mIsGuideAttackBoss = false;
+}
+
+// The gold lesson opens when the pairing lesson ends; a game stopped between the two starts again
+// with the pairing finished and nothing left to open it, so the farm opens it while it is due.
+void BreedScene::TriggerGoldGuide() const {
+    if (!IsGuideGroupFinished(kPairGuideGroup) || BreedManager::Instance().IsFinishBreedGoldGuide()) return;
+    Trigger(GuideCommand::OpenEgg);
 }
 
 void BreedScene::TriggerFinishEggGuide() const {

@@ -12,8 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "framework/AudioManager.h"
+#include "framework/Constant.h"
 #include "framework/DialogManager.h"
 #include "framework/Log.h"
+#include "framework/MessageManager.h"
 #include "model/ApiHelper.h"
 #include "model/UserModel.h"
 #include "screens/main/EventTriggerListener.h"
@@ -342,6 +344,10 @@ void GuideManager::CurGuideFinished() {
     if (StaticDataInterface::Guide.IsFinishGuide(row.ID, row.Index)) {
         ApiHelper::AddFinishedGuideGroupID(row.ID);
         ApiHelper::RefreshGuide(0, 0);
+        // A finished lesson is saved at once: a start begins an unfinished group from its first
+        // step, and that step may wait for what the lesson used up (the hatched egg), so a lesson
+        // lost to a crash before the next minute's save could never be played again.
+        MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
     } else {
         ApiHelper::RefreshGuide(row.ID, row.Index + 1);
     }
