@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "battle/units/AttributeComponent.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleMantisAI.h"
 #include "battle/units/BattleUnitConfig.h"
@@ -28,6 +27,7 @@
 #include "model/MyMantisInfo.h"
 #include "model/UserModel.h"
 #include "screens/main/GuideManager.h"
+#include "skill_assets/AttributeType.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {

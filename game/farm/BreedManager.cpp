@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectData.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -25,6 +24,7 @@
 #include "model/MyMantisInfo.h"
 #include "model/UserModel.h"
 #include "screens/main/GuideManager.h"
+#include "skill_assets/AttributeType.h"
 #include "tables/StaticDataInterface.h"
 
 BreedManager& BreedManager::Instance() {

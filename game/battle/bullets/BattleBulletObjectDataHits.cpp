@@ -2,15 +2,15 @@
 
 #include "battle/bullets/BattleBulletObjectData.h"
 #include "battle/bullets/BattleBulletObjectUnit.h"
-#include "battle/bullets/CommonBulletConfig.h"
 #include "battle/effects/BattleEffectObjectData.h"
 #include "battle/effects/BattleEffectObjectUnit.h"
-#include "battle/skills/SkillConfig_Common.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
 #include "model/GameFunction.h"
 #include "model/SafeMath.h"
+#include "skill_assets/CommonBulletConfig.h"
+#include "skill_assets/SkillConfig_Common.h"
 
 namespace {
 

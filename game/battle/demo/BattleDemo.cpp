@@ -4,8 +4,6 @@
 
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattleScene.h"
-#include "battle/units/SkillAssetError.h"
-#include "battle/units/SkillDataObject.h"
 #include "boot/GameScenes.h"
 #include "boot/StartScene.h"
 #include "engine/assets/AssetCatalogue.h"
@@ -18,6 +16,8 @@
 #include "framework/ResourceManager.h"
 #include "model/ApiHelper.h"
 #include "model/UserModel.h"
+#include "skill_assets/SkillAssetError.h"
+#include "skill_assets/SkillDataObject.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {

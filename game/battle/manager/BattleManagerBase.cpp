@@ -11,7 +11,6 @@
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/EventComponent.h"
-#include "battle/units/SkillDataObject.h"
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
 #include "framework/Log.h"
@@ -20,6 +19,7 @@
 #include "model/BattleChapterData.h"
 #include "model/BattleMantisInfo.h"
 #include "model/UserModel.h"
+#include "skill_assets/SkillDataObject.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "battle/scenes/BattlePositionControllComponent.h"
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/BattleStage.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleObjectPool.h"
 #include "battle/units/BattleSkillData.h"
@@ -29,6 +28,7 @@
 #include "framework/TransitionScene.h"
 #include "model/RunningManager.h"
 #include "model/SafeMath.h"
+#include "skill_assets/AttributeType.h"
 #include "tables/StaticDataInterface.h"
 
 constexpr auto SetFill = &BattleStage::SetFill;

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "battle/units/BattleObjectTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "framework/CustomBehaviour.h"
+#include "skill_assets/BattleObjectTypes.h"
 
 struct BattleChapterData;
 class BattleBaseObjectUnit;

@@ -5,8 +5,8 @@
 
 #include "battle/units/BattleBaseObjectData.h"
 #include "battle/units/BattleUnitTypes.h"
-#include "battle/units/EventTriggerBaseType.h"
 #include "battle/units/ExecutionParameters.h"
+#include "skill_assets/EventTriggerBaseType.h"
 #include "tables/TableTypes.h"
 
 class AttributeComponent;

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "battle/bullets/BattleBulletObjectUnit.h"
-#include "battle/bullets/CommonBulletConfig.h"
 #include "battle/effects/BattleEffectObjectUnit.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleSceneHost.h"
@@ -15,6 +14,7 @@
 #include "model/BattleMantisInfo.h"
 #include "model/GameFunction.h"
 #include "model/RunningManager.h"
+#include "skill_assets/CommonBulletConfig.h"
 
 namespace {
 

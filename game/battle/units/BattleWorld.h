@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/BattleObjectTypes.h"
 #include "battle/units/ExecutionParameters.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "skill_assets/BattleObjectTypes.h"
 
 class BattleBaseObjectData;
 class BattleBulletObjectUnit;

@@ -1,6 +1,5 @@
 #include "screens/campaign/BattleMantisMsgDialog.h"
 
-#include "battle/units/AttributeType.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -13,6 +12,7 @@
 #include "screens/collection/MantisHeroUIRoot.h"
 #include "screens/mantis/MantisUIRoot.h"
 #include "screens/mantis/SkillItemUI.h"
+#include "skill_assets/AttributeType.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {

@@ -7,7 +7,6 @@
 
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattleScene.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Resettable.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "skill_assets/AttributeType.h"
 #include "support/DemoBattle.h"
 #include "support/EngineTest.h"
 
