@@ -18,6 +18,7 @@
 #include "framework/ResourceManager.h"
 #include "framework/SaveDataManager.h"
 #include "framework/SceneHelper.h"
+#include "framework/StartHooks.h"
 #include "framework/widgets/WidgetDemo.h"
 #include "model/RunningManager.h"
 #include "screens/campaign/CampaignScreensRegistration.h"
@@ -77,6 +78,9 @@ void GameScenes::BuildKeptManagers(engine::Scene& scene) {
 }
 
 void GameScenes::Register() {
+    StartHooks& start = StartHooks::Instance();
+    start.buildKeptManagers = BuildKeptManagers;
+    start.loadStaticData = StartScene::LoadStaticData;
     // Empty until their subsystem registers the real builder over it.
     for (const char* empty : {Constant::BattleScene, Constant::PkScene})
         engine::World::Instance().RegisterScene(empty, [](engine::Scene&) {});

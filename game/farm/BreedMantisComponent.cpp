@@ -16,7 +16,8 @@
 #include "screens/main/GuideManager.h"
 
 const engine::FieldTable& BreedMantisComponent::Fields() {
-    static const engine::FieldTable table{engine::Field("mCanControll", &BreedMantisComponent::mCanControll)};
+    static const engine::FieldTable table{
+        engine::Field<BreedMantisComponent, bool>("mCanControll", &BreedMantisComponent::mCanControll)};
     return table;
 }
 

@@ -1,7 +1,5 @@
 #include "battle/manager/BattleManagerBase.h"
 
-#include "battle/scenes/BattlePositionControllComponent.h"
-#include "battle/scenes/BattleShowInfoManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleExecution.h"
 #include "battle/units/BattleHeroObjectData.h"
@@ -10,6 +8,7 @@
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "battle/units/BattleViewHooks.h"
 #include "battle/units/EventComponent.h"
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
@@ -248,7 +247,8 @@ void BattleManagerBase::GameOver() {
 }
 
 void BattleManagerBase::ShowDamage(BattleUnitObjectData& target, int damage, bool isCrit) {
-    BattleShowInfoManager::ShowDamage(target.GetBattleBaseObjectUnit(), damage, isCrit);
+    if (const auto& showDamage = BattleViewHooks::Instance().showDamage)
+        showDamage(target.GetBattleBaseObjectUnit(), damage, isCrit);
 }
 
 void BattleManagerBase::AddDpsParameter(const std::string& name, int num) {
@@ -347,13 +347,12 @@ BattleUnitObjectData* BattleManagerBase::GetPlayerDataByFormationPos(int px, int
 }
 
 void BattleManagerBase::SetAllPlayerControll(bool key) const {
+    BattleSceneHost* host = GetSceneHost();
+    if (!host) return;
     for (BattleBaseObjectData* object : mBattleObjectList) {
         if (object->CampType() != BattleObjectCampType::PLAYER) continue;
-        const BattleUnitConfig* config = ViewConfig(*object);
-        if (!config) continue;
-        if (auto* drag = dynamic_cast<BattlePositionControllComponent*>(
-                config->mBattlePositionControllComponent.Get()))
-            drag->mCanControll = key;
+        if (const BattleUnitConfig* config = ViewConfig(*object))
+            host->SetControll(config->mBattlePositionControllComponent, key);
     }
 }
 

@@ -5,8 +5,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "battle/bullets/BattleBulletObjectUnit.h"
-#include "battle/effects/BattleEffectObjectUnit.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -288,25 +286,9 @@ const std::vector<BattleUnitObjectData*>& BattleWorld::GetCampUnitList(BattleObj
     return index ? mCampUnitLists[*index] : kNone;
 }
 
-BattleEffectObjectData* BattleWorld::CreateEffect(const BattleEffectSpawn& spawn) {
-    return BattleEffectObjectUnit::Spawn(spawn);
-}
-
 bool BattleWorld::IsInBoundary(engine::Vector3 pos) const {
     const BattleSceneHost* host = GetSceneHost();
     if (!host) return false;
     return host->GetBattleLeftBoundary() <= pos.x && pos.x <= host->GetBattleRightBoundary() &&
            host->GetBattleDownBoundary() <= pos.y && pos.y <= host->GetBattleUpBoundary();
-}
-
-std::unique_ptr<BattleBulletObjectUnit> BattleWorld::CreateBullet(std::shared_ptr<CommonBulletConfig> bullet,
-                                                                  const SkillConfig_Common& skill, float dir,
-                                                                  const ExecutionParameters* parameters) {
-    auto view = std::make_unique<BattleBulletObjectUnit>();
-    if (!view->InitByConfig(std::move(bullet), skill, dir, parameters)) return nullptr;
-    return view;
-}
-
-void BattleWorld::AddBullet(std::unique_ptr<BattleBulletObjectUnit> view) {
-    BattleBulletObjectUnit::AddToScene(std::move(view));
 }
