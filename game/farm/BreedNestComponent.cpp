@@ -4,9 +4,9 @@
 #include "farm/BreedManager.h"
 #include "farm/BreedScene.h"
 #include "framework/Constant.h"
+#include "model/EggSourceType.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/egg/EggSourceType.h"
 #include "screens/main/GuideManager.h"
 #include "tables/StaticDataInterface.h"
 

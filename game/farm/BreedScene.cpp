@@ -37,6 +37,7 @@
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
 #include "framework/ResourceManager.h"
+#include "framework/SetShown.h"
 #include "framework/TransitionScene.h"
 #include "framework/UnityHelper.h"
 #include "model/ApiHelper.h"
@@ -59,10 +60,6 @@ float LocalY(const engine::Handle<engine::GameObject>& marker) {
 
 engine::Vector3 WorldPos(const engine::Handle<engine::GameObject>& marker) {
     return marker ? marker->GetWorldPosition() : engine::Vector3{};
-}
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 const char* const kRoutes[] = {

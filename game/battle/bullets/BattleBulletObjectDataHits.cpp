@@ -19,11 +19,6 @@ int DrawChance() {
     return BattleWorld::Chapter().RandomRange(1, 10000);
 }
 
-BattleUnitObjectData* AsUnit(BattleBaseObjectData* object) {
-    if (!object || object->mBaseType != BattleBaseObjectType::UNIT) return nullptr;
-    return static_cast<BattleUnitObjectData*>(object);
-}
-
 // An effect view of a template at a point, added to the scene; its record for further settings.
 BattleEffectObjectData* ShowEffect(const std::string& res, float scale, engine::Vector3 pos) {
     std::unique_ptr<BattleEffectObjectUnit> view =
@@ -52,7 +47,7 @@ void BattleBulletObjectData::UpdateCollision(float /*time*/) {
     BattleBulletObjectUnit* view = View();
     if (!view || !view->mBattleHurtData) return;
     if (mCommonBulletConfig->mIsAppointTargetEnemy) {
-        if (BattleUnitObjectData* target = AsUnit(mTargetEnemy)) AttackEnemy(*target);
+        if (BattleUnitObjectData* target = BattleUnitObjectData::AsUnit(mTargetEnemy)) AttackEnemy(*target);
         return;
     }
     const BattleUnitObjectData* attacker = view->mBattleHurtData->mAttacker;

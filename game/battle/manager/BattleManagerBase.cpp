@@ -23,11 +23,6 @@
 
 namespace {
 
-BattleUnitObjectData* AsUnit(BattleBaseObjectData& object) {
-    if (object.mBaseType != BattleBaseObjectType::UNIT) return nullptr;
-    return static_cast<BattleUnitObjectData*>(&object);
-}
-
 BattleManagerBase::Outlets RealOutlets() {
     BattleManagerBase::Outlets outlets;
     outlets.loadScene = [](const std::string& scene,
@@ -121,7 +116,7 @@ void BattleManagerBase::RemoveInactiveObjects() {
     // One order-keeping compaction; records stay owned, so pointers to them stay valid.
     const auto removed = [](BattleBaseObjectData* object) {
         if (object->mIsActive) return false;
-        const BattleUnitObjectData* unit = AsUnit(*object);
+        const BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
         return !(unit && unit->mIsPlayer);
     };
     std::erase_if(mBattleObjectList, removed);
@@ -136,7 +131,7 @@ void BattleManagerBase::MarkBattleOver() {
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_CLOSE_BATTLEMANTISMSG);
     BattleSceneHost* host = GetSceneHost();
     ForEachObject([host](BattleBaseObjectData& object) {
-        BattleUnitObjectData* unit = AsUnit(object);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(&object);
         if (!unit || !host || !unit->mBattleBaseObjectUnit) return;
         BattleUnitConfig* config = unit->mBattleBaseObjectUnit->mBattleUnitConfig.Get();
         if (config) host->SetFighting(config->mBattlePositionControllComponent, false);
@@ -167,7 +162,7 @@ void BattleManagerBase::UpdateBattleStart(float time) {
 
 void BattleManagerBase::TriggerBattleStartEvent() {
     for (size_t i = 0; i < mBattleObjectList.size(); ++i) {
-        BattleUnitObjectData* unit = AsUnit(*mBattleObjectList[i]);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(mBattleObjectList[i]);
         if (!unit || !unit->mIsActive) continue;
         TriggerData data;
         data.Init();
@@ -187,7 +182,7 @@ void BattleManagerBase::BattleHierarchyUpdate(float /*time*/) {
 int BattleManagerBase::GetNotDeadBattlePlayerNum() const {
     int count = 0;
     ForEachObject([&count](BattleBaseObjectData& object) {
-        const BattleUnitObjectData* unit = AsUnit(object);
+        const BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(&object);
         if (unit && unit->mCampType == BattleObjectCampType::PLAYER && unit->mIsActive && !unit->mIsDead)
             ++count;
     });
@@ -197,7 +192,7 @@ int BattleManagerBase::GetNotDeadBattlePlayerNum() const {
 int BattleManagerBase::GetNotDeadBattleEnemyNum() const {
     int count = 0;
     ForEachObject([&count](BattleBaseObjectData& object) {
-        const BattleUnitObjectData* unit = AsUnit(object);
+        const BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(&object);
         if (unit && unit->mCampType == BattleObjectCampType::ENEMY && !unit->mIsDead) ++count;
     });
     return count;

@@ -34,6 +34,7 @@
 #include "framework/RandomHelper.h"
 #include "framework/ResourceManager.h"
 #include "framework/SceneHelper.h"
+#include "framework/SetShown.h"
 #include "framework/TransitionScene.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
@@ -43,10 +44,6 @@
 #include "tables/StaticDataInterface.h"
 
 namespace {
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 constexpr auto SetFill = &BattleStage::SetFill;
 constexpr auto SetText = &BattleStage::SetText;

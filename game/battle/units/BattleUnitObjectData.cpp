@@ -42,6 +42,11 @@ std::string TalentSkill(const std::string& talentId) {
 
 }  // namespace
 
+BattleUnitObjectData* BattleUnitObjectData::AsUnit(BattleBaseObjectData* object) {
+    if (!object || object->mBaseType != BattleBaseObjectType::UNIT) return nullptr;
+    return static_cast<BattleUnitObjectData*>(object);
+}
+
 BattleUnitObjectData::BattleUnitObjectData() = default;
 BattleUnitObjectData::~BattleUnitObjectData() = default;
 

@@ -26,11 +26,6 @@ std::array<BattleWorld*, 3>& Slots() {
     return slots;
 }
 
-BattleUnitObjectData* AsUnit(BattleBaseObjectData* object) {
-    if (object->mBaseType != BattleBaseObjectType::UNIT) return nullptr;
-    return static_cast<BattleUnitObjectData*>(object);
-}
-
 float Distance(engine::Vector3 a, engine::Vector3 b) {
     return GameFunction::getDistanceByPoint(a, b);
 }
@@ -113,7 +108,7 @@ BattleBaseObjectData* BattleWorld::GetOneNearestEnemyByPos(engine::Vector3 pos,
     BattleBaseObjectData* best = nullptr;
     float bestDistance = 999999;
     for (BattleBaseObjectData* object : GetBattleObjectList()) {
-        BattleUnitObjectData* unit = AsUnit(object);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
         if (!unit || unit->mCampType != cType || !unit->IsEnableAttacked()) continue;
         const float d = Distance(pos, unit->mPos);
         if (d < bestDistance) {
@@ -127,7 +122,7 @@ BattleBaseObjectData* BattleWorld::GetOneNearestEnemyByPos(engine::Vector3 pos,
 float BattleWorld::GetNearestEnemyDis(engine::Vector3 selfPos, BattleObjectCampType cType) const {
     float best = 99999;
     for (BattleBaseObjectData* object : GetBattleObjectList()) {
-        BattleUnitObjectData* unit = AsUnit(object);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
         if (!unit || unit->mCampType != cType || !unit->IsEnableAttacked()) continue;
         best = std::min(best, Distance(selfPos, unit->mPos));
     }
@@ -139,7 +134,7 @@ std::vector<BattleUnitObjectData*> BattleWorld::GetCanAttackBattleEnemyListInRan
     BattleObjectCampType cType) const {
     std::vector<BattleUnitObjectData*> result;
     for (BattleBaseObjectData* object : GetBattleObjectList()) {
-        BattleUnitObjectData* unit = AsUnit(object);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
         if (!unit || unit->mCampType != cType || IsUnitInList(*unit, alreadyAttackList)) continue;
         if (unit->IsEnableAttacked() && Distance(selfPos, unit->mPos) < range) result.push_back(unit);
     }
@@ -176,7 +171,7 @@ BattleUnitObjectData* BattleWorld::GetAppointCampHeaviestInjuryUnitWithoutTarget
     BattleUnitObjectData* best = nullptr;
     float bestRatio = 999;
     for (BattleBaseObjectData* object : GetBattleObjectList()) {
-        BattleUnitObjectData* unit = AsUnit(object);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
         if (!unit || !unit->mIsActive || !CampMatches(cType, unit->mCampType) || IsExcluded(*unit, target))
             continue;
         const float ratio = static_cast<float>(unit->GetCurHp()) / static_cast<float>(unit->GetMaxHp());
@@ -203,7 +198,8 @@ std::vector<BattleUnitObjectData*> BattleWorld::GetHostileUnitList(BattleObjectC
 std::vector<BattleUnitObjectData*> BattleWorld::GetAppointCampUnitList(BattleObjectCampType cType) const {
     std::vector<BattleUnitObjectData*> result;
     for (BattleBaseObjectData* object : GetBattleObjectList())
-        if (BattleUnitObjectData* unit = AsUnit(object); unit && unit->mCampType == cType)
+        if (BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
+            unit && unit->mCampType == cType)
             result.push_back(unit);
     return result;
 }
@@ -212,7 +208,7 @@ std::vector<BattleUnitObjectData*> BattleWorld::GetAppointCampUnitListWithoutTar
     BattleObjectCampType cType, const BattleBaseObjectData* target) const {
     std::vector<BattleUnitObjectData*> result;
     for (BattleBaseObjectData* object : GetBattleObjectList()) {
-        BattleUnitObjectData* unit = AsUnit(object);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
         if (!unit || !unit->mIsActive || !CampMatches(cType, unit->mCampType) || IsExcluded(*unit, target))
             continue;
         result.push_back(unit);
@@ -274,7 +270,7 @@ std::optional<size_t> CampIndex(BattleObjectCampType cType) {
 }  // namespace
 
 void BattleWorld::TrackCampUnit(BattleBaseObjectData* object) {
-    BattleUnitObjectData* unit = AsUnit(object);
+    BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
     if (!unit) return;
     if (const std::optional<size_t> index = CampIndex(unit->mCampType))
         mCampUnitLists[*index].push_back(unit);

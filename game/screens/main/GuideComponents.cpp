@@ -5,6 +5,7 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Template.h"
 #include "framework/Constant.h"
+#include "framework/MainSceneParts.h"
 #include "screens/main/GuidanceCut.h"
 #include "screens/main/GuidanceEventPenetrate.h"
 #include "screens/main/GuideCtrl.h"
@@ -12,7 +13,6 @@
 #include "screens/main/GuideHand.h"
 #include "screens/main/GuideManager.h"
 #include "screens/main/GuideUnforceNode.h"
-#include "screens/main/MainSceneParts.h"
 #include "screens/main/TipCtrl.h"
 #include "screens/main/UnforceGuideCtrl.h"
 

@@ -1,9 +1,9 @@
 #include "CampaignScreenTest.h"
 #include "engine/core/Scene.h"
+#include "framework/MainSceneParts.h"
 #include "screens/campaign/BattleMantisMsgDialog.h"
 #include "screens/campaign/ChapterMapDialog.h"
 #include "screens/hud/DownWeight.h"
-#include "screens/main/MainSceneParts.h"
 #include "screens/main/MainScreensRegistration.h"
 
 namespace {

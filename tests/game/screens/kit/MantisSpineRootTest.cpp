@@ -1,4 +1,4 @@
-#include "screens/mantis/MantisSpineRoot.h"
+#include "screens/kit/MantisSpineRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "MantisScreenTest.h"
+#include "game/screens/mantis/MantisScreenTest.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"

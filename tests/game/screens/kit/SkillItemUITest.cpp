@@ -1,4 +1,4 @@
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/SkillItemUI.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "MantisScreenTest.h"
+#include "game/screens/mantis/MantisScreenTest.h"
 #include "boot/GameScenes.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Image.h"
@@ -16,7 +16,7 @@
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
 #include "framework/FrameworkRegistration.h"
-#include "screens/mantis/HeroMantisSkillItem.h"
+#include "screens/kit/HeroMantisSkillItem.h"
 #include "screens/mantis/MainSkillMsgDialog.h"
 #include "screens/mantis/SkillMsgDialog.h"
 #include "tables/StaticDataInterface.h"

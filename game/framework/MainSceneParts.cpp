@@ -1,4 +1,4 @@
-#include "screens/main/MainSceneParts.h"
+#include "framework/MainSceneParts.h"
 
 #include "engine/core/OrderedMap.h"
 

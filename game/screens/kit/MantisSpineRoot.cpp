@@ -1,4 +1,4 @@
-#include "screens/mantis/MantisSpineRoot.h"
+#include "screens/kit/MantisSpineRoot.h"
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "model/GameFunction.h"
+#include "tables/TableTypes.h"
 
 namespace engine {
 class GameObject;
@@ -14,10 +16,13 @@ class Text;
 }  // namespace engine
 class BaseDialog;
 class SkillItemUI;
+struct Static_MantisType_t;
 
-// What the collection and growth screens draw alike: picture paths by number, the special-kind
-// stand and badge, the star-quality badge, talent rows, number texts and the shared colours.
-class CollectionLook {
+// What the screens draw alike: picture paths by number, the special-kind stand and badge, the
+// star-quality badge, talent rows, number texts and the shared colours; the progress texts, bars
+// and task jumps of the daily features' task lists; the grade tabs, bonus percentages and part
+// pictures of the handbook and the specimen screens.
+class ScreenLook {
   public:
     static constexpr const char* kQualityBg = "Common/ImageRes/MantisQuality/img_tongyong_pinzhi";
     static constexpr const char* kQualityLabel = "Common/ImageRes/MantisQuality/txt_tongyong_pinzhi";
@@ -43,11 +48,6 @@ class CollectionLook {
 
     // path + number + ".png".
     static std::string Numbered(const char* path, int number);
-    static void SetActive(const engine::Handle<engine::GameObject>& object, bool active);
-    template <typename T>
-    static void SetActiveOf(const engine::Handle<T>& component, bool active) {
-        if (T* c = component.Get()) SetObjectActive(c->GetGameObject(), active);
-    }
     static void SetText(const engine::Handle<engine::Text>& text, const std::string& value);
     static void SetTextColor(const engine::Handle<engine::Text>& text, engine::Color color);
     // The sprite at its native size.
@@ -84,6 +84,43 @@ class CollectionLook {
     // Closes the dialog through the dialog manager.
     static void Close(BaseDialog* dialog);
 
-  private:
-    static void SetObjectActive(engine::GameObject* object, bool active);
+    // The task lists of the daily features.
+    // "{0}/{1}".
+    static std::string Progress(int64_t done, int64_t target);
+    // The bar's width: full × done ÷ target, kept within 0 and full; a target of 0 gives 0.
+    static void SetBar(const engine::Handle<engine::GameObject>& bar, float full, float done, float target);
+    // Takes the player to where the task is done; then runs only when the jump was made.
+    static void JumpThen(const std::string& taskID, std::function<void()> then);
+
+    // The handbook and the specimen screens.
+    static constexpr const char* kTabIconPath = "Common/ImageRes/Tabs/btn_tujian_pin_";
+    static constexpr const char* kPartPath = "Common/ImageRes/MantisMinParts/";
+    static constexpr int kFirstGrade = 100;
+    static constexpr int kLastGrade = 107;
+
+    // prefix + grade + "_" + (1 chosen, 0 not) + ".png".
+    static std::string TabIcon(const std::string& prefix, int grade, bool chosen);
+    // Whether the chapters reached unlock the grade.
+    static bool IsGradeUnlocked(int grade);
+    // "通过" + the name of the chapter before the one that first unlocks the grade + "解锁";
+    // "敬请期待" when there is no such chapter row.
+    static std::string LockedGradeTip(int grade);
+    // A bonus fraction as a whole percentage, rounded up or down after rounding to four decimals,
+    // so that a float such as 0.07 shows 7 and not 8.
+    static int PercentUp(float fraction);
+    static int PercentDown(float fraction);
+    // "+{0}%" of a whole percentage.
+    static std::string PercentText(int percent);
+    // The part picture kPartPath + "TL_" + the part's Mod + "_" + suffix + ".png", of the species'
+    // head (suffix 1), claw (2) or body (3 legs, 5 body); empty for an unknown part.
+    static std::string PartPicture(const Static_MantisType_t& species, MantisPartType part, int suffix);
+    // The sprite on the image at the rectangle's own size; nothing without the image or a path.
+    static void SetSpriteAtRectSize(const engine::Handle<engine::Image>& image, const std::string& path);
+    // The display name of an attribute type (生命, 攻击, 移速, 攻速); empty for any other.
+    static std::string AttributeName(int type);
+    // Whether the species is collected in the handbook, and whether its collection reward is claimed.
+    static bool IsCollected(const std::string& species);
+    static bool IsRewardClaimed(const std::string& species);
+    // Whether the species has the part made already.
+    static bool HasPart(const std::string& species, MantisPartType part);
 };

@@ -1,4 +1,4 @@
-#include "screens/mantis/HeroMantisSkillItem.h"
+#include "screens/kit/HeroMantisSkillItem.h"
 
 #include "engine/ui/Image.h"
 #include "framework/AudioManager.h"

@@ -1,4 +1,4 @@
-#include "screens/mantis/MantisUIRoot.h"
+#include "screens/kit/MantisUIRoot.h"
 
 #include <algorithm>
 

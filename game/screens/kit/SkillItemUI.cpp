@@ -1,4 +1,4 @@
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/SkillItemUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

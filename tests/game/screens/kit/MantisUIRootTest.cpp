@@ -1,4 +1,4 @@
-#include "screens/mantis/MantisUIRoot.h"
+#include "screens/kit/MantisUIRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "MantisScreenTest.h"
+#include "game/screens/mantis/MantisScreenTest.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
