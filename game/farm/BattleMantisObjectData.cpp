@@ -21,12 +21,12 @@
 #include "farm/FunExecution.h"
 #include "farm/LoveExecution.h"
 #include "framework/UnityHelper.h"
+#include "guide/GuideManager.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/MyHeroMantisInfo.h"
 #include "model/MyMantisInfo.h"
 #include "model/UserModel.h"
-#include "screens/main/GuideManager.h"
 #include "skill_assets/AttributeType.h"
 #include "tables/StaticDataInterface.h"
 

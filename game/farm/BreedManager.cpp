@@ -18,12 +18,12 @@
 #include "farm/BreedScene.h"
 #include "farm/EatExecution.h"
 #include "framework/Log.h"
+#include "guide/GuideManager.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/MyHeroMantisInfo.h"
 #include "model/MyMantisInfo.h"
 #include "model/UserModel.h"
-#include "screens/main/GuideManager.h"
 #include "skill_assets/AttributeType.h"
 #include "tables/StaticDataInterface.h"
 

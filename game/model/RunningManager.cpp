@@ -10,10 +10,10 @@
 #include "framework/Log.h"
 #include "framework/RandomHelper.h"
 #include "framework/SceneHelper.h"
+#include "guide/GuideManager.h"
 #include "model/ModelHooks.h"
 #include "model/TrustedTime.h"
 #include "model/UserModel.h"
-#include "screens/main/GuideManager.h"
 
 namespace {
 constexpr int kReplacementEggCandidates = 4;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/SetShown.h"
+#include "guide/GuideManager.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
@@ -15,7 +16,6 @@
 #include "screens/kit/MantisUIRoot.h"
 #include "screens/kit/ScreenLook.h"
 #include "screens/kit/SkillItemUI.h"
-#include "screens/main/GuideManager.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& ShowRewardMantisDialog::Fields() {

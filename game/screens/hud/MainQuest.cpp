@@ -11,11 +11,11 @@
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
 #include "framework/MessageManager.h"
+#include "guide/GuideManager.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
 #include "screens/kit/ScreenLook.h"
-#include "screens/main/GuideManager.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& MainQuest::Fields() {

@@ -1,12 +1,12 @@
 #include <functional>
 
 #include "CollectionTest.h"
+#include "guide/GuideManager.h"
 #include "screens/collection/NewGetMantisDialog.h"
 #include "screens/collection/ObtainStatueDialog.h"
 #include "screens/collection/ShowRewardMantisDialog.h"
 #include "screens/kit/ScreenLook.h"
 #include "screens/kit/SkillItemUI.h"
-#include "screens/main/GuideManager.h"
 
 namespace {
 

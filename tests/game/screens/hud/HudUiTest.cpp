@@ -10,8 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/GameSettings.h"
 #include "framework/ResourceManager.h"
+#include "guide/GuideManager.h"
 #include "screens/hud/FlyEggWidget.h"
-#include "screens/main/GuideManager.h"
 
 namespace {
 

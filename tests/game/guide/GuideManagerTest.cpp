@@ -1,4 +1,4 @@
-#include "screens/main/GuideManager.h"
+#include "guide/GuideManager.h"
 
 #include <functional>
 

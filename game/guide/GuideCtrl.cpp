@@ -1,4 +1,4 @@
-#include "screens/main/GuideCtrl.h"
+#include "guide/GuideCtrl.h"
 
 #include <functional>
 #include <string>
@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "framework/GameSettings.h"
-#include "screens/main/GuideManager.h"
+#include "guide/GuideManager.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {

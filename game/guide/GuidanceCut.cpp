@@ -1,4 +1,4 @@
-#include "screens/main/GuidanceCut.h"
+#include "guide/GuidanceCut.h"
 
 #include <cmath>
 #include <limits>
@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/main/GuidanceEventPenetrate.h"
+#include "guide/GuidanceEventPenetrate.h"
 
 using engine::Vector2;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../model/ModelTestBase.h"
+#include "../model/ModelTestBase.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
@@ -20,9 +20,9 @@
 #include "engine/ui/Template.h"
 #include "framework/AudioManager.h"
 #include "framework/FrameworkRegistration.h"
-#include "screens/main/GuideComponents.h"
-#include "screens/main/GuideCtrl.h"
-#include "screens/main/GuideManager.h"
+#include "guide/GuideComponents.h"
+#include "guide/GuideCtrl.h"
+#include "guide/GuideManager.h"
 #include "services/SDKManager.h"
 #include "support/UiDriver.h"
 

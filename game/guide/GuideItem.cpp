@@ -1,4 +1,4 @@
-#include "screens/main/GuideItem.h"
+#include "guide/GuideItem.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ComponentRegistry.h"

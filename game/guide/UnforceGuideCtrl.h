@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "framework/CustomBehaviour.h"
-#include "screens/main/UnforceGuideItem.h"
+#include "guide/UnforceGuideItem.h"
 
 // The soft hints of a screen. Every 2 s it looks at the first hint and starts nothing: hints are
 // shown only through GuideManager::AddUnforceGuide.

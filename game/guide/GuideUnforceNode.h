@@ -4,8 +4,8 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/FieldTable.h"
 #include "framework/CustomBehaviour.h"
-#include "screens/main/GuideHand.h"
-#include "screens/main/UnforceGuideItem.h"
+#include "guide/GuideHand.h"
+#include "guide/UnforceGuideItem.h"
 
 // Shows a soft hint's hand until the player lifts a finger.
 class GuideUnforceNode : public CustomBehaviour {

@@ -1,4 +1,4 @@
-#include "screens/main/GuideManager.h"
+#include "guide/GuideManager.h"
 
 #include <algorithm>
 #include <string>
@@ -12,14 +12,14 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "framework/AudioManager.h"
 #include "framework/Log.h"
+#include "guide/EventTriggerListener.h"
+#include "guide/GuidanceCut.h"
+#include "guide/GuideDialogue.h"
+#include "guide/GuideHand.h"
+#include "guide/GuideUnforceNode.h"
+#include "guide/TipCtrl.h"
 #include "model/ApiHelper.h"
 #include "model/UserModel.h"
-#include "screens/main/EventTriggerListener.h"
-#include "screens/main/GuidanceCut.h"
-#include "screens/main/GuideDialogue.h"
-#include "screens/main/GuideHand.h"
-#include "screens/main/GuideUnforceNode.h"
-#include "screens/main/TipCtrl.h"
 #include "services/DataAnalyticsManager.h"
 #include "tables/StaticDataInterface.h"
 

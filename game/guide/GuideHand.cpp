@@ -1,4 +1,4 @@
-#include "screens/main/GuideHand.h"
+#include "guide/GuideHand.h"
 
 #include <cmath>
 #include <numbers>
@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/MathHelper.h"
-#include "screens/main/GuidanceCut.h"
-#include "screens/main/GuideItem.h"
+#include "guide/GuidanceCut.h"
+#include "guide/GuideItem.h"
 
 using engine::Vector2;
 

@@ -1,4 +1,4 @@
-#include "screens/main/UnforceGuideCtrl.h"
+#include "guide/UnforceGuideCtrl.h"
 
 void UnforceGuideCtrl::Start() {
     CustomBehaviour::Start();

@@ -4,7 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "screens/main/GuideTypes.h"
+#include "guide/GuideTypes.h"
 
 namespace engine {
 class GameObject;

@@ -6,9 +6,9 @@
 #include "engine/core/Math.h"
 #include "engine/ui/FieldTable.h"
 #include "framework/SceneSingleton.h"
-#include "screens/main/GuideItem.h"
-#include "screens/main/GuideTypes.h"
-#include "screens/main/UnforceGuideItem.h"
+#include "guide/GuideItem.h"
+#include "guide/GuideTypes.h"
+#include "guide/UnforceGuideItem.h"
 
 namespace engine {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "screens/main/GuideComponents.h"
+#include "guide/GuideComponents.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -6,15 +6,15 @@
 #include "engine/ui/Template.h"
 #include "framework/Constant.h"
 #include "framework/MainSceneParts.h"
-#include "screens/main/GuidanceCut.h"
-#include "screens/main/GuidanceEventPenetrate.h"
-#include "screens/main/GuideCtrl.h"
-#include "screens/main/GuideDialogue.h"
-#include "screens/main/GuideHand.h"
-#include "screens/main/GuideManager.h"
-#include "screens/main/GuideUnforceNode.h"
-#include "screens/main/TipCtrl.h"
-#include "screens/main/UnforceGuideCtrl.h"
+#include "guide/GuidanceCut.h"
+#include "guide/GuidanceEventPenetrate.h"
+#include "guide/GuideCtrl.h"
+#include "guide/GuideDialogue.h"
+#include "guide/GuideHand.h"
+#include "guide/GuideManager.h"
+#include "guide/GuideUnforceNode.h"
+#include "guide/TipCtrl.h"
+#include "guide/UnforceGuideCtrl.h"
 
 void GuideComponents::Register() {
     using engine::ComponentRegistry;

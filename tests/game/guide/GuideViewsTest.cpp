@@ -7,10 +7,10 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "framework/MathHelper.h"
-#include "screens/main/EventTriggerListener.h"
-#include "screens/main/GuidanceCut.h"
-#include "screens/main/GuideHand.h"
-#include "screens/main/TipCtrl.h"
+#include "guide/EventTriggerListener.h"
+#include "guide/GuidanceCut.h"
+#include "guide/GuideHand.h"
+#include "guide/TipCtrl.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
 #include "framework/PlayerPrefsEx.h"
-#include "screens/main/EventTriggerListener.h"
+#include "guide/EventTriggerListener.h"
 #include "support/ShippedTables.h"
 
 namespace {

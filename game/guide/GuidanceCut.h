@@ -6,7 +6,7 @@
 #include "engine/ui/FieldTable.h"
 #include "engine/ui/Image.h"
 #include "framework/CustomBehaviour.h"
-#include "screens/main/GuideTypes.h"
+#include "guide/GuideTypes.h"
 
 namespace engine {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "screens/main/TipCtrl.h"
+#include "guide/TipCtrl.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "screens/main/GuideUnforceNode.h"
+#include "guide/GuideUnforceNode.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"

@@ -1,4 +1,4 @@
-#include "screens/main/GuideDialogue.h"
+#include "guide/GuideDialogue.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"

@@ -1,8 +1,8 @@
-#include "screens/main/EventTriggerListener.h"
+#include "guide/EventTriggerListener.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
-#include "screens/main/GuideManager.h"
+#include "guide/GuideManager.h"
 
 using engine::PointerEventData;
 using engine::PointerEventType;

@@ -1,4 +1,4 @@
-#include "screens/main/GuidanceEventPenetrate.h"
+#include "guide/GuidanceEventPenetrate.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"

@@ -4,7 +4,7 @@
 
 #include "engine/ui/FieldTable.h"
 #include "framework/CustomBehaviour.h"
-#include "screens/main/GuideItem.h"
+#include "guide/GuideItem.h"
 
 // The tutorial steps of one scene or dialog, offered to the guide manager every frame in order.
 // The template gives the list ("mGuideList": a list of step objects, their object fields as paths
