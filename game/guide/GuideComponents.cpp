@@ -15,6 +15,7 @@
 #include "guide/GuideUnforceNode.h"
 #include "guide/TipCtrl.h"
 #include "guide/UnforceGuideCtrl.h"
+#include "model/GuideHooks.h"
 
 void GuideComponents::Register() {
     using engine::ComponentRegistry;
@@ -28,6 +29,10 @@ void GuideComponents::Register() {
     ComponentRegistry::Register<GuideUnforceNode>("GuideUnforceNode");
     ComponentRegistry::Register<UnforceGuideCtrl>("UnforceGuideCtrl");
     engine::World::Instance().RegisterScene(Constant::MainScene, BuildMainScene);
+    GuideHooks::Instance().isStepRunning = [] {
+        const GuideManager* guide = GuideManager::Instance();
+        return guide && guide->mCurGuide;
+    };
 }
 
 engine::GameObject* GuideComponents::InstantiateRoot(engine::GameObject* parent, const std::string& above) {

@@ -3,6 +3,9 @@
 and that no two rooms include each other. The floors and their rooms are read from the order file
 (floors.txt beside this script unless another is named).
 
+While code waits to move, the order file may allow one include at a time ("allow FILE INCLUDE");
+an allowance that allows nothing any more is a fault of its own.
+
 usage: check_floors.py [ROOT] [ORDER_FILE]
 Prints one line per fault, "file:line: what", and exits 1 when there is any."""
 
