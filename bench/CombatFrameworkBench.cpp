@@ -4,21 +4,21 @@
 #include <memory>
 #include <vector>
 
-#include "battle/units/Range.h"
-#include "battle/units/SkillDataObject.h"
-#include "combat_framework/Action_WaitTime.h"
 #include "combat_framework/BattleContext.h"
-#include "combat_framework/BuffDataObject.h"
-#include "combat_framework/EventData.h"
 #include "combat_framework/MasterEntity.h"
-#include "combat_framework/StatusType.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/UnitViewBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "skill_assets/Range.h"
+#include "skill_assets/SkillDataObject.h"
+#include "skill_assets/combat/Action_WaitTime.h"
+#include "skill_assets/combat/BuffDataObject.h"
+#include "skill_assets/combat/EventData.h"
+#include "skill_assets/combat/StatusType.h"
+#include "skill_assets/combat/UnitDataObject.h"
 
 namespace {
 

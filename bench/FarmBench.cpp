@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
@@ -15,6 +14,7 @@
 #include "farm/BreedManager.h"
 #include "farm/BreedScene.h"
 #include "model/UserModel.h"
+#include "skill_assets/AttributeType.h"
 #include "support/ShippedFarm.h"
 
 namespace {

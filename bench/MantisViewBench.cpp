@@ -18,7 +18,7 @@
 #include "engine/ui/Template.h"
 #include "engine/ui/UiSystem.h"
 #include "screens/mantis/MantisScreensRegistration.h"
-#include "screens/mantis/MantisSpineRoot.h"
+#include "screens/kit/MantisSpineRoot.h"
 #include "support/ShippedTables.h"
 
 using namespace engine;

@@ -5,10 +5,10 @@
 
 #include "battle/manager/BattleManager.h"
 #include "battle/skills/BattleCommonActionExecution.h"
-#include "battle/skills/SkillConfig_NormalAttack.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "engine/core/Log.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/SkillConfig_NormalAttack.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattleScene.h"
 #include "battle/units/BattleBaseObjectData.h"
-#include "battle/units/SkillDataObject.h"
 #include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Clock.h"
@@ -17,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
 #include "framework/SceneHelper.h"
+#include "skill_assets/SkillDataObject.h"
 #include "support/ShippedTables.h"
 #include "tables/StaticDataInterface.h"
 

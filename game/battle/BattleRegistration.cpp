@@ -8,6 +8,7 @@
 #include "battle/scenes/BattleScenes.h"
 #include "battle/scenes/BattleShowInfoManager.h"
 #include "battle/scenes/BattleSuperSkillComponent.h"
+#include "battle/skills/BattleSkillsRegistration.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/UnitCanvasComponent.h"
 #include "engine/core/World.h"
@@ -24,4 +25,5 @@ void BattleRegistration::Register() {
     engine::ComponentRegistry::Register<BattleSuperSkillComponent>("BattleSuperSkillComponent");
     engine::World::Instance().RegisterScene(BattleDemo::kSceneName, BattleDemo::Build);
     BattleScenes::Register();
+    BattleSkillsRegistration::Register();
 }

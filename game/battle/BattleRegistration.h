@@ -1,6 +1,6 @@
 #pragma once
 
-// The battle's components that templates may name, and its scenes.
+// The battle's components that templates may name, its scenes and its skills' executions.
 class BattleRegistration {
   public:
     static void Register();

@@ -18,15 +18,16 @@
 #include "framework/ResourceManager.h"
 #include "framework/SaveDataManager.h"
 #include "framework/SceneHelper.h"
+#include "framework/StartHooks.h"
 #include "framework/widgets/WidgetDemo.h"
+#include "guide/GuideComponents.h"
+#include "guide/GuideFollower.h"
 #include "model/RunningManager.h"
 #include "screens/campaign/CampaignScreensRegistration.h"
 #include "screens/collection/CollectionScreensRegistration.h"
 #include "screens/daily/DailyScreensRegistration.h"
 #include "screens/egg/EggScreensRegistration.h"
 #include "screens/hud/HudScreensRegistration.h"
-#include "screens/main/GuideComponents.h"
-#include "screens/main/GuideFollower.h"
 #include "screens/main/MainScreensRegistration.h"
 #include "screens/mantis/MantisScreensRegistration.h"
 #include "services/AdManager.h"
@@ -80,6 +81,9 @@ void GameScenes::BuildKeptManagers(engine::Scene& scene) {
 }
 
 void GameScenes::Register() {
+    StartHooks& start = StartHooks::Instance();
+    start.buildKeptManagers = BuildKeptManagers;
+    start.loadStaticData = StartScene::LoadStaticData;
     // Empty until their subsystem registers the real builder over it.
     for (const char* empty : {Constant::BattleScene, Constant::PkScene})
         engine::World::Instance().RegisterScene(empty, [](engine::Scene&) {});

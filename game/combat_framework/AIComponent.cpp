@@ -4,9 +4,9 @@
 
 #include "combat_framework/BattleContext.h"
 #include "combat_framework/GameFunction.h"
-#include "combat_framework/UnitAIDataConfig.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
+#include "skill_assets/combat/UnitAIDataConfig.h"
+#include "skill_assets/combat/UnitDataObject.h"
 
 namespace Vorn::Combat {
 

@@ -3,6 +3,7 @@
 
 namespace Vorn::Combat {
 
+class ActionBase;
 class ExecData;
 class SkillDataObject;
 struct ExecutionIncomingData;
@@ -10,6 +11,10 @@ struct ExecutionIncomingData;
 // Runs one action; an action without work of its own ends in its first step.
 class ActionExecutionEntity : public ExecutionEntity {
   public:
+    // An execution of the action's attribute class under the master entity, performed by the unit
+    // the action's finder names; none (logged) when that class is not registered.
+    static ActionExecutionEntity* Create(const ActionBase& action, const ExecData& execData);
+
     const ExecutionIncomingData* mData() const;
     const ExecData* mExecData() const;
 

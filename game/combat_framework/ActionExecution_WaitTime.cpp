@@ -1,7 +1,7 @@
 #include "combat_framework/ActionExecution_WaitTime.h"
 
-#include "combat_framework/Action_WaitTime.h"
 #include "combat_framework/ExecutionIncomingData.h"
+#include "skill_assets/combat/Action_WaitTime.h"
 
 namespace Vorn::Combat {
 

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "combat_framework/AnimationType.h"
-#include "combat_framework/ViewPointType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/FieldTable.h"
+#include "skill_assets/combat/ViewPointType.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "combat_framework/AnimationType.h"
-#include "combat_framework/ViewPointType.h"
+#include "skill_assets/combat/ViewPointType.h"
 
 namespace Vorn::Combat {
 

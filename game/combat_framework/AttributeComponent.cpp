@@ -3,10 +3,10 @@
 #include <string>
 
 #include "combat_framework/BattleContext.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "framework/Log.h"
 #include "framework/MathHelper.h"
+#include "skill_assets/combat/UnitDataObject.h"
 
 namespace Vorn::Combat {
 

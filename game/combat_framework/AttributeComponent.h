@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "combat_framework/AttributeType.h"
 #include "combat_framework/Component.h"
+#include "skill_assets/combat/AttributeType.h"
 
 namespace Vorn::Combat {
 

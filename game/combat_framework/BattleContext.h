@@ -2,15 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/Range.h"
 #include "combat_framework/BattleStatus.h"
-#include "combat_framework/DamageRangeConfig.h"
 #include "combat_framework/GroupType.h"
 #include "combat_framework/MulticastCallback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "framework/CustomBehaviour.h"
+#include "skill_assets/Range.h"
+#include "skill_assets/combat/DamageRangeConfig.h"
 
 namespace Vorn::Combat {
 

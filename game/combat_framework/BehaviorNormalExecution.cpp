@@ -1,12 +1,12 @@
 #include "combat_framework/BehaviorNormalExecution.h"
 
-#include "combat_framework/ActionBase.h"
 #include "combat_framework/ActionExecutionEntity.h"
-#include "combat_framework/BehaviorNormal.h"
 #include "combat_framework/EventExecution.h"
 #include "combat_framework/ExecutionIncomingData.h"
 #include "combat_framework/UnitEntity.h"
 #include "framework/Log.h"
+#include "skill_assets/combat/ActionBase.h"
+#include "skill_assets/combat/BehaviorNormal.h"
 
 namespace Vorn::Combat {
 
@@ -24,7 +24,7 @@ void BehaviorNormalExecution::Executing() {
     }
     const auto& actions = behavior->mEventData.ActionList;
     if (actions.size() == 1) {
-        mCurExecutionEntity = actions.front()->CreateExecution(*execData);
+        mCurExecutionEntity = ActionExecutionEntity::Create(*actions.front(), *execData);
     } else {
         mCurExecutionEntity = Entity::CreateWithParent<EventExecution>(
             mExecutor, ExecutionIncomingData{&behavior->mEventData, *execData});

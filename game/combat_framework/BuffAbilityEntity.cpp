@@ -1,16 +1,16 @@
 #include "combat_framework/BuffAbilityEntity.h"
 
 #include "combat_framework/AttributeComponent.h"
-#include "combat_framework/BuffDataObject.h"
-#include "combat_framework/BuffExpandAbilityConfigBase.h"
 #include "combat_framework/BuffExpandAbilityEntity.h"
 #include "combat_framework/EventComponent.h"
-#include "combat_framework/EventData.h"
 #include "combat_framework/EventExecution.h"
 #include "combat_framework/ExecutionIncomingData.h"
-#include "combat_framework/StatusType.h"
 #include "combat_framework/UnitEntity.h"
 #include "framework/Log.h"
+#include "skill_assets/combat/BuffDataObject.h"
+#include "skill_assets/combat/BuffExpandAbilityConfigBase.h"
+#include "skill_assets/combat/EventData.h"
+#include "skill_assets/combat/StatusType.h"
 
 namespace Vorn::Combat {
 
@@ -42,7 +42,7 @@ void BuffAbilityEntity::ActivateAbility() {
     }
     for (const auto& config : mBuffData->BuffExpandAbilityList) {
         if (!config) continue;
-        BuffExpandAbilityEntity* expansion = config->CreateExecution(owner, this);
+        BuffExpandAbilityEntity* expansion = BuffExpandAbilityEntity::Create(*config, owner, this);
         if (!expansion) continue;
         expansion->ActivateAbility();
         mBuffExpandAbilityList.push_back(expansion);

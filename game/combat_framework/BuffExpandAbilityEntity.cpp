@@ -1,13 +1,28 @@
 #include "combat_framework/BuffExpandAbilityEntity.h"
 
 #include "combat_framework/BuffAbilityEntity.h"
-#include "combat_framework/BuffExpandAbilityConfigBase.h"
-#include "combat_framework/EventData.h"
 #include "combat_framework/EventExecution.h"
 #include "combat_framework/ExecutionIncomingData.h"
 #include "combat_framework/UnitEntity.h"
+#include "framework/Log.h"
+#include "skill_assets/combat/BuffExpandAbilityConfigBase.h"
+#include "skill_assets/combat/EventData.h"
 
 namespace Vorn::Combat {
+
+BuffExpandAbilityEntity* BuffExpandAbilityEntity::Create(const BuffExpandAbilityConfigBase& config,
+                                                         UnitEntity* excutor,
+                                                         BuffAbilityEntity* buffAbility) {
+    Entity* created = Entity::CreateWithParent(config.Attribute().ExcutionType, excutor, &config);
+    auto* expansion = dynamic_cast<BuffExpandAbilityEntity*>(created);
+    if (!expansion) {
+        if (created) Entity::Destroy(created);
+        Log::Error("Buff扩展类型错误：" + config.Attribute().ExcutionType);
+        return nullptr;
+    }
+    expansion->mBuffAbility = buffAbility;
+    return expansion;
+}
 
 const BuffExpandAbilityConfigBase* BuffExpandAbilityEntity::Config() const {
     auto* const* config = std::any_cast<const BuffExpandAbilityConfigBase*>(&mInitData);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "combat_framework/ToggleClass.h"
+#include "skill_assets/combat/ToggleClass.h"
 
 namespace Vorn::Combat {
 

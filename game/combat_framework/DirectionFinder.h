@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "combat_framework/ExcutionReason.h"
+#include "skill_assets/combat/ExcutionReason.h"
 
 namespace Vorn::Combat {
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "battle/units/EffectConfig.h"
 #include "combat_framework/EntityHandle.h"
 #include "engine/core/Math.h"
 #include "engine/ui/FieldTable.h"
 #include "framework/CustomBehaviour.h"
+#include "skill_assets/EffectConfig.h"
 
 namespace Vorn::Combat {
 

@@ -8,11 +8,11 @@
 #include "combat_framework/EffectBase.h"
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/UnitViewComponent.h"
-#include "combat_framework/ViewPointType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Template.h"
 #include "framework/Log.h"
+#include "skill_assets/combat/ViewPointType.h"
 
 namespace Vorn::Combat {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
-#include "battle/units/EffectConfig.h"
 #include "combat_framework/Entity.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "skill_assets/EffectConfig.h"
 
 namespace engine {
 class GameObject;

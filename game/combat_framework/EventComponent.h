@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "combat_framework/Component.h"
-#include "combat_framework/EventTriggerType.h"
 #include "combat_framework/IEventHandler.h"
+#include "skill_assets/combat/EventTriggerType.h"
 
 namespace Vorn::Combat {
 

@@ -3,20 +3,20 @@
 #include <exception>
 #include <stdexcept>
 
-#include "battle/units/SkillDataObject.h"
-#include "combat_framework/ActionBase.h"
-#include "combat_framework/ActionDelayTime.h"
 #include "combat_framework/ActionExecutionEntity.h"
-#include "combat_framework/ActionGotoTag.h"
 #include "combat_framework/BuffAbilityEntity.h"
-#include "combat_framework/BuffDataObject.h"
-#include "combat_framework/EventData.h"
 #include "combat_framework/ExecutionIncomingData.h"
 #include "combat_framework/SkillAbilityEntity.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "framework/Log.h"
 #include "framework/RandomHelper.h"
+#include "skill_assets/SkillDataObject.h"
+#include "skill_assets/combat/ActionBase.h"
+#include "skill_assets/combat/ActionDelayTime.h"
+#include "skill_assets/combat/ActionGotoTag.h"
+#include "skill_assets/combat/BuffDataObject.h"
+#include "skill_assets/combat/EventData.h"
+#include "skill_assets/combat/UnitDataObject.h"
 
 namespace Vorn::Combat {
 
@@ -80,7 +80,7 @@ std::optional<engine::Task<bool>> EventExecution::ExecAction(const ActionBase* a
                                : delay->DelayTime;
         return WaitAsync(time);
     }
-    ActionExecutionEntity* execution = action->CreateExecution(Incoming()->mExecData);
+    ActionExecutionEntity* execution = ActionExecutionEntity::Create(*action, Incoming()->mExecData);
     if (!execution) throw std::runtime_error("动作执行器无法创建：" + action->Attribute().ExcutionType);
     mCurActionExecution = execution;
     if (action->mWaitEnd) return execution->BeginExecute();

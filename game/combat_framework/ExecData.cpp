@@ -4,12 +4,12 @@
 
 #include "combat_framework/AttributeComponent.h"
 #include "combat_framework/BuffAbilityEntity.h"
-#include "combat_framework/BuffDataObject.h"
 #include "combat_framework/DirectionFinder.h"
 #include "combat_framework/NumberValue.h"
 #include "combat_framework/PositionFinder.h"
 #include "combat_framework/UnitEntity.h"
 #include "framework/MathHelper.h"
+#include "skill_assets/combat/BuffDataObject.h"
 
 namespace Vorn::Combat {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "combat_framework/UnitFinder.h"
 #include "engine/core/Math.h"
+#include "skill_assets/combat/UnitFinder.h"
 
 namespace Vorn::Combat {
 

@@ -5,8 +5,8 @@
 #include "combat_framework/DirectionFinder.h"
 #include "combat_framework/PositionFinder.h"
 #include "combat_framework/UnitEntity.h"
-#include "combat_framework/UnitFinder.h"
 #include "framework/MathHelper.h"
+#include "skill_assets/combat/UnitFinder.h"
 
 namespace Vorn::Combat {
 

@@ -3,11 +3,11 @@
 #include "combat_framework/AnimationConfig.h"
 #include "combat_framework/AnimationNames.h"
 #include "combat_framework/BattleContext.h"
-#include "combat_framework/UnitDataObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "skill_assets/combat/UnitDataObject.h"
 
 namespace Vorn::Combat {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "combat_framework/FrameworkClasses.h"
+#include "combat_framework/FrameworkEntityClasses.h"
 #include "engine/core/Resettable.h"
 #include "framework/Log.h"
 
@@ -20,7 +20,7 @@ std::unique_ptr<MasterEntity>& Owned() {
 MasterEntity* MasterEntity::Create() {
     static const bool resettable = (engine::RegisterReset([] { Destroy(); }), true);
     (void)resettable;
-    FrameworkClasses::Register();
+    FrameworkEntityClasses::Register();
     if (!Instance) {
         Owned() = std::make_unique<MasterEntity>();
         Instance = Owned().get();

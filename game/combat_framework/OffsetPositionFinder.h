@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "combat_framework/DirectionFinder.h"
-#include "combat_framework/ExcutionReason.h"
+#include "skill_assets/combat/ExcutionReason.h"
 
 namespace Vorn::Combat {
 

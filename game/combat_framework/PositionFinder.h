@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "combat_framework/ExcutionReason.h"
 #include "combat_framework/OffsetPositionFinder.h"
-#include "combat_framework/ViewPointType.h"
 #include "engine/core/Math.h"
+#include "skill_assets/combat/ExcutionReason.h"
+#include "skill_assets/combat/ViewPointType.h"
 
 namespace Vorn::Combat {
 

@@ -2,9 +2,9 @@
 #include <string>
 #include "engine/ui/FieldTable.h"
 
-#include "combat_framework/DamageRangeConfig.h"
 #include "engine/core/Math.h"
 #include "framework/CustomBehaviour.h"
+#include "skill_assets/combat/DamageRangeConfig.h"
 
 namespace Vorn::Combat {
 

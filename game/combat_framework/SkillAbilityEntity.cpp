@@ -2,14 +2,33 @@
 
 #include <string>
 
-#include "battle/units/SkillDataObject.h"
-#include "battle/units/SkillTemplateRegistry.h"
 #include "combat_framework/BuffAbilityEntity.h"
 #include "combat_framework/ExecutionEntity.h"
 #include "combat_framework/UnitEntity.h"
 #include "framework/Log.h"
+#include "skill_assets/SkillDataObject.h"
+#include "skill_assets/SkillTemplateRegistry.h"
 
 namespace Vorn::Combat {
+
+namespace {
+
+// The framework execution a template's attribute names, as a child of the unit that performs it;
+// none (logged) when that class is not a framework execution.
+ExecutionEntity* CreateTemplateExecution(const std::string& executionClass, UnitEntity* executor,
+                                         std::any initData) {
+    Entity* created = Entity::CreateWithParent(executionClass, executor, std::move(initData));
+    auto* execution = dynamic_cast<ExecutionEntity*>(created);
+    if (!execution) {
+        if (created) Entity::Destroy(created);
+        Log::Error("技能执行器不是战斗框架的执行器：" + executionClass);
+        return nullptr;
+    }
+    execution->mExecutor = executor;
+    return execution;
+}
+
+}  // namespace
 
 const SkillDataObject* SkillAbilityEntity::mSkillData() const {
     auto* asset = std::any_cast<std::shared_ptr<const SkillDataObject>>(&mInitData);
@@ -57,7 +76,7 @@ ExecutionEntity* SkillAbilityEntity::CreateExecution() {
         Log::Error("战斗技能模板不能在战斗框架中执行：" + skillId + " " + config->ClassName());
         return nullptr;
     }
-    return config->CreateExecution(mOwnerUnit(), this);
+    return CreateTemplateExecution(entry->attribute.ExcutionType, mOwnerUnit(), this);
 }
 
 }  // namespace Vorn::Combat

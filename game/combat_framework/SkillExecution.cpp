@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "battle/units/SkillDataObject.h"
-#include "combat_framework/ActionBase.h"
 #include "combat_framework/ActionExecutionEntity.h"
 #include "combat_framework/EffectEntity.h"
-#include "combat_framework/EventData.h"
 #include "combat_framework/EventExecution.h"
 #include "combat_framework/ExecData.h"
 #include "combat_framework/ExecutionIncomingData.h"
@@ -16,6 +13,9 @@
 #include "combat_framework/UnitViewComponent.h"
 #include "framework/AudioManager.h"
 #include "framework/Log.h"
+#include "skill_assets/SkillDataObject.h"
+#include "skill_assets/combat/ActionBase.h"
+#include "skill_assets/combat/EventData.h"
 
 namespace Vorn::Combat {
 
@@ -91,7 +91,8 @@ ExecutionEntity* SkillExecution::CreateEventExecution(const EventData& eventData
         Log::Warning("执行行为：未设置动作");
         return nullptr;
     }
-    if (eventData.ActionList.size() == 1) return eventData.ActionList.front()->CreateExecution(execData);
+    if (eventData.ActionList.size() == 1)
+        return ActionExecutionEntity::Create(*eventData.ActionList.front(), execData);
     return CreateWithParent<EventExecution>(executor, ExecutionIncomingData{&eventData, execData});
 }
 

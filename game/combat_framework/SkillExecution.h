@@ -1,10 +1,10 @@
 #pragma once
 #include <any>
 
-#include "combat_framework/DamageRangeConfig.h"
 #include "combat_framework/ExecutionEntity.h"
 #include "engine/core/Math.h"
 #include "engine/core/Task.h"
+#include "skill_assets/combat/DamageRangeConfig.h"
 
 namespace Vorn::Combat {
 

@@ -1,7 +1,7 @@
 #include "combat_framework/SkillExecution_ActionList.h"
 
-#include "battle/units/SkillConfig_ActionList.h"
-#include "battle/units/SkillDataObject.h"
+#include "skill_assets/SkillConfig_ActionList.h"
+#include "skill_assets/SkillDataObject.h"
 
 namespace Vorn::Combat {
 

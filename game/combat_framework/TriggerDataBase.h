@@ -1,6 +1,6 @@
 #pragma once
-#include "combat_framework/ExcutionReason.h"
 #include "combat_framework/ExecData.h"
+#include "skill_assets/combat/ExcutionReason.h"
 
 namespace Vorn::Combat {
 

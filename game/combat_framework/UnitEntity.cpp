@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "battle/units/SkillDataObject.h"
 #include "combat_framework/AIComponent.h"
 #include "combat_framework/AttackComponent.h"
 #include "combat_framework/AttributeComponent.h"
 #include "combat_framework/BattleContext.h"
 #include "combat_framework/BehaviorComponent.h"
 #include "combat_framework/BuffAbilityEntity.h"
-#include "combat_framework/BuffDataObject.h"
 #include "combat_framework/EventComponent.h"
 #include "combat_framework/MotionComponent.h"
 #include "combat_framework/SkillAbilityEntity.h"
 #include "combat_framework/TypeRegistry.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitViewComponent.h"
 #include "framework/Log.h"
+#include "skill_assets/SkillDataObject.h"
+#include "skill_assets/combat/BuffDataObject.h"
+#include "skill_assets/combat/UnitDataObject.h"
 
 namespace Vorn::Combat {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "combat_framework/Entity.h"
-#include "combat_framework/EventTriggerType.h"
 #include "combat_framework/GroupType.h"
-#include "combat_framework/StatusType.h"
 #include "engine/core/Math.h"
+#include "skill_assets/combat/EventTriggerType.h"
+#include "skill_assets/combat/StatusType.h"
 
 namespace Vorn::Combat {
 

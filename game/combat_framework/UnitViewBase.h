@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "combat_framework/AnimationType.h"
-#include "combat_framework/AttributeValue.h"
 #include "combat_framework/EntityHandle.h"
 #include "combat_framework/GroupType.h"
-#include "combat_framework/ViewPointType.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "framework/CustomBehaviour.h"
+#include "skill_assets/combat/AttributeValue.h"
+#include "skill_assets/combat/ViewPointType.h"
 
 namespace engine {
 class GameObject;

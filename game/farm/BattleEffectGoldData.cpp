@@ -5,9 +5,9 @@
 #include "farm/BreedManager.h"
 #include "farm/FarmFlight.h"
 #include "framework/Constant.h"
+#include "guide/GuideManager.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
-#include "screens/main/GuideManager.h"
 
 BattleEffectGoldData::BattleEffectGoldData() {
     mEffectType = kEffectType;

@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "battle/units/AttributeComponent.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleMantisAI.h"
 #include "battle/units/BattleUnitConfig.h"
@@ -22,12 +21,13 @@
 #include "farm/FunExecution.h"
 #include "farm/LoveExecution.h"
 #include "framework/UnityHelper.h"
+#include "guide/GuideManager.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/MyHeroMantisInfo.h"
 #include "model/MyMantisInfo.h"
 #include "model/UserModel.h"
-#include "screens/main/GuideManager.h"
+#include "skill_assets/AttributeType.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {

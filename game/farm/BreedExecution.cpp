@@ -7,7 +7,7 @@
 #include "farm/BreedScene.h"
 #include "farm/FarmExecutionParameter.h"
 #include "framework/AudioManager.h"
-#include "screens/main/GuideManager.h"
+#include "guide/GuideManager.h"
 
 void BreedExecution::Init() {
     mBattleMantisObjectData = dynamic_cast<BattleMantisObjectData*>(mCreater);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectData.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -19,12 +18,13 @@
 #include "farm/BreedScene.h"
 #include "farm/EatExecution.h"
 #include "framework/Log.h"
+#include "guide/GuideManager.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/MyHeroMantisInfo.h"
 #include "model/MyMantisInfo.h"
 #include "model/UserModel.h"
-#include "screens/main/GuideManager.h"
+#include "skill_assets/AttributeType.h"
 #include "tables/StaticDataInterface.h"
 
 BreedManager& BreedManager::Instance() {

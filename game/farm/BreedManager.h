@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/bullets/BattleViewWorld.h"
 #include "battle/units/BattleState.h"
-#include "battle/units/BattleWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "tables/TableTypes.h"
@@ -30,7 +30,7 @@ struct MyMantisInfo;
 // Records are owned here until the next Init and never move, like a battle's. The farm, unlike a
 // battle, runs for hours and retires a coin every few seconds, so the retired coin and food records
 // that nothing names any more (no view, no eating action) are freed at the end of each step.
-class BreedManager : public BattleWorld {
+class BreedManager : public BattleViewWorld {
   public:
     static BreedManager& Instance();
 

@@ -7,16 +7,17 @@
 #include "farm/BreedManager.h"
 #include "farm/BreedScene.h"
 #include "framework/Constant.h"
+#include "guide/GuideManager.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/GoodsInfo.h"
 #include "model/MyHeroMantisInfo.h"
 #include "model/MyMantisInfo.h"
 #include "model/UserModel.h"
-#include "screens/main/GuideManager.h"
 
 const engine::FieldTable& BreedMantisComponent::Fields() {
-    static const engine::FieldTable table{engine::Field("mCanControll", &BreedMantisComponent::mCanControll)};
+    static const engine::FieldTable table{
+        engine::Field<BreedMantisComponent, bool>("mCanControll", &BreedMantisComponent::mCanControll)};
     return table;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "battle/units/UnitPressSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -16,7 +17,9 @@ class BattleMantisObjectData;
 // mantis's or hero's details; a release on the intruder hurts it and one on the butterfly collects
 // its reward. The battle scenes clear mCanControll so that battle units cannot be dragged as farm
 // units; the farm scene links it to its unit's record and drag callbacks.
-class BreedMantisComponent : public CustomBehaviour, public engine::IWorldPointerHandler {
+class BreedMantisComponent : public CustomBehaviour,
+                             public engine::IWorldPointerHandler,
+                             public UnitPressSwitch {
   public:
     static const engine::FieldTable& Fields();
     // How far the pointer may move, in window pixels, for a release to be a tap.
@@ -34,7 +37,6 @@ class BreedMantisComponent : public CustomBehaviour, public engine::IWorldPointe
     std::function<void()> mMoveFinishFunc;
     std::function<void()> mMovingFunc;
     engine::Vector2 mCurPressPos;
-    bool mCanControll = true;
     bool mIsBoss = false;
     bool mIsButterfly = false;
     bool mIsFighting = false;

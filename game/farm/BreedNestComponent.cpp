@@ -4,10 +4,10 @@
 #include "farm/BreedManager.h"
 #include "farm/BreedScene.h"
 #include "framework/Constant.h"
+#include "guide/GuideManager.h"
+#include "model/EggSourceType.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/egg/EggSourceType.h"
-#include "screens/main/GuideManager.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {

@@ -37,9 +37,11 @@
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
 #include "framework/ResourceManager.h"
+#include "framework/SetShown.h"
 #include "framework/TransitionScene.h"
 #include "framework/UnityHelper.h"
 #include "model/ApiHelper.h"
+#include "model/FarmHooks.h"
 #include "model/GameFunction.h"
 #include "model/MyHeroMantisInfo.h"
 #include "model/MyMantisInfo.h"
@@ -60,10 +62,6 @@ engine::Vector3 WorldPos(const engine::Handle<engine::GameObject>& marker) {
     return marker ? marker->GetWorldPosition() : engine::Vector3{};
 }
 
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 const char* const kRoutes[] = {
     Constant::MSG_NOTIFY_REMOVE_MANTIS,
     Constant::MSG_NOTIFY_REFRESH_UPENVIRONMENTUP,
@@ -77,6 +75,25 @@ const char* const kRoutes[] = {
 template <typename T>
 const T* Payload(const std::any& msg) {
     return std::any_cast<T>(&msg);
+}
+
+BreedScene* FarmUp() {
+    return BreedManager::Instance().mScene.Get();
+}
+
+// The rules reach whichever farm is up through the manager's handle, so a farm that has gone
+// leaves them nothing to call.
+void AnswerTheRules() {
+    FarmHooks& hooks = FarmHooks::Instance();
+    hooks.addMantisUnit = [](MyMantisInfo& mantis) {
+        if (BreedScene* farm = FarmUp()) farm->AddMantisUnit(mantis);
+    };
+    hooks.changeCameraToHole = [] {
+        if (BreedScene* farm = FarmUp()) farm->ChangeCameraToHole();
+    };
+    hooks.hideSellPrompt = [] {
+        if (BreedScene* farm = FarmUp()) SetShown(farm->mNeedSellObject, false);
+    };
 }
 
 }  // namespace
@@ -153,6 +170,7 @@ const engine::FieldTable& BreedScene::Fields() {
 
 void BreedScene::Awake() {
     BreedManager::Instance().mScene = engine::Handle<BreedScene>(this);
+    AnswerTheRules();
 }
 
 // The manager keeps its tutorial flags and timers from one farm to the next; everything else here

@@ -13,10 +13,10 @@
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
 #include "framework/Log.h"
+#include "guide/GuideManager.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/main/GuideManager.h"
 
 namespace {
 

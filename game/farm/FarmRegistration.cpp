@@ -15,7 +15,7 @@
 #include "farm/BreedScene.h"
 #include "farm/BreedSellComponent.h"
 #include "farm/BreedTreeComponent.h"
-#include "screens/main/MainSceneParts.h"
+#include "framework/MainSceneParts.h"
 
 void FarmRegistration::Register() {
     using engine::ComponentRegistry;

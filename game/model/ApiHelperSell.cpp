@@ -1,13 +1,12 @@
 #include <set>
 #include <vector>
 
-#include "farm/BreedManager.h"
-#include "farm/BreedScene.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/ApiHelperReply.h"
+#include "model/FarmHooks.h"
 #include "model/GameFunction.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
@@ -51,8 +50,7 @@ GoodsList Sell(int64_t uid) {
     GoodsList granted = PaySale(model.FindMyMantis(uid)->ID);
     model.RemoveMyMantis(uid);
     MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_REFRESH_MANTISCOUNT);
-    if (BreedScene* farm = BreedManager::Instance().mScene.Get())
-        if (engine::GameObject* prompt = farm->mNeedSellObject.Get()) prompt->SetActive(false);
+    if (const auto& hideSellPrompt = FarmHooks::Instance().hideSellPrompt) hideSellPrompt();
     GameFunction::ExecTaskEvent(TaskType::SellOnce, 1, -1);
     return granted;
 }

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "farm/BreedManager.h"
-#include "farm/BreedScene.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
 #include "framework/Utils.h"
+#include "model/FarmHooks.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
@@ -100,7 +99,7 @@ void ShowTreeHole(const JumpCallback& callBack) {
     MessageManager& bus = MessageManager::Instance();
     bus.EmitMessage(Constant::MSG_REFRESH_SCENE_UI, true);
     bus.EmitMessage(Constant::MSG_NOTIFY_HEIGHT_SHOWDIAMONDGOD);
-    if (BreedScene* farm = BreedManager::Instance().mScene.Get()) farm->ChangeCameraToHole();
+    if (const auto& changeCameraToHole = FarmHooks::Instance().changeCameraToHole) changeCameraToHole();
     Answer(callBack, 0);
 }
 

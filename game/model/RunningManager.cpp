@@ -10,10 +10,10 @@
 #include "framework/Log.h"
 #include "framework/RandomHelper.h"
 #include "framework/SceneHelper.h"
+#include "model/GuideHooks.h"
 #include "model/ModelHooks.h"
 #include "model/TrustedTime.h"
 #include "model/UserModel.h"
-#include "screens/main/GuideManager.h"
 
 namespace {
 constexpr int kReplacementEggCandidates = 4;
@@ -94,7 +94,7 @@ void RunningManager::AddDelayDialog(const std::string& dialogRes, DialogParamete
 
 void RunningManager::OpenDelayDialog() {
     if (mDelayDialog.empty() || CurScene != Constant::MainScene) return;
-    if (GuideManager::Instance()->mCurGuide) return;
+    if (const auto& stepRunning = GuideHooks::Instance().isStepRunning; stepRunning && stepRunning()) return;
     DialogManager* dialogs = DialogManager::Instance();
     if (!dialogs || dialogs->IsDialogExist()) return;
     auto highest = std::prev(mDelayDialog.end());

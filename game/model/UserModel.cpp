@@ -9,8 +9,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resettable.h"
-#include "farm/BreedManager.h"
-#include "farm/BreedScene.h"
 #include "framework/CommonEventType.h"
 #include "framework/Constant.h"
 #include "framework/GameSettings.h"
@@ -19,6 +17,7 @@
 #include "framework/PlayerPrefsEx.h"
 #include "framework/ReflashDataManager.h"
 #include "framework/SerializeHelper.h"
+#include "model/FarmHooks.h"
 #include "model/GameFunction.h"
 #include "model/ModelHooks.h"
 #include "model/RunningManager.h"
@@ -381,7 +380,7 @@ int64_t UserModel::AddMyMantis(const MantisBaseInfo& mantisInfo, MantisPlace pla
 
     UpdateSampleByMantisTypeID(stored.ID);
     if (mIsLoadFinish) ExecTaskEvent(TaskType::HasQualityMantisCount, 1, -1);
-    if (BreedScene* farm = BreedManager::Instance().mScene.Get()) farm->AddMantisUnit(stored);
+    if (const auto& addMantisUnit = FarmHooks::Instance().addMantisUnit) addMantisUnit(stored);
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_ADD_MANTIS_TO_BREED_AREA, uid);
     if (!Contains(mFirstMantisQualitys, qualityNumber)) mFirstMantisQualitys.push_back(qualityNumber);
     MarkChanged();

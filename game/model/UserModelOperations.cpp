@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "farm/BreedManager.h"
-#include "farm/BreedScene.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
 #include "model/GameFunction.h"

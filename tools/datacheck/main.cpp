@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "DataChecker.h"
-#include "battle/units/SkillAssetValidator.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "skill_assets/SkillAssetValidator.h"
 
 namespace {
 

@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libmuparser-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-wqy-microhei
-  xvfb xauth
+  xvfb xauth python3
   clang libclang-rt-dev llvm
 )
 

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "battle/bullets/BattleBulletObjectUnit.h"
-#include "battle/bullets/CommonBulletConfig.h"
 #include "battle/units/BattleHurtData.h"
 #include "model/GameFunction.h"
+#include "skill_assets/CommonBulletConfig.h"
 
 namespace {
 

@@ -2,26 +2,21 @@
 
 #include "battle/bullets/BattleBulletObjectData.h"
 #include "battle/bullets/BattleBulletObjectUnit.h"
-#include "battle/bullets/CommonBulletConfig.h"
 #include "battle/effects/BattleEffectObjectData.h"
 #include "battle/effects/BattleEffectObjectUnit.h"
-#include "battle/skills/SkillConfig_Common.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
 #include "model/GameFunction.h"
 #include "model/SafeMath.h"
+#include "skill_assets/CommonBulletConfig.h"
+#include "skill_assets/SkillConfig_Common.h"
 
 namespace {
 
 // Chances out of 10000 are drawn as an integer from 1 to 9999.
 int DrawChance() {
     return BattleWorld::Chapter().RandomRange(1, 10000);
-}
-
-BattleUnitObjectData* AsUnit(BattleBaseObjectData* object) {
-    if (!object || object->mBaseType != BattleBaseObjectType::UNIT) return nullptr;
-    return static_cast<BattleUnitObjectData*>(object);
 }
 
 // An effect view of a template at a point, added to the scene; its record for further settings.
@@ -52,7 +47,7 @@ void BattleBulletObjectData::UpdateCollision(float /*time*/) {
     BattleBulletObjectUnit* view = View();
     if (!view || !view->mBattleHurtData) return;
     if (mCommonBulletConfig->mIsAppointTargetEnemy) {
-        if (BattleUnitObjectData* target = AsUnit(mTargetEnemy)) AttackEnemy(*target);
+        if (BattleUnitObjectData* target = BattleUnitObjectData::AsUnit(mTargetEnemy)) AttackEnemy(*target);
         return;
     }
     const BattleUnitObjectData* attacker = view->mBattleHurtData->mAttacker;

@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "battle/bullets/BattleBulletObjectData.h"
-#include "battle/bullets/CommonBulletConfig.h"
 #include "battle/effects/BattleEffectObjectUnit.h"
 #include "battle/effects/RestartCurrentAnimation.h"
-#include "battle/skills/SkillConfig_Common.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleObjectPool.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleWorld.h"
 #include "battle/units/ObjectPoolData.h"
 #include "framework/Log.h"
+#include "skill_assets/CommonBulletConfig.h"
+#include "skill_assets/SkillConfig_Common.h"
 
 namespace {
 

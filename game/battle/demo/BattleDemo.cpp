@@ -7,10 +7,6 @@
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattlePositionGroupComponent.h"
 #include "battle/scenes/BattleScene.h"
-#include "battle/units/SkillAssetError.h"
-#include "battle/units/SkillDataObject.h"
-#include "boot/GameScenes.h"
-#include "boot/StartScene.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,9 +15,12 @@
 #include "framework/LoadingComponent.h"
 #include "framework/Log.h"
 #include "framework/ResourceManager.h"
+#include "framework/StartHooks.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/UserModel.h"
+#include "skill_assets/SkillAssetError.h"
+#include "skill_assets/SkillDataObject.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -54,7 +53,7 @@ engine::Handle<BattleDemo>& DemoInstance() {
 }  // namespace
 
 void BattleDemo::Build(engine::Scene& scene) {
-    GameScenes::BuildKeptManagers(scene);
+    StartHooks::Instance().BuildKeptManagers(scene);
     engine::GameObject* object = scene.CreateObject(kSceneName);
     DemoInstance() = engine::Handle<BattleDemo>(object->AddComponent<BattleDemo>());
     engine::World::Instance().DontDestroyOnLoad(object);
@@ -72,7 +71,7 @@ int& BattleDemo::DemoLevel() {
 void BattleDemo::Start() {
     // The interface root comes up with the loading screen shown; the battle needs no enter button.
     if (LoadingComponent* loading = LoadingComponent::Instance()) loading->Hide();
-    if (const std::optional<std::string> tablesError = StartScene::LoadStaticData()) {
+    if (const std::optional<std::string> tablesError = StartHooks::Instance().LoadStaticData()) {
         Log::Error(*tablesError);
         return;
     }

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/units/BattleObjectTypes.h"
+#include "skill_assets/BattleObjectTypes.h"
 
 class BattleManagerBase;
 

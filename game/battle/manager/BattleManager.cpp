@@ -1,11 +1,12 @@
 #include "battle/manager/BattleManager.h"
 
 #include "battle/units/BattleUnitObjectData.h"
-#include "battle/units/SkillDataObject.h"
 #include "engine/core/Resettable.h"
 #include "framework/Constant.h"
 #include "model/BattleChapterData.h"
 #include "model/RunningManager.h"
+#include "skill_assets/ChapterFixedSkills.h"
+#include "skill_assets/SkillDataObject.h"
 
 namespace {
 
@@ -13,13 +14,6 @@ std::unique_ptr<BattleManager>& InstanceSlot() {
     static std::unique_ptr<BattleManager> instance;
     return instance;
 }
-
-// The skills every chapter battle preloads: the base attacks a set-up can name and the ace skill.
-const std::vector<std::string> kFixedSkillIds = {
-    "NormalAttack",  "NormalAttack_Ball", "NormalAttack_Gun", "NormalAttack_Monkey",
-    "NormalAttack2", "CommonShoot",       "CommonShoot8",     "CommonShoot9",
-    "CommonShoot10", "NormalAttack4",     "SuperSkill1",
-};
 
 }  // namespace
 
@@ -78,12 +72,13 @@ void BattleManager::UpdateMapMsg(float /*time*/) {
 }
 
 const std::vector<std::string>& BattleManager::FixedSkillIds() {
-    return kFixedSkillIds;
+    return kChapterFixedSkillIds;
 }
 
 std::vector<std::string> BattleManager::BattlePreloadList() {
     std::vector<std::string> list;
-    for (const std::string& id : kFixedSkillIds) list.push_back(Vorn::Combat::SkillDataObject::AssetPath(id));
+    for (const std::string& id : kChapterFixedSkillIds)
+        list.push_back(Vorn::Combat::SkillDataObject::AssetPath(id));
     AppendTalentSkillAssets(list);
     return list;
 }

@@ -1,7 +1,5 @@
 #include "battle/manager/BattleManagerBase.h"
 
-#include "battle/scenes/BattlePositionControllComponent.h"
-#include "battle/scenes/BattleShowInfoManager.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleExecution.h"
 #include "battle/units/BattleHeroObjectData.h"
@@ -10,8 +8,8 @@
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "battle/units/BattleViewHooks.h"
 #include "battle/units/EventComponent.h"
-#include "battle/units/SkillDataObject.h"
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
 #include "framework/Log.h"
@@ -20,14 +18,10 @@
 #include "model/BattleChapterData.h"
 #include "model/BattleMantisInfo.h"
 #include "model/UserModel.h"
+#include "skill_assets/SkillDataObject.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
-
-BattleUnitObjectData* AsUnit(BattleBaseObjectData& object) {
-    if (object.mBaseType != BattleBaseObjectType::UNIT) return nullptr;
-    return static_cast<BattleUnitObjectData*>(&object);
-}
 
 BattleManagerBase::Outlets RealOutlets() {
     BattleManagerBase::Outlets outlets;
@@ -122,7 +116,7 @@ void BattleManagerBase::RemoveInactiveObjects() {
     // One order-keeping compaction; records stay owned, so pointers to them stay valid.
     const auto removed = [](BattleBaseObjectData* object) {
         if (object->mIsActive) return false;
-        const BattleUnitObjectData* unit = AsUnit(*object);
+        const BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
         return !(unit && unit->mIsPlayer);
     };
     std::erase_if(mBattleObjectList, removed);
@@ -137,7 +131,7 @@ void BattleManagerBase::MarkBattleOver() {
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_CLOSE_BATTLEMANTISMSG);
     BattleSceneHost* host = GetSceneHost();
     ForEachObject([host](BattleBaseObjectData& object) {
-        BattleUnitObjectData* unit = AsUnit(object);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(&object);
         if (!unit || !host || !unit->mBattleBaseObjectUnit) return;
         BattleUnitConfig* config = unit->mBattleBaseObjectUnit->mBattleUnitConfig.Get();
         if (config) host->SetFighting(config->mBattlePositionControllComponent, false);
@@ -168,7 +162,7 @@ void BattleManagerBase::UpdateBattleStart(float time) {
 
 void BattleManagerBase::TriggerBattleStartEvent() {
     for (size_t i = 0; i < mBattleObjectList.size(); ++i) {
-        BattleUnitObjectData* unit = AsUnit(*mBattleObjectList[i]);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(mBattleObjectList[i]);
         if (!unit || !unit->mIsActive) continue;
         TriggerData data;
         data.Init();
@@ -188,7 +182,7 @@ void BattleManagerBase::BattleHierarchyUpdate(float /*time*/) {
 int BattleManagerBase::GetNotDeadBattlePlayerNum() const {
     int count = 0;
     ForEachObject([&count](BattleBaseObjectData& object) {
-        const BattleUnitObjectData* unit = AsUnit(object);
+        const BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(&object);
         if (unit && unit->mCampType == BattleObjectCampType::PLAYER && unit->mIsActive && !unit->mIsDead)
             ++count;
     });
@@ -198,7 +192,7 @@ int BattleManagerBase::GetNotDeadBattlePlayerNum() const {
 int BattleManagerBase::GetNotDeadBattleEnemyNum() const {
     int count = 0;
     ForEachObject([&count](BattleBaseObjectData& object) {
-        const BattleUnitObjectData* unit = AsUnit(object);
+        const BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(&object);
         if (unit && unit->mCampType == BattleObjectCampType::ENEMY && !unit->mIsDead) ++count;
     });
     return count;
@@ -248,7 +242,8 @@ void BattleManagerBase::GameOver() {
 }
 
 void BattleManagerBase::ShowDamage(BattleUnitObjectData& target, int damage, bool isCrit) {
-    BattleShowInfoManager::ShowDamage(target.GetBattleBaseObjectUnit(), damage, isCrit);
+    if (const auto& showDamage = BattleViewHooks::Instance().showDamage)
+        showDamage(target.GetBattleBaseObjectUnit(), damage, isCrit);
 }
 
 void BattleManagerBase::AddDpsParameter(const std::string& name, int num) {
@@ -347,13 +342,12 @@ BattleUnitObjectData* BattleManagerBase::GetPlayerDataByFormationPos(int px, int
 }
 
 void BattleManagerBase::SetAllPlayerControll(bool key) const {
+    BattleSceneHost* host = GetSceneHost();
+    if (!host) return;
     for (BattleBaseObjectData* object : mBattleObjectList) {
         if (object->CampType() != BattleObjectCampType::PLAYER) continue;
-        const BattleUnitConfig* config = ViewConfig(*object);
-        if (!config) continue;
-        if (auto* drag = dynamic_cast<BattlePositionControllComponent*>(
-                config->mBattlePositionControllComponent.Get()))
-            drag->mCanControll = key;
+        if (const BattleUnitConfig* config = ViewConfig(*object))
+            host->SetControll(config->mBattlePositionControllComponent, key);
     }
 }
 

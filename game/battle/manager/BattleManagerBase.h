@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/bullets/BattleViewWorld.h"
 #include "battle/manager/BattleWaveData.h"
 #include "battle/manager/BattlefieldEffectData.h"
 #include "battle/units/BattleState.h"
-#include "battle/units/BattleWorld.h"
 #include "battle/units/MapMsg.h"
 #include "engine/core/OrderedMap.h"
 
@@ -25,7 +25,7 @@ class BattleUnitObjectData;
 // unique keys, the state machine and start counter, the clock with pause and speed rate, auto
 // fight, the end rule and the result dialog request, and the bulk operations on the list. Each
 // manager keeps its own frame step, its scene and what only it does, so a fix here lands in both.
-class BattleManagerBase : public BattleWorld {
+class BattleManagerBase : public BattleViewWorld {
   public:
     using SceneParameters = std::map<std::string, std::any>;
     // How a manager switches scenes and requests its dialog; tests record the calls.

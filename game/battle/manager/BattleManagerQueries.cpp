@@ -2,10 +2,10 @@
 #include <any>
 
 #include "battle/manager/BattleManager.h"
-#include "battle/scenes/BattleConfigData.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "battle/units/BattleViewHooks.h"
 #include "battle/units/UnitCanvasComponent.h"
 #include "engine/ui/Image.h"
 #include "framework/Log.h"
@@ -135,7 +135,8 @@ void BattleManager::SetAllUnitTypePaint(bool key) const {
 }
 
 float BattleManager::GetLineDisAdditionBaseDis() const {
-    return BattleConfigData::LineDisAdditionBaseDis();
+    const auto& lineDis = BattleViewHooks::Instance().lineDisAdditionBaseDis;
+    return lineDis ? lineDis() : kDefaultLineDisAdditionBaseDis;
 }
 
 std::pair<int, int> BattleManager::GetFreeFormationPos() const {

@@ -3,7 +3,6 @@
 
 #include "battle/effects/BattleEffectObjectData.h"
 #include "battle/manager/BattleManagerBase.h"
-#include "battle/skills/BattleSkillExecution.h"
 #include "battle/units/BattleExecution.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -78,7 +77,7 @@ void BattleManagerBase::AddBattlefieldEffect(std::unique_ptr<BattlefieldEffectDa
     Log::Debug("cData.CampType ==== " + CampTypeName(owner->mCampType));
     auto skill = std::make_unique<BattleSkillData>();
     if (!skill->Init(added.mSkill, owner)) return;
-    std::unique_ptr<BattleSkillExecution> execution = skill->CreateExecution();
+    std::unique_ptr<BattleExecution> execution = skill->CreateExecution();
     mBattlefieldSkillList.push_back(std::move(skill));
     if (!execution) return;
     execution->parameters = {};

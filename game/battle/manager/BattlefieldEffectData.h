@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "battle/units/BattleObjectTypes.h"
+#include "skill_assets/BattleObjectTypes.h"
 
 enum class BattlefieldEffectType : int {
     UnitEffect = 1,            // acts on each unit of its camp

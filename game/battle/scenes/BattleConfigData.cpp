@@ -1,5 +1,7 @@
 #include "battle/scenes/BattleConfigData.h"
 
+#include "battle/units/BattleViewHooks.h"
+
 const engine::FieldTable& BattleConfigData::Fields() {
     using C = BattleConfigData;
     static const engine::FieldTable table{
@@ -36,6 +38,7 @@ float BattleConfigData::LineDisAdditionBaseDis() {
 
 void BattleConfigData::Awake() {
     sInstance = engine::Handle<BattleConfigData>(this);
+    BattleViewHooks::Instance().lineDisAdditionBaseDis = LineDisAdditionBaseDis;
 }
 
 // The scene that made it goes with it; a later scene's instance stays.

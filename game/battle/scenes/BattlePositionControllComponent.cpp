@@ -11,10 +11,10 @@
 #include "framework/DialogManager.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
+#include "guide/GuideManager.h"
 #include "model/ApiHelper.h"
 #include "model/BattleMantisInfo.h"
 #include "model/MantisWarPositionInfo.h"
-#include "screens/main/GuideManager.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/UnitCanvasComponent.h"
+#include "battle/units/UnitPressSwitch.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Template.h"
 #include "engine/ui/Text.h"
-#include "farm/BreedMantisComponent.h"
 #include "framework/AudioManager.h"
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
@@ -33,6 +33,7 @@
 #include "framework/MessageManager.h"
 #include "framework/ResourceManager.h"
 #include "framework/SceneHelper.h"
+#include "framework/SetShown.h"
 #include "framework/TransitionScene.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
@@ -42,10 +43,6 @@
 #include "tables/StaticDataInterface.h"
 
 namespace {
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 constexpr auto SetFill = &BattleStage::SetFill;
 constexpr auto SetText = &BattleStage::SetText;
@@ -434,7 +431,7 @@ void BattleScene::LinkUnitView(BattleBaseObjectUnit& view, BattleUnitObjectData&
     if (auto* drag =
             dynamic_cast<BattlePositionControllComponent*>(config->mBattlePositionControllComponent.Get()))
         drag->mBattleUnitObjectData = &data;
-    if (auto* press = dynamic_cast<BreedMantisComponent*>(config->mBreedMantisComponent.Get()))
+    if (auto* press = dynamic_cast<UnitPressSwitch*>(config->mBreedMantisComponent.Get()))
         press->mCanControll = false;
 }
 
@@ -588,6 +585,10 @@ float BattleScene::GetBattleUpBoundary() const {
 
 void BattleScene::SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting) {
     BattleStage::SetFighting(dragHandler, fighting);
+}
+
+void BattleScene::SetControll(const engine::Handle<engine::Component>& dragHandler, bool canControll) {
+    BattleStage::SetControll(dragHandler, canControll);
 }
 
 // ---- the frame ----------------------------------------------------------------------------------

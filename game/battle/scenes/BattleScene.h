@@ -120,6 +120,7 @@ class BattleScene : public BattleSceneHost {
     void AddEnemyUnitByData(BattleUnitObjectData* unit) override;
     void ShakeScene(float duration, float strength) override { StartShake(duration, strength); }
     void SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting) override;
+    void SetControll(const engine::Handle<engine::Component>& dragHandler, bool canControll) override;
 
     // Scene fields.
     engine::Handle<engine::GameObject> mBattleShakeRootObject;

@@ -8,6 +8,7 @@
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleObjectPool.h"
 #include "battle/units/BattleSceneHost.h"
+#include "battle/units/BattleViewHooks.h"
 #include "battle/units/BattleWorld.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
@@ -53,6 +54,7 @@ const engine::FieldTable& BattleShowInfoManager::Fields() {
 
 void BattleShowInfoManager::Awake() {
     sInstance = engine::Handle<BattleShowInfoManager>(this);
+    BattleViewHooks::Instance().showDamage = ShowDamage;
 }
 
 void BattleShowInfoManager::OnDestroy() {

@@ -61,6 +61,11 @@ void BattleStage::SetFighting(const engine::Handle<engine::Component>& dragHandl
         drag->mIsFighting = fighting;
 }
 
+void BattleStage::SetControll(const engine::Handle<engine::Component>& dragHandler, bool canControll) {
+    if (auto* drag = dynamic_cast<BattlePositionControllComponent*>(dragHandler.Get()))
+        drag->mCanControll = canControll;
+}
+
 void BattleStage::SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
     if (text) text->text = value;
 }

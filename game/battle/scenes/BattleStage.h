@@ -36,6 +36,7 @@ class BattleStage {
     static float LocalX(const engine::Handle<engine::GameObject>& marker);
     static float LocalY(const engine::Handle<engine::GameObject>& marker);
     static void SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting);
+    static void SetControll(const engine::Handle<engine::Component>& dragHandler, bool canControll);
     static void SetText(const engine::Handle<engine::Text>& text, const std::string& value);
     static void SetFill(const engine::Handle<engine::Image>& image, float amount);
     // The result dialog's set-up for a won battle of that set-up; the uid is the first owned

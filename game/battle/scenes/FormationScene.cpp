@@ -6,7 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Template.h"
 #include "framework/Log.h"
-#include "screens/main/GuideComponents.h"
+#include "guide/GuideComponents.h"
 
 const engine::FieldTable& FormationScene::Fields() {
     using C = FormationScene;

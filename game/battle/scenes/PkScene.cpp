@@ -7,18 +7,17 @@
 #include "battle/scenes/BattlePositionControllComponent.h"
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/BattleStage.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleObjectPool.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/UnitCanvasComponent.h"
+#include "battle/units/UnitPressSwitch.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
-#include "farm/BreedMantisComponent.h"
 #include "framework/AudioManager.h"
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
@@ -29,6 +28,7 @@
 #include "framework/TransitionScene.h"
 #include "model/RunningManager.h"
 #include "model/SafeMath.h"
+#include "skill_assets/AttributeType.h"
 #include "tables/StaticDataInterface.h"
 
 constexpr auto SetFill = &BattleStage::SetFill;
@@ -185,7 +185,7 @@ void PkScene::PlaceDuellist(BattleBaseObjectUnit& view, BattleUnitObjectData& da
     if (auto* drag =
             dynamic_cast<BattlePositionControllComponent*>(config->mBattlePositionControllComponent.Get()))
         drag->mBattleUnitObjectData = &data;
-    if (auto* press = dynamic_cast<BreedMantisComponent*>(config->mBreedMantisComponent.Get()))
+    if (auto* press = dynamic_cast<UnitPressSwitch*>(config->mBreedMantisComponent.Get()))
         press->mCanControll = false;
     if (UnitCanvasComponent* canvas = config->mUnitCanvasComponent.Get())
         if (canvas->mImageType) canvas->mImageType->GetGameObject()->SetActive(false);
@@ -366,4 +366,8 @@ float PkScene::GetBattleUpBoundary() const {
 
 void PkScene::SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting) {
     BattleStage::SetFighting(dragHandler, fighting);
+}
+
+void PkScene::SetControll(const engine::Handle<engine::Component>& dragHandler, bool canControll) {
+    BattleStage::SetControll(dragHandler, canControll);
 }

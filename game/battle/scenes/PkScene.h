@@ -75,6 +75,7 @@ class PkScene : public PkSceneHost {
     // A duel summon gets no view.
     void AddEnemyUnitByData(BattleUnitObjectData* /*unit*/) override {}
     void SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting) override;
+    void SetControll(const engine::Handle<engine::Component>& dragHandler, bool canControll) override;
     BattleUnitObjectData* GetPlayerData() const override { return mPlayerData; }
     BattleUnitObjectData* GetEnemyData() const override { return mEnemyData; }
     engine::Vector3 GetPlayerMarkerPos() const override { return MarkerPos(mPlayerPosObject); }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/skills/SkillConfig_NormalAttack.h"
 #include "battle/units/BattleEffectSpawn.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -11,6 +10,7 @@
 #include "framework/Log.h"
 #include "framework/RandomHelper.h"
 #include "model/GameFunction.h"
+#include "skill_assets/SkillConfig_NormalAttack.h"
 
 const SkillConfig_NormalAttack& BattleCommonActionExecution::Config() const {
     return ConfigAs<SkillConfig_NormalAttack>();

@@ -2,17 +2,17 @@
 
 #include <memory>
 
-#include "battle/buffs/AttributeBuffData.h"
-#include "battle/skills/SkillConfig_CommonBuff.h"
 #include "battle/skills/SkillScaling.h"
 #include "battle/units/AttributeComponent.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleBuffData.h"
 #include "battle/units/BattleEffectSpawn.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
 #include "framework/Log.h"
+#include "skill_assets/AttributeBuffData.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/SkillConfig_CommonBuff.h"
 
 const SkillConfig_CommonBuff& BattleCommonBuffExecution::Config() const {
     return ConfigAs<SkillConfig_CommonBuff>();

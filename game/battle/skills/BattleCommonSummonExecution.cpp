@@ -4,11 +4,11 @@
 #include <map>
 #include <string>
 
-#include "battle/skills/SkillConfig_CommonSummon.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
 #include "framework/Log.h"
+#include "skill_assets/SkillConfig_CommonSummon.h"
 
 const SkillConfig_CommonSummon& BattleCommonSummonExecution::Config() const {
     return ConfigAs<SkillConfig_CommonSummon>();

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "battle/skills/SkillConfig_ElementMastery.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
 #include "framework/Log.h"
+#include "skill_assets/SkillConfig_ElementMastery.h"
 
 const SkillConfig_ElementMastery& BattleElementMasteryExecution::Config() const {
     return ConfigAs<SkillConfig_ElementMastery>();

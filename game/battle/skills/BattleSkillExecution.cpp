@@ -1,10 +1,10 @@
 #include "battle/skills/BattleSkillExecution.h"
 
-#include "battle/skills/SkillConfig_Common.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleEffectSpawn.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
+#include "skill_assets/SkillConfig_Common.h"
 
 void BattleSkillExecution::StartExecution() {
     BattleExecution::StartExecution();

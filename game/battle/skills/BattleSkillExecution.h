@@ -4,8 +4,9 @@
 
 #include "battle/skills/BattleBaseSkillState.h"
 #include "battle/units/BattleExecution.h"
-#include "battle/units/BattleObjectTypes.h"
+#include "battle/units/BattleSkillExecutions.h"
 #include "engine/core/Math.h"
+#include "skill_assets/BattleObjectTypes.h"
 
 class BattleBulletObjectData;
 class BattleSkillData;
@@ -39,6 +40,20 @@ class BattleSkillExecution : public BattleExecution {
     // The creator says the template's line once, after its delay into the execute stage.
     virtual void UpdateTalk();
     virtual float GetDamageRate();
+
+    // Makes T the execution of battle templates that name executionClass: each use is set up by its
+    // template at the skill's level and linked to the skill.
+    template <typename T>
+    static void Register(const std::string& executionClass) {
+        BattleSkillExecutions::Register(executionClass,
+                                        [](Vorn::Combat::SkillConfigBase& config, int level,
+                                           BattleSkillData* skill) -> std::unique_ptr<BattleExecution> {
+                                            auto execution = std::make_unique<T>();
+                                            execution->InitByConfig(config, level);
+                                            execution->mBattleSkillData = skill;
+                                            return execution;
+                                        });
+    }
 
     // Stores the template (owned by the shared skill asset) and the level, then calls Init.
     void InitByConfig(Vorn::Combat::SkillConfigBase& config, int level);

@@ -4,16 +4,16 @@
 
 #include "battle/bullets/BattleBulletObjectData.h"
 #include "battle/bullets/BattleBulletObjectUnit.h"
-#include "battle/bullets/CommonBulletConfig.h"
 #include "battle/skills/BattleSkillExecution.h"
 #include "battle/skills/BulletFiring.h"
-#include "battle/skills/SkillConfig_Common.h"
 #include "battle/units/BattleEffectSpawn.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
 #include "framework/Log.h"
+#include "skill_assets/CommonBulletConfig.h"
+#include "skill_assets/SkillConfig_Common.h"
 
 namespace {
 

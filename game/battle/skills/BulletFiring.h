@@ -2,8 +2,8 @@
 #include <functional>
 #include <optional>
 
-#include "battle/units/BattleObjectTypes.h"
 #include "battle/units/ExecutionParameters.h"
+#include "skill_assets/BattleObjectTypes.h"
 
 class BattleBulletObjectData;
 class CommonBulletConfig;

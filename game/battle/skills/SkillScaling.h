@@ -1,7 +1,7 @@
 #pragma once
 #include <initializer_list>
 
-#include "battle/skills/FormulaType.h"
+#include "skill_assets/FormulaType.h"
 
 class BattleUnitObjectData;
 enum class AttributeType : int;

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/units/AttributeType.h"
+#include "skill_assets/AttributeType.h"
 
 // One attribute of one unit in five parts. Its value is ((base + fixed) x percent + final fixed) x
 // final percent in single precision, in that order; the multipliers are plain factors.

@@ -1,8 +1,8 @@
 #pragma once
-#include "battle/units/BattleObjectTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "skill_assets/BattleObjectTypes.h"
 
 class BattleBaseObjectUnit;
 

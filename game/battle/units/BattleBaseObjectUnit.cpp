@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Renderer.h"
 #include "engine/ui/Text.h"
 #include "framework/Log.h"
+#include "skill_assets/AttributeType.h"
 
 namespace {
 

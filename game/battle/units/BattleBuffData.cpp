@@ -1,8 +1,8 @@
 #include "battle/units/BattleBuffData.h"
 
-#include "battle/buffs/AttributeBuffData.h"
 #include "battle/units/AttributeComponent.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "skill_assets/AttributeBuffData.h"
 
 void BattleBuffData::InitByAttributeBuffData(const AttributeBuffData& record, int level) {
     mAttributeType = record.mAttributeType;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "battle/units/AttributeType.h"
+#include "skill_assets/AttributeType.h"
 
 class AttributeBuffData;
 class BattleUnitObjectData;

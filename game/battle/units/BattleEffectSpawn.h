@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "battle/units/BattleObjectTypes.h"
 #include "engine/core/Math.h"
+#include "skill_assets/BattleObjectTypes.h"
 
 namespace engine {
 class GameObject;

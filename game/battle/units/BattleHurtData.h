@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/units/AttackType.h"
+#include "skill_assets/AttackType.h"
 
 class BattleUnitObjectData;
 

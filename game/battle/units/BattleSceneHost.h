@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "battle/units/BattleObjectTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "framework/CustomBehaviour.h"
+#include "skill_assets/BattleObjectTypes.h"
 
 struct BattleChapterData;
 class BattleBaseObjectUnit;
@@ -70,6 +70,10 @@ class BattleSceneHost : public CustomBehaviour {
     virtual void ShakeScene(float /*duration*/, float /*strength*/) {}
     // Switches a unit's formation drag handler in or out of fight mode.
     virtual void SetFighting(const engine::Handle<engine::Component>& dragHandler, bool fighting) = 0;
+    // Lets a unit's formation drag handler move its unit, or stops it; a scene without formation
+    // drag handlers has nothing to switch.
+    virtual void SetControll(const engine::Handle<engine::Component>& /*dragHandler*/, bool /*canControll*/) {
+    }
 
   protected:
     std::vector<std::unique_ptr<BattleBaseObjectUnit>> mBattleUnitList;

@@ -4,15 +4,16 @@
 #include <cmath>
 #include <utility>
 
-#include "battle/skills/BattleSkillExecution.h"
-#include "battle/units/AttributeType.h"
+#include "battle/units/BattleExecution.h"
+#include "battle/units/BattleSkillExecutions.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
-#include "battle/units/SkillDataObject.h"
-#include "battle/units/SkillTemplateRegistry.h"
 #include "framework/AudioManager.h"
 #include "framework/Log.h"
 #include "framework/ResourceManager.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/SkillDataObject.h"
+#include "skill_assets/SkillTemplateRegistry.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ void BattleSkillData::ResetCount(float leftDis) {
     mCountValue = (mSkillData ? mSkillData->mTriggerCountValue : 0) - leftDis;
 }
 
-std::unique_ptr<BattleSkillExecution> BattleSkillData::CreateExecution() {
+std::unique_ptr<BattleExecution> BattleSkillData::CreateExecution() {
     if (!mSkillData) {
         Log::Error("技能资源不在缓存中：" + mSkillId);
         return nullptr;
@@ -133,13 +134,12 @@ std::unique_ptr<BattleSkillExecution> BattleSkillData::CreateExecution() {
         return nullptr;
     }
     const auto* entry = Vorn::Combat::SkillTemplateRegistry::Find(config->ClassName());
-    if (!entry->isBattleTemplate || !entry->attribute.CreateExcution) {
+    const BattleSkillExecutions::Factory* create =
+        entry->isBattleTemplate ? BattleSkillExecutions::Find(entry->attribute.ExcutionType) : nullptr;
+    if (!create) {
         Log::Error("技能模板无法在战斗中执行：" + mSkillId + " " + std::string(config->ClassName()));
         return nullptr;
     }
-    std::unique_ptr<BattleSkillExecution> execution = entry->attribute.CreateExcution();
     config->Name = mSkillId;
-    execution->InitByConfig(*config, mLevel);
-    execution->mBattleSkillData = this;
-    return execution;
+    return (*create)(*config, mLevel, this);
 }

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "battle/units/BattleBaseSkillType.h"
-#include "battle/units/EventTriggerBaseType.h"
+#include "skill_assets/BattleBaseSkillType.h"
+#include "skill_assets/EventTriggerBaseType.h"
 
-class BattleSkillExecution;
+class BattleExecution;
 class BattleUnitObjectData;
 namespace Vorn::Combat {
 class SkillDataObject;
@@ -27,7 +27,7 @@ class BattleSkillData {
     // A new execution for one use, the id stamped into the shared template; none (logged) when the
     // asset is missing or has no template or no battle execution for it. The caller sets its
     // parameters and creator.
-    std::unique_ptr<BattleSkillExecution> CreateExecution();
+    std::unique_ptr<BattleExecution> CreateExecution();
     float GetSkillCheckRange() const { return mCheckRange; }
     const std::string& GetSkillName() const { return mSkillId; }
     void ChangeCheckRangeByAttackRange(float num) { mCheckRange *= num; }

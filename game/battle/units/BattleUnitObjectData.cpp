@@ -4,13 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "battle/skills/BattleSkillExecution.h"
 #include "battle/units/AttributeComponent.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleBuffData.h"
 #include "battle/units/BattleCommonAI.h"
 #include "battle/units/BattleEffectSpawn.h"
+#include "battle/units/BattleExecution.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleSkillData.h"
@@ -22,6 +21,7 @@
 #include "framework/Log.h"
 #include "model/BattleMantisInfo.h"
 #include "model/GameFunction.h"
+#include "skill_assets/AttributeType.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -41,6 +41,11 @@ std::string TalentSkill(const std::string& talentId) {
 }
 
 }  // namespace
+
+BattleUnitObjectData* BattleUnitObjectData::AsUnit(BattleBaseObjectData* object) {
+    if (!object || object->mBaseType != BattleBaseObjectType::UNIT) return nullptr;
+    return static_cast<BattleUnitObjectData*>(object);
+}
 
 BattleUnitObjectData::BattleUnitObjectData() = default;
 BattleUnitObjectData::~BattleUnitObjectData() = default;

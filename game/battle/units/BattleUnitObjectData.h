@@ -5,8 +5,8 @@
 
 #include "battle/units/BattleBaseObjectData.h"
 #include "battle/units/BattleUnitTypes.h"
-#include "battle/units/EventTriggerBaseType.h"
 #include "battle/units/ExecutionParameters.h"
+#include "skill_assets/EventTriggerBaseType.h"
 #include "tables/TableTypes.h"
 
 class AttributeComponent;
@@ -25,6 +25,9 @@ enum class AttributeType : int;
 // event dispatcher, AI, skills, executions and buffs.
 class BattleUnitObjectData : public BattleBaseObjectData {
   public:
+    // The record as a unit's record; null for none or a record of another kind.
+    static BattleUnitObjectData* AsUnit(BattleBaseObjectData* object);
+
     // Played each time a unit uses its ace skill, beside the skill's own sound.
     static constexpr const char* kSuperSkillSound = "Sound/bosszhan.mp3";
     // The effect (by name: "Common/Battle/Prefab/" + name + ".prefab") shown where a unit uses its

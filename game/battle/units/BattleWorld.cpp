@@ -5,9 +5,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "battle/bullets/BattleBulletObjectUnit.h"
-#include "battle/bullets/CommonBulletConfig.h"
-#include "battle/effects/BattleEffectObjectUnit.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -15,6 +12,7 @@
 #include "model/BattleMantisInfo.h"
 #include "model/GameFunction.h"
 #include "model/RunningManager.h"
+#include "skill_assets/CommonBulletConfig.h"
 
 namespace {
 
@@ -26,11 +24,6 @@ std::array<BattleWorld*, 3>& Slots() {
     }();
     (void)registered;
     return slots;
-}
-
-BattleUnitObjectData* AsUnit(BattleBaseObjectData* object) {
-    if (object->mBaseType != BattleBaseObjectType::UNIT) return nullptr;
-    return static_cast<BattleUnitObjectData*>(object);
 }
 
 float Distance(engine::Vector3 a, engine::Vector3 b) {
@@ -115,7 +108,7 @@ BattleBaseObjectData* BattleWorld::GetOneNearestEnemyByPos(engine::Vector3 pos,
     BattleBaseObjectData* best = nullptr;
     float bestDistance = 999999;
     for (BattleBaseObjectData* object : GetBattleObjectList()) {
-        BattleUnitObjectData* unit = AsUnit(object);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
         if (!unit || unit->mCampType != cType || !unit->IsEnableAttacked()) continue;
         const float d = Distance(pos, unit->mPos);
         if (d < bestDistance) {
@@ -129,7 +122,7 @@ BattleBaseObjectData* BattleWorld::GetOneNearestEnemyByPos(engine::Vector3 pos,
 float BattleWorld::GetNearestEnemyDis(engine::Vector3 selfPos, BattleObjectCampType cType) const {
     float best = 99999;
     for (BattleBaseObjectData* object : GetBattleObjectList()) {
-        BattleUnitObjectData* unit = AsUnit(object);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
         if (!unit || unit->mCampType != cType || !unit->IsEnableAttacked()) continue;
         best = std::min(best, Distance(selfPos, unit->mPos));
     }
@@ -141,7 +134,7 @@ std::vector<BattleUnitObjectData*> BattleWorld::GetCanAttackBattleEnemyListInRan
     BattleObjectCampType cType) const {
     std::vector<BattleUnitObjectData*> result;
     for (BattleBaseObjectData* object : GetBattleObjectList()) {
-        BattleUnitObjectData* unit = AsUnit(object);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
         if (!unit || unit->mCampType != cType || IsUnitInList(*unit, alreadyAttackList)) continue;
         if (unit->IsEnableAttacked() && Distance(selfPos, unit->mPos) < range) result.push_back(unit);
     }
@@ -178,7 +171,7 @@ BattleUnitObjectData* BattleWorld::GetAppointCampHeaviestInjuryUnitWithoutTarget
     BattleUnitObjectData* best = nullptr;
     float bestRatio = 999;
     for (BattleBaseObjectData* object : GetBattleObjectList()) {
-        BattleUnitObjectData* unit = AsUnit(object);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
         if (!unit || !unit->mIsActive || !CampMatches(cType, unit->mCampType) || IsExcluded(*unit, target))
             continue;
         const float ratio = static_cast<float>(unit->GetCurHp()) / static_cast<float>(unit->GetMaxHp());
@@ -205,7 +198,8 @@ std::vector<BattleUnitObjectData*> BattleWorld::GetHostileUnitList(BattleObjectC
 std::vector<BattleUnitObjectData*> BattleWorld::GetAppointCampUnitList(BattleObjectCampType cType) const {
     std::vector<BattleUnitObjectData*> result;
     for (BattleBaseObjectData* object : GetBattleObjectList())
-        if (BattleUnitObjectData* unit = AsUnit(object); unit && unit->mCampType == cType)
+        if (BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
+            unit && unit->mCampType == cType)
             result.push_back(unit);
     return result;
 }
@@ -214,7 +208,7 @@ std::vector<BattleUnitObjectData*> BattleWorld::GetAppointCampUnitListWithoutTar
     BattleObjectCampType cType, const BattleBaseObjectData* target) const {
     std::vector<BattleUnitObjectData*> result;
     for (BattleBaseObjectData* object : GetBattleObjectList()) {
-        BattleUnitObjectData* unit = AsUnit(object);
+        BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
         if (!unit || !unit->mIsActive || !CampMatches(cType, unit->mCampType) || IsExcluded(*unit, target))
             continue;
         result.push_back(unit);
@@ -276,7 +270,7 @@ std::optional<size_t> CampIndex(BattleObjectCampType cType) {
 }  // namespace
 
 void BattleWorld::TrackCampUnit(BattleBaseObjectData* object) {
-    BattleUnitObjectData* unit = AsUnit(object);
+    BattleUnitObjectData* unit = BattleUnitObjectData::AsUnit(object);
     if (!unit) return;
     if (const std::optional<size_t> index = CampIndex(unit->mCampType))
         mCampUnitLists[*index].push_back(unit);
@@ -288,25 +282,9 @@ const std::vector<BattleUnitObjectData*>& BattleWorld::GetCampUnitList(BattleObj
     return index ? mCampUnitLists[*index] : kNone;
 }
 
-BattleEffectObjectData* BattleWorld::CreateEffect(const BattleEffectSpawn& spawn) {
-    return BattleEffectObjectUnit::Spawn(spawn);
-}
-
 bool BattleWorld::IsInBoundary(engine::Vector3 pos) const {
     const BattleSceneHost* host = GetSceneHost();
     if (!host) return false;
     return host->GetBattleLeftBoundary() <= pos.x && pos.x <= host->GetBattleRightBoundary() &&
            host->GetBattleDownBoundary() <= pos.y && pos.y <= host->GetBattleUpBoundary();
-}
-
-std::unique_ptr<BattleBulletObjectUnit> BattleWorld::CreateBullet(std::shared_ptr<CommonBulletConfig> bullet,
-                                                                  const SkillConfig_Common& skill, float dir,
-                                                                  const ExecutionParameters* parameters) {
-    auto view = std::make_unique<BattleBulletObjectUnit>();
-    if (!view->InitByConfig(std::move(bullet), skill, dir, parameters)) return nullptr;
-    return view;
-}
-
-void BattleWorld::AddBullet(std::unique_ptr<BattleBulletObjectUnit> view) {
-    BattleBulletObjectUnit::AddToScene(std::move(view));
 }

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/BattleObjectTypes.h"
 #include "battle/units/ExecutionParameters.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "skill_assets/BattleObjectTypes.h"
 
 class BattleBaseObjectData;
 class BattleBulletObjectUnit;
@@ -100,7 +100,7 @@ class BattleWorld {
     // Makes an effect view in the scene that shows effects now (the duel's while a duel runs, else
     // the chapter's), places its record and adds it there; nothing when it cannot be made. Returns
     // the record (kept by its manager until the battle ends), none when nothing was made.
-    virtual BattleEffectObjectData* CreateEffect(const BattleEffectSpawn& spawn);
+    virtual BattleEffectObjectData* CreateEffect(const BattleEffectSpawn& spawn) = 0;
     // Adds a projectile's or skill's damage to the skill's total (chapter battles count them).
     virtual void AddDpsParameter(const std::string& /*name*/, int /*num*/) {}
     // The next debug number of a projectile view.
@@ -116,9 +116,9 @@ class BattleWorld {
     // may give the projectile its target point ("MoveTargetPos").
     virtual std::unique_ptr<BattleBulletObjectUnit> CreateBullet(
         std::shared_ptr<CommonBulletConfig> bullet, const SkillConfig_Common& skill, float dir,
-        const ExecutionParameters* parameters = nullptr);
+        const ExecutionParameters* parameters = nullptr) = 0;
     // Adds a fired projectile's view to the chapter scene.
-    virtual void AddBullet(std::unique_ptr<BattleBulletObjectUnit> view);
+    virtual void AddBullet(std::unique_ptr<BattleBulletObjectUnit> view) = 0;
     // A summoned unit of the enemy table in the summoner's camp, with its view made by the scene's
     // summon spawn: "Creater" (BattleUnitObjectData*), "EnemyId" (string), "Position"
     // (engine::Vector3), "ChapterValueScale" (float). Only the chapter battle summons.

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "battle/skills/BattleSkillExecution.h"
+#include "battle/units/BattleExecution.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
-#include "battle/units/SkillDataObject.h"
 #include "framework/Log.h"
+#include "skill_assets/SkillDataObject.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void EventComponent::TriggerSkill(BattleSkillData& skill, TriggerData& data) {
         bag.try_emplace("MoveDir", BattleBaseObjectData::GetMoveAngle(mOwner->mPos, target->mPos));
         bag.try_emplace("TargetEnemy", target);
     }
-    std::unique_ptr<BattleSkillExecution> execution = skill.CreateExecution();
+    std::unique_ptr<BattleExecution> execution = skill.CreateExecution();
     if (!execution) return;
     execution->parameters = bag;
     execution->mCreater = mOwner;

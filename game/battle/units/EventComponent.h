@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/units/EventTriggerBaseType.h"
 #include "battle/units/TriggerData.h"
+#include "skill_assets/EventTriggerBaseType.h"
 
 class BattleSkillData;
 class BattleUnitObjectData;

@@ -3,23 +3,23 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/units/SkillDataObject.h"
-#include "combat_framework/AIBehaviorConfig.h"
-#include "combat_framework/AIConditionBase.h"
 #include "combat_framework/AttackComponent.h"
 #include "combat_framework/AttributeComponent.h"
 #include "combat_framework/BattleContext.h"
-#include "combat_framework/BehaviorBase.h"
 #include "combat_framework/BehaviorExecutionEntity.h"
 #include "combat_framework/ExecData.h"
 #include "combat_framework/MotionComponent.h"
 #include "combat_framework/SkillAbilityEntity.h"
 #include "combat_framework/SkillExecution.h"
-#include "combat_framework/UnitAIDataConfig.h"
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/UnitViewComponent.h"
 #include "combat_framework/demo/CombatDemoDriver.h"
 #include "framework/RandomHelper.h"
+#include "skill_assets/SkillDataObject.h"
+#include "skill_assets/combat/AIBehaviorConfig.h"
+#include "skill_assets/combat/AIConditionBase.h"
+#include "skill_assets/combat/BehaviorBase.h"
+#include "skill_assets/combat/UnitAIDataConfig.h"
 
 namespace Vorn::Combat {
 namespace {
@@ -164,7 +164,7 @@ void CombatDemoAIComponent::BeginCustom(UnitEntity* unit, const AIBehaviorConfig
     ExecData execData;
     execData.mBehaviorExcutorUnit = unit;
     execData.mBehaviorInputUnit = mTargetUnit;
-    BehaviorExecutionEntity* behavior = config.BehaviorBase->CreateExecution(execData);
+    BehaviorExecutionEntity* behavior = BehaviorExecutionEntity::Create(*config.BehaviorBase, execData);
     if (!behavior) return;
     mCurBehavior = behavior;
     behavior->BeginExecute();

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "battle/units/SkillDataObject.h"
 #include "combat_framework/BattleContext.h"
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/demo/CombatDemoFloatingText.h"
+#include "skill_assets/SkillDataObject.h"
 
 namespace Vorn::Combat {
 

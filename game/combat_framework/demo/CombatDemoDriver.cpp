@@ -2,23 +2,19 @@
 
 #include <algorithm>
 
-#include "battle/units/SkillDataObject.h"
 #include "combat_framework/AttributeComponent.h"
 #include "combat_framework/BattleContext.h"
 #include "combat_framework/BuffAbilityEntity.h"
-#include "combat_framework/BuffDataObject.h"
 #include "combat_framework/BulletEntity.h"
 #include "combat_framework/ColliderBase.h"
 #include "combat_framework/EffectEntity.h"
 #include "combat_framework/EventComponent.h"
-#include "combat_framework/EventData.h"
 #include "combat_framework/GameUnitView.h"
 #include "combat_framework/MasterEntity.h"
 #include "combat_framework/ShowBattleInfo.h"
 #include "combat_framework/SkillAbilityEntity.h"
 #include "combat_framework/TriggerDataReceiveDamage.h"
 #include "combat_framework/TriggerDataReleaseSkill.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/UnitViewComponent.h"
 #include "combat_framework/demo/CombatDemoHealthBar.h"
@@ -31,6 +27,10 @@
 #include "framework/Log.h"
 #include "framework/RandomHelper.h"
 #include "framework/ResourceManager.h"
+#include "skill_assets/SkillDataObject.h"
+#include "skill_assets/combat/BuffDataObject.h"
+#include "skill_assets/combat/EventData.h"
+#include "skill_assets/combat/UnitDataObject.h"
 
 namespace Vorn::Combat {
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "framework/AudioManager.h"
 #include "framework/ResourceManager.h"
-#include "screens/main/GuideComponents.h"
+#include "guide/GuideComponents.h"
 
 namespace {
 

@@ -1,18 +1,19 @@
 #include "screens/campaign/BattleMantisMsgDialog.h"
 
-#include "battle/units/AttributeType.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/UnityHelper.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/collection/MantisHeroUIRoot.h"
-#include "screens/mantis/MantisUIRoot.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
+#include "skill_assets/AttributeType.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr const char* kHeroQualityText = "Common/ImageRes/MantisQuality/txt_tong
 // A name background keeps the image's own size.
 void SetNameBg(const engine::Handle<engine::Image>& image, int quality) {
     if (image.Get())
-        UnityHelper::UpdateSprite(CollectionLook::Numbered(CollectionLook::kHeroNameBg, quality), image,
+        UnityHelper::UpdateSprite(ScreenLook::Numbered(ScreenLook::kHeroNameBg, quality), image,
                                   false);
 }
 
@@ -79,20 +80,20 @@ void BattleMantisMsgDialog::RefreshBaseMsg(const BattleMantisInfo& info) {
 }
 
 void BattleMantisMsgDialog::RefreshHero(const BattleMantisInfo& info) {
-    CollectionLook::SetActiveOf(mMantisUIRootCtr, false);
-    CollectionLook::SetActiveOf(mMantisHeroUiRootCtr, true);
+    SetShown(mMantisUIRootCtr, false);
+    SetShown(mMantisHeroUiRootCtr, true);
     if (MantisHeroUIRoot* picture = mMantisHeroUiRootCtr.Get()) picture->InitMantisHero(info.ID);
     ShowStarBox(false);
     const Static_MantisHero_t* row = StaticDataInterface::MantisHero.GetMantisHero(info.ID);
     if (!row) return;
-    CollectionLook::SetText(mNameTxt, row->Name);
-    CollectionLook::SetSprite(mQualityImg, kHeroQualityText);
-    CollectionLook::SetActiveOf(mShenOrYiOrNormalImg, true);
+    ScreenLook::SetText(mNameTxt, row->Name);
+    ScreenLook::SetSprite(mQualityImg, kHeroQualityText);
+    SetShown(mShenOrYiOrNormalImg, true);
     SetNameBg(mNameBgImg, row->Quality);
-    CollectionLook::SetSprite(mCarrerTypeImg,
-                              CollectionLook::Numbered(CollectionLook::kCareer, row->CareerTendency));
-    CollectionLook::SetSprite(mShenOrYiOrNormalImg,
-                              CollectionLook::Numbered(CollectionLook::kHeroQualityLabel, row->Quality));
+    ScreenLook::SetSprite(mCarrerTypeImg,
+                              ScreenLook::Numbered(ScreenLook::kCareer, row->CareerTendency));
+    ScreenLook::SetSprite(mShenOrYiOrNormalImg,
+                              ScreenLook::Numbered(ScreenLook::kHeroQualityLabel, row->Quality));
 }
 
 void BattleMantisMsgDialog::RefreshNormal(const BattleMantisInfo& info) {
@@ -102,19 +103,19 @@ void BattleMantisMsgDialog::RefreshNormal(const BattleMantisInfo& info) {
     const auto mantis = owned.find(info.uid);
     const MyMantisInfo* own = mantis == owned.end() ? nullptr : &mantis->second;
     if (!type) return;
-    CollectionLook::SetText(mNameTxt, type->Name);
+    ScreenLook::SetText(mNameTxt, type->Name);
     if (MantisUIRoot* portrait = mMantisUIRootCtr.Get()) portrait->SetMantiParts(info.ID, own);
-    CollectionLook::SetActiveOf(mMantisUIRootCtr, true);
-    CollectionLook::SetActiveOf(mMantisHeroUiRootCtr, false);
+    SetShown(mMantisUIRootCtr, true);
+    SetShown(mMantisHeroUiRootCtr, false);
     if (own)
-        CollectionLook::SetStarQuality(mStarQuality, own->starQuality);
+        ScreenLook::SetStarQuality(mStarQuality, own->starQuality);
     else
         ShowStarBox(false);
-    CollectionLook::SetSprite(mQualityImg,
-                              CollectionLook::Numbered(CollectionLook::kQualityLabel, type->Quality));
-    CollectionLook::SetSprite(mCarrerTypeImg,
-                              CollectionLook::Numbered(CollectionLook::kCareer, type->CareerTendency));
-    CollectionLook::SetKind(mAreaSlotImage, mShenOrYiOrNormalImg, type->SpecialUnits, false);
+    ScreenLook::SetSprite(mQualityImg,
+                              ScreenLook::Numbered(ScreenLook::kQualityLabel, type->Quality));
+    ScreenLook::SetSprite(mCarrerTypeImg,
+                              ScreenLook::Numbered(ScreenLook::kCareer, type->CareerTendency));
+    ScreenLook::SetKind(mAreaSlotImage, mShenOrYiOrNormalImg, type->SpecialUnits, false);
 }
 
 void BattleMantisMsgDialog::ShowStarBox(bool show) const {
@@ -127,12 +128,12 @@ void BattleMantisMsgDialog::RefreshAttributes(const BattleMantisInfo& info) {
     static constexpr AttributeType kShown[] = {AttributeType::MaxHp, AttributeType::AttackSpeed,
                                                AttributeType::Attack, AttributeType::MoveSpeed};
     for (size_t i = 0; i < mAttrsTxt.size() && i < std::size(kShown); ++i)
-        CollectionLook::SetText(
-            mAttrsTxt[i], CollectionLook::RoundedUp(CollectionLook::Attribute(info.attributes, kShown[i])));
+        ScreenLook::SetText(
+            mAttrsTxt[i], ScreenLook::RoundedUp(ScreenLook::Attribute(info.attributes, kShown[i])));
 }
 
 void BattleMantisMsgDialog::RefreshSkills(const std::vector<TalentInfo>& talentInfos) {
-    CollectionLook::SetActive(mNoSkillObj, talentInfos.empty());
+    SetShown(mNoSkillObj, talentInfos.empty());
     for (size_t i = 0; i < mSkillItemUis.size(); ++i) {
         SkillItemUI* cell = mSkillItemUis[i].Get();
         if (!cell) continue;
@@ -168,11 +169,11 @@ void BattleMantisMsgDialog::CloseDialogAnim() {
     engine::Vector3 above = mOrigonPos;
     above.y += kSlideDistance;
     Slide(above, [self = engine::Handle<BattleMantisMsgDialog>(this)] {
-        if (BattleMantisMsgDialog* dialog = self.Get()) CollectionLook::Close(dialog);
+        if (BattleMantisMsgDialog* dialog = self.Get()) ScreenLook::Close(dialog);
     });
 }
 
 void BattleMantisMsgDialog::ButtonClick(const std::string& /*param*/) {
-    CollectionLook::PlayClick();
-    CollectionLook::Close(this);
+    ScreenLook::PlayClick();
+    ScreenLook::Close(this);
 }

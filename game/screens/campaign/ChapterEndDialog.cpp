@@ -10,16 +10,17 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/collection/MantisHeroUIRoot.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/main/GoodsItem.h"
-#include "screens/mantis/MantisUIRoot.h"
 #include "services/DataConstant.h"
 #include "tables/StaticDataInterface.h"
 
@@ -76,38 +77,38 @@ void ChapterEndDialog::Init() {
     mIsWin = GetParameter<bool>("isWin").value_or(false);
     mChapterID = GetParameter<int>("chapterID").value_or(0);
     mBattleType = GetParameter<BattleType>("battleType").value_or(BattleType::Level);
-    CollectionLook::SetActiveOf(mMantisUiRoot, false);
-    CollectionLook::SetActiveOf(mMantisHeroUIRoot, false);
+    SetShown(mMantisUiRoot, false);
+    SetShown(mMantisHeroUIRoot, false);
     ShowPortrait(GetParameter<int64_t>("mantisUid").value_or(-1));
-    CollectionLook::SetActive(mWinObj, mIsWin);
-    CollectionLook::SetActive(mLoseObj, !mIsWin);
+    SetShown(mWinObj, mIsWin);
+    SetShown(mLoseObj, !mIsWin);
     mIsWin ? ShowWin() : ShowLose();
 }
 
 void ChapterEndDialog::ShowPortrait(int64_t mantisUid) {
     const UserModel& model = UserModel::Instance();
     if (const auto mantis = model.mMyMantisInfos.find(mantisUid); mantis != model.mMyMantisInfos.end()) {
-        CollectionLook::SetActiveOf(mMantisUiRoot, true);
+        SetShown(mMantisUiRoot, true);
         const std::string& id = mantis->second.ID;
         const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(id);
         if (!type) return;
-        CollectionLook::SetText(mNameTxt, type->Name);
+        ScreenLook::SetText(mNameTxt, type->Name);
         if (MantisUIRoot* portrait = mMantisUiRoot.Get()) portrait->SetMantiParts(id, &mantis->second);
         return;
     }
-    CollectionLook::SetActiveOf(mMantisHeroUIRoot, true);
+    SetShown(mMantisHeroUIRoot, true);
     const auto hero = model.mMyHeroMantisInfos.find(mantisUid);
     if (hero == model.mMyHeroMantisInfos.end()) return;
     const std::string& id = hero->second.ID;
     if (const Static_MantisHero_t* row = StaticDataInterface::MantisHero.GetMantisHero(id))
-        CollectionLook::SetText(mNameTxt, row->Name);
+        ScreenLook::SetText(mNameTxt, row->Name);
     if (MantisHeroUIRoot* picture = mMantisHeroUIRoot.Get()) picture->InitMantisHero(id);
 }
 
 void ChapterEndDialog::ShowWin() {
     SetLableSkeletong("shengli", "shengli2");
     GameUi::PlaySound(kWinSound, true, 1);
-    CollectionLook::SetActive(
+    SetShown(
         mAdsObj,
         GameFunction::IsUnlockFunctionByChapterID("LevelThriceReward", false) && GameFunction::AdsIsOpen());
     const GoodsList preview = GameFunction::GetEndChapterReward(mChapterID);
@@ -120,7 +121,7 @@ void ChapterEndDialog::ShowWin() {
 }
 
 void ChapterEndDialog::ShowLose() {
-    CollectionLook::SetActive(mToEnvironmentalObj,
+    SetShown(mToEnvironmentalObj,
                               GameFunction::IsUnlockFunctionByChapterID("LevelUpUnlock", false));
     SetLableSkeletong("shibai", "shibai2");
     GameUi::PlaySound(kLoseSound, true, 1);
@@ -153,7 +154,7 @@ void ChapterEndDialog::RewardButton(const std::string& multiple) {
 
 void ChapterEndDialog::GetRewardButtonClick(int index) {
     if (mIsClosing) return;
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (index == 1) return CommonRewardBtnClick(1);
     GameFunction::ShowRewardAd(AdPosition(mBattleType),
                                [self = engine::Handle<ChapterEndDialog>(this), index] {
@@ -252,7 +253,7 @@ bool ChapterEndDialog::JudgeIsAutoSlide(int chapterID) {
 
 void ChapterEndDialog::ButtonClick(const std::string& param) {
     if (mIsClosing) return;
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (param == "CocoonBreak") {
         mIsClosing = true;
         CloseEveryDialog();

@@ -7,12 +7,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/SetShown.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/MyHeroMantisInfo.h"
 #include "model/UserModel.h"
 #include "screens/campaign/MantisLineUpScrollView.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -45,46 +46,46 @@ void ChapterHeroMantisItem::Init(MyHeroMantisInfo* info, const std::vector<int>&
     mDataIndex = dataIndex;
     mCurMantisInfo = info;
     mClickCallBack = std::move(clickCallBack);
-    CollectionLook::SetActive(mHeroMsgObj, info != nullptr);
+    SetShown(mHeroMsgObj, info != nullptr);
     mIsRestriction = false;
-    CollectionLook::SetActive(mJinObj, false);
+    SetShown(mJinObj, false);
     if (!info) {
-        CollectionLook::SetSprite(mBgImg, CollectionLook::Numbered(kChapterHeroQualityBg, 1));
-        CollectionLook::SetActive(mDarkObj, false);
+        ScreenLook::SetSprite(mBgImg, ScreenLook::Numbered(kChapterHeroQualityBg, 1));
+        SetShown(mDarkObj, false);
         ShowMantisPower(false);
         return;
     }
     const HeroMantisProperty& real = info->GetRealData();
-    CollectionLook::SetSprite(mBgImg, CollectionLook::Numbered(kChapterHeroQualityBg, real.quality));
-    CollectionLook::SetSprite(mMantisQualityLabelIcon,
-                              CollectionLook::Numbered(CollectionLook::kHeroQualityLabel, real.quality));
-    CollectionLook::SetSprite(mMantisCarrerImg,
-                              CollectionLook::Numbered(CollectionLook::kCareer, real.career));
+    ScreenLook::SetSprite(mBgImg, ScreenLook::Numbered(kChapterHeroQualityBg, real.quality));
+    ScreenLook::SetSprite(mMantisQualityLabelIcon,
+                              ScreenLook::Numbered(ScreenLook::kHeroQualityLabel, real.quality));
+    ScreenLook::SetSprite(mMantisCarrerImg,
+                              ScreenLook::Numbered(ScreenLook::kCareer, real.career));
     if (const Static_MantisHero_t* row = StaticDataInterface::MantisHero.GetMantisHero(info->ID))
-        CollectionLook::SetSprite(mMantisImg, std::string(CollectionLook::kHeroHead) + row->Icon + ".png");
-    CollectionLook::SetText(mPowerTxt, GameFunction::GetScienceNumber(static_cast<int64_t>(power)));
+        ScreenLook::SetSprite(mMantisImg, std::string(ScreenLook::kHeroHead) + row->Icon + ".png");
+    ScreenLook::SetText(mPowerTxt, GameFunction::GetScienceNumber(static_cast<int64_t>(power)));
     const bool onWar = MantisLineUpScrollView::InLineUp(info->uid);
     SetIsFight(onWar);
     if (!onWar && !restrictionTypes.empty()) {
         mRemainTxt = GameFunction::GetCarrerString(real.career);
         mIsRestriction = std::find(restrictionTypes.begin(), restrictionTypes.end(), real.career + 200) !=
                          restrictionTypes.end();
-        if (mIsRestriction) CollectionLook::SetActive(mDarkObj, true);
-        CollectionLook::SetActive(mJinObj, mIsRestriction);
+        if (mIsRestriction) SetShown(mDarkObj, true);
+        SetShown(mJinObj, mIsRestriction);
     }
     ShowMantisPower(true);
 }
 
 void ChapterHeroMantisItem::ButtonClick(const std::string& /*param*/) {
     if (!mCurMantisInfo) return;
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (mIsRestriction) return GameUi::AddTipDialog("不允许上阵" + mRemainTxt + "的螳螂");
     if (mClickCallBack) mClickCallBack(mCurMantisInfo->uid, mDataIndex);
 }
 
 void ChapterHeroMantisItem::MsgBtnClick(const std::string& /*param*/) {
     if (!mCurMantisInfo) return;
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     auto parameters = std::make_shared<DialogParameters>();
     (*parameters)["heroMantisBaseInfo"] = *mCurMantisInfo;
     (*parameters)["callBack"] = std::function<void()>([self = engine::Handle<ChapterHeroMantisItem>(this)] {
@@ -102,12 +103,12 @@ void ChapterHeroMantisItem::ShowMantisPower(bool isShowPower) {
 }
 
 void ChapterHeroMantisItem::SetIsFight(bool isFight) {
-    CollectionLook::SetActive(mShangZhenObj, isFight);
-    CollectionLook::SetActive(mDarkObj, isFight);
+    SetShown(mShangZhenObj, isFight);
+    SetShown(mDarkObj, isFight);
 }
 
 void ChapterHeroMantisItem::RefreshPower() {
     if (!mCurMantisInfo) return;
-    CollectionLook::SetText(mPowerTxt, GameFunction::GetScienceNumber(
+    ScreenLook::SetText(mPowerTxt, GameFunction::GetScienceNumber(
                                            static_cast<int64_t>(mCurMantisInfo->GetRealData().fightPower)));
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/widgets/TabWidgetController.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
@@ -15,7 +16,7 @@
 #include "screens/campaign/HeroMantisScrollView.h"
 #include "screens/campaign/MantisLineUpScrollView.h"
 #include "screens/campaign/NormalMantisScrollView.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void ChapterMantisDialog::Init() {
         TabWidgeClickCallBack(0);
     }
     const bool heroes = GameFunction::IsUnlcokHeroMantis(false);
-    CollectionLook::SetActive(mShenTab, heroes);
+    SetShown(mShenTab, heroes);
     if (engine::Text* counter = mShenOnWarCountTxt.Get())
         if (engine::GameObject* box = counter->GetGameObject()->GetParent()) box->SetActive(heroes);
 }
@@ -89,7 +90,7 @@ void ChapterMantisDialog::RefreshScrollView() {
 
 void ChapterMantisDialog::ButtonClick(const std::string& param) {
     if (mIsClosing) return;
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (param == "OneClickBattle") return OneClickBattle();
     if (param == "CallBackAll") return CallBackAll();
     if (param == "Close") return Close();
@@ -146,6 +147,6 @@ void ChapterMantisDialog::CloseAnim() {
     slide(mDownTranform, mDownTranStart);
     slide(mScrollViewTran, mScrollViewStartTran);
     mSequeue->AppendCallback([self = engine::Handle<ChapterMantisDialog>(this)] {
-        if (ChapterMantisDialog* dialog = self.Get()) CollectionLook::Close(dialog);
+        if (ChapterMantisDialog* dialog = self.Get()) ScreenLook::Close(dialog);
     });
 }

@@ -7,14 +7,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/SetShown.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/MyMantisInfo.h"
 #include "model/UserModel.h"
 #include "screens/campaign/MantisLineUpScrollView.h"
 #include "screens/campaign/NormalMantisScrollView.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/MantisUIRoot.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -45,29 +46,29 @@ void ChapterMantisItem::Init(MyMantisInfo* info, const std::vector<int>& restric
     mDataIndex = dataIndex;
     mCurMantisInfo = info;
     mClickCallBack = std::move(clickCallBack);
-    CollectionLook::SetActive(mMantisRootObj, info != nullptr);
-    CollectionLook::SetActive(mJinObj, false);
+    SetShown(mMantisRootObj, info != nullptr);
+    SetShown(mJinObj, false);
     if (!info) {
-        CollectionLook::SetSprite(mBgImg, CollectionLook::Numbered(kChapterMantisQualityBg, kEmptyQuality));
+        ScreenLook::SetSprite(mBgImg, ScreenLook::Numbered(kChapterMantisQualityBg, kEmptyQuality));
         ShowMantisPower(false);
         return;
     }
     const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(info->ID);
     if (!type) return;
     if (MantisUIRoot* portrait = mMantisSpineRoot.Get()) portrait->SetMantiParts(info->ID, info);
-    CollectionLook::SetSprite(mBgImg, CollectionLook::Numbered(kChapterMantisQualityBg, type->Quality));
-    CollectionLook::SetSprite(mMantisCarrerImg,
-                              CollectionLook::Numbered(CollectionLook::kCareer, type->CareerTendency));
-    CollectionLook::SetText(mPowerTxt, GameFunction::GetScienceNumber(static_cast<int64_t>(power)));
+    ScreenLook::SetSprite(mBgImg, ScreenLook::Numbered(kChapterMantisQualityBg, type->Quality));
+    ScreenLook::SetSprite(mMantisCarrerImg,
+                              ScreenLook::Numbered(ScreenLook::kCareer, type->CareerTendency));
+    ScreenLook::SetText(mPowerTxt, GameFunction::GetScienceNumber(static_cast<int64_t>(power)));
     const bool onWar = MantisLineUpScrollView::InLineUp(info->uid);
-    CollectionLook::SetActive(mShangZhenObj, onWar);
+    SetShown(mShangZhenObj, onWar);
     mIsSampleName = mIsRestriction = false;
     mRemainTxt.clear();
     if (!onWar) {
         const int career = info->GetRealData().career;
         mIsRestriction = std::find(restrictionTypes.begin(), restrictionTypes.end(), career + 100) !=
                          restrictionTypes.end();
-        CollectionLook::SetActive(mJinObj, mIsRestriction);
+        SetShown(mJinObj, mIsRestriction);
         mRemainTxt = GameFunction::GetCarrerString(career);
         if (!mIsRestriction) mIsSampleName = NormalMantisScrollView::JudgeIsSmapleName(*info);
     }
@@ -77,7 +78,7 @@ void ChapterMantisItem::Init(MyMantisInfo* info, const std::vector<int>& restric
 
 void ChapterMantisItem::ButtonClick(const std::string& /*param*/) {
     if (!mCurMantisInfo) return;
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (mIsSampleName) return GameUi::AddTipDialog("同名螳螂只能上阵一个");
     if (mIsRestriction) return GameUi::AddTipDialog("不能上阵" + mRemainTxt + "的螳螂");
     if (mClickCallBack) mClickCallBack(mCurMantisInfo->uid, mDataIndex);
@@ -85,7 +86,7 @@ void ChapterMantisItem::ButtonClick(const std::string& /*param*/) {
 
 void ChapterMantisItem::MsgBtnClick(const std::string& /*param*/) {
     if (!mCurMantisInfo) return;
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     auto parameters = std::make_shared<DialogParameters>();
     (*parameters)["MantisBaseInfo"] = *mCurMantisInfo;
     GameUi::CreateDialog(Constant::MantisMsgDialog, parameters);
@@ -100,9 +101,9 @@ void ChapterMantisItem::ShowMantisPower(bool isShowPower) {
 }
 
 void ChapterMantisItem::SetIsFight(bool isFight) {
-    CollectionLook::SetActive(mShangZhenObj, isFight);
+    SetShown(mShangZhenObj, isFight);
 }
 
 void ChapterMantisItem::SetMask(bool isSetMask) {
-    CollectionLook::SetActive(mMaskObj, isSetMask);
+    SetShown(mMaskObj, isSetMask);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Template.h"
 #include "framework/DialogManager.h"
+#include "framework/SetShown.h"
 #include "framework/UnityHelper.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
@@ -14,7 +15,7 @@
 #include "screens/campaign/ChapterMsgDialog.h"
 #include "screens/campaign/MapItem.h"
 #include "screens/campaign/OccupyDialog.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -65,7 +66,7 @@ void ChapterMapDialog::Start() {
     mChapterPointTrans.clear();
     if (HasParameter("PassLevel")) {
         if (ChapterMsgDialog* panel = mChapterMsgDialog.Get()) panel->CloseChapterMsgDialog();
-        CollectionLook::SetActive(mLandChapterObj, false);
+        SetShown(mLandChapterObj, false);
         HandleOpen(true);
         PlayAnim();
     } else {
@@ -77,7 +78,7 @@ void ChapterMapDialog::Start() {
             InitLand();
         }
     }
-    CollectionLook::SetActive(mOccupyLandLockFlag, !GameFunction::IsUnlockOccupyLand(false));
+    SetShown(mOccupyLandLockFlag, !GameFunction::IsUnlockOccupyLand(false));
 }
 
 void ChapterMapDialog::OnDestroy() {
@@ -88,15 +89,15 @@ void ChapterMapDialog::OnDestroy() {
 void ChapterMapDialog::SelectMainLine() {
     SetLook(mZhuXianImg, mZhuXianSprites, 1);
     SetLook(mToLandImg, mToLandSprites, 0);
-    CollectionLook::SetActive(mMainChapterAllObj, true);
-    CollectionLook::SetActive(mLandChapterObj, false);
+    SetShown(mMainChapterAllObj, true);
+    SetShown(mLandChapterObj, false);
 }
 
 void ChapterMapDialog::SelectLand() {
     SetLook(mZhuXianImg, mZhuXianSprites, 0);
     SetLook(mToLandImg, mToLandSprites, 1);
-    CollectionLook::SetActive(mMainChapterAllObj, false);
-    CollectionLook::SetActive(mLandChapterObj, true);
+    SetShown(mMainChapterAllObj, false);
+    SetShown(mLandChapterObj, true);
 }
 
 void ChapterMapDialog::InitLand() {
@@ -113,7 +114,7 @@ void ChapterMapDialog::OpenRoutePanel() {
 }
 
 void ChapterMapDialog::MainChapterOrLandClick(const std::string& index) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (index == "0") {
         SelectMainLine();
         return OpenRoutePanel();
@@ -125,7 +126,7 @@ void ChapterMapDialog::MainChapterOrLandClick(const std::string& index) {
 }
 
 void ChapterMapDialog::ButtonClick(const std::string& /*param*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     CloseCallBack();
 }
 
@@ -222,7 +223,7 @@ void ChapterMapDialog::PlayAnim() {
     if (MapItem* point = PointAt(newTran)) point->ColseAnim();
     if (MapItem* point = PointAt(oldTran)) point->SignCtr(true);
     if (oldTran.Get() == newTran.Get()) return;
-    CollectionLook::SetActive(mGuoGuanZhanJiangObj, true);
+    SetShown(mGuoGuanZhanJiangObj, true);
     if (MapItem* point = PointAt(newTran)) point->SetMask();
     engine::Handle<ChapterMapDialog> self(this);
     StartSchedulerOnce(
@@ -239,7 +240,7 @@ void ChapterMapDialog::PlayAnim() {
 }
 
 void ChapterMapDialog::MoveAnim() {
-    CollectionLook::SetActive(mGuoGuanZhanJiangObj, false);
+    SetShown(mGuoGuanZhanJiangObj, false);
     engine::GameObject* content = mCurContentRect.Get();
     if (!content || !newTran) return;
     if (sequence1) sequence1->Kill();

@@ -12,11 +12,12 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
+#include "framework/SetShown.h"
 #include "model/ApiHelper.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
 #include "screens/campaign/RoadCtr.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -113,23 +114,23 @@ void ChapterMsgDialog::UpdateUI(int chapterParagraphID) {
         StaticDataInterface::ChapterParagraph.GetChapter(chapterParagraphID);
     engine::GameObject* unlockBox = mUnlockTxt ? mUnlockTxt->GetGameObject()->GetParent() : nullptr;
     if (!paragraph) {
-        CollectionLook::SetText(mTitleTxt, "通关");
+        ScreenLook::SetText(mTitleTxt, "通关");
         if (unlockBox) unlockBox->SetActive(false);
         return;
     }
-    CollectionLook::SetSprite(mPeiTuImg, CollectionLook::Numbered(kPeiTu, paragraph->LevelMapIcon));
-    CollectionLook::SetText(mTitleTxt, paragraph->Name);
+    ScreenLook::SetSprite(mPeiTuImg, ScreenLook::Numbered(kPeiTu, paragraph->LevelMapIcon));
+    ScreenLook::SetText(mTitleTxt, paragraph->Name);
     const Static_Chapter_t* current =
         StaticDataInterface::Chapter.GetChapter(UserModel::Instance().mChapterID);
     const std::string prompt = current ? current->UnlockPrompt : "";
-    CollectionLook::SetText(mUnlockTxt, prompt);
+    ScreenLook::SetText(mUnlockTxt, prompt);
     if (unlockBox) unlockBox->SetActive(!prompt.empty());
 }
 
 void ChapterMsgDialog::OpenChapterMsgDialog() {
     if (mSequeue) mSequeue->Kill();
     GetGameObject()->SetActive(true);
-    CollectionLook::SetActive(mDownObjCtr, true);
+    SetShown(mDownObjCtr, true);
 }
 
 void ChapterMsgDialog::CloseChapterMsgDialog() {
@@ -172,11 +173,11 @@ void ChapterMsgDialog::MoveContainer(engine::Vector3 to) {
 }
 
 void ChapterMsgDialog::ButtonClick(const std::string& param) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (param == "StartChapter") return StartChapter();
     if (param == "Close") return Run(mEntryBigMapCallBack);
     if (param == "Close2") {
-        CollectionLook::SetActive(mDownObjCtr, false);
+        SetShown(mDownObjCtr, false);
         return Run(mEntryBattleCallBack);
     }
     if (param == "OpenBigMap") {

@@ -21,7 +21,7 @@
 #include "model/GameUi.h"
 #include "model/MantisWarPositionInfo.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& MantisLineUpScrollView::Fields() {
@@ -85,7 +85,7 @@ void MantisLineUpScrollView::SetActive(bool isShow) {
 }
 
 void MantisLineUpScrollView::SetOnAttackCount() {
-    CollectionLook::SetText(mOnAttackTxt,
+    ScreenLook::SetText(mOnAttackTxt,
                             std::to_string(GetOnWarCount()) + "/" + std::to_string(mMaxOnWarNumber));
 }
 
@@ -123,7 +123,7 @@ void MantisLineUpScrollView::ShowPowerBox(const engine::Handle<engine::Text>& po
 }
 
 void MantisLineUpScrollView::OpenCareerDialog() {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     GameUi::CreateDialog(Constant::MantisCarrerDialog);
 }
 

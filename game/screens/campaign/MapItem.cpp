@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "model/GameUi.h"
 #include "screens/campaign/ChapterMapDialog.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& MapItem::Fields() {
@@ -27,8 +27,8 @@ void MapItem::Init(int chapterParagraphID, engine::Handle<engine::GameObject> ro
         StaticDataInterface::ChapterParagraph.GetChapter(chapterParagraphID);
     if (!row) return;
     mChapterParagraphData = *row;
-    CollectionLook::SetText(mNameTxt, row->Name);
-    CollectionLook::SetText(mUnlockTxt, row->RewardDescription);
+    ScreenLook::SetText(mNameTxt, row->Name);
+    ScreenLook::SetText(mUnlockTxt, row->RewardDescription);
     if (engine::GameObject* box = mUnlockTxt ? mUnlockTxt->GetGameObject()->GetParent() : nullptr)
         box->SetActive(!row->RewardDescription.empty());
     const Static_Chapter_t* level = ChapterMapDialog::CurrentLevel();
@@ -51,7 +51,7 @@ std::string MapItem::IconPath(int mapIcon, bool open) {
 
 void MapItem::SetIcon(bool open) {
     const int icon = mChapterParagraphData ? mChapterParagraphData->MapIcon : 0;
-    CollectionLook::SetSprite(mMapIcon, IconPath(icon, open));
+    ScreenLook::SetSprite(mMapIcon, IconPath(icon, open));
 }
 
 void MapItem::SetPos(bool isPlayAnim) {
@@ -92,7 +92,7 @@ void MapItem::SetFight() {
 }
 
 void MapItem::ButtonClick(const std::string& param) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (param != "OpenChapterMsgDialog") return;
     if (!mIsCanChoose) return GameUi::AddTipDialog("请先完成前置关卡");
     if (mIsChalleng) return GameUi::AddTipDialog("不能重复挑战之前的关卡");

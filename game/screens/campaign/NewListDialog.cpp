@@ -3,7 +3,7 @@
 #include "battle/manager/BattleManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Template.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 
 const engine::FieldTable& NewListDialog::Fields() {
     using engine::Field;
@@ -37,8 +37,8 @@ void NewListDialog::Init() {
 
 void NewListDialog::ButtonClick(const std::string& parameter) {
     if (parameter != "Close") return;
-    CollectionLook::PlayClick();
-    CollectionLook::Close(this);
+    ScreenLook::PlayClick();
+    ScreenLook::Close(this);
 }
 
 void NewListDialog::EvenClick(const BattleTextItem::Data& /*data*/) {}

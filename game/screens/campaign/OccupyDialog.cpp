@@ -19,7 +19,7 @@
 #include "model/UserModel.h"
 #include "screens/campaign/OccupyItem.h"
 #include "screens/campaign/OccupyMultItem.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -27,7 +27,7 @@ namespace {
 void ShowTotal(const engine::Handle<engine::Text>& text,
                const engine::OrderedMap<std::string, int64_t>& output, const char* id) {
     const auto it = output.find(id);
-    CollectionLook::SetText(text, OccupyItem::HourlyText(it == output.end() ? 0 : it->second));
+    ScreenLook::SetText(text, OccupyItem::HourlyText(it == output.end() ? 0 : it->second));
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void OccupyDialog::UpdateItem(int itemIndex, int dataIndex) {
 void OccupyDialog::ButtonClick(const std::string& param) {
     if (param == "GM_ZHANLING") return GM_ZHANLING();
     if (param != "entryGame") return;
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     Attack([self = engine::Handle<OccupyDialog>(this)](const BattleChapterData& setUp) {
         if (OccupyDialog* tab = self.Get()) {
             tab->mIsStarting = true;

@@ -7,10 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/SetShown.h"
 #include "model/GameFunction.h"
 #include "model/UserModel.h"
 #include "screens/campaign/MapItem.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -19,7 +20,7 @@ void ShowAmount(const engine::Handle<engine::Text>& text,
                 const engine::OrderedMap<std::string, int64_t>& output, const char* id) {
     const auto it = output.find(id);
     const int64_t amount = it == output.end() ? 0 : it->second;
-    CollectionLook::SetText(text, OccupyItem::HourlyText(amount));
+    ScreenLook::SetText(text, OccupyItem::HourlyText(amount));
     if (engine::GameObject* box = text ? text->GetGameObject()->GetParent() : nullptr)
         box->SetActive(amount > 0);
 }
@@ -61,7 +62,7 @@ void OccupyItem::Init(int chapterLevelID) {
 }
 
 void OccupyItem::CommonInit() {
-    CollectionLook::SetText(mNameTxt, mStatic_Chapter_T->Name);
+    ScreenLook::SetText(mNameTxt, mStatic_Chapter_T->Name);
     const engine::OrderedMap<std::string, int64_t> output =
         StaticDataInterface::Chapter.GetOnHookGoldRewardOne(mChapterLevelID);
     ShowAmount(mGoldEffectTxt, output, Constant::Gold_ID);
@@ -71,34 +72,34 @@ void OccupyItem::CommonInit() {
 }
 
 void OccupyItem::LockInit(int prefaceLv) {
-    CollectionLook::SetActive(mGetSignObj, false);
-    CollectionLook::SetActive(mUnlockObj, false);
-    CollectionLook::SetActive(mLockObj, true);
+    SetShown(mGetSignObj, false);
+    SetShown(mUnlockObj, false);
+    SetShown(mLockObj, true);
     const auto& rows = StaticDataInterface::Chapter.GetAllDatas();
     if (rows.contains(prefaceLv))
-        CollectionLook::SetText(mUnLockTxt, "通过" + rows.at(prefaceLv).Name + "后解锁");
-    CollectionLook::SetActive(mLightObj, IsNext());
-    CollectionLook::SetActive(mRed, false);
+        ScreenLook::SetText(mUnLockTxt, "通过" + rows.at(prefaceLv).Name + "后解锁");
+    SetShown(mLightObj, IsNext());
+    SetShown(mRed, false);
     SetIcon(false);
 }
 
 void OccupyItem::NoLockInit() {
-    CollectionLook::SetActive(mUnlockObj, true);
-    CollectionLook::SetActive(mLockObj, false);
+    SetShown(mUnlockObj, true);
+    SetShown(mLockObj, false);
     SetIcon(true);
     const bool taken = GetIsFinished();
-    CollectionLook::SetActive(mGetSignObj, taken);
+    SetShown(mGetSignObj, taken);
     const std::vector<int>& red = UserModel::Instance().mRedLandIDs;
-    CollectionLook::SetActive(mRed,
+    SetShown(mRed,
                               !taken && std::find(red.begin(), red.end(), mChapterLevelID) != red.end());
-    CollectionLook::SetActive(mLightObj, IsNext());
+    SetShown(mLightObj, IsNext());
 }
 
 void OccupyItem::SetIcon(bool open) {
     if (!mChapterParagraphData) return;
     const int icon = mChapterParagraphData->MapIcon;
     const bool shownOpen = open || icon == MapItem::kAlwaysOpenIcon;
-    CollectionLook::SetSprite(mChapterIcon,
+    ScreenLook::SetSprite(mChapterIcon,
                               MapItem::kIcon + std::to_string(icon) + (shownOpen ? "_2.png" : "_1.png"));
 }
 

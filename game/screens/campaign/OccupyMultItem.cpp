@@ -1,8 +1,9 @@
 #include "screens/campaign/OccupyMultItem.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/SetShown.h"
 #include "screens/campaign/OccupyItem.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 
 const engine::FieldTable& OccupyMultItem::Fields() {
     using engine::Field;
@@ -14,8 +15,8 @@ const engine::FieldTable& OccupyMultItem::Fields() {
 void OccupyMultItem::Init(int chapterLevel, int dataIndex) {
     const bool empty = chapterLevel == -1 || dataIndex < 0;
     const bool up = !empty && dataIndex % 2 == 0;
-    CollectionLook::SetActiveOf(mUpOccupyItem, up);
-    CollectionLook::SetActiveOf(mDownOccupyItem, !empty && !up);
+    SetShown(mUpOccupyItem, up);
+    SetShown(mDownOccupyItem, !empty && !up);
     if (empty) return;
     if (OccupyItem* cell = (up ? mUpOccupyItem : mDownOccupyItem).Get()) cell->Init(chapterLevel);
 }

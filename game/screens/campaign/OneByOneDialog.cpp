@@ -11,15 +11,16 @@
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
 #include "framework/GameSettings.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/MantisSpineRoot.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/main/GoodsItem.h"
-#include "screens/mantis/MantisSpineRoot.h"
-#include "screens/mantis/MantisUIRoot.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -58,12 +59,12 @@ void OneByOneDialog::InitUI() {
     mSelectLevelID = mIsPassLevel ? last : model.mOneByOneLevelID;
     const Static_Chapter_t* row = StaticDataInterface::Chapter.GetChapter(mSelectLevelID);
     if (!row || !ShowOpponent(*row)) return;
-    CollectionLook::SetText(mLevelName, "第" + std::to_string(row->Level % kLevelBase) + "关");
-    CollectionLook::SetText(mBossFightPower, GameFunction::GetScienceNumber(row->DisplayBattlePower));
+    ScreenLook::SetText(mLevelName, "第" + std::to_string(row->Level % kLevelBase) + "关");
+    ScreenLook::SetText(mBossFightPower, GameFunction::GetScienceNumber(row->DisplayBattlePower));
     ShowRewards(*row);
-    CollectionLook::SetActive(mRewardRoot, !mIsPassLevel);
-    CollectionLook::SetActive(mMyOnWarRoot, !mIsPassLevel);
-    CollectionLook::SetActive(mPassLevelRoot, mIsPassLevel);
+    SetShown(mRewardRoot, !mIsPassLevel);
+    SetShown(mMyOnWarRoot, !mIsPassLevel);
+    SetShown(mPassLevelRoot, mIsPassLevel);
     mMyMantisUID = model.mOneByOneOnWarMantisUID;
     ShowMyMantisInfo();
 }
@@ -72,25 +73,25 @@ bool OneByOneDialog::ShowOpponent(const Static_Chapter_t& row) {
     const std::vector<BattleEnemyMantisPosition> slots =
         GameFunction::GetBattleMantisPosition(mSelectLevelID);
     if (!slots.empty() && IsBossSlot(slots.front().index)) {
-        CollectionLook::SetActiveOf(mEnemyMantisCtrl, false);
-        CollectionLook::SetActiveOf(mBossIcon, true);
+        SetShown(mEnemyMantisCtrl, false);
+        SetShown(mBossIcon, true);
         const Static_Enemy_t* boss = StaticDataInterface::Enemy.GetEnemy(row.Mantis);
         if (!boss) return true;
-        CollectionLook::SetText(mBossName, boss->Name);
-        CollectionLook::SetSprite(mBossIcon, kBossIconPath + boss->Icon + ".png");
+        ScreenLook::SetText(mBossName, boss->Name);
+        ScreenLook::SetSprite(mBossIcon, kBossIconPath + boss->Icon + ".png");
         return true;
     }
     const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(row.Mantis);
     if (!type) return false;
     if (MantisUIRoot* picture = mEnemyMantisCtrl.Get()) picture->SetMantiParts(row.Mantis, nullptr);
-    CollectionLook::SetActiveOf(mEnemyMantisCtrl, true);
-    CollectionLook::SetText(mBossName, type->Name);
-    CollectionLook::SetActiveOf(mBossIcon, false);
+    SetShown(mEnemyMantisCtrl, true);
+    ScreenLook::SetText(mBossName, type->Name);
+    SetShown(mBossIcon, false);
     return true;
 }
 
 void OneByOneDialog::ShowRewards(const Static_Chapter_t& row) {
-    for (const engine::Handle<GoodsItem>& cell : mGoodsItems) CollectionLook::SetActiveOf(cell, false);
+    for (const engine::Handle<GoodsItem>& cell : mGoodsItems) SetShown(cell, false);
     if (mIsPassLevel) return;
     const std::vector<std::string> props = Utils::ParseStrings(row.RewardPropType, ';');
     const std::vector<int64_t> counts = Utils::ParseLongStrings(row.RewardPropNum, ';');
@@ -106,13 +107,13 @@ void OneByOneDialog::ShowMyMantisInfo() {
     UserModel& model = UserModel::Instance();
     const auto mantis = model.mMyMantisInfos.find(mMyMantisUID);
     const bool chosen = mantis != model.mMyMantisInfos.end();
-    CollectionLook::SetActive(mNoSelectRoot, !chosen);
-    CollectionLook::SetActive(mSelectRoot, chosen);
+    SetShown(mNoSelectRoot, !chosen);
+    SetShown(mSelectRoot, chosen);
     if (!chosen) return;
     if (MantisSpineRoot* picture = mMantisSpineCtr.Get())
         picture->SetMantis(mantis->second.ID, &mantis->second);
     const auto power = static_cast<int64_t>(mantis->second.GetRealData().fightPower);
-    CollectionLook::SetText(mMyMantisFightPower, GameFunction::GetScienceNumber(power));
+    ScreenLook::SetText(mMyMantisFightPower, GameFunction::GetScienceNumber(power));
 }
 
 void OneByOneDialog::SelectMantis(int64_t uid) {
@@ -121,8 +122,8 @@ void OneByOneDialog::SelectMantis(int64_t uid) {
 }
 
 void OneByOneDialog::ButtonClick(const std::string& parameter) {
-    CollectionLook::PlayClick();
-    if (parameter == "close") return CollectionLook::Close(this);
+    ScreenLook::PlayClick();
+    if (parameter == "close") return ScreenLook::Close(this);
     if (parameter == "select") return OpenChooser();
     if (parameter == "start") StartDuel();
 }

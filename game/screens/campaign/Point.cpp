@@ -6,8 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/SetShown.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticChapter.h"
 
 namespace {
@@ -34,10 +35,10 @@ const engine::FieldTable& Point::Fields() {
 
 void Point::Init(const Static_Chapter_t& level) {
     const int current = UserModel::Instance().mChapterID;
-    CollectionLook::SetText(mPointTxt, std::to_string(level.LevelId));
-    CollectionLook::SetActiveOf(mPointTxt, level.LevelId == current);
+    ScreenLook::SetText(mPointTxt, std::to_string(level.LevelId));
+    SetShown(mPointTxt, level.LevelId == current);
     const bool lit = level.LevelId <= current;
-    CollectionLook::SetSprite(mPointIconImg, std::string(kRes) + (lit ? "img_guanqia_guanqiadian.png"
+    ScreenLook::SetSprite(mPointIconImg, std::string(kRes) + (lit ? "img_guanqia_guanqiadian.png"
                                                                       : "img_guanqia_guanqiadian2.png"));
     if (level.LevelId == current) Fade();
     ShowDecoration(level);
@@ -47,18 +48,18 @@ void Point::ShowDecoration(const Static_Chapter_t& level) {
     const bool boss = level.ChapterTypeIcon == kBossIcon;
     if (engine::Image* reward = mRewardImg.Get())
         reward->GetGameObject()->GetTransform().localScale = {0.8f, 0.8f, 1};
-    CollectionLook::SetActiveOf(mPointIconImg, !boss);
+    SetShown(mPointIconImg, !boss);
     SetObjectShown(ParentOf(mRewardImg), !boss);
-    CollectionLook::SetActiveOf(mBossIconImg, boss);
+    SetShown(mBossIconImg, boss);
     switch (level.ChapterTypeIcon) {
         case 0:
             return SetObjectShown(ParentOf(mRewardImg), false);
         case 1:
         case 2:
-            return CollectionLook::SetSprite(mRewardImg,
+            return ScreenLook::SetSprite(mRewardImg,
                                              "Common/ImageRes/Props/" + level.ChapterRewardIcon + ".png");
         case kBossIcon:
-            CollectionLook::SetSprite(mBossIconImg, std::string(kRes) + level.ChapterRewardIcon + ".png");
+            ScreenLook::SetSprite(mBossIconImg, std::string(kRes) + level.ChapterRewardIcon + ".png");
             if (engine::Image* reward = mRewardImg.Get())
                 reward->GetGameObject()->GetTransform().localScale = {1, 1, 1};
             return;

@@ -5,11 +5,11 @@
 #include "framework/Constant.h"
 #include "model/GameUi.h"
 #include "model/MantisAttributes.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/collection/MantisHeroUIRoot.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
-using Look = CollectionLook;
+using Look = ScreenLook;
 
 const engine::FieldTable& HeroMantisUpStarDialog::Fields() {
     using engine::Field;

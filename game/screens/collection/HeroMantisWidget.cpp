@@ -4,14 +4,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/SetShown.h"
 #include "model/ApiHelper.h"
 #include "model/GameUi.h"
 #include "model/SafeMath.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
-using Look = CollectionLook;
+using Look = ScreenLook;
 
 const engine::FieldTable& HeroMantisWidget::Fields() {
     using engine::Field;
@@ -69,7 +70,7 @@ void HeroMantisWidget::RefreshLVANDSTAR() {
     engine::Image* fill = mSuiPianFillImg.Get();
     if (StaticDataInterface::MantisHeroStar.HeroMantisIsMaxStar(hero.star) || !star) {
         Look::SetText(mSuiPianTxt, GameFunction::GetScienceNumber(count));
-        Look::SetActive(mSuiPianCanUpObj, false);
+        SetShown(mSuiPianCanUpObj, false);
         if (fill) fill->SetFillAmount(1);
     } else {
         Look::SetText(mSuiPianTxt, GameFunction::GetScienceNumber(count) + "/" +
@@ -77,7 +78,7 @@ void HeroMantisWidget::RefreshLVANDSTAR() {
         if (fill)
             fill->SetFillAmount(
                 SafeMath::Div(static_cast<float>(count), static_cast<float>(star->PropValue)));
-        Look::SetActive(mSuiPianCanUpObj,
+        SetShown(mSuiPianCanUpObj,
                         ApiHelper::PropsIsEnough(view.starUpMaterialID, -star->PropValue, false));
     }
     Look::SetSprite(mStarImg, Look::Numbered(Look::kHeroStar, GameFunction::GetStarImageIndex(hero.star)));

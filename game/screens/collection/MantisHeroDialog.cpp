@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Template.h"
 #include "model/GameFunction.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/collection/HeroMantisWidget.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& MantisHeroDialog::Fields() {
@@ -36,6 +36,6 @@ void MantisHeroDialog::Start() {
 }
 
 void MantisHeroDialog::CloseBtnClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
-    CollectionLook::Close(this);
+    ScreenLook::PlayClick();
+    ScreenLook::Close(this);
 }

@@ -12,19 +12,20 @@
 #include "framework/GameSettings.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "model/ApiHelper.h"
 #include "model/GameUi.h"
 #include "model/MantisAttributes.h"
 #include "model/RunningManager.h"
 #include "model/SafeMath.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/collection/MantisHeroUIRoot.h"
-#include "screens/mantis/HeroMantisSkillItem.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/HeroMantisSkillItem.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 #include "tables/StaticDataInterface.h"
 
-using Look = CollectionLook;
+using Look = ScreenLook;
 
 namespace {
 
@@ -83,8 +84,8 @@ HeroMantisBaseInfo& MantisHeroMsgDialog::Record() {
 void MantisHeroMsgDialog::Start() {
     MessageManager::Instance().AddListener(Constant::MSG_UPDATE_PROPS, this);
     const bool gm = GameSettings::Instance().GM_TOOL_ENBALE;
-    Look::SetActive(mGMButtonDrawCard, gm);
-    Look::SetActive(mGMButtonAddMyMantis, gm);
+    SetShown(mGMButtonDrawCard, gm);
+    SetShown(mGMButtonAddMyMantis, gm);
     if (auto hero = GetParameter<HeroMantisBaseInfo>("heroMantisBaseInfo")) {
         mHeroMantisBaseInfo = *hero;
     } else if (auto mine = GetParameter<MyHeroMantisInfo>("heroMantisBaseInfo")) {
@@ -92,7 +93,7 @@ void MantisHeroMsgDialog::Start() {
     }
     mHeroMantisBaseInfo.ClearCacheData();
     const bool owned = UserModel::Instance().mMyHeroMantisInfos.contains(mHeroMantisBaseInfo.uid);
-    Look::SetActive(mHaveSpecaileObj, owned);
+    SetShown(mHaveSpecaileObj, owned);
     const Static_MantisHero_t* row = StaticDataInterface::MantisHero.GetMantisHero(Record().ID);
     if (!row) {
         Log::Error("不存在的" + Record().ID);
@@ -128,7 +129,7 @@ void MantisHeroMsgDialog::RefreshData() {
     const AttributeType order[] = {MantisAttributes::MaxHp, MantisAttributes::Attack,
                                    MantisAttributes::AttackSpeed, MantisAttributes::MoveSpeed};
     for (size_t i = 0; i < mAttrsTxt.size() && i < std::size(order); ++i) {
-        Look::SetText(mAttrsTxt[i], Look::RoundedUp(CollectionLook::Attribute(view.attributes, order[i])));
+        Look::SetText(mAttrsTxt[i], Look::RoundedUp(ScreenLook::Attribute(view.attributes, order[i])));
     }
     Look::SetText(mPowerTxt, Look::Whole(view.fightPower));
     Look::SetText(mLvTxt, "lv." + std::to_string(hero.level));

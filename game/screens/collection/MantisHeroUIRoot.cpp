@@ -1,7 +1,8 @@
 #include "screens/collection/MantisHeroUIRoot.h"
 
 #include "engine/ui/Image.h"
-#include "screens/collection/CollectionLook.h"
+#include "framework/SetShown.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& MantisHeroUIRoot::Fields() {
@@ -10,8 +11,8 @@ const engine::FieldTable& MantisHeroUIRoot::Fields() {
 }
 
 void MantisHeroUIRoot::InitMantisHero(const std::string& mantisID) {
-    CollectionLook::SetActiveOf(mMantisHeroImg, true);
+    SetShown(mMantisHeroImg, true);
     const Static_MantisHero_t* hero = StaticDataInterface::MantisHero.GetMantisHero(mantisID);
     if (!hero) return;
-    CollectionLook::SetSprite(mMantisHeroImg, CollectionLook::kHeroPicture + hero->Icon + ".png");
+    ScreenLook::SetSprite(mMantisHeroImg, ScreenLook::kHeroPicture + hero->Icon + ".png");
 }

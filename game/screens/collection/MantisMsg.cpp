@@ -6,14 +6,15 @@
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
 #include "framework/GameSettings.h"
+#include "framework/SetShown.h"
 #include "model/ApiHelper.h"
 #include "model/GameUi.h"
 #include "model/MantisAttributes.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/MantisSpineRoot.h"
-#include "screens/mantis/MantisUIRoot.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/MantisSpineRoot.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -71,69 +72,69 @@ void MantisMsg::Init(const MantisBaseInfo* mantisInfo, bool /*isShowBg*/, UidCal
 }
 
 void MantisMsg::SetLockMarks(bool locked) {
-    CollectionLook::SetActive(mLockObj, locked);
-    CollectionLook::SetActive(mNoLockObj, !locked);
+    SetShown(mLockObj, locked);
+    SetShown(mNoLockObj, !locked);
 }
 
 void MantisMsg::SetMoltLabel(bool molted) {
     const size_t index = molted ? 0 : 1;
     if (index < mYuHuaLabelSprites.size())
-        CollectionLook::SetSprite(mYuHuaLabelImg, mYuHuaLabelSprites[index]);
+        ScreenLook::SetSprite(mYuHuaLabelImg, mYuHuaLabelSprites[index]);
 }
 
 void MantisMsg::SetMantisData() {
     MantisBaseInfo& mantis = LiveRecord(*mMantisBaseInfo);
     const bool owned = UserModel::Instance().mMyMantisInfos.contains(mantis.uid);
     const bool gate = GameFunction::IsUnlockQuickSell();
-    CollectionLook::SetActive(mLockObj, owned && gate && mantis.isLock);
-    CollectionLook::SetActive(mNoLockObj, owned && gate && !mantis.isLock);
+    SetShown(mLockObj, owned && gate && mantis.isLock);
+    SetShown(mNoLockObj, owned && gate && !mantis.isLock);
     mMantisUid = mantis.uid;
     const MantisProperty& view = mantis.GetRealData();
-    CollectionLook::SetText(mNameTxt, view.name);
-    CollectionLook::SetText(mPowerTxt, CollectionLook::Whole(view.fightPower));
-    CollectionLook::SetActiveOf(mMantisQualityBgImg, mIsShowBg);
-    CollectionLook::SetSprite(mMantisQualityBgImg,
-                              CollectionLook::Numbered(CollectionLook::kQualityPlate, view.quality));
+    ScreenLook::SetText(mNameTxt, view.name);
+    ScreenLook::SetText(mPowerTxt, ScreenLook::Whole(view.fightPower));
+    SetShown(mMantisQualityBgImg, mIsShowBg);
+    ScreenLook::SetSprite(mMantisQualityBgImg,
+                              ScreenLook::Numbered(ScreenLook::kQualityPlate, view.quality));
     const Static_MantisType_t* species = StaticDataInterface::MantisType.GetMantisType(mantis.ID);
     const int kind = species ? species->SpecialUnits : 0;
-    CollectionLook::SetSprite(mAreaSlotImage, mAreaSlotPath + std::to_string(kind) + ".png");
-    CollectionLook::SetKind({}, mShenOrYiOrNormalImg, kind, false);
-    CollectionLook::SetText(mPingFenTxt, CollectionLook::Whole(view.finialZiZhi));
-    CollectionLook::SetSprite(mZhiZhiQualityImg,
-                              CollectionLook::Numbered(CollectionLook::kZiZhiGrade, view.ziZhiScore));
+    ScreenLook::SetSprite(mAreaSlotImage, mAreaSlotPath + std::to_string(kind) + ".png");
+    ScreenLook::SetKind({}, mShenOrYiOrNormalImg, kind, false);
+    ScreenLook::SetText(mPingFenTxt, ScreenLook::Whole(view.finialZiZhi));
+    ScreenLook::SetSprite(mZhiZhiQualityImg,
+                              ScreenLook::Numbered(ScreenLook::kZiZhiGrade, view.ziZhiScore));
     SetMoltLabel(mantis.moltTimes != 0);
-    CollectionLook::SetStarQuality(mStarQuality, mantis.starQuality);
-    CollectionLook::SetSprite(mQualityImg,
-                              CollectionLook::Numbered(CollectionLook::kQualityLabel, view.quality));
-    CollectionLook::SetSprite(mCarrerTypeImg, CollectionLook::Numbered(CollectionLook::kCareer, view.career));
+    ScreenLook::SetStarQuality(mStarQuality, mantis.starQuality);
+    ScreenLook::SetSprite(mQualityImg,
+                              ScreenLook::Numbered(ScreenLook::kQualityLabel, view.quality));
+    ScreenLook::SetSprite(mCarrerTypeImg, ScreenLook::Numbered(ScreenLook::kCareer, view.career));
     const AttributeType order[] = {MantisAttributes::MaxHp, MantisAttributes::AttackSpeed,
                                    MantisAttributes::Attack, MantisAttributes::MoveSpeed};
     for (size_t i = 0; i < mAttrsTxt.size() && i < std::size(order); ++i) {
-        CollectionLook::SetText(
-            mAttrsTxt[i], CollectionLook::RoundedUp(CollectionLook::Attribute(view.attributes, order[i])));
+        ScreenLook::SetText(
+            mAttrsTxt[i], ScreenLook::RoundedUp(ScreenLook::Attribute(view.attributes, order[i])));
     }
-    CollectionLook::ShowTalents(mSkillItemUis, mantis.talentInfos, mNoSkillObj);
+    ScreenLook::ShowTalents(mSkillItemUis, mantis.talentInfos, mNoSkillObj);
     SetShowOrHide(true);
     SetMantis(mantis.ID);
 }
 
 void MantisMsg::SetDefaultData() {
-    CollectionLook::SetActive(mLockObj, false);
-    CollectionLook::SetActive(mNoLockObj, false);
+    SetShown(mLockObj, false);
+    SetShown(mNoLockObj, false);
     mMantisUid = -1;
-    CollectionLook::SetText(mPowerTxt, "0");
-    CollectionLook::SetText(mNameTxt, Constant::MantisName);
+    ScreenLook::SetText(mPowerTxt, "0");
+    ScreenLook::SetText(mNameTxt, Constant::MantisName);
     SetShowOrHide(false);
-    for (const auto& text : mAttrsTxt) CollectionLook::SetText(text, "0");
-    CollectionLook::SetText(mPingFenTxt, "0");
-    CollectionLook::SetSprite(mZhiZhiQualityImg, CollectionLook::Numbered(CollectionLook::kZiZhiGrade, 0));
-    CollectionLook::SetSprite(mMantisQualityBgImg,
-                              CollectionLook::Numbered(CollectionLook::kQualityPlate, kEmptyQuality));
-    for (const auto& icon : mSkillItemUis) CollectionLook::SetActiveOf(icon, false);
-    CollectionLook::SetActive(mNoSkillObj, true);
+    for (const auto& text : mAttrsTxt) ScreenLook::SetText(text, "0");
+    ScreenLook::SetText(mPingFenTxt, "0");
+    ScreenLook::SetSprite(mZhiZhiQualityImg, ScreenLook::Numbered(ScreenLook::kZiZhiGrade, 0));
+    ScreenLook::SetSprite(mMantisQualityBgImg,
+                              ScreenLook::Numbered(ScreenLook::kQualityPlate, kEmptyQuality));
+    for (const auto& icon : mSkillItemUis) SetShown(icon, false);
+    SetShown(mNoSkillObj, true);
     SetMoltLabel(false);
-    CollectionLook::SetActiveOf(mShenOrYiOrNormalImg, false);
-    CollectionLook::SetSprite(mAreaSlotImage, mAreaSlotPath + "0.png");
+    SetShown(mShenOrYiOrNormalImg, false);
+    ScreenLook::SetSprite(mAreaSlotImage, mAreaSlotPath + "0.png");
 }
 
 void MantisMsg::SetShowOrHide(bool isShow) {
@@ -148,7 +149,7 @@ void MantisMsg::SetMantis(const std::string& mantisTypeId) {
 }
 
 void MantisMsg::ButtonClick(const std::string& param) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (param == "Sell") return Sell();
     if (param == "CarrerBtn") return GameUi::CreateDialog(Constant::MantisCarrerDialog);
     if (param == "Lock") return Lock(true);

@@ -2,8 +2,8 @@
 
 #include "model/MantisBaseInfo.h"
 #include "model/MyMantisInfo.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/collection/MantisMsg.h"
+#include "screens/kit/ScreenLook.h"
 
 const engine::FieldTable& MantisMsgDialog::Fields() {
     static const engine::FieldTable table = engine::FieldTable::Extend(
@@ -25,11 +25,11 @@ void MantisMsgDialog::Start() {
             MantisMsgDialog* dialog = self.Get();
             if (!dialog) return;
             if (dialog->mCallBack) dialog->mCallBack(uid);
-            CollectionLook::Close(dialog);
+            ScreenLook::Close(dialog);
         },
         nullptr);
 }
 
 void MantisMsgDialog::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::Close(this);
+    ScreenLook::Close(this);
 }

@@ -6,11 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/SetShown.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/MantisUIRoot.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -53,38 +54,38 @@ void MantisWidget::Init(MantisBaseInfo& mantisInfo, int dataIndex, bool isShowPo
     mUID = mantisInfo.uid;
     mCallBack = std::move(callBack);
     const MantisProperty& view = mantisInfo.GetRealData();
-    CollectionLook::SetText(mName, view.name);
+    ScreenLook::SetText(mName, view.name);
     const bool gate = GameFunction::IsUnlockQuickSell();
-    CollectionLook::SetActive(mUnlockObj, gate && mantisInfo.isLock);
-    CollectionLook::SetActive(mNoUnlockObj, gate && !mantisInfo.isLock);
-    CollectionLook::SetText(mPowerTxt, CollectionLook::Whole(view.fightPower));
-    CollectionLook::SetText(mZhiZiTxt, CollectionLook::Whole(view.finialZiZhi));
-    CollectionLook::SetText(mMoltCountTxt, std::to_string(GameFunction::GetMantisMoltCount(mUID)) + "/" +
+    SetShown(mUnlockObj, gate && mantisInfo.isLock);
+    SetShown(mNoUnlockObj, gate && !mantisInfo.isLock);
+    ScreenLook::SetText(mPowerTxt, ScreenLook::Whole(view.fightPower));
+    ScreenLook::SetText(mZhiZiTxt, ScreenLook::Whole(view.finialZiZhi));
+    ScreenLook::SetText(mMoltCountTxt, std::to_string(GameFunction::GetMantisMoltCount(mUID)) + "/" +
                                                std::to_string(GameFunction::GetMantisMoltMaxCount(mUID)));
-    CollectionLook::SetStarQuality(mStarQuality, mantisInfo.starQuality);
-    CollectionLook::SetSprite(mBgImg, CollectionLook::Numbered(CollectionLook::kQualityBg, view.quality));
-    CollectionLook::SetSprite(mQuaityIconImg,
-                              CollectionLook::Numbered(CollectionLook::kQualityLabel, view.quality));
-    CollectionLook::SetSprite(mAttackTypeIconImg,
-                              CollectionLook::Numbered(CollectionLook::kCareer, view.career));
+    ScreenLook::SetStarQuality(mStarQuality, mantisInfo.starQuality);
+    ScreenLook::SetSprite(mBgImg, ScreenLook::Numbered(ScreenLook::kQualityBg, view.quality));
+    ScreenLook::SetSprite(mQuaityIconImg,
+                              ScreenLook::Numbered(ScreenLook::kQualityLabel, view.quality));
+    ScreenLook::SetSprite(mAttackTypeIconImg,
+                              ScreenLook::Numbered(ScreenLook::kCareer, view.career));
     const Static_MantisType_t* species = StaticDataInterface::MantisType.GetMantisType(mantisInfo.ID);
     const int kind = species ? species->SpecialUnits : 0;
-    CollectionLook::SetSprite(mAreaSlotImg, mAreaSlotPath + std::to_string(kind) + ".png");
-    CollectionLook::SetKind({}, mShenOrYiIconImg, kind, false);
+    ScreenLook::SetSprite(mAreaSlotImg, mAreaSlotPath + std::to_string(kind) + ".png");
+    ScreenLook::SetKind({}, mShenOrYiIconImg, kind, false);
     if (MantisUIRoot* portrait = mMantisUIRoot.Get()) {
         portrait->SetShowOrHide(true);
         portrait->SetMantiParts(mantisInfo.ID, &mantisInfo);
     }
     CtrShowPowerOrZhizhi(isShowPower);
-    CollectionLook::SetActiveOf(mTalentSignImg, false);
+    SetShown(mTalentSignImg, false);
 }
 
 void MantisWidget::SetNoDataState(bool isShowMsg) {
-    CollectionLook::SetActive(mMsgObj, isShowMsg);
-    CollectionLook::SetActive(mHideObj, !isShowMsg);
+    SetShown(mMsgObj, isShowMsg);
+    SetShown(mHideObj, !isShowMsg);
     if (isShowMsg) return;
     mUID = -1;
-    CollectionLook::SetSprite(mAreaSlotImg, mAreaSlotPath + "0.png");
+    ScreenLook::SetSprite(mAreaSlotImg, mAreaSlotPath + "0.png");
     if (MantisUIRoot* portrait = mMantisUIRoot.Get()) portrait->SetShowOrHide(false);
 }
 
@@ -93,23 +94,23 @@ void MantisWidget::RefreshLight(int selectDataIndex) {
 }
 
 void MantisWidget::ShowLight(bool isShow) {
-    CollectionLook::SetActive(mLightObj, isShow);
+    SetShown(mLightObj, isShow);
 }
 
 void MantisWidget::ShowTalentCanteen(const std::vector<int64_t>& uids) {
     const auto it = std::find(uids.begin(), uids.end(), mUID);
     const size_t place = static_cast<size_t>(it - uids.begin());
     const bool marked = mUID != -1 && it != uids.end() && place < mZhuOrFuSprites.size();
-    CollectionLook::SetActiveOf(mTalentSignImg, marked);
-    if (marked) CollectionLook::SetSprite(mTalentSignImg, mZhuOrFuSprites[place]);
+    SetShown(mTalentSignImg, marked);
+    if (marked) ScreenLook::SetSprite(mTalentSignImg, mZhuOrFuSprites[place]);
 }
 
 void MantisWidget::RefreshLockState() {
     const auto& owned = UserModel::Instance().mMyMantisInfos;
     const auto it = owned.find(mUID);
     if (it == owned.end()) return;
-    CollectionLook::SetActive(mUnlockObj, it->second.isLock);
-    CollectionLook::SetActive(mNoUnlockObj, !it->second.isLock);
+    SetShown(mUnlockObj, it->second.isLock);
+    SetShown(mNoUnlockObj, !it->second.isLock);
 }
 
 void MantisWidget::CtrShowPowerOrZhizhi(bool isShowPower) {
@@ -118,11 +119,11 @@ void MantisWidget::CtrShowPowerOrZhizhi(bool isShowPower) {
 }
 
 void MantisWidget::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (mUID != -1 && mCallBack) mCallBack(mUID, mDataIndex);
 }
 
 void MantisWidget::CarrerBtnClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     GameUi::CreateDialog(Constant::MantisCarrerDialog);
 }

@@ -15,14 +15,15 @@
 #include "framework/AudioManager.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/widgets/ReuseScrollRectCtrl.h"
 #include "framework/widgets/TabWidgetController.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/collection/MantisMsg.h"
 #include "screens/collection/MantisWidget.h"
+#include "screens/kit/ScreenLook.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ const engine::FieldTable& MyMantisDialog::Fields() {
 void MyMantisDialog::Start() {
     MessageManager::Instance().AddListener(Constant::MSG_NOTIFY_REFRESH_MANTISLISTS, this);
     MessageManager::Instance().AddListener(Constant::MSG_NOTIFY_REMOVE_MANTIS, this);
-    CollectionLook::SetActive(mSellButton, GameFunction::IsUnlockToad(false));
+    SetShown(mSellButton, GameFunction::IsUnlockToad(false));
     mSequeue1 = engine::Tweens::NewSequence();
     if (ReuseScrollRectCtrl* ctrl = mScrollCtrl.Get()) {
         mScrollRect =
@@ -73,20 +74,20 @@ void MyMantisDialog::Start() {
             mDecelerationRate = scroll->decelerationRate;
         }
     }
-    CollectionLook::SetActive(mTalentCanteenBtnObj, true);
-    CollectionLook::SetActive(mChooseBtnObj, false);
+    SetShown(mTalentCanteenBtnObj, true);
+    SetShown(mChooseBtnObj, false);
     if (IsCanteenChooser()) {
-        CollectionLook::SetActive(mSellButton, false);
+        SetShown(mSellButton, false);
         ReadCanteenParameters();
-        CollectionLook::SetActive(mChooseBtnObj, true);
-        CollectionLook::SetActive(mTalentCanteenBtnObj, false);
+        SetShown(mChooseBtnObj, true);
+        SetShown(mTalentCanteenBtnObj, false);
     }
     const std::optional<int64_t> leftOut = GetParameter<int64_t>("mantisUids");
     for (auto& [uid, mantis] : UserModel::Instance().mMyMantisInfos) {
         if (IsDuelChooser() && leftOut && uid == *leftOut) continue;
         mMantisInfos.push_back(&mantis);
     }
-    if (IsDuelChooser()) CollectionLook::SetActive(mChooseBtnObj, true);
+    if (IsDuelChooser()) SetShown(mChooseBtnObj, true);
     engine::Handle<MyMantisDialog> self(this);
     if (TabWidgetController* tabs = widgetControllerAttr.Get())
         tabs->Init([self](int index) {
@@ -135,10 +136,10 @@ bool MyMantisDialog::DropRemoved() {
 
 void MyMantisDialog::ButtonClick(const std::string& parameter) {
     if (parameter == "close") {
-        CollectionLook::PlayClick();
+        ScreenLook::PlayClick();
         if (auto callBack = GetParameter<std::function<void()>>("callBack"); callBack && *callBack)
             (*callBack)();
-        return CollectionLook::Close(this);
+        return ScreenLook::Close(this);
     }
     if (parameter == "TalentCanteen") return OpenTalentCanteen();
     const std::pair<const char*, PositionSortType> places[] = {{"InTree", PositionSortType::TreeHole},
@@ -152,7 +153,7 @@ void MyMantisDialog::ButtonClick(const std::string& parameter) {
     }
     if (parameter == "Choose") return ChooseMantisTo();
     if (parameter == "positiveFlashback") {
-        CollectionLook::PlayClick();
+        ScreenLook::PlayClick();
         SetPositiveFlashback();
         PlayAnim();
     }
@@ -164,7 +165,7 @@ void MyMantisDialog::OpenTalentCanteen() {
     if (uid == -1) return;
     GameUi::CreateDialog(Constant::TalentCanteenDialog,
                          std::make_shared<DialogParameters>(DialogParameters{{"mainMantisUid", uid}}));
-    CollectionLook::Close(this);
+    ScreenLook::Close(this);
 }
 
 int64_t MyMantisDialog::SelectedUid() const {
@@ -272,8 +273,8 @@ void MyMantisDialog::SortCommon(int sign, AttrSortType key, PositionSortType pla
 
 void MyMantisDialog::SetPositiveFlashback() {
     mIsPositiveFlashback = -mIsPositiveFlashback;
-    CollectionLook::SetSprite(mPositiveFlashbackImg,
-                              CollectionLook::Numbered(kOrderSprite, mIsPositiveFlashback));
+    ScreenLook::SetSprite(mPositiveFlashbackImg,
+                              ScreenLook::Numbered(kOrderSprite, mIsPositiveFlashback));
     SortCommon(mIsPositiveFlashback, mCurAttrSortType, mCurPostionState);
 }
 
@@ -301,7 +302,7 @@ void MyMantisDialog::TabWeightCallBackAttr(int clickIndex) {
 
 void MyMantisDialog::RefreshCount() {
     if (mCurPostionState != PositionSortType::All) return;
-    CollectionLook::SetText(mAllCountTxt, std::to_string(UserModel::Instance().mMyMantisInfos.size()));
+    ScreenLook::SetText(mAllCountTxt, std::to_string(UserModel::Instance().mMyMantisInfos.size()));
 }
 
 // ---- selection ----------------------------------------------------------------------------------
@@ -372,13 +373,13 @@ void MyMantisDialog::ChooseMantisTo() {
         if (std::find(chosen.begin(), chosen.end(), uid) != chosen.end())
             return GameUi::AddTipDialog("已经选过的螳螂");
         if (mTalentCanteenCallBack) mTalentCanteenCallBack(mTalentCanteenIndex, uid);
-        return CollectionLook::Close(this);
+        return ScreenLook::Close(this);
     }
     if (!IsDuelChooser()) return;
     if (GetParameter<int64_t>("mantisUids") == uid) return GameUi::AddTipDialog("已经选过的螳螂");
     if (auto callBack = GetParameter<std::function<void(int64_t)>>("OneByOneCallBack"); callBack && *callBack)
         (*callBack)(uid);
-    CollectionLook::Close(this);
+    ScreenLook::Close(this);
 }
 
 // ---- motion -------------------------------------------------------------------------------------

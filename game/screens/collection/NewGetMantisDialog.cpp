@@ -6,12 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Log.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/MantisAttributes.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/MantisUIRoot.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -64,17 +65,17 @@ void NewGetMantisDialog::Start() {
         return;
     }
     if (MantisUIRoot* portrait = mMantisUiRoot.Get()) portrait->SetMantiParts(mantis.ID, &mantis);
-    CollectionLook::SetSprite(mQualityBgImg,
-                              CollectionLook::Numbered(CollectionLook::kQualityPlate, species->Quality));
-    CollectionLook::SetSprite(mQualityImg,
-                              CollectionLook::Numbered(CollectionLook::kQualityLabel, species->Quality));
-    CollectionLook::SetSprite(mDiBanImg,
-                              CollectionLook::Numbered(CollectionLook::kAreaSlot, species->SpecialUnits));
-    CollectionLook::SetActiveOf(mYiOrZhenImg, species->SpecialUnits != 0);
+    ScreenLook::SetSprite(mQualityBgImg,
+                              ScreenLook::Numbered(ScreenLook::kQualityPlate, species->Quality));
+    ScreenLook::SetSprite(mQualityImg,
+                              ScreenLook::Numbered(ScreenLook::kQualityLabel, species->Quality));
+    ScreenLook::SetSprite(mDiBanImg,
+                              ScreenLook::Numbered(ScreenLook::kAreaSlot, species->SpecialUnits));
+    SetShown(mYiOrZhenImg, species->SpecialUnits != 0);
     if (species->SpecialUnits != 0)
-        CollectionLook::SetSprite(
-            mYiOrZhenImg, CollectionLook::Numbered(CollectionLook::kKindBadge, species->SpecialUnits));
-    CollectionLook::SetText(mNameTxt, species->Name);
+        ScreenLook::SetSprite(
+            mYiOrZhenImg, ScreenLook::Numbered(ScreenLook::kKindBadge, species->SpecialUnits));
+    ScreenLook::SetText(mNameTxt, species->Name);
     ShowBonusLines(species->SampleAddAttributyeType, species->SampleAddAttributyeValue);
 }
 
@@ -83,23 +84,23 @@ void NewGetMantisDialog::ShowBonusLines(const std::string& types, const std::str
         types.empty() ? std::vector<int32_t>{} : Utils::ParseIntStrings(types, ';');
     const std::vector<float> amounts =
         values.empty() ? std::vector<float>{} : Utils::ParseFloatStrings(values, ';');
-    CollectionLook::SetActive(mTwoAttributeObj, kinds.size() >= kFirstRow);
-    CollectionLook::SetActive(mFourAttributeObj, kinds.size() >= kSecondRow);
+    SetShown(mTwoAttributeObj, kinds.size() >= kFirstRow);
+    SetShown(mFourAttributeObj, kinds.size() >= kSecondRow);
     for (size_t i = 0; i < mAttributeNameTxts.size(); ++i) {
         const bool shown = i < kinds.size();
-        CollectionLook::SetActiveOf(mAttributeNameTxts[i], shown);
-        if (i < mAttributeTxts.size()) CollectionLook::SetActiveOf(mAttributeTxts[i], shown);
+        SetShown(mAttributeNameTxts[i], shown);
+        if (i < mAttributeTxts.size()) SetShown(mAttributeTxts[i], shown);
         if (!shown) continue;
         const auto name = mAttributeTypeNameDic.find(static_cast<AttributeType>(kinds[i]));
-        CollectionLook::SetText(mAttributeNameTxts[i],
+        ScreenLook::SetText(mAttributeNameTxts[i],
                                 name == mAttributeTypeNameDic.end() ? "" : name->second);
         if (i < mAttributeTxts.size())
-            CollectionLook::SetText(mAttributeTxts[i], BonusText(i < amounts.size() ? amounts[i] : 0));
+            ScreenLook::SetText(mAttributeTxts[i], BonusText(i < amounts.size() ? amounts[i] : 0));
     }
 }
 
 void NewGetMantisDialog::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (auto callBack = GetParameter<std::function<void()>>("callBack"); callBack && *callBack) (*callBack)();
-    CollectionLook::Close(this);
+    ScreenLook::Close(this);
 }

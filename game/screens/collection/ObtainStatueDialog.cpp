@@ -7,7 +7,7 @@
 #include "framework/Constant.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -34,9 +34,9 @@ void ObtainStatueDialog::Start() {
         Log::Error("Props表中不存在" + mPropID);
         return;
     }
-    CollectionLook::SetText(mDesTxt, prop->Des);
-    CollectionLook::SetSprite(mStatueIconImg, "Common/ImageRes/Props/" + prop->Icon + ".png");
-    CollectionLook::SetSprite(mQualityBgImg, CollectionLook::Numbered(kPropFrame, prop->Quality));
+    ScreenLook::SetText(mDesTxt, prop->Des);
+    ScreenLook::SetSprite(mStatueIconImg, "Common/ImageRes/Props/" + prop->Icon + ".png");
+    ScreenLook::SetSprite(mQualityBgImg, ScreenLook::Numbered(kPropFrame, prop->Quality));
 }
 
 void ObtainStatueDialog::OnDestroy() {
@@ -45,7 +45,7 @@ void ObtainStatueDialog::OnDestroy() {
 }
 
 void ObtainStatueDialog::CloseBtnClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     // A second tap restarts the fade from where it is; only a completed fade tells the widget.
     if (mSequeue) mSequeue->Kill();
     engine::Handle<engine::CanvasGroup> group = mCanvasGroup;
@@ -60,7 +60,7 @@ void ObtainStatueDialog::CloseBtnClick(const std::string& /*name*/) {
         ObtainStatueDialog* dialog = self.Get();
         if (!dialog) return;
         MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_PLAT_ANIM_STATUE, dialog->mPropID);
-        CollectionLook::Close(dialog);
+        ScreenLook::Close(dialog);
     });
     mSequeue->SetTarget(GetGameObject());
 }

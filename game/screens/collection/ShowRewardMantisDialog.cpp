@@ -7,14 +7,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/SetShown.h"
+#include "guide/GuideManager.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/MantisAttributes.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/main/GuideManager.h"
-#include "screens/mantis/MantisUIRoot.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& ShowRewardMantisDialog::Fields() {
@@ -55,15 +56,15 @@ int ShowRewardMantisDialog::AptitudeDifference(float extraZiZhi, float average) 
 }
 
 void ShowRewardMantisDialog::Start() {
-    CollectionLook::SetActive(mSellObj, false);
+    SetShown(mSellObj, false);
     const std::optional<GoodsInfo> goods = GetParameter<GoodsInfo>("mantisInfo");
     if (!goods || !goods->mantisInfo) return;
     mMantis = goods->mantisInfo;
     if (const auto isBreed = GetParameter<bool>("isBreed")) mIsBreed = *isBreed;
-    CollectionLook::SetActive(mSellObj,
+    SetShown(mSellObj,
                               mIsBreed && GameFunction::IsUnlockFunctionByChapterID("QuickSale", false));
-    CollectionLook::SetActive(mTipObj, mIsBreed);
-    CollectionLook::SetActive(mNormalTipObj, !mIsBreed);
+    SetShown(mTipObj, mIsBreed);
+    SetShown(mNormalTipObj, !mIsBreed);
     ShowMantis(*mMantis);
     if (const auto stable = GetParameter<bool>("isWenDingBreed"))
         if (GuideManager* guide = GuideManager::Instance())
@@ -72,48 +73,48 @@ void ShowRewardMantisDialog::Start() {
 
 void ShowRewardMantisDialog::ShowMantis(MantisBaseInfo& mantis) {
     const MantisProperty& view = mantis.GetRealData();
-    CollectionLook::SetSprite(mCarrerIconImg, CollectionLook::Numbered(CollectionLook::kCareer, view.career));
-    CollectionLook::SetKind(mAreaSlotImg, mShenOrYiImg, view.specialUnits, true);
-    CollectionLook::SetText(mNameTxt, view.name);
-    CollectionLook::SetSprite(mMantisQualityBgIconImg,
-                              CollectionLook::Numbered(CollectionLook::kQualityPlate, view.quality));
-    CollectionLook::SetSprite(mMantisQualityIconImg,
-                              CollectionLook::Numbered(CollectionLook::kQualityLabel, view.quality));
-    CollectionLook::SetStarQuality(mStarQuality, mantis.starQuality);
-    CollectionLook::SetText(mPowerTxt, CollectionLook::Whole(view.fightPower));
-    CollectionLook::SetText(
-        mHpTxt, CollectionLook::Whole(CollectionLook::Attribute(view.attributes, MantisAttributes::MaxHp)));
-    CollectionLook::SetText(mAttackTxt, CollectionLook::Whole(CollectionLook::Attribute(
+    ScreenLook::SetSprite(mCarrerIconImg, ScreenLook::Numbered(ScreenLook::kCareer, view.career));
+    ScreenLook::SetKind(mAreaSlotImg, mShenOrYiImg, view.specialUnits, true);
+    ScreenLook::SetText(mNameTxt, view.name);
+    ScreenLook::SetSprite(mMantisQualityBgIconImg,
+                              ScreenLook::Numbered(ScreenLook::kQualityPlate, view.quality));
+    ScreenLook::SetSprite(mMantisQualityIconImg,
+                              ScreenLook::Numbered(ScreenLook::kQualityLabel, view.quality));
+    ScreenLook::SetStarQuality(mStarQuality, mantis.starQuality);
+    ScreenLook::SetText(mPowerTxt, ScreenLook::Whole(view.fightPower));
+    ScreenLook::SetText(
+        mHpTxt, ScreenLook::Whole(ScreenLook::Attribute(view.attributes, MantisAttributes::MaxHp)));
+    ScreenLook::SetText(mAttackTxt, ScreenLook::Whole(ScreenLook::Attribute(
                                             view.attributes, MantisAttributes::Attack)));
-    CollectionLook::SetText(mAttackSpeedTxt, CollectionLook::Whole(CollectionLook::Attribute(
+    ScreenLook::SetText(mAttackSpeedTxt, ScreenLook::Whole(ScreenLook::Attribute(
                                                  view.attributes, MantisAttributes::AttackSpeed)));
-    CollectionLook::SetText(mMoveSpeedTxt, CollectionLook::Whole(CollectionLook::Attribute(
+    ScreenLook::SetText(mMoveSpeedTxt, ScreenLook::Whole(ScreenLook::Attribute(
                                                view.attributes, MantisAttributes::MoveSpeed)));
-    CollectionLook::SetText(mZhiZiTxt, CollectionLook::Whole(view.finialZiZhi));
-    CollectionLook::SetSprite(mZhiZhiQualityIcon,
-                              CollectionLook::Numbered(CollectionLook::kZiZhiGrade, view.ziZhiScore));
-    CollectionLook::ShowTalents(mSkillItems, mantis.talentInfos, mNoSkillObj);
+    ScreenLook::SetText(mZhiZiTxt, ScreenLook::Whole(view.finialZiZhi));
+    ScreenLook::SetSprite(mZhiZhiQualityIcon,
+                              ScreenLook::Numbered(ScreenLook::kZiZhiGrade, view.ziZhiScore));
+    ScreenLook::ShowTalents(mSkillItems, mantis.talentInfos, mNoSkillObj);
     ShowAptitudeArrow(mantis);
     if (MantisUIRoot* portrait = mMantisSpine.Get()) portrait->SetMantiParts(mantis.ID, &mantis);
 }
 
 void ShowRewardMantisDialog::ShowAptitudeArrow(const MantisBaseInfo& mantis) {
-    CollectionLook::SetActiveOf(mAddZiZhiTitleICon, mIsBreed);
-    CollectionLook::SetActiveOf(mAddZhizhiTxt, mIsBreed);
+    SetShown(mAddZiZhiTitleICon, mIsBreed);
+    SetShown(mAddZhizhiTxt, mIsBreed);
     if (!mIsBreed) return;
     const int d = AptitudeDifference(mantis.extraZiZhi, GetParameter<float>("aveagerZhizi").value_or(0));
     const bool fell = d < 0;
-    CollectionLook::SetText(mAddZhizhiTxt, std::to_string(std::abs(d)));
-    CollectionLook::SetTextColor(mAddZhizhiTxt,
-                                 fell ? CollectionLook::kFallColor : CollectionLook::kRiseColor);
-    CollectionLook::SetSprite(mAddZiZhiTitleICon,
-                              fell ? CollectionLook::kArrowDown : CollectionLook::kArrowUp);
+    ScreenLook::SetText(mAddZhizhiTxt, std::to_string(std::abs(d)));
+    ScreenLook::SetTextColor(mAddZhizhiTxt,
+                                 fell ? ScreenLook::kFallColor : ScreenLook::kRiseColor);
+    ScreenLook::SetSprite(mAddZiZhiTitleICon,
+                              fell ? ScreenLook::kArrowDown : ScreenLook::kArrowUp);
 }
 
 void ShowRewardMantisDialog::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (auto callBack = GetParameter<std::function<void()>>("callBack"); callBack && *callBack) (*callBack)();
-    CollectionLook::Close(this);
+    ScreenLook::Close(this);
 }
 
 void ShowRewardMantisDialog::SellBtnClick(const std::string& /*name*/) {
@@ -124,10 +125,10 @@ void ShowRewardMantisDialog::SellBtnClick(const std::string& /*name*/) {
     if (!released) return;
     // A released mantis gets no bonus offer: the opener's callback is not run.
     GameUi::AddTipDialog("成功放生");
-    CollectionLook::Close(this);
+    ScreenLook::Close(this);
 }
 
 void ShowRewardMantisDialog::CarrerBtnClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     GameUi::CreateDialog(Constant::MantisCarrerDialog);
 }

@@ -5,15 +5,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Log.h"
+#include "framework/SetShown.h"
 #include "model/ApiHelper.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/collection/MantisHeroUIRoot.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 #include "tables/StaticDataInterface.h"
 
-using Look = CollectionLook;
+using Look = ScreenLook;
 
 const engine::FieldTable& TalentAbandonmentDialog::Fields() {
     using engine::Field;
@@ -41,7 +42,7 @@ void TalentAbandonmentDialog::Start() {
     auto talent = hero->second.talentInfos.begin();
     for (const engine::Handle<SkillItemUI>& handle : mSkillItemUis) {
         const bool shown = talent != hero->second.talentInfos.end();
-        Look::SetActiveOf(handle, shown);
+        SetShown(handle, shown);
         if (!shown) continue;
         if (SkillItemUI* icon = handle.Get())
             icon->Init(talent->second, [self](const std::string& id, int level) {

@@ -16,17 +16,18 @@
 #include "framework/GameSettings.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "model/ApiHelper.h"
 #include "model/GameUi.h"
 #include "model/RunningManager.h"
 #include "model/SafeMath.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/collection/TalentCanteenMantisItem.h"
-#include "screens/mantis/MantisSpineRoot.h"
+#include "screens/kit/MantisSpineRoot.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
-using Look = CollectionLook;
+using Look = ScreenLook;
 
 namespace {
 
@@ -103,7 +104,7 @@ void TalentCanteenDialog::Start() {
     ShowReadyEffect(false);
     if (!mCertainInheritanceSprites.empty())
         Look::SetSprite(mCertainInheritanceBtnImg, mCertainInheritanceSprites[0]);
-    Look::SetActive(mAllUIObj, true);
+    SetShown(mAllUIObj, true);
     *mChooseMantisUids = {-1, -1};
     if (const auto main = GetParameter<int64_t>("mainMantisUid")) (*mChooseMantisUids)[0] = *main;
     HookCards();
@@ -128,7 +129,7 @@ void TalentCanteenDialog::RefreshGold() {
     engine::GameObject* chance = nullptr;
     if (engine::Text* text = mYuHuaGuaiLuTxt.Get()) chance = text->GetGameObject()->GetParent();
     if (chance) chance->SetActive(BothChosen());
-    Look::SetActiveOf(mCertainInheritanceBtnImg, BothChosen());
+    SetShown(mCertainInheritanceBtnImg, BothChosen());
     const MyMantisInfo* main = Owned(Main());
     if (!main) return;
     const float ratio = StaticDataInterface::MantisGrows.GetMantisGrowRatio(
@@ -138,7 +139,7 @@ void TalentCanteenDialog::RefreshGold() {
 }
 
 void TalentCanteenDialog::ShowReadyEffect(bool show) {
-    Look::SetActiveOf(mSkeletonG, show);
+    SetShown(mSkeletonG, show);
     engine::SkeletonAnimation* spine = SpineOf(mSkeletonG);
     if (!spine) return;
     if (show) {
@@ -278,7 +279,7 @@ bool TalentCanteenDialog::IsPlayYu() {
 
 void TalentCanteenDialog::Devoured(const TalentMap& oldTalents, float oldPower, int oldMolts) {
     mIsGuide = false;
-    Look::SetActive(mAllUIObj, false);
+    SetShown(mAllUIObj, false);
     for (const auto& card : mTalentCanteenMantisItems)
         if (TalentCanteenMantisItem* c = card.Get()) c->CtrIsShowUI(false);
     const MyMantisInfo* main = Owned(Main());
@@ -300,13 +301,13 @@ void TalentCanteenDialog::Devoured(const TalentMap& oldTalents, float oldPower, 
         [self] {
             TalentCanteenDialog* d = self.Get();
             if (!d) return;
-            Look::SetActiveOf(d->mYuStartSkeletonG, true);
+            SetShown(d->mYuStartSkeletonG, true);
             engine::SkeletonAnimation* burst = SpineOf(d->mYuStartSkeletonG);
             if (!burst) return;
             const engine::TrackEntryPtr entry = burst->GetState().SetAnimation(kTrack, "animation", false);
             if (!entry) return;
             engine::Handle<engine::SkeletonGraphic> effect = d->mYuStartSkeletonG;
-            entry->onComplete = [effect](engine::TrackEntry&) { Look::SetActiveOf(effect, false); };
+            entry->onComplete = [effect](engine::TrackEntry&) { SetShown(effect, false); };
         },
         kEatTime);
     StartSchedulerOnce(
@@ -385,7 +386,7 @@ void TalentCanteenDialog::ReBack() {
     ShowReadyEffect(false);
     if (!mCertainInheritanceSprites.empty())
         Look::SetSprite(mCertainInheritanceBtnImg, mCertainInheritanceSprites[0]);
-    Look::SetActive(mAllUIObj, true);
+    SetShown(mAllUIObj, true);
     for (const auto& card : mTalentCanteenMantisItems)
         if (TalentCanteenMantisItem* c = card.Get()) c->CtrIsShowUI(true);
     (*mChooseMantisUids)[1] = -1;

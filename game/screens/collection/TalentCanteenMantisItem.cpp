@@ -5,13 +5,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/Log.h"
+#include "framework/SetShown.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/MantisSpineRoot.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/MantisSpineRoot.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 #include "tables/StaticDataInterface.h"
 
-using Look = CollectionLook;
+using Look = ScreenLook;
 
 const engine::FieldTable& TalentCanteenMantisItem::Fields() {
     using engine::Field;
@@ -48,10 +49,10 @@ void TalentCanteenMantisItem::RefreshItem(int64_t mantisUid) {
 
 void TalentCanteenMantisItem::InitHaveMantis(int64_t uid) {
     MyMantisInfo& mantis = UserModel::Instance().mMyMantisInfos.at(uid);
-    Look::SetActive(mTalentBgObj, true);
-    Look::SetActive(mHaveMantisObj, true);
-    Look::SetActive(mNoHaveMantisObj, false);
-    Look::SetActive(mNoTanlentObj, false);
+    SetShown(mTalentBgObj, true);
+    SetShown(mHaveMantisObj, true);
+    SetShown(mNoHaveMantisObj, false);
+    SetShown(mNoTanlentObj, false);
     if (MantisSpineRoot* view = mMantisSpineRoot.Get()) {
         view->SetShowOrHide(true);
         view->SetMantis(mantis.ID, &mantis);
@@ -59,7 +60,7 @@ void TalentCanteenMantisItem::InitHaveMantis(int64_t uid) {
     const MantisProperty& info = mantis.GetRealData();
     Look::SetText(mNameTxt, info.name);
     Look::SetText(mPowerTxt, Look::Whole(info.fightPower));
-    Look::SetActive(mNoTanlentObj, mantis.talentInfos.empty());
+    SetShown(mNoTanlentObj, mantis.talentInfos.empty());
     const Static_MantisType_t* species = StaticDataInterface::MantisType.GetMantisType(mantis.ID);
     const int key = (species ? species->Quality : 0) + mantis.starQuality;
     const Static_Quality_t* quality = StaticDataInterface::Quality.GetQuality(key);
@@ -97,16 +98,16 @@ void TalentCanteenMantisItem::GoHome() {
 }
 
 void TalentCanteenMantisItem::InitNoHaveMantis() {
-    Look::SetActive(mNoTanlentObj, false);
-    Look::SetActive(mTalentBgObj, false);
-    Look::SetActive(mHaveMantisObj, false);
-    Look::SetActive(mNoHaveMantisObj, true);
+    SetShown(mNoTanlentObj, false);
+    SetShown(mTalentBgObj, false);
+    SetShown(mHaveMantisObj, false);
+    SetShown(mNoHaveMantisObj, true);
 }
 
 void TalentCanteenMantisItem::CtrIsShowUI(bool isShow) {
     for (const auto* part : {&mCommonObj, &mNoHaveMantisObj, &mHideObj, &mClickObj})
-        Look::SetActive(*part, isShow);
-    if (!isShow) Look::SetActive(mNoTanlentObj, false);
+        SetShown(*part, isShow);
+    if (!isShow) SetShown(mNoTanlentObj, false);
 }
 
 void TalentCanteenMantisItem::ButtonClick(const std::string& /*name*/) {

@@ -1,6 +1,6 @@
 #include "screens/collection/TalentCanteenMsgDialog.h"
 
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 
 const engine::FieldTable& TalentCanteenMsgDialog::Fields() {
     static const engine::FieldTable table = engine::FieldTable::Extend(
@@ -9,6 +9,6 @@ const engine::FieldTable& TalentCanteenMsgDialog::Fields() {
 }
 
 void TalentCanteenMsgDialog::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
-    CollectionLook::Close(this);
+    ScreenLook::PlayClick();
+    ScreenLook::Close(this);
 }

@@ -6,15 +6,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/SetShown.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/SafeMath.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/MantisUIRoot.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 #include "tables/StaticDataInterface.h"
 
-using Look = CollectionLook;
+using Look = ScreenLook;
 
 namespace {
 
@@ -54,7 +55,7 @@ const engine::FieldTable& TalentDevouringDialog::Fields() {
 
 void TalentDevouringDialog::ShowMoltBonus() {
     const bool molted = HasParameter("IsYu");
-    Look::SetActive(mYuHuaObj, molted);
+    SetShown(mYuHuaObj, molted);
     if (!molted) return;
     const std::vector<float> bonus = StaticDataInterface::Configs.GetFloatArrayDataById("GrowsPowerBonus");
     Look::SetText(mAttackValueType, "攻击：+" + Percent(bonus, 0));

@@ -9,12 +9,12 @@
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/collection/TalentTypeItem.h"
+#include "screens/kit/ScreenLook.h"
 #include "services/DataConstant.h"
 #include "tables/StaticDataInterface.h"
 
-using Look = CollectionLook;
+using Look = ScreenLook;
 
 const engine::FieldTable& TalentEnhancementDialog::Fields() {
     using engine::Field;

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& TalentTypeItem::Fields() {
@@ -18,12 +18,12 @@ void TalentTypeItem::Init(const TalentInfo& talentInfo, CallBack callBack) {
     mTalentInfo = talentInfo;
     mCallBack = std::move(callBack);
     if (SkillItemUI* icon = mTalentItemUi.Get()) icon->Init(talentInfo, false);
-    CollectionLook::SetSprite(mBgImg, CollectionLook::Numbered(kBackground, talentInfo.level));
-    CollectionLook::SetText(
+    ScreenLook::SetSprite(mBgImg, ScreenLook::Numbered(kBackground, talentInfo.level));
+    ScreenLook::SetText(
         mTalentDesTxt, StaticDataInterface::Talent.GetTalentDescription(talentInfo.Id, talentInfo.level));
 }
 
 void TalentTypeItem::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (mCallBack) mCallBack(mTalentInfo);
 }

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Template.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/daily/AchievementItem.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& AchievementDialog::Fields() {
@@ -61,14 +61,14 @@ std::function<void()> AchievementDialog::CallBack() const {
 
 // The jump has been made: the list closes and the caller learns of it.
 void AchievementDialog::ToFinishCallBack() {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     const std::function<void()> callBack = CallBack();
-    CollectionLook::Close(this);
+    ScreenLook::Close(this);
     if (callBack) callBack();
 }
 
 void AchievementDialog::CloseButtonClick(const std::string& /*name*/) {
     if (const std::function<void()> callBack = CallBack()) callBack();
-    CollectionLook::Close(this);
-    CollectionLook::PlayClick();
+    ScreenLook::Close(this);
+    ScreenLook::PlayClick();
 }

@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/SetShown.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/daily/DailyLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/main/GoodsItem.h"
 #include "tables/StaticDataInterface.h"
 
@@ -43,12 +43,12 @@ void AchievementItem::Init(const Static_Task_t& task, std::function<void()> toFi
 void AchievementItem::RefreshUI() {
     if (!mTaskData) return;
     const TaskStatus status = StatusOf(mTaskData->ID);
-    CollectionLook::SetText(mTaskDes, StaticDataInterface::Task.GetDiscription(mTaskData->ID));
+    ScreenLook::SetText(mTaskDes, StaticDataInterface::Task.GetDiscription(mTaskData->ID));
     ShowProgress(status);
     ShowReward();
-    CollectionLook::SetActive(mToFinishButton, status == TaskStatus::Pending);
-    CollectionLook::SetActive(mGetRewardButton, status == TaskStatus::Completed);
-    CollectionLook::SetActive(mFinishObject, status == TaskStatus::Received);
+    SetShown(mToFinishButton, status == TaskStatus::Pending);
+    SetShown(mGetRewardButton, status == TaskStatus::Completed);
+    SetShown(mFinishObject, status == TaskStatus::Received);
 }
 
 // The bar is empty for a target of 0 and never wider than its back.
@@ -58,8 +58,8 @@ void AchievementItem::ShowProgress(TaskStatus status) {
     const auto& infos = UserModel::Instance().mAchievementInfos;
     const auto it = infos.find(mTaskData->ID);
     const int times = done ? target : (it == infos.end() ? 0 : it->second.times);
-    CollectionLook::SetText(PassNum, DailyLook::Progress(times, target));
-    DailyLook::SetBar(mFillAmountRT, mMaxFillWidth, done ? 1.0f : static_cast<float>(times),
+    ScreenLook::SetText(PassNum, ScreenLook::Progress(times, target));
+    ScreenLook::SetBar(mFillAmountRT, mMaxFillWidth, done ? 1.0f : static_cast<float>(times),
                       done ? 1.0f : static_cast<float>(target));
 }
 
@@ -74,7 +74,7 @@ void AchievementItem::ShowReward() {
 }
 
 void AchievementItem::ButtonClick(const std::string& name) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (!mTaskData) return;
     if (name == "getReward") return GetReward();
     if (name == "toFinish") ToFinish();
@@ -94,5 +94,5 @@ void AchievementItem::GetReward() {
 }
 
 void AchievementItem::ToFinish() {
-    DailyLook::JumpThen(mTaskData->ID, mToFinishCallBack);
+    ScreenLook::JumpThen(mTaskData->ID, mToFinishCallBack);
 }

@@ -7,10 +7,11 @@
 #include "framework/AudioManager.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& DayTabItem::Fields() {
@@ -50,7 +51,7 @@ bool DayTabItem::IsLocked() const {
 
 void DayTabItem::Init(std::function<void(int)> action) {
     mCallBack = std::move(action);
-    CollectionLook::SetActive(mLockObj, IsLocked());
+    SetShown(mLockObj, IsLocked());
     mSevenDayTaskDatas.clear();
     if (!IsLocked())
         for (const auto& [id, info] : UserModel::Instance().mAllChallengeTaskInfos)
@@ -64,9 +65,9 @@ void DayTabItem::Init(std::function<void(int)> action) {
 void DayTabItem::SetChoose(bool isChoose) {
     const std::string day =
         std::string(kRes) + (isChoose ? "txt_richang_tianshuxuan" : "txt_richang_tianshu");
-    CollectionLook::SetSprite(mDayIconImg, CollectionLook::Numbered(day.c_str(), mDayId));
+    ScreenLook::SetSprite(mDayIconImg, ScreenLook::Numbered(day.c_str(), mDayId));
     const std::string bg = std::string(kRes) + "img_richang_qiye";
-    CollectionLook::SetSprite(mBgImg, CollectionLook::Numbered(bg.c_str(), isChoose ? 1 : 2));
+    ScreenLook::SetSprite(mBgImg, ScreenLook::Numbered(bg.c_str(), isChoose ? 1 : 2));
 }
 
 void DayTabItem::RefreshRed() {
@@ -77,7 +78,7 @@ void DayTabItem::RefreshRed() {
             const auto it = infos.find(task->ID);
             red = red || (it != infos.end() && it->second.taskStatus == TaskStatus::Completed);
         }
-    CollectionLook::SetActive(mRedObj, red);
+    SetShown(mRedObj, red);
 }
 
 void DayTabItem::ButtonClick(const std::string& /*name*/) {

@@ -13,12 +13,13 @@
 #include "framework/GameSettings.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "services/DataConstant.h"
 #include "tables/StaticDataInterface.h"
 
@@ -69,7 +70,7 @@ int QualityAfter(int quality, const GoodsInfo& goods) {
 
 void SetSpriteAt(const engine::Handle<engine::Image>& image, const std::vector<std::string>& sprites,
                  size_t i) {
-    if (i < sprites.size()) CollectionLook::SetSprite(image, sprites[i]);
+    if (i < sprites.size()) ScreenLook::SetSprite(image, sprites[i]);
 }
 
 }  // namespace
@@ -157,16 +158,16 @@ void DrawCardDialog::Fade(float alpha, float delay) {
 
 void DrawCardDialog::RefreshUI() {
     for (const auto* objects : {&mNormalOpenObjs, &mAdOpenObjs})
-        for (const auto& object : *objects) CollectionLook::SetActive(object, true);
+        for (const auto& object : *objects) SetShown(object, true);
     const Static_DrawCard_t* pool = Pool();
     if (!pool) return;
     const int64_t price = Utils::LongParseByString(pool->Price);
     const bool affordable = ApiHelper::PropsIsEnough(pool->MoneyProp, -price, false);
     SetSpriteAt(mBgBtnImg, mBgBtnSprites, affordable ? 0 : 1);
-    CollectionLook::SetTextColor(mConsumeTxt, CollectionLook::CostColor(affordable));
-    CollectionLook::SetText(mConsumeTxt, GameFunction::GetScienceNumber(price));
+    ScreenLook::SetTextColor(mConsumeTxt, ScreenLook::CostColor(affordable));
+    ScreenLook::SetText(mConsumeTxt, GameFunction::GetScienceNumber(price));
     const int64_t charges = UserModel::Instance().mDrawCardHeroMantisAdsTimes;
-    CollectionLook::SetText(
+    ScreenLook::SetText(
         mAdCountTxt, std::to_string(charges) + "/" +
                          std::to_string(StaticDataInterface::Configs.GetIntDataById("CardDrawMaxCount")));
     SetSpriteAt(mAdBtnImg, mBgBtnSprites, charges <= 0 ? 1 : 0);
@@ -175,7 +176,7 @@ void DrawCardDialog::RefreshUI() {
         Log::Error("不存在的" + pool->MoneyProp);
         return;
     }
-    CollectionLook::SetText(mRemainRewardTxt, std::to_string(RemainDraws(pool->Floors)));
+    ScreenLook::SetText(mRemainRewardTxt, std::to_string(RemainDraws(pool->Floors)));
 }
 
 void DrawCardDialog::UpdateDownTimeCD() {
@@ -189,7 +190,7 @@ void DrawCardDialog::UpdateDownTimeCD() {
 }
 
 void DrawCardDialog::ButtonClick(const std::string& param) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (mIsOpenEgg) return GameUi::AddTipDialog("开启神茧中");
     if (param == "Close") return Close();
     if (param == "OpenDivineCocoon") return Draw(false);
@@ -238,7 +239,7 @@ void DrawCardDialog::Close() {
     Fade(0, 0);
     if (BreedScene* farm = Farm()) farm->ChangeCameraToDefault();
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REFRESH_DOWNCARD_MARK, true);
-    CollectionLook::Close(this);
+    ScreenLook::Close(this);
 }
 
 void DrawCardDialog::GMButtonClick(const std::string& parameter) {

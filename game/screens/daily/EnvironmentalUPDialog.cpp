@@ -15,8 +15,8 @@
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/daily/EnvironmentalUPItem.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -216,13 +216,13 @@ void EnvironmentalUPDialog::ButtonClick(const std::string& parameter) {
 }
 
 void EnvironmentalUPDialog::CloseButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (const auto callBack = GetParameter<std::function<void()>>("callBack"); callBack && *callBack)
         (*callBack)();
     engine::GameObject* origin = mBgOrigonTran.Get();
     engine::Handle<EnvironmentalUPDialog> self(this);
     const auto close = [self] {
-        if (EnvironmentalUPDialog* dialog = self.Get()) CollectionLook::Close(dialog);
+        if (EnvironmentalUPDialog* dialog = self.Get()) ScreenLook::Close(dialog);
     };
     if (!origin) return close();
     Slide(origin->GetTransform().localPosition, engine::Ease::InCirc, close);

@@ -9,12 +9,13 @@
 #include "framework/Constant.h"
 #include "framework/GameSettings.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "services/DataConstant.h"
 #include "tables/StaticDataInterface.h"
 
@@ -73,8 +74,8 @@ void EnvironmentalUPItem::Init(StrengthType strengthType, LevelUpEffect action) 
     PlayAnimator = std::move(action);
     if (const Static_StrengthenLevel_t* row =
             StaticDataInterface::StrengthenLevel.GetStrength(_Type, LevelOf(_Type))) {
-        CollectionLook::SetText(_UPDes, row->Name);
-        CollectionLook::SetText(_AdditionAttributeDes, row->Describe);
+        ScreenLook::SetText(_UPDes, row->Name);
+        ScreenLook::SetText(_AdditionAttributeDes, row->Describe);
     }
     UpdataInit();
 }
@@ -84,39 +85,39 @@ void EnvironmentalUPItem::UpdataInit() {
     const int level = LevelOf(_Type);
     const Static_StrengthenLevel_t* row = StaticDataInterface::StrengthenLevel.GetStrength(_Type, level);
     if (!row) return;
-    CollectionLook::SetActive(mAdObj, false);
+    SetShown(mAdObj, false);
     const bool atMax = level >= StaticDataInterface::StrengthenLevel.GetMAxLevel(_Type);
-    CollectionLook::SetActive(_UPButtonObj, !atMax);
-    for (const auto& cost : _UPConsumeObj) CollectionLook::SetActive(cost, !atMax);
-    CollectionLook::SetActive(_UpLevelMax, atMax);
-    CollectionLook::SetText(_UPLevel, "lv." + std::to_string(row->Level));
-    CollectionLook::SetText(_AdditionAttribute,
+    SetShown(_UPButtonObj, !atMax);
+    for (const auto& cost : _UPConsumeObj) SetShown(cost, !atMax);
+    SetShown(_UpLevelMax, atMax);
+    ScreenLook::SetText(_UPLevel, "lv." + std::to_string(row->Level));
+    ScreenLook::SetText(_AdditionAttribute,
                             std::to_string(static_cast<int64_t>(std::floor(
                                 row->ATRValue * static_cast<float>(row->Condition) + kFloatSlack))) +
                                 row->AddString);
-    CollectionLook::SetActive(mRedObj, false);
-    CollectionLook::SetActiveOf(_ConditionText, false);
-    CollectionLook::SetActiveOf(_ConditionText1, false);
+    SetShown(mRedObj, false);
+    SetShown(_ConditionText, false);
+    SetShown(_ConditionText1, false);
     if (engine::Text* condition = _ConditionText.Get())
         if (engine::GameObject* holder = condition->GetGameObject()->GetParent()) holder->SetActive(false);
-    CollectionLook::SetSprite(_UPAttributeImage,
-                              CollectionLook::Numbered(_UPAttributeImagePath, static_cast<int>(_Type)));
+    ScreenLook::SetSprite(_UPAttributeImage,
+                              ScreenLook::Numbered(_UPAttributeImagePath, static_cast<int>(_Type)));
     const Static_StrengthenLevel_t* next = StaticDataInterface::StrengthenLevel.GetStrength(_Type, level + 1);
     if (!next) return;
     ShowCosts(*next);
-    CollectionLook::SetActive(mRedObj, _isRed && ChapterPassed(*next));
+    SetShown(mRedObj, _isRed && ChapterPassed(*next));
     if (IsAdUpgrade()) {
         if (engine::Image* label = _UPButton_Text.Get()) label->color = kWhite;
-        CollectionLook::SetActive(mAdObj, !atMax);
-        CollectionLook::SetActive(mRedObj, false);
+        SetShown(mAdObj, !atMax);
+        SetShown(mRedObj, false);
     }
     ShowConditions(*next, level);
-    CollectionLook::SetSprite(_UPButton, ChapterPassed(*next) ? "Common/ImageBest/btn_tongyong_anniu.png"
+    ScreenLook::SetSprite(_UPButton, ChapterPassed(*next) ? "Common/ImageBest/btn_tongyong_anniu.png"
                                                               : "Common/ImageBest/btn_tongyong_anniu5.png");
 }
 
 void EnvironmentalUPItem::ShowCosts(const Static_StrengthenLevel_t& next) {
-    for (const auto& cost : _UPConsumeObj) CollectionLook::SetActive(cost, false);
+    for (const auto& cost : _UPConsumeObj) SetShown(cost, false);
     const std::vector<std::string> ids = Utils::ParseStrings(next.ConsumeProp, ';');
     const std::vector<int64_t> counts = Utils::ParseLongStrings(next.ConsumeNum, ';');
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -124,31 +125,31 @@ void EnvironmentalUPItem::ShowCosts(const Static_StrengthenLevel_t& next) {
         if (!prop) continue;
         const int64_t count = std::llabs(i < counts.size() ? counts[i] : 0);
         if (engine::Image* icon = At(_ConsumeImage, i))
-            CollectionLook::SetSprite(engine::Handle<engine::Image>(icon),
+            ScreenLook::SetSprite(engine::Handle<engine::Image>(icon),
                                       std::string(_ComsumePath) + prop->UpLevelIcon + ".png");
         engine::Text* amount = At(_UPConsume, i);
         if (amount) amount->text = GameFunction::GetScienceNumber(count);
         if (engine::GameObject* holder = At(_UPConsumeObj, i)) holder->SetActive(ChapterPassed(next));
         const bool enough = ApiHelper::PropsIsEnough(ids[i], -count, false);
         _isRed = _isRed && enough;
-        if (amount) amount->color = CollectionLook::CostColor(enough);
+        if (amount) amount->color = ScreenLook::CostColor(enough);
         if (engine::Image* label = _UPButton_Text.Get()) label->color = enough ? kWhite : kShortLabel;
     }
 }
 
 void EnvironmentalUPItem::ShowConditions(const Static_StrengthenLevel_t& next, int level) {
     const std::string chapter = std::to_string(next.ChapterUnlock);
-    CollectionLook::SetText(_ConditionText1, "通过第" + chapter + "关可升级");
-    CollectionLook::SetText(_ConditionText, "通过第" + chapter + "关");
+    ScreenLook::SetText(_ConditionText1, "通过第" + chapter + "关可升级");
+    ScreenLook::SetText(_ConditionText, "通过第" + chapter + "关");
     const bool waiting = !ChapterPassed(next);
-    if (level > 0) return CollectionLook::SetActiveOf(_ConditionText1, waiting);
-    CollectionLook::SetActiveOf(_ConditionText, waiting);
+    if (level > 0) return SetShown(_ConditionText1, waiting);
+    SetShown(_ConditionText, waiting);
     if (engine::Text* condition = _ConditionText.Get())
         if (engine::GameObject* holder = condition->GetGameObject()->GetParent()) holder->SetActive(waiting);
 }
 
 void EnvironmentalUPItem::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (!IsAdUpgrade()) return UpLevel();
     engine::Handle<EnvironmentalUPItem> self(this);
     GameFunction::ShowRewardAd(_Type == StrengthType::MoltCount

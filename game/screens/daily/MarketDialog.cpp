@@ -5,7 +5,7 @@
 #include "framework/Constant.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ void MarketDialog::Start() {
 }
 
 void MarketDialog::ButtonClick(const std::string& parameter) {
-    CollectionLook::PlayClick();
-    if (parameter == "close") return CollectionLook::Close(this);
+    ScreenLook::PlayClick();
+    if (parameter == "close") return ScreenLook::Close(this);
     if (parameter == "SanXianGuiDong") {
         if (GameFunction::IsUnlockSanXianGuiDong(true)) GameUi::CreateDialog(Constant::SanYuanGuiDongDialog);
         return;

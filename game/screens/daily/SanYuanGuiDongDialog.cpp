@@ -9,13 +9,14 @@
 #include "framework/DialogManager.h"
 #include "framework/GameSettings.h"
 #include "framework/RandomHelper.h"
+#include "framework/SetShown.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/SanXianGuiDongInfo.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/daily/WanItem.h"
+#include "screens/kit/ScreenLook.h"
 #include "services/DataConstant.h"
 #include "tables/StaticDataInterface.h"
 
@@ -37,7 +38,7 @@ int Config(const char* key) {
 void SetSpriteAt(const engine::Handle<engine::Image>& image, const std::vector<std::string>& sprites,
                  size_t i, bool nativeSize) {
     if (!image || i >= sprites.size()) return;
-    CollectionLook::SetSprite(image, sprites[i]);
+    ScreenLook::SetSprite(image, sprites[i]);
     if (!nativeSize) return;
     if (engine::Image* img = image.Get()) img->SetNativeSize();
 }
@@ -106,9 +107,9 @@ void SanYuanGuiDongDialog::Start() {
     for (const auto& bowl : mWanTrans)
         mInitPos.push_back(bowl ? bowl->GetTransform().localPosition : engine::Vector3{});
     SetStartTxt();
-    CollectionLook::SetActive(mNoStartObj, true);
-    CollectionLook::SetActive(mZunBeiStartObj, false);
-    CollectionLook::SetActive(mCanOpenObj, false);
+    SetShown(mNoStartObj, true);
+    SetShown(mZunBeiStartObj, false);
+    SetShown(mCanOpenObj, false);
     RefreshUI();
     engine::Handle<SanYuanGuiDongDialog> self(this);
     StartScheduler(
@@ -125,17 +126,17 @@ void SanYuanGuiDongDialog::OnDestroy() {
 
 void SanYuanGuiDongDialog::RefreshUI() {
     const int free = FreeLeft();
-    CollectionLook::SetText(mRePlayCountTxt,
+    ScreenLook::SetText(mRePlayCountTxt,
                             std::to_string(free) + "/" + std::to_string(Config("SanXianCount")));
     SetSpriteAt(mBtStartImg, mBtSprites, 0, false);
     SetSpriteAt(mStartImg, mStartlabelSprites, 0, true);
-    CollectionLook::SetActive(mAdSignObj, free <= 0);
+    SetShown(mAdSignObj, free <= 0);
     if (free > 0) return;
     SetSpriteAt(mStartImg, mStartlabelSprites, 1, true);
     const int ads = AdLeft();
-    CollectionLook::SetText(mRePlayCountTxt,
+    ScreenLook::SetText(mRePlayCountTxt,
                             std::to_string(ads) + "/" + std::to_string(Config("SanXianMaxADCount")));
-    CollectionLook::SetActive(mAdSignObj, ads > 0);
+    SetShown(mAdSignObj, ads > 0);
     if (ads <= 0) SetSpriteAt(mBtStartImg, mBtSprites, 1, false);
 }
 
@@ -161,7 +162,7 @@ void SanYuanGuiDongDialog::Say(const std::string& line) const {
 }
 
 void SanYuanGuiDongDialog::ButtonClick(const std::string& param) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (param == "StartOnce") {
         if (FreeLeft() > 0) return StartOnce(false);
         if (AdLeft() <= 0) return GameUi::AddTipDialog("当日次数已用完");
@@ -209,9 +210,9 @@ void SanYuanGuiDongDialog::Begin(const SanXianGuiDongInfo& play) {
         bowl->ShowWarClick(false);
     }
     RefreshUI();
-    CollectionLook::SetActive(mNoStartObj, false);
-    CollectionLook::SetActive(mCanOpenObj, false);
-    CollectionLook::SetActive(mZunBeiStartObj, true);
+    SetShown(mNoStartObj, false);
+    SetShown(mCanOpenObj, false);
+    SetShown(mZunBeiStartObj, true);
     Say("记住一个奖励的位置，也许马上，它就是你的了");
 }
 
@@ -229,9 +230,9 @@ void SanYuanGuiDongDialog::StartGame() {
         bowl->IsShowReward(false);
         bowl->ShowWarClick(true);
     }
-    CollectionLook::SetActive(mNoStartObj, false);
-    CollectionLook::SetActive(mZunBeiStartObj, false);
-    CollectionLook::SetActive(mCanOpenObj, false);
+    SetShown(mNoStartObj, false);
+    SetShown(mZunBeiStartObj, false);
+    SetShown(mCanOpenObj, false);
     StartSchedulerOnce(
         [self] {
             if (SanYuanGuiDongDialog* dialog = self.Get()) dialog->mIsStart = true;
@@ -252,7 +253,7 @@ void SanYuanGuiDongDialog::Tick() {
         return TwoMove(i, j, nullptr);
     }
     if (mChangeCount <= 0 && !mIsPlayChange && !mIsOpenChoose) {
-        CollectionLook::SetActive(mCanOpenObj, false);
+        SetShown(mCanOpenObj, false);
         Say("要开哪一个？");
     }
 }
@@ -439,11 +440,11 @@ void SanYuanGuiDongDialog::AfterOpening() {
     if (mIsOpenBoxs.size() >= 2) return ResetPos();
     Say("观看广告，再开一次~");
     mIsOpenChoose = false;
-    CollectionLook::SetActive(mPassObj, true);
+    SetShown(mPassObj, true);
 }
 
 void SanYuanGuiDongDialog::ResetPos() {
-    CollectionLook::SetActive(mPassObj, false);
+    SetShown(mPassObj, false);
     mIsOpenBoxs.clear();
     mTempIndexList = {0, 1, 2};
     for (size_t i = 0; i < mWanTrans.size() && i < mInitPos.size(); ++i)
@@ -454,19 +455,19 @@ void SanYuanGuiDongDialog::ResetPos() {
     mChangeCount = kFullScript;
     mIsPlayChange = false;
     mIsOpenChoose = false;
-    CollectionLook::SetActive(mNoStartObj, true);
-    CollectionLook::SetActive(mCanOpenObj, false);
-    CollectionLook::SetActive(mZunBeiStartObj, false);
+    SetShown(mNoStartObj, true);
+    SetShown(mCanOpenObj, false);
+    SetShown(mZunBeiStartObj, false);
     SetStartTxt();
 }
 
 void SanYuanGuiDongDialog::Close() {
     if (mIsPlayOpenAnim) return GameUi::AddTipDialog("正在开碗中");
-    if (!mIsStart) return CollectionLook::Close(this);
+    if (!mIsStart) return ScreenLook::Close(this);
     engine::Handle<SanYuanGuiDongDialog> self(this);
     if (DialogManager* dialogs = DialogManager::Instance())
         dialogs->AddPopDialog("是否确定退出？", [self] {
-            if (SanYuanGuiDongDialog* dialog = self.Get()) CollectionLook::Close(dialog);
+            if (SanYuanGuiDongDialog* dialog = self.Get()) ScreenLook::Close(dialog);
         });
 }
 

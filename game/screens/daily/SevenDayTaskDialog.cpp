@@ -7,11 +7,10 @@
 #include "engine/ui/Text.h"
 #include "framework/Log.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/daily/DailyLook.h"
 #include "screens/daily/DayTabItem.h"
 #include "screens/daily/SevenDayTaskItem.h"
 #include "screens/daily/SevenRewardItem.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& SevenDayTaskDialog::Fields() {
@@ -74,7 +73,7 @@ void SevenDayTaskDialog::RefreshTaskItems(int chooseDay) {
         if (item) item->GetGameObject()->SetActive(false);
     engine::Handle<SevenDayTaskDialog> self(this);
     const auto close = [self] {
-        if (SevenDayTaskDialog* dialog = self.Get()) CollectionLook::Close(dialog);
+        if (SevenDayTaskDialog* dialog = self.Get()) ScreenLook::Close(dialog);
     };
     const auto refresh = [self] {
         if (SevenDayTaskDialog* dialog = self.Get()) dialog->RefreshRewardItems();
@@ -97,8 +96,8 @@ void SevenDayTaskDialog::RefreshTaskItems(int chooseDay) {
 void SevenDayTaskDialog::RefreshRewardItems() {
     const int maxPoint = StaticDataInterface::SevenDayTaskReward.GetMaxPoint();
     const int64_t points = std::min<int64_t>(SevenRewardItem::HeldPoints(), maxPoint);
-    DailyLook::SetBar(mFillRectTran, mMaxFillWidth, static_cast<float>(points), static_cast<float>(maxPoint));
-    CollectionLook::SetText(mCurProcessTxt, std::to_string(points));
+    ScreenLook::SetBar(mFillRectTran, mMaxFillWidth, static_cast<float>(points), static_cast<float>(maxPoint));
+    ScreenLook::SetText(mCurProcessTxt, std::to_string(points));
     if (mSevenDayTaskRewardDatas.size() > mSevenRewardItems.size())
         Log::Error("七日挑战奖励比格子多：" + std::to_string(mSevenDayTaskRewardDatas.size()));
     for (size_t i = 0; i < mSevenRewardItems.size() && i < mSevenDayTaskRewardDatas.size(); ++i)
@@ -106,6 +105,6 @@ void SevenDayTaskDialog::RefreshRewardItems() {
 }
 
 void SevenDayTaskDialog::ButtonClick(const std::string& param) {
-    CollectionLook::PlayClick();
-    if (param == "Close") CollectionLook::Close(this);
+    ScreenLook::PlayClick();
+    if (param == "Close") ScreenLook::Close(this);
 }

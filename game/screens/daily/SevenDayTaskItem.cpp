@@ -8,13 +8,13 @@
 #include "framework/GameSettings.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/daily/DailyLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/main/GoodsItem.h"
 #include "tables/StaticDataInterface.h"
 
@@ -40,7 +40,7 @@ void SevenDayTaskItem::Init(const std::string& taskID, std::function<void()> toF
     static_Task_T = *task;
     const auto& infos = UserModel::Instance().mAllChallengeTaskInfos;
     if (!infos.contains(taskID)) return Log::Error("UserModel挑战不存在" + taskID);
-    CollectionLook::SetText(mDesTxt, StaticDataInterface::Task.GetDiscription(taskID));
+    ScreenLook::SetText(mDesTxt, StaticDataInterface::Task.GetDiscription(taskID));
     RefreshUI();
 }
 
@@ -53,12 +53,12 @@ void SevenDayTaskItem::RefreshUI() {
     mTaskInfo = it->second;
     const int target = static_Task_T->CompleteNumber;
     const int shown = std::min(mTaskInfo->times, target);
-    CollectionLook::SetText(mCountTxt, DailyLook::Progress(shown, target));
-    DailyLook::SetBar(mFillRectTran, mMaxFillWidth, static_cast<float>(shown), static_cast<float>(target));
+    ScreenLook::SetText(mCountTxt, ScreenLook::Progress(shown, target));
+    ScreenLook::SetBar(mFillRectTran, mMaxFillWidth, static_cast<float>(shown), static_cast<float>(target));
     ShowRewards();
-    CollectionLook::SetActive(mFinishedObj, mTaskInfo->taskStatus == TaskStatus::Received);
-    CollectionLook::SetActive(mToFinishObj, mTaskInfo->taskStatus == TaskStatus::Pending);
-    CollectionLook::SetActive(mGetRewardObj, mTaskInfo->taskStatus == TaskStatus::Completed);
+    SetShown(mFinishedObj, mTaskInfo->taskStatus == TaskStatus::Received);
+    SetShown(mToFinishObj, mTaskInfo->taskStatus == TaskStatus::Pending);
+    SetShown(mGetRewardObj, mTaskInfo->taskStatus == TaskStatus::Completed);
 }
 
 void SevenDayTaskItem::ShowRewards() {
@@ -80,10 +80,10 @@ void SevenDayTaskItem::ShowRewards() {
 }
 
 void SevenDayTaskItem::ButtonClick(const std::string& param) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (!static_Task_T) return;
     if (param == "GetReward") return GetReward();
-    if (param == "ToFinished") DailyLook::JumpThen(static_Task_T->ID, mToFinishCallBack);
+    if (param == "ToFinished") ScreenLook::JumpThen(static_Task_T->ID, mToFinishCallBack);
 }
 
 void SevenDayTaskItem::GetReward() {

@@ -6,11 +6,12 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/Log.h"
+#include "framework/SetShown.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/main/GoodsItem.h"
 #include "tables/StaticDataInterface.h"
 
@@ -36,7 +37,7 @@ void SevenRewardItem::Init(const std::string& id) {
     if (!row) return Log::Error("不存在的" + id);
     mSevendRewardId = id;
     mSevenRewardData = *row;
-    CollectionLook::SetText(mProcessTxt, std::to_string(row->RequirePoint));
+    ScreenLook::SetText(mProcessTxt, std::to_string(row->RequirePoint));
     const auto& received = UserModel::Instance().mChallengeTaskRoundRewards;
     const auto it = received.find(id);
     mIsGetReward = it != received.end() && it->second;
@@ -53,17 +54,17 @@ void SevenRewardItem::Init(const std::string& id) {
 }
 
 void SevenRewardItem::ShowReceived(bool received) {
-    CollectionLook::SetActive(mGetSignObj, received);
-    CollectionLook::SetActive(mMaskObj, received);
+    SetShown(mGetSignObj, received);
+    SetShown(mMaskObj, received);
 }
 
 void SevenRewardItem::ShowClaimable(bool claimable) {
-    CollectionLook::SetActive(mRedObj, claimable);
-    CollectionLook::SetActive(mLight2Obj, claimable);
+    SetShown(mRedObj, claimable);
+    SetShown(mLight2Obj, claimable);
 }
 
 void SevenRewardItem::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (!mSevenRewardData) return;
     if (mIsGetReward) return GameUi::AddTipDialog("已经领取过奖励");
     if (HeldPoints() < mSevenRewardData->RequirePoint) {

@@ -3,10 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/SetShown.h"
 #include "model/GoodsInfo.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/daily/SignInItem.h"
-#include "screens/mantis/MantisSpineRoot.h"
+#include "screens/kit/MantisSpineRoot.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& SignInDialog::Fields() {
@@ -49,33 +50,33 @@ void SignInDialog::ShowMantisName(bool show) {
 void SignInDialog::ShowMantis(const Static_SignIn_t& row) {
     const Static_MantisType_t* type = StaticDataInterface::MantisType.GetMantisType(row.GoodsID);
     if (!type) return;
-    CollectionLook::SetText(_SignInMantiName, type->Name);
+    ScreenLook::SetText(_SignInMantiName, type->Name);
     ShowMantisName(true);
-    CollectionLook::SetSprite(
-        _MantiQulity, CollectionLook::Numbered(
+    ScreenLook::SetSprite(
+        _MantiQulity, ScreenLook::Numbered(
                           (std::string(_MantisShenYiPath) + "txt_tongyong_pinzhi").c_str(), type->Quality));
-    CollectionLook::SetActiveOf(_RewardSpineRoot, true);
+    SetShown(_RewardSpineRoot, true);
     if (MantisSpineRoot* spine = _RewardSpineRoot.Get()) spine->SetMantis(type->Id, nullptr);
-    CollectionLook::SetActiveOf(_RewardIcon, false);
-    CollectionLook::SetActiveOf(_MantiKind, type->SpecialUnits != 0);
+    SetShown(_RewardIcon, false);
+    SetShown(_MantiKind, type->SpecialUnits != 0);
     if (type->SpecialUnits != 0)
-        CollectionLook::SetSprite(
-            _MantiKind, CollectionLook::Numbered((std::string(_MantisShenYiPath) + "img_liebiao_").c_str(),
+        ScreenLook::SetSprite(
+            _MantiKind, ScreenLook::Numbered((std::string(_MantisShenYiPath) + "img_liebiao_").c_str(),
                                                  type->SpecialUnits));
-    CollectionLook::SetActive(_MantisTip, true);
+    SetShown(_MantisTip, true);
 }
 
 void SignInDialog::ShowProp(const Static_SignIn_t& row) {
     const Static_Prop_t* prop = StaticDataInterface::Props.GetProps(row.GoodsID);
     if (!prop) return;
-    CollectionLook::SetActiveOf(_RewardIcon, true);
-    CollectionLook::SetSprite(_RewardIcon, CollectionLook::Numbered(_PropPath, prop->Type));
+    SetShown(_RewardIcon, true);
+    ScreenLook::SetSprite(_RewardIcon, ScreenLook::Numbered(_PropPath, prop->Type));
     ShowMantisName(false);
-    CollectionLook::SetActive(_PropTip, true);
-    CollectionLook::SetActiveOf(_RewardSpineRoot, false);
+    SetShown(_PropTip, true);
+    SetShown(_RewardSpineRoot, false);
 }
 
 void SignInDialog::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
-    CollectionLook::Close(this);
+    ScreenLook::PlayClick();
+    ScreenLook::Close(this);
 }

@@ -4,11 +4,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/SetShown.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/MantisUIRoot.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -65,36 +66,36 @@ void SignInItem::Init(int index) {
         ShowMantis(*row);
     else
         ShowProp(*row);
-    CollectionLook::SetSprite(_ItemIndexIcon, CollectionLook::Numbered(_ItemIndexPath, index % 7));
+    ScreenLook::SetSprite(_ItemIndexIcon, ScreenLook::Numbered(_ItemIndexPath, index % 7));
     SetState();
 }
 
 void SignInItem::ShowMantis(const Static_SignIn_t& row) {
-    CollectionLook::SetActiveOf(spineRoot, true);
+    SetShown(spineRoot, true);
     if (MantisUIRoot* portrait = spineRoot.Get()) portrait->SetMantiParts(row.GoodsID, nullptr);
-    CollectionLook::SetActiveOf(_ItemIcon, false);
-    CollectionLook::SetText(_ItemCount, GameFunction::GetScienceNumber(row.GoodsCount));
+    SetShown(_ItemIcon, false);
+    ScreenLook::SetText(_ItemCount, GameFunction::GetScienceNumber(row.GoodsCount));
 }
 
 void SignInItem::ShowProp(const Static_SignIn_t& row) {
     const Static_Prop_t* prop = StaticDataInterface::Props.GetProps(row.GoodsID);
-    CollectionLook::SetActiveOf(spineRoot, false);
-    CollectionLook::SetActiveOf(_ItemIcon, true);
-    if (prop) CollectionLook::SetSprite(_ItemIcon, std::string(_ItemIconPath) + prop->Icon + ".png");
-    CollectionLook::SetText(_ItemCount, GameFunction::GetScienceNumber(ShownCount(row)));
+    SetShown(spineRoot, false);
+    SetShown(_ItemIcon, true);
+    if (prop) ScreenLook::SetSprite(_ItemIcon, std::string(_ItemIconPath) + prop->Icon + ".png");
+    ScreenLook::SetText(_ItemCount, GameFunction::GetScienceNumber(ShownCount(row)));
 }
 
 void SignInItem::SetState() {
     mCurSignDay = TodayCalendarDay();
     const bool signedToday = UserModel::Instance().mIsSignIn;
     const bool claimed = _ItemIndex < mCurSignDay || (_ItemIndex == mCurSignDay && signedToday);
-    CollectionLook::SetActive(_ItemChoose, claimed);
-    CollectionLook::SetActive(_LightFrame, !signedToday && _ItemIndex == mCurSignDay);
+    SetShown(_ItemChoose, claimed);
+    SetShown(_LightFrame, !signedToday && _ItemIndex == mCurSignDay);
     if (engine::Image* bg = _ItemBG.Get()) bg->color = claimed ? kClaimedTint : kOpenTint;
 }
 
 void SignInItem::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (mCurSignDay == _ItemIndex && !UserModel::Instance().mIsSignIn) return SignIn();
     if (!_Data) return;
     GoodsInfo goods;

@@ -3,7 +3,8 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "screens/collection/CollectionLook.h"
+#include "framework/SetShown.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/main/GoodsReward.h"
 
 const engine::FieldTable& WanItem::Fields() {
@@ -23,14 +24,14 @@ void WanItem::Init(const std::optional<GoodsInfo>& goodsInfo, int index, std::fu
     mGoodInfo = goodsInfo;
     mCallBack = std::move(callBack);
     mIndex = index;
-    CollectionLook::SetText(mIndexTxt, std::to_string(index));
+    ScreenLook::SetText(mIndexTxt, std::to_string(index));
     ShowAdObj(false);
     GoodsReward* reward = mGoodsReward.Get();
     if (reward) reward->GetGameObject()->SetActive(mGoodInfo.has_value());
     if (!mGoodInfo) return;
     if (reward) reward->Init(*mGoodInfo, true);
-    CollectionLook::SetActive(mGoodItemBtn, true);
-    CollectionLook::SetActive(mWanBtn, true);
+    SetShown(mGoodItemBtn, true);
+    SetShown(mWanBtn, true);
     SetSkeletonState("guan");
 }
 
@@ -47,12 +48,12 @@ void WanItem::IsShowReward(bool isShow) {
 }
 
 void WanItem::ShowWarClick(bool wanCanClick) {
-    CollectionLook::SetActive(mWanBtn, wanCanClick);
-    CollectionLook::SetActive(mGoodItemBtn, !wanCanClick);
+    SetShown(mWanBtn, wanCanClick);
+    SetShown(mGoodItemBtn, !wanCanClick);
 }
 
 void WanItem::ShowAdObj(bool isShow) {
-    CollectionLook::SetActive(mAdObj, isShow);
+    SetShown(mAdObj, isShow);
 }
 
 void WanItem::OpenRewardSkeletonG(std::function<void(const std::optional<GoodsInfo>&)> callBack) {
@@ -81,11 +82,11 @@ void WanItem::ResetEmptyData() {
     mGoodInfo.reset();
     SetSkeletonState("guan");
     ShowAdObj(false);
-    CollectionLook::SetActive(mGoodItemBtn, true);
-    CollectionLook::SetActive(mWanBtn, true);
+    SetShown(mGoodItemBtn, true);
+    SetShown(mWanBtn, true);
 }
 
 void WanItem::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (mCallBack) mCallBack(mIndex);
 }

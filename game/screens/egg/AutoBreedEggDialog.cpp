@@ -3,12 +3,13 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "framework/SetShown.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/egg/AutoEggItem.h"
 #include "screens/egg/EggDialogSlide.h"
+#include "screens/kit/ScreenLook.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void AutoBreedEggDialog::Start() {
     for (size_t i = 0; i < mAutoEggItems.size(); ++i)
         if (AutoEggItem* item = mAutoEggItems[i].Get())
             item->Init(StoreEntry(i), static_cast<int>(i), refresh);
-    CollectionLook::SetActive(mMaxRemainObj,
+    SetShown(mMaxRemainObj,
                               UserModel::Instance().mWareHouseEggInfos.size() >= mAutoEggItems.size());
     ShowSwitch(UserModel::Instance().mIsOpenAutoBreed);
 }
@@ -53,13 +54,13 @@ void AutoBreedEggDialog::RefreshAllEggItems(int /*index*/) {
     for (size_t i = 0; i < mAutoEggItems.size(); ++i)
         if (AutoEggItem* item = mAutoEggItems[i].Get()) item->Refresh(StoreEntry(i));
     const int open = GameFunction::GetUnlockAutoBreedCount();
-    CollectionLook::SetActive(mMaxRemainObj,
+    SetShown(mMaxRemainObj,
                               static_cast<int64_t>(UserModel::Instance().mWareHouseEggInfos.size()) >= open);
 }
 
 void AutoBreedEggDialog::ShowSwitch(bool isOpen) {
-    CollectionLook::SetActive(mOpenAutoEggObj, !isOpen);
-    CollectionLook::SetActive(mCloseAutoEggObj, isOpen);
+    SetShown(mOpenAutoEggObj, !isOpen);
+    SetShown(mCloseAutoEggObj, isOpen);
 }
 
 void AutoBreedEggDialog::SetAutoBreed(bool isOpen) {
@@ -70,13 +71,13 @@ void AutoBreedEggDialog::SetAutoBreed(bool isOpen) {
 }
 
 void AutoBreedEggDialog::ButtonClick(const std::string& name) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (name == "OpenAuto") return SetAutoBreed(true);
     if (name == "CloseAuto") return SetAutoBreed(false);
     if (name != "Close" || mIsSlidingOut) return;
     mIsSlidingOut = true;
     engine::Handle<AutoBreedEggDialog> self(this);
     EggDialogSlide::Out(mSequeue, mContentTran.Get(), [self] {
-        if (AutoBreedEggDialog* dialog = self.Get()) CollectionLook::Close(dialog);
+        if (AutoBreedEggDialog* dialog = self.Get()) ScreenLook::Close(dialog);
     });
 }

@@ -4,11 +4,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/SetShown.h"
+#include "model/EggSourceType.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/egg/CocoonBreakDialog.h"
-#include "screens/egg/EggSourceType.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& AutoEggItem::Fields() {
@@ -37,25 +38,25 @@ void AutoEggItem::Init(const MantisEggInfo* egg, int index, std::function<void(i
         return Refresh(egg);
     }
     SetLockShown(true);
-    CollectionLook::SetActive(mHaveObj, false);
-    CollectionLook::SetActive(mNoHaveObj, true);
-    CollectionLook::SetActiveOf(mEggImg, false);
+    SetShown(mHaveObj, false);
+    SetShown(mNoHaveObj, true);
+    SetShown(mEggImg, false);
     if (const Static_Chapter_t* title = StaticDataInterface::Chapter.GetChapter(chapter))
-        CollectionLook::SetText(mUnlockTxt, title->Name);
+        ScreenLook::SetText(mUnlockTxt, title->Name);
 }
 
 void AutoEggItem::Refresh(const MantisEggInfo* egg) {
     mMantisEggInfo = egg ? std::optional<MantisEggInfo>(*egg) : std::nullopt;
-    CollectionLook::SetActive(mHaveObj, true);
-    CollectionLook::SetActive(mNoHaveObj, false);
-    CollectionLook::SetActiveOf(mEggImg, egg != nullptr);
+    SetShown(mHaveObj, true);
+    SetShown(mNoHaveObj, false);
+    SetShown(mEggImg, egg != nullptr);
     if (egg)
-        CollectionLook::SetSprite(mEggImg,
-                                  CollectionLook::Numbered(CocoonBreakDialog::kEggPicture, egg->quality));
+        ScreenLook::SetSprite(mEggImg,
+                                  ScreenLook::Numbered(CocoonBreakDialog::kEggPicture, egg->quality));
 }
 
 void AutoEggItem::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (!mMantisEggInfo) return;
     auto parameters = std::make_shared<DialogParameters>();
     (*parameters)["eggSourceType"] = EggSourceType::Warehouse;

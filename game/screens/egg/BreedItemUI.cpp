@@ -5,10 +5,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/SetShown.h"
 #include "model/GameUi.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/MantisSpineRoot.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/MantisSpineRoot.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 
 const engine::FieldTable& BreedItemUI::Fields() {
     using engine::Field;
@@ -33,7 +34,7 @@ void BreedItemUI::Init(const MyMantisInfo* mantisInfo, int sex) {
 
 void BreedItemUI::SetNormal(const MyMantisInfo& mantisInfo) {
     mMyMantisInfo = mantisInfo;
-    CollectionLook::SetActive(mHideMantisObj, false);
+    SetShown(mHideMantisObj, false);
     if (MantisSpineRoot* spine = mMantisSpine.Get()) {
         spine->GetGameObject()->SetActive(true);
         spine->SetMantis(mantisInfo.ID, &mantisInfo);
@@ -42,24 +43,24 @@ void BreedItemUI::SetNormal(const MyMantisInfo& mantisInfo) {
     }
     MyMantisInfo& shown = *mMyMantisInfo;
     const MantisProperty& real = shown.GetRealData();
-    CollectionLook::SetSprite(mAreaImg, CollectionLook::Numbered(mAreaSlotPath.c_str(), real.specialUnits));
-    CollectionLook::SetSprite(mQualityIcon,
-                              CollectionLook::Numbered(CollectionLook::kQualityLabel, real.quality));
+    ScreenLook::SetSprite(mAreaImg, ScreenLook::Numbered(mAreaSlotPath.c_str(), real.specialUnits));
+    ScreenLook::SetSprite(mQualityIcon,
+                              ScreenLook::Numbered(ScreenLook::kQualityLabel, real.quality));
     if (engine::Image* quality = mQualityIcon.Get())
         engine::RectTransform::Of(quality->GetGameObject())
             ->SetAnchoredPosition({IsFather() ? -kQualityX : kQualityX, kQualityY});
-    CollectionLook::SetStarQuality(mStarQuality, shown.starQuality);
-    CollectionLook::SetText(mZhiziTxt, CollectionLook::Whole(real.finialZiZhi));
-    CollectionLook::SetSprite(mZhiZiQualityIcon,
-                              CollectionLook::Numbered(CollectionLook::kZiZhiGrade, real.ziZhiScore));
-    CollectionLook::ShowTalents(mSkillItems, shown.talentInfos, mNoSkillObj);
+    ScreenLook::SetStarQuality(mStarQuality, shown.starQuality);
+    ScreenLook::SetText(mZhiziTxt, ScreenLook::Whole(real.finialZiZhi));
+    ScreenLook::SetSprite(mZhiZiQualityIcon,
+                              ScreenLook::Numbered(ScreenLook::kZiZhiGrade, real.ziZhiScore));
+    ScreenLook::ShowTalents(mSkillItems, shown.talentInfos, mNoSkillObj);
 }
 
 void BreedItemUI::ShowEmptySlot() {
-    CollectionLook::SetSprite(mAreaImg, mAreaSlotPath + "0.png");
-    CollectionLook::SetActiveOf(mMantisSpine, false);
-    CollectionLook::SetActive(mHeartSkeletonGObj, false);
-    CollectionLook::SetActive(mHideMantisObj, true);
+    ScreenLook::SetSprite(mAreaImg, mAreaSlotPath + "0.png");
+    SetShown(mMantisSpine, false);
+    SetShown(mHeartSkeletonGObj, false);
+    SetShown(mHideMantisObj, true);
 }
 
 void BreedItemUI::SetNull(int64_t /*uid*/) {
@@ -68,8 +69,8 @@ void BreedItemUI::SetNull(int64_t /*uid*/) {
     if (IsFather())
         if (engine::GameObject* placeholder = mHideMantisObj.Get())
             placeholder->GetTransform().localScale.x *= -1;
-    for (const auto& item : mSkillItems) CollectionLook::SetActiveOf(item, false);
-    CollectionLook::SetActive(mNoSkillObj, true);
+    for (const auto& item : mSkillItems) SetShown(item, false);
+    SetShown(mNoSkillObj, true);
 }
 
 void BreedItemUI::InitNull(int64_t /*uid*/, int sex) {
@@ -81,7 +82,7 @@ void BreedItemUI::InitNull(int64_t /*uid*/, int sex) {
 
 void BreedItemUI::ButtonClick(const std::string& /*name*/) {
     if (!mMyMantisInfo) return;
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     auto parameters = std::make_shared<DialogParameters>();
     (*parameters)["MantisBaseInfo"] = *mMyMantisInfo;
     GameUi::CreateDialog(Constant::MantisMsgDialog, parameters);

@@ -11,16 +11,17 @@
 #include "framework/DialogManager.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/UnityHelper.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/egg/BreedItemUI.h"
 #include "screens/egg/EggDialogSlide.h"
 #include "screens/egg/OpenEggSkeleGCtr.h"
+#include "screens/kit/ScreenLook.h"
 #include "services/DataConstant.h"
 #include "tables/StaticDataInterface.h"
 
@@ -83,8 +84,8 @@ void CocoonBreakDialog::OnDestroy() {
 
 void CocoonBreakDialog::Init() {
     if (!mMantisEggInfo) {
-        CollectionLook::SetActive(mWaitTimeAllObj, false);
-        CollectionLook::SetActive(mBroodingObj, false);
+        SetShown(mWaitTimeAllObj, false);
+        SetShown(mBroodingObj, false);
         if (BreedItemUI* father = mFatherMantis.Get()) father->InitNull(0, BreedItemUI::kFather);
         if (BreedItemUI* mother = mMotherMantis.Get()) mother->InitNull(0, BreedItemUI::kMother);
         RefreshPrice();
@@ -94,7 +95,7 @@ void CocoonBreakDialog::Init() {
     if (BreedItemUI* father = mFatherMantis.Get()) father->Init(&egg.mantisInfo1, BreedItemUI::kFather);
     if (BreedItemUI* mother = mMotherMantis.Get()) mother->Init(&egg.mantisInfo2, BreedItemUI::kMother);
     mEggQuality = egg.quality;
-    CollectionLook::SetSprite(mEggIconImg, CollectionLook::Numbered(kEggPicture, mEggQuality));
+    ScreenLook::SetSprite(mEggIconImg, ScreenLook::Numbered(kEggPicture, mEggQuality));
     const auto* species1 = StaticDataInterface::MantisType.GetMantisType(egg.mantisInfo1.ID);
     const auto* species2 = StaticDataInterface::MantisType.GetMantisType(egg.mantisInfo2.ID);
     mIsWenDingBreed = species1 && species2 && species1->Name == species2->Name;
@@ -102,16 +103,16 @@ void CocoonBreakDialog::Init() {
     const float base = GameFunction::GetMantisAllZiZhi(egg.childMantisInfo);
     const std::vector<float> range = GameFunction::GetBreedZiZhiRange(egg.childMantisInfo);
     const float low = range.size() > 0 ? range[0] : 0, high = range.size() > 1 ? range[1] : 0;
-    CollectionLook::SetText(mYuJiZhizi,
-                            CollectionLook::Whole(base + low) + "-" + CollectionLook::Whole(base + high));
+    ScreenLook::SetText(mYuJiZhizi,
+                            ScreenLook::Whole(base + low) + "-" + ScreenLook::Whole(base + high));
     RefreshPrice();
     ShowCountdown(egg);
 }
 
 void CocoonBreakDialog::ShowCountdown(const MantisEggInfo& egg) {
     const bool over = egg.downTime <= 0;
-    CollectionLook::SetActive(mWaitTimeAllObj, !over);
-    CollectionLook::SetActive(mBroodingObj, over);
+    SetShown(mWaitTimeAllObj, !over);
+    SetShown(mBroodingObj, over);
     if (over) return;
     ShowSkipCost(egg.downTime);
     if (!StaticDataInterface::ManTisEgg.GetMantisEgg(mEggQuality)) {
@@ -128,12 +129,12 @@ void CocoonBreakDialog::ShowSkipCost(int32_t downTime) {
     const auto& props = UserModel::Instance().mProps;
     const auto held = props.find(Constant::SkipEggDownTime_ID);
     const int64_t count = held == props.end() ? 0 : held->second;
-    CollectionLook::SetText(mPropSkipCountTxt, std::to_string(count) + "/" + std::to_string(mNeedPropCount));
-    CollectionLook::SetTextColor(mPropSkipCountTxt, CollectionLook::CostColor(count >= mNeedPropCount));
+    ScreenLook::SetText(mPropSkipCountTxt, std::to_string(count) + "/" + std::to_string(mNeedPropCount));
+    ScreenLook::SetTextColor(mPropSkipCountTxt, ScreenLook::CostColor(count >= mNeedPropCount));
     const bool free = mFreeTime >= static_cast<float>(downTime);
     if (engine::Text* countText = mPropSkipCountTxt.Get())
         if (engine::GameObject* group = countText->GetGameObject()->GetParent()) group->SetActive(!free);
-    CollectionLook::SetActive(mFreeSkipObj, free);
+    SetShown(mFreeSkipObj, free);
 }
 
 void CocoonBreakDialog::RefreshCountdown() {
@@ -147,7 +148,7 @@ void CocoonBreakDialog::RefreshCountdown() {
     const Static_MantisEgg_t* row = StaticDataInterface::ManTisEgg.GetMantisEgg(mEggQuality);
     const int32_t downTime = egg->downTime;
     if (mMantisEggInfo) mMantisEggInfo->downTime = downTime;
-    CollectionLook::SetText(mDownTimeTxt, Utils::GetTimeMS(downTime));
+    ScreenLook::SetText(mDownTimeTxt, Utils::GetTimeMS(downTime));
     if (engine::GameObject* bar = mDownTimeFillRect.Get(); bar && row && row->EggTime > 0) {
         const float width = static_cast<float>(mMaxDownTimeFillWidth) * static_cast<float>(downTime) /
                             static_cast<float>(row->EggTime);
@@ -156,16 +157,16 @@ void CocoonBreakDialog::RefreshCountdown() {
     }
     const bool over = downTime <= 0;
     if (!over) ShowSkipCost(downTime);
-    CollectionLook::SetActive(mWaitTimeAllObj, !over);
-    CollectionLook::SetActive(mBroodingObj, over);
+    SetShown(mWaitTimeAllObj, !over);
+    SetShown(mBroodingObj, over);
     mSeenCountdownOver = over;
 }
 
 void CocoonBreakDialog::RefreshPrice() {
     const int64_t price = mMantisEggInfo ? mMantisEggInfo->openPrice : 0;
-    CollectionLook::SetText(mGoldTxt, mMantisEggInfo ? GameFunction::GetScienceNumber(price) : "0");
+    ScreenLook::SetText(mGoldTxt, mMantisEggInfo ? GameFunction::GetScienceNumber(price) : "0");
     const bool enough = ApiHelper::PropsIsEnough(Constant::Gold_ID, -price, false);
-    CollectionLook::SetTextColor(mGoldTxt, CollectionLook::CostColor(enough));
+    ScreenLook::SetTextColor(mGoldTxt, ScreenLook::CostColor(enough));
     if (mBreedLabelBgImg.Get())
         UnityHelper::UpdateSprite(enough ? kOpenButton : kOpenButtonShort, mBreedLabelBgImg, false);
 }
@@ -211,7 +212,7 @@ void CocoonBreakDialog::ReBind(int storeIndex) {
 }
 
 void CocoonBreakDialog::ButtonClick(const std::string& name) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (!mIsCanClose) return GameUi::AddTipDialog(kBreakingTip);
     if (name == "AdSkipClick") return AdSkipClick();
     if (name == "BroodClick") return BroodClick();
@@ -269,7 +270,7 @@ void CocoonBreakDialog::CallBreedCallBack() const {
 void CocoonBreakDialog::ShowEggResult(const BreedEggResultInfo& result) {
     CallBreedCallBack();
     auto outcome = std::make_shared<HatchOutcome>(HatchOutcome{result, mIsWenDingBreed, mAverageZhizhi});
-    CollectionLook::SetActiveOf(mEggIconImg, false);
+    SetShown(mEggIconImg, false);
     mIsCanClose = false;
     engine::Handle<CocoonBreakDialog> self(this);
     OpenEggSkeleGCtr* anim = mOpenEggSkeleGCtr.Get();
@@ -285,8 +286,8 @@ void CocoonBreakDialog::ShowEggResult(const BreedEggResultInfo& result) {
 }
 
 void CocoonBreakDialog::Revealed(std::shared_ptr<const HatchOutcome> outcome) {
-    CollectionLook::SetActive(mBGObj, false);
-    CollectionLook::SetActive(mDownObj, false);
+    SetShown(mBGObj, false);
+    SetShown(mDownObj, false);
     mIsCanClose = true;
     if (outcome->result.rewards.empty() || !outcome->result.rewards.front().mantisInfo) return;
     const MantisBaseInfo& child = *outcome->result.rewards.front().mantisInfo;
@@ -304,7 +305,7 @@ void CocoonBreakDialog::SlideOutAndClose() {
     mIsSlidingOut = true;
     engine::Handle<CocoonBreakDialog> self(this);
     EggDialogSlide::Out(mSequeue, mContentTran.Get(), [self] {
-        if (CocoonBreakDialog* dialog = self.Get()) CollectionLook::Close(dialog);
+        if (CocoonBreakDialog* dialog = self.Get()) ScreenLook::Close(dialog);
     });
 }
 

@@ -8,8 +8,8 @@
 #include "framework/BaseDialog.h"
 #include "framework/IMessageHandler.h"
 #include "model/BreedEggResultInfo.h"
+#include "model/EggSourceType.h"
 #include "model/MantisEggInfo.h"
-#include "screens/egg/EggSourceType.h"
 
 namespace engine {
 class GameObject;

@@ -3,19 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
-
-namespace {
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool isShow) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(isShow);
-}
-
-}  // namespace
 
 const engine::FieldTable& CrazyMutation::Fields() {
     using engine::Field;

@@ -11,6 +11,7 @@
 #include "framework/Constant.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/UnityHelper.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
@@ -18,13 +19,13 @@
 #include "model/GameUi.h"
 #include "model/TrainEventType.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/hud/EventMantis.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 #include "services/DataConstant.h"
 #include "tables/StaticDataInterface.h"
 
-using Look = CollectionLook;
+using Look = ScreenLook;
 
 namespace {
 
@@ -155,8 +156,8 @@ void EventDialog::ShowEvent() {
     Look::SetText(mOptionDescribe1, mEventData->OptionDescribe1);
     Look::SetText(mOptionDescribe2, mEventData->OptionDescribe2);
     const bool hasMantis = trainEventData.mantisUID != 0;
-    Look::SetActiveOf(mEventMantis, hasMantis);
-    Look::SetActive(mGoldOrDiamond, !hasMantis);
+    SetShown(mEventMantis, hasMantis);
+    SetShown(mGoldOrDiamond, !hasMantis);
     if (EventMantis* card = mEventMantis.Get(); card && hasMantis) card->Init(trainEventData.mantisUID);
 }
 
@@ -165,7 +166,7 @@ void EventDialog::ShowOptions() {
     const auto showOnly = [this](const engine::Handle<engine::GameObject>* shown) {
         for (const auto* group :
              {&mButtonGoldOrDiamond1, &mButtonGoldOrDiamond2, &mGetTalent, &mTalentUp, &mQualificationUp})
-            Look::SetActive(*group, group == shown);
+            SetShown(*group, group == shown);
     };
     switch (type) {
         case TrainEventType::AddTalent:
@@ -184,22 +185,22 @@ void EventDialog::ShowOptions() {
 }
 
 void EventDialog::ShowGoodsOptions(int type) {
-    for (const auto* group : {&mGetTalent, &mTalentUp, &mQualificationUp}) Look::SetActive(*group, false);
+    for (const auto* group : {&mGetTalent, &mTalentUp, &mQualificationUp}) SetShown(*group, false);
     const GoodsLook* look = LookOf(type);
     Look::SetSprite(mGoldOrDiamondImage, look->picture);
     // The option icons keep the size of their slot.
     UnityHelper::UpdateSprite(look->icon, mGoldOrDiamondImage1, false);
     UnityHelper::UpdateSprite(look->icon, mGoldOrDiamondImage2, false);
     if (!ScalesWithChapter(type)) {
-        Look::SetActive(mButtonGoldOrDiamond1, true);
-        Look::SetActive(mButtonGoldOrDiamond2, true);
+        SetShown(mButtonGoldOrDiamond1, true);
+        SetShown(mButtonGoldOrDiamond2, true);
         Look::SetText(mGoldOrDiamondNum1, Decimal(mEventData->RewardValue1));
         Look::SetText(mGoldOrDiamondNum2, Decimal(mEventData->RewardValue2));
         return;
     }
     const int64_t base = BaseGoods().value_or(GoodsInfo{}).count;
-    Look::SetActive(mButtonGoldOrDiamond1, base != 0);
-    Look::SetActive(mButtonGoldOrDiamond2, mEventData->RewardValue2 != 0);
+    SetShown(mButtonGoldOrDiamond1, base != 0);
+    SetShown(mButtonGoldOrDiamond2, mEventData->RewardValue2 != 0);
     Look::SetText(mGoldOrDiamondNum1,
                   GameFunction::GetScienceNumber(OptionAmount(mEventData->RewardValue1, base)));
     Look::SetText(mGoldOrDiamondNum2,
@@ -227,8 +228,8 @@ void EventDialog::RefreshPoints() {
     const bool refilling =
         model.mTrainEventPointCount < StaticDataInterface::Configs.GetLongDataById("EventPointMax");
     Look::SetText(mFreeTime, refilling ? Utils::GetTimeMS(model.mTrainEventPointDownTime) + "后次数+1" : "");
-    Look::SetActive(Ad, GameFunction::AdsIsOpen() && model.mTrainEventPointCount <= 0);
-    Look::SetActive(Free, model.mTrainEventPointCount >= 1);
+    SetShown(Ad, GameFunction::AdsIsOpen() && model.mTrainEventPointCount <= 0);
+    SetShown(Free, model.mTrainEventPointCount >= 1);
 }
 
 std::optional<GoodsInfo> EventDialog::BaseGoods() const {

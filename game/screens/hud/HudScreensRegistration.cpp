@@ -9,6 +9,7 @@
 #include "farm/BreedManager.h"
 #include "farm/BreedNestComponent.h"
 #include "farm/BreedScene.h"
+#include "framework/MainSceneParts.h"
 #include "screens/hud/AppraiseDialog.h"
 #include "screens/hud/CrazyMutation.h"
 #include "screens/hud/CrazyMutationDialog.h"
@@ -41,7 +42,6 @@
 #include "screens/hud/UpMantisTalentDialog.h"
 #include "screens/hud/WindfallOfFortune.h"
 #include "screens/hud/WindfallOfFortuneDialog.h"
-#include "screens/main/MainSceneParts.h"
 
 void HudScreensRegistration::Register() {
     engine::ComponentRegistry::Register<DownWeight>("DownWeight");

@@ -19,6 +19,7 @@
 #include "framework/GameSettings.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/TransitionScene.h"
 #include "framework/widgets/UiPlacement.h"
 #include "model/ApiHelper.h"
@@ -54,10 +55,6 @@ constexpr std::array<FeatureDialog, 7> kFeatureDialogs{{
     {"HangUp", Constant::HangUpDialog},
     {"ChapteMantis", Constant::ChapterMantisDialog},
 }};
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool isShow) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(isShow);
-}
 
 bool GmEnabled() {
     return GameSettings::Instance().GM_TOOL_ENBALE;

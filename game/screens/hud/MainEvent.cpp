@@ -7,9 +7,9 @@
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
 #include "framework/MessageManager.h"
+#include "guide/GuideManager.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/main/GuideManager.h"
 
 namespace {
 

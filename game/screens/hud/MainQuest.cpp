@@ -11,11 +11,11 @@
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
 #include "framework/MessageManager.h"
+#include "guide/GuideManager.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/daily/DailyLook.h"
-#include "screens/main/GuideManager.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& MainQuest::Fields() {
@@ -63,8 +63,8 @@ void MainQuest::Init() {
     }
     const int64_t done = std::min<int64_t>(model.mMainTaskTimes, task->CompleteNumber);
     if (engine::Text* des = _QuestDes.Get()) des->text = StaticDataInterface::Task.GetDiscription(task->ID);
-    if (engine::Text* num = _QuestNum.Get()) num->text = DailyLook::Progress(done, task->CompleteNumber);
-    DailyLook::SetBar(_Progress, _ProgressX, static_cast<float>(done),
+    if (engine::Text* num = _QuestNum.Get()) num->text = ScreenLook::Progress(done, task->CompleteNumber);
+    ScreenLook::SetBar(_Progress, _ProgressX, static_cast<float>(done),
                       static_cast<float>(task->CompleteNumber));
     if (engine::GameObject* complete = _Complete.Get())
         complete->SetActive(model.mMainTaskStatus == TaskStatus::Completed);

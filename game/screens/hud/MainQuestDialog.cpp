@@ -8,22 +8,15 @@
 #include "engine/ui/Template.h"
 #include "engine/ui/Text.h"
 #include "framework/GameSettings.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/daily/DailyLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/main/GoodsItem.h"
 #include "tables/StaticDataInterface.h"
-
-namespace {
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool isShow) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(isShow);
-}
-
-}  // namespace
 
 const engine::FieldTable& MainQuestDialog::Fields() {
     using engine::Field;
@@ -50,7 +43,7 @@ void MainQuestDialog::ButtonClick(const std::string& parment) {
     if (parment == "Receive") return Receive();
     if (parment != "Go" || !_Task) return;
     engine::Handle<MainQuestDialog> self(this);
-    DailyLook::JumpThen(_Task->ID, [self] {
+    ScreenLook::JumpThen(_Task->ID, [self] {
         if (MainQuestDialog* dialog = self.Get()) dialog->Close();
     });
 }
@@ -80,8 +73,8 @@ void MainQuestDialog::Init() {
     ShowRewards(*_Task);
     const int64_t done = std::min<int64_t>(model.mMainTaskTimes, _Task->CompleteNumber);
     if (engine::Text* progress = _QuestProgress.Get())
-        progress->text = DailyLook::Progress(done, _Task->CompleteNumber);
-    DailyLook::SetBar(_Progress, mProgressFull, static_cast<float>(done),
+        progress->text = ScreenLook::Progress(done, _Task->CompleteNumber);
+    ScreenLook::SetBar(_Progress, mProgressFull, static_cast<float>(done),
                       static_cast<float>(_Task->CompleteNumber));
     SetShown(_ReceiveButton, model.mMainTaskStatus == TaskStatus::Completed);
     SetShown(_GoButton, model.mMainTaskStatus == TaskStatus::Pending);

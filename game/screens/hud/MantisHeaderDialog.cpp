@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "framework/Log.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/MantisUIRoot.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
 
-using Look = CollectionLook;
+using Look = ScreenLook;
 
 const engine::FieldTable& MantisHeaderDialog::Fields() {
     using engine::Field;

@@ -4,17 +4,10 @@
 #include "engine/ui/Text.h"
 #include "framework/AudioManager.h"
 #include "framework/GameSettings.h"
+#include "framework/SetShown.h"
 #include "model/UserModel.h"
 #include "services/SDKManager.h"
 #include "tables/StaticDataInterface.h"
-
-namespace {
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool isShow) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(isShow);
-}
-
-}  // namespace
 
 const engine::FieldTable& SettingDialog::Fields() {
     using engine::Field;

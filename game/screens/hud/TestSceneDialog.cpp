@@ -3,13 +3,12 @@
 #include <any>
 #include <optional>
 
-#include "boot/GameScenes.h"
-#include "boot/StartScene.h"
 #include "engine/ui/Template.h"
 #include "framework/Constant.h"
 #include "framework/LoadingComponent.h"
 #include "framework/Log.h"
 #include "framework/SceneHelper.h"
+#include "framework/StartHooks.h"
 #include "model/GameUi.h"
 #include "model/TestData.h"
 
@@ -31,7 +30,7 @@ const engine::FieldTable& TestSceneDialog::Fields() {
 }
 
 void TestSceneDialog::Build(engine::Scene& scene) {
-    GameScenes::BuildKeptManagers(scene);
+    StartHooks::Instance().BuildKeptManagers(scene);
     engine::Template::Instantiate(kTemplate, nullptr);
 }
 
@@ -39,7 +38,8 @@ void TestSceneDialog::Start() {
     CustomBehaviour::Start();
     // Opened straight from the command line the scene starts with the loading screen up and no tables.
     if (LoadingComponent* loading = LoadingComponent::Instance()) loading->Hide();
-    if (const std::optional<std::string> tablesError = StartScene::LoadStaticData()) Log::Error(*tablesError);
+    if (const std::optional<std::string> tablesError = StartHooks::Instance().LoadStaticData())
+        Log::Error(*tablesError);
     LogParameters();
 }
 

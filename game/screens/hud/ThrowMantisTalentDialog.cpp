@@ -5,13 +5,14 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/DialogManager.h"
+#include "framework/SetShown.h"
 #include "model/ApiHelper.h"
 #include "model/GameUi.h"
 #include "model/MyMantisInfo.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 
-using Look = CollectionLook;
+using Look = ScreenLook;
 
 const engine::FieldTable& ThrowMantisTalentDialog::Fields() {
     using engine::Field;
@@ -23,14 +24,14 @@ const engine::FieldTable& ThrowMantisTalentDialog::Fields() {
 }
 
 void ThrowMantisTalentDialog::Start() {
-    for (const engine::Handle<SkillItemUI>& slot : mSkillItemUis) Look::SetActiveOf(slot, false);
+    for (const engine::Handle<SkillItemUI>& slot : mSkillItemUis) SetShown(slot, false);
     const MyMantisInfo* mantis = ShowMantis(GetParameter<int64_t>("mantisUid").value_or(0));
     if (!mantis || mantis->talentInfos.empty()) return;
     engine::Handle<ThrowMantisTalentDialog> self(this);
     auto talent = mantis->talentInfos.begin();
     for (const engine::Handle<SkillItemUI>& slot : mSkillItemUis) {
         if (talent == mantis->talentInfos.end()) break;
-        Look::SetActiveOf(slot, true);
+        SetShown(slot, true);
         if (SkillItemUI* icon = slot.Get())
             icon->Init(talent->second, [self](const std::string& id, int level) {
                 if (ThrowMantisTalentDialog* dialog = self.Get()) dialog->ChooseTalent(id, level);

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 
-using Look = CollectionLook;
+using Look = ScreenLook;
 
 const engine::FieldTable& UpMantisQualificationDialog::Fields() {
     using engine::Field;

@@ -4,11 +4,12 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/SetShown.h"
 #include "model/TalentInfo.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 
-using Look = CollectionLook;
+using Look = ScreenLook;
 
 const engine::FieldTable& UpMantisTalentDialog::Fields() {
     using engine::Field;
@@ -25,8 +26,8 @@ void UpMantisTalentDialog::Start() {
     if (!ShowMantis(GetParameter<int64_t>("mantisUid").value_or(0))) return;
     const TalentInfo talent = GetParameter<TalentInfo>("talentInfo").value_or(TalentInfo{});
     const bool isGet = GetParameter<bool>("isGet").value_or(false);
-    Look::SetActive(mSingleTalentObj, isGet);
-    Look::SetActive(mMultTalentObj, !isGet);
+    SetShown(mSingleTalentObj, isGet);
+    SetShown(mMultTalentObj, !isGet);
     if (isGet) {
         if (SkillItemUI* icon = mGetSkillItemUi.Get()) icon->Init(talent, true);
         return;

@@ -7,7 +7,7 @@
 #include "framework/Log.h"
 #include "model/GameFunction.h"
 #include "screens/main/GoodsArt.h"
-#include "screens/mantis/MantisUIRoot.h"
+#include "screens/kit/MantisUIRoot.h"
 #include "tables/StaticDataInterface.h"
 
 using Art = GoodsArt;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/mantis/HandbookLook.h"
+#include "screens/kit/ScreenLook.h"
 
 const engine::FieldTable& BodyItem::Fields() {
     using engine::Field;
@@ -18,7 +18,7 @@ const engine::FieldTable& BodyItem::Fields() {
 
 void BodyItem::Show(const std::string& text, bool isLight) {
     const size_t look = isLight ? 1 : 0;
-    if (look < mLabelSprites.size()) HandbookLook::SetSprite(mLabelImg, mLabelSprites[look]);
+    if (look < mLabelSprites.size()) ScreenLook::SetSpriteAtRectSize(mLabelImg, mLabelSprites[look]);
     if (engine::Text* des = mDesTxt.Get()) {
         des->text = text;
         if (look < mTxtColors.size()) des->color = mTxtColors[look];

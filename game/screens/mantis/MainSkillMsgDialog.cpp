@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/AudioManager.h"
 #include "framework/DialogManager.h"
-#include "screens/mantis/HeroMantisSkillItem.h"
+#include "screens/kit/HeroMantisSkillItem.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& MainSkillMsgDialog::Fields() {

@@ -11,13 +11,13 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/HandbookLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/mantis/MantisHandbookItem.h"
 #include "screens/mantis/QulityTab.h"
 #include "screens/mantis/StatusUiObj.h"
@@ -38,7 +38,7 @@ const engine::FieldTable& MantisHandbookDialog::Fields() {
 }
 
 std::string MantisHandbookDialog::HeaderValue(float total) {
-    return HandbookLook::PercentText(HandbookLook::PercentUp(total));
+    return ScreenLook::PercentText(ScreenLook::PercentUp(total));
 }
 
 void MantisHandbookDialog::Start() {
@@ -46,7 +46,7 @@ void MantisHandbookDialog::Start() {
     ShowHeader();
     MessageManager::Instance().AddListener(Constant::MSG_NOTIFY_REFRESH_HANDBOOKITEMS, this);
     const bool isSpecail = GetParameter<bool>("isSpecail").value_or(false);
-    CollectionLook::SetActive(lockAnimation, isSpecail);
+    SetShown(lockAnimation, isSpecail);
     RunningManager* running = RunningManager::Instance();
     mChosenGrade = isSpecail && running ? static_cast<int>(running->mNewUnlockQualityType) : kDefaultGrade;
     if (isSpecail) PlayUnlock();
@@ -57,8 +57,8 @@ void MantisHandbookDialog::Start() {
         if (!tab) continue;
         tab->_IsChoose = tab->_Qulity == mChosenGrade;
         tab->RefreshIcon();
-        tab->mIsUnlock = HandbookLook::IsGradeUnlocked(tab->_Qulity);
-        CollectionLook::SetActive(tab->mLockObj, !tab->mIsUnlock);
+        tab->mIsUnlock = ScreenLook::IsGradeUnlocked(tab->_Qulity);
+        SetShown(tab->mLockObj, !tab->mIsUnlock);
         tab->RefreshRed();
         tab->mClickCallBack = [self](QulityTab& clicked) {
             if (MantisHandbookDialog* dialog = self.Get()) dialog->OnTabClick(clicked);
@@ -74,21 +74,21 @@ void MantisHandbookDialog::ShowHeader() {
         first ? Utils::ParseIntStrings(first->SampleAddAttributyeType, ';') : std::vector<int32_t>{};
     for (size_t i = 0; i < mAttributyeTypes.size(); ++i) {
         const int type = i < types.size() ? types[i] : 0;
-        CollectionLook::SetText(mAttributyeTypes[i], HandbookLook::AttributeName(type));
+        ScreenLook::SetText(mAttributyeTypes[i], ScreenLook::AttributeName(type));
         if (i < mAttributyeValues.size())
-            CollectionLook::SetText(
+            ScreenLook::SetText(
                 mAttributyeValues[i],
                 HeaderValue(GameFunction::GetMantisAttributeBySample(static_cast<AttributeType>(type))));
     }
 }
 
 void MantisHandbookDialog::ShowUnlockStar() {
-    CollectionLook::SetActive(mUnlockStarObj, false);
+    SetShown(mUnlockStarObj, false);
     const std::vector<int32_t> unlocked =
         StaticDataInterface::Chapter.GetUnlockQuality(UserModel::Instance().mChapterID);
     if (unlocked.size() <= 1 || unlocked.back() >= 100) return;
-    CollectionLook::SetActive(mUnlockStarObj, true);
-    CollectionLook::SetText(mUnlockStarTxt, std::to_string(100 - unlocked.back()));
+    SetShown(mUnlockStarObj, true);
+    ScreenLook::SetText(mUnlockStarTxt, std::to_string(100 - unlocked.back()));
 }
 
 void MantisHandbookDialog::PlayUnlock() {
@@ -109,7 +109,7 @@ void MantisHandbookDialog::PlayUnlock() {
 }
 
 void MantisHandbookDialog::FadeUnlock() {
-    CollectionLook::SetActiveOf(skeletonGraphic, false);
+    SetShown(skeletonGraphic, false);
     engine::Handle<engine::CanvasGroup> group = mLockCanvasGroup;
     engine::Handle<engine::GameObject> animation = lockAnimation;
     if (mFade) mFade->Kill();
@@ -120,7 +120,7 @@ void MantisHandbookDialog::FadeUnlock() {
                                             },
                                             0.0f, kUnlockFadeTime)
                       ->SetEase(engine::Ease::Linear));
-    mFade->AppendCallback([animation] { CollectionLook::SetActive(animation, false); });
+    mFade->AppendCallback([animation] { SetShown(animation, false); });
     mFade->SetTarget(GetGameObject());
 }
 
@@ -138,15 +138,15 @@ void MantisHandbookDialog::MessageCallbackHandler(const std::string& route, cons
 }
 
 void MantisHandbookDialog::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (const auto callBack = GetParameter<std::function<void()>>("callBack"); callBack && *callBack)
         (*callBack)();
-    CollectionLook::Close(this);
+    ScreenLook::Close(this);
 }
 
 void MantisHandbookDialog::OnTabClick(QulityTab& tab) {
     GameUi::PlaySound("Sound/UI_ClickTab.mp3", true, 1);
-    if (!tab.mIsUnlock) return GameUi::AddTipDialog(HandbookLook::LockedGradeTip(tab._Qulity));
+    if (!tab.mIsUnlock) return GameUi::AddTipDialog(ScreenLook::LockedGradeTip(tab._Qulity));
     if (tab._IsChoose) return;
     for (const auto& handle : _QulityTabs)
         if (QulityTab* other = handle.Get()) {
@@ -160,7 +160,7 @@ void MantisHandbookDialog::OnTabClick(QulityTab& tab) {
 
 void MantisHandbookDialog::ShowGrade(int grade) {
     mChosenGrade = grade;
-    for (const auto& cell : _MantisLists) CollectionLook::SetActiveOf(cell, false);
+    for (const auto& cell : _MantisLists) SetShown(cell, false);
     for (const Static_MantisType_t* species : StaticDataInterface::MantisType.GetMantisTypeByQulity(grade))
         if (MantisHandbookItem* cell = FreeCell()) {
             cell->GetGameObject()->SetActive(true);

@@ -9,17 +9,17 @@
 #include "framework/Constant.h"
 #include "framework/GameSettings.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 #include "screens/main/GoodsItem.h"
-#include "screens/mantis/HandbookLook.h"
-#include "screens/mantis/MantisUIRoot.h"
-#include "screens/mantis/SkillItemUI.h"
 #include "services/DataConstant.h"
 #include "tables/StaticDataInterface.h"
 
@@ -94,33 +94,33 @@ const engine::FieldTable& MantisHandbookInfoDialog::Fields() {
 }
 
 std::string MantisHandbookInfoDialog::BonusValue(float fraction) {
-    return HandbookLook::PercentText(HandbookLook::PercentDown(fraction));
+    return ScreenLook::PercentText(ScreenLook::PercentDown(fraction));
 }
 
 void MantisHandbookInfoDialog::Start() {
     const auto id = GetParameter<std::string>("MantisHandbookInfo");
     if (!id) return;
     _MantiID = *id;
-    CollectionLook::SetActive(_GMButton, GameSettings::Instance().GM_TOOL_ENBALE);
+    SetShown(_GMButton, GameSettings::Instance().GM_TOOL_ENBALE);
     if (const Static_MantisType_t* species = StaticDataInterface::MantisType.GetMantisType(_MantiID))
         Fill(*species);
 }
 
 void MantisHandbookInfoDialog::Fill(const Static_MantisType_t& species) {
-    CollectionLook::SetText(_MantiName, species.Name);
+    ScreenLook::SetText(_MantiName, species.Name);
     ShowSources(species);
     mQualityType = species.Quality;
     ShowBonus(species);
-    HandbookLook::SetSprite(_MantiCareer,
-                            CollectionLook::Numbered(_MantisCareerPath.c_str(), species.CareerTendency));
-    HandbookLook::SetSprite(
+    ScreenLook::SetSpriteAtRectSize(_MantiCareer,
+                            ScreenLook::Numbered(_MantisCareerPath.c_str(), species.CareerTendency));
+    ScreenLook::SetSpriteAtRectSize(
         _MantiQulity,
-        CollectionLook::Numbered((_MantisPath + "txt_tongyong_pinzhi").c_str(), species.Quality));
-    HandbookLook::SetSprite(
+        ScreenLook::Numbered((_MantisPath + "txt_tongyong_pinzhi").c_str(), species.Quality));
+    ScreenLook::SetSpriteAtRectSize(
         _MantiQulityBG,
-        CollectionLook::Numbered((_MantisPath + "img_xiaoban_pinzhi").c_str(), species.Quality));
+        ScreenLook::Numbered((_MantisPath + "img_xiaoban_pinzhi").c_str(), species.Quality));
     ShowRewards(species);
-    CollectionLook::SetKind(_DiZuo, _MantiKind, species.SpecialUnits, true);
+    ScreenLook::SetKind(_DiZuo, _MantiKind, species.SpecialUnits, true);
     ShowTalents(species);
     ShowPortrait();
     CheckLight();
@@ -129,8 +129,8 @@ void MantisHandbookInfoDialog::Fill(const Static_MantisType_t& species) {
 void MantisHandbookInfoDialog::ShowSources(const Static_MantisType_t& species) {
     const bool evolution = species.ReleaseMethod == kEvolution;
     SetParentActive(mNormalToGetText, !evolution);
-    CollectionLook::SetActive(mSpecimentObj, evolution);
-    if (!evolution) return CollectionLook::SetText(mNormalToGetText, species.GetInstruction);
+    SetShown(mSpecimentObj, evolution);
+    if (!evolution) return ScreenLook::SetText(mNormalToGetText, species.GetInstruction);
     mYuanMantisTypeIDs = Utils::ParseStrings(species.EvolveSourceMantis, ';');
     const std::pair<engine::Handle<MantisUIRoot>, engine::Handle<engine::Text>> views[] = {
         {mManitsUiRootYuan1, mYuanMantisNameTxt1}, {mMantisUiRootYuan2, mYuanMantisNameTxt2}};
@@ -140,34 +140,34 @@ void MantisHandbookInfoDialog::ShowSources(const Static_MantisType_t& species) {
             root->SetMantiParts(source, nullptr);
             root->SetHandBookSpecimentLightOrMark(GameFunction::IsHasSampleMantis(source));
         }
-        CollectionLook::SetText(views[i].second, StaticDataInterface::MantisType.GetMantisName(source));
+        ScreenLook::SetText(views[i].second, StaticDataInterface::MantisType.GetMantisName(source));
     }
 }
 
 void MantisHandbookInfoDialog::ShowBonus(const Static_MantisType_t& species) {
-    const bool collected = HandbookLook::IsCollected(species.Id);
-    HandbookLook::SetSprite(mGetTitleImg, collected ? kTitleCollected : kTitleNotCollected);
+    const bool collected = ScreenLook::IsCollected(species.Id);
+    ScreenLook::SetSpriteAtRectSize(mGetTitleImg, collected ? kTitleCollected : kTitleNotCollected);
     const size_t tone = collected ? 0 : 1;
     const bool tinted = tone < mActiveColors.size();
     for (const auto* title : {&mAttributeTitleTxt1, &mAttributeTitleTxt2})
-        if (tinted) CollectionLook::SetTextColor(*title, mActiveColors[tone]);
+        if (tinted) ScreenLook::SetTextColor(*title, mActiveColors[tone]);
     const std::vector<int32_t> types = Utils::ParseIntStrings(species.SampleAddAttributyeType, ';');
     const std::vector<float> values = Utils::ParseFloatStrings(species.SampleAddAttributyeValue, ';');
     const size_t count = std::min(types.size(), values.size());
-    CollectionLook::SetActive(mTwoAttrObjs, count > 0);
-    CollectionLook::SetActive(mFourAttrObjs, count >= 3);
+    SetShown(mTwoAttrObjs, count > 0);
+    SetShown(mFourAttrObjs, count >= 3);
     for (size_t i = 0; i < mAttributyeTypes.size(); ++i) {
         const bool shown = i < count;
-        CollectionLook::SetActiveOf(mAttributyeTypes[i], shown);
-        if (i < mAttributyeValues.size()) CollectionLook::SetActiveOf(mAttributyeValues[i], shown);
+        SetShown(mAttributyeTypes[i], shown);
+        if (i < mAttributyeValues.size()) SetShown(mAttributyeValues[i], shown);
         if (!shown) continue;
-        CollectionLook::SetText(mAttributyeTypes[i], HandbookLook::AttributeName(types[i]));
+        ScreenLook::SetText(mAttributyeTypes[i], ScreenLook::AttributeName(types[i]));
         if (i < mAttributyeValues.size())
-            CollectionLook::SetText(mAttributyeValues[i], BonusValue(values[i]));
+            ScreenLook::SetText(mAttributyeValues[i], BonusValue(values[i]));
         if (!tinted) continue;
-        CollectionLook::SetTextColor(mAttributyeTypes[i], mActiveColors[tone]);
+        ScreenLook::SetTextColor(mAttributyeTypes[i], mActiveColors[tone]);
         if (i < mAttributyeValues.size())
-            CollectionLook::SetTextColor(mAttributyeValues[i], mActiveColors[tone]);
+            ScreenLook::SetTextColor(mAttributyeValues[i], mActiveColors[tone]);
     }
 }
 
@@ -176,7 +176,7 @@ void MantisHandbookInfoDialog::ShowRewards(const Static_MantisType_t& species) {
     const std::vector<int64_t> counts = Utils::ParseLongStrings(species.RewardCount, ';');
     mRewardTypeCount = static_cast<int>(ids.size());
     for (size_t i = 0; i < goodsItem.size(); ++i) {
-        CollectionLook::SetActiveOf(goodsItem[i], i < ids.size());
+        SetShown(goodsItem[i], i < ids.size());
         if (GoodsItem* cell = goodsItem[i].Get(); cell && i < ids.size())
             cell->InitProp(ids[i], i < counts.size() ? counts[i] : 0, false);
     }
@@ -185,8 +185,8 @@ void MantisHandbookInfoDialog::ShowRewards(const Static_MantisType_t& species) {
 void MantisHandbookInfoDialog::ShowTalents(const Static_MantisType_t& species) {
     const std::vector<std::string> talents = Utils::ParseStrings(species.UniqueTalent, ';');
     const std::vector<int32_t> levels = Utils::ParseIntStrings(species.UniqueTalentLevel, ';');
-    CollectionLook::SetActive(_NoSkillObj, talents.empty());
-    CollectionLook::SetActive(_MantiBG, !talents.empty());
+    SetShown(_NoSkillObj, talents.empty());
+    SetShown(_MantiBG, !talents.empty());
     for (size_t i = 0; i < talents.size(); ++i) {
         const engine::Template::Result made =
             engine::Template::Instantiate(_MantiSkillPrefab, _PrefabParent.Get());
@@ -213,27 +213,27 @@ void MantisHandbookInfoDialog::ShowRedeem() {
     const std::vector<int32_t> unlocked =
         StaticDataInterface::Chapter.GetUnlockQuality(UserModel::Instance().mChapterID);
     const bool offered = unlocked.size() >= 2 && mQualityType > unlocked.back();
-    CollectionLook::SetActiveOf(_GetMantisImage, offered);
+    SetShown(_GetMantisImage, offered);
     if (!offered) return;
     SetParentActive(_GetMantisTipText, true);
     const int used = UserModel::Instance().mADRedeemMantisCount;
-    CollectionLook::SetText(_RemainYuCountTxt,
+    ScreenLook::SetText(_RemainYuCountTxt,
                             std::to_string(RedeemLimit() - used) + "/" + std::to_string(RedeemLimit()));
-    const bool bright = !GameFunction::IsHasSampleMantis(_MantiID) && HandbookLook::IsCollected(_MantiID) &&
+    const bool bright = !GameFunction::IsHasSampleMantis(_MantiID) && ScreenLook::IsCollected(_MantiID) &&
                         used < RedeemLimit();
     const char* const* looks = bright ? kRedeemBright : kRedeemGrey;
-    HandbookLook::SetSprite(_GetMantisImage, looks[0]);
-    HandbookLook::SetSprite(_AdGetMantisImage, looks[1]);
-    HandbookLook::SetSprite(_GetMantisFontImage, looks[2]);
+    ScreenLook::SetSpriteAtRectSize(_GetMantisImage, looks[0]);
+    ScreenLook::SetSpriteAtRectSize(_AdGetMantisImage, looks[1]);
+    ScreenLook::SetSpriteAtRectSize(_GetMantisFontImage, looks[2]);
 }
 
 void MantisHandbookInfoDialog::ShowRewardMarks() {
-    const bool collected = HandbookLook::IsCollected(_MantiID);
-    const bool claimed = HandbookLook::IsRewardClaimed(_MantiID);
-    CollectionLook::SetActive(_Complete, collected);
+    const bool collected = ScreenLook::IsCollected(_MantiID);
+    const bool claimed = ScreenLook::IsRewardClaimed(_MantiID);
+    SetShown(_Complete, collected);
     const auto showFirst = [this](const std::vector<engine::Handle<engine::GameObject>>& marks, bool show) {
         for (size_t i = 0; i < marks.size(); ++i)
-            CollectionLook::SetActive(marks[i], show && static_cast<int>(i) < mRewardTypeCount);
+            SetShown(marks[i], show && static_cast<int>(i) < mRewardTypeCount);
     };
     showFirst(_GoodsLight, collected && !claimed);
     showFirst(CanReward, collected && !claimed);
@@ -241,18 +241,18 @@ void MantisHandbookInfoDialog::ShowRewardMarks() {
 }
 
 void MantisHandbookInfoDialog::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
-    CollectionLook::Close(this);
+    ScreenLook::PlayClick();
+    ScreenLook::Close(this);
 }
 
 void MantisHandbookInfoDialog::CarrerBtnClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     GameUi::CreateDialog(Constant::MantisCarrerDialog);
 }
 
 void MantisHandbookInfoDialog::MantisClick(const std::string& name) {
     if (mYuanMantisTypeIDs.empty()) return;
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     const size_t index = name == "1" ? 0 : name == "2" ? 1 : mYuanMantisTypeIDs.size();
     if (index >= mYuanMantisTypeIDs.size()) return;
     const std::optional<MantisBaseInfo> source =
@@ -278,9 +278,9 @@ void MantisHandbookInfoDialog::GetGoodSButtonClick(const std::string& /*name*/) 
 }
 
 void MantisHandbookInfoDialog::GetMantisButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (GameFunction::IsHasSampleMantis(_MantiID)) return GameUi::AddTipDialog("已经拥有该螳螂");
-    if (!HandbookLook::IsCollected(_MantiID)) return GameUi::AddTipDialog("请先解锁该螳螂");
+    if (!ScreenLook::IsCollected(_MantiID)) return GameUi::AddTipDialog("请先解锁该螳螂");
     if (UserModel::Instance().mADRedeemMantisCount >= RedeemLimit())
         return GameUi::AddTipDialog("今日次数已达上限");
     engine::Handle<MantisHandbookInfoDialog> self(this);

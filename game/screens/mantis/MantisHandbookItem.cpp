@@ -7,11 +7,11 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/GameUi.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/HandbookLook.h"
-#include "screens/mantis/MantisUIRoot.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& MantisHandbookItem::Fields() {
@@ -47,25 +47,25 @@ void MantisHandbookItem::Init(const std::string& mantisTypeID) {
     const Static_MantisType_t* species = StaticDataInterface::MantisType.GetMantisType(mantisTypeID);
     if (!species) return;
     _Data = species;
-    CollectionLook::SetText(_MantiName, species->Name);
+    ScreenLook::SetText(_MantiName, species->Name);
     if (MantisUIRoot* root = spineRoot.Get()) root->SetMantiParts(species->Id, nullptr);
-    HandbookLook::SetSprite(_MantiCareer,
-                            CollectionLook::Numbered(_MantisCareerPath.c_str(), species->CareerTendency));
-    HandbookLook::SetSprite(_MantiQulity,
-                            CollectionLook::Numbered(_MantisQulityPath.c_str(), species->Quality));
-    CollectionLook::SetKind(_DiZuo, mYiOrZhenImg, species->SpecialUnits, true);
+    ScreenLook::SetSpriteAtRectSize(_MantiCareer,
+                            ScreenLook::Numbered(_MantisCareerPath.c_str(), species->CareerTendency));
+    ScreenLook::SetSpriteAtRectSize(_MantiQulity,
+                            ScreenLook::Numbered(_MantisQulityPath.c_str(), species->Quality));
+    ScreenLook::SetKind(_DiZuo, mYiOrZhenImg, species->SpecialUnits, true);
     RefreshMarks();
 }
 
 void MantisHandbookItem::RefreshMarks() {
     if (MantisUIRoot* root = spineRoot.Get()) root->SetMantisLight(_Data->Id);
-    const bool collected = HandbookLook::IsCollected(_Data->Id);
-    CollectionLook::SetActive(mHaveFinishedObj, collected);
-    CollectionLook::SetActive(mRewardGetObj, collected && !HandbookLook::IsRewardClaimed(_Data->Id));
+    const bool collected = ScreenLook::IsCollected(_Data->Id);
+    SetShown(mHaveFinishedObj, collected);
+    SetShown(mRewardGetObj, collected && !ScreenLook::IsRewardClaimed(_Data->Id));
 }
 
 void MantisHandbookItem::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (!_Data) return;
     GameUi::CreateDialog(
         Constant::MantisHandbookInfoDialog,

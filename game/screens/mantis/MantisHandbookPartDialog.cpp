@@ -1,6 +1,6 @@
 #include "screens/mantis/MantisHandbookPartDialog.h"
 
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 
 const engine::FieldTable& MantisHandbookPartDialog::Fields() {
     using S = MantisHandbookPartDialog;
@@ -11,7 +11,7 @@ const engine::FieldTable& MantisHandbookPartDialog::Fields() {
 }
 
 void MantisHandbookPartDialog::ButtonClickBack(const std::string& /*name*/) {
-    CollectionLook::Close(this);
+    ScreenLook::Close(this);
 }
 
 void MantisHandbookPartDialog::ButtonClick(const std::string& /*name*/) {}

@@ -3,8 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "boot/GameScenes.h"
-#include "boot/StartScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -19,19 +17,20 @@
 #include "framework/GameSettings.h"
 #include "framework/LoadingComponent.h"
 #include "framework/Log.h"
+#include "framework/StartHooks.h"
 #include "framework/widgets/DemoUi.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
+#include "screens/kit/HeroMantisSkillItem.h"
+#include "screens/kit/MantisSpineRoot.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/SkillItemUI.h"
 #include "screens/main/GoodsItem.h"
 #include "screens/main/GoodsItemInfoDialog.h"
 #include "screens/main/GoodsReward.h"
 #include "screens/main/TextTipDialog.h"
-#include "screens/mantis/HeroMantisSkillItem.h"
-#include "screens/mantis/MantisSpineRoot.h"
-#include "screens/mantis/MantisUIRoot.h"
-#include "screens/mantis/SkillItemUI.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -85,7 +84,7 @@ GoodsInfo Goods(GoodsType type, const std::string& id, int64_t count = 1) {
 
 void MantisKitDemo::Build(engine::Scene& scene) {
     // The kept managers bring the interface root, its dialogs and the guide root, as at start.
-    GameScenes::BuildKeptManagers(scene);
+    StartHooks::Instance().BuildKeptManagers(scene);
     scene.CreateObject("Main Camera")->AddComponent<engine::Camera>()->orthographicSize = kCameraSize;
     GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = -10;  // below the dialogs
@@ -100,7 +99,7 @@ void MantisKitDemo::Start() {
     CustomBehaviour::Start();
     // The interface root comes up with the loading screen shown; the gallery needs no enter button.
     if (LoadingComponent* loading = LoadingComponent::Instance()) loading->Hide();
-    if (const std::optional<std::string> tablesError = StartScene::LoadStaticData()) {
+    if (const std::optional<std::string> tablesError = StartHooks::Instance().LoadStaticData()) {
         Log::Error(*tablesError);
         return;
     }

@@ -1,6 +1,6 @@
 #include "screens/mantis/MantisSampleMsgDialog.h"
 
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 
 const engine::FieldTable& MantisSampleMsgDialog::Fields() {
     using S = MantisSampleMsgDialog;
@@ -15,8 +15,8 @@ void MantisSampleMsgDialog::Start() {
 }
 
 void MantisSampleMsgDialog::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
-    CollectionLook::Close(this);
+    ScreenLook::PlayClick();
+    ScreenLook::Close(this);
 }
 
 void MantisSampleMsgDialog::GMButtonClick(const std::string& /*name*/) {}

@@ -4,13 +4,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Log.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/main/GoodsItem.h"
-#include "screens/mantis/HandbookLook.h"
-#include "screens/mantis/MantisUIRoot.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& MantisSepcimentMakeFinishedDialog::Fields() {
@@ -29,7 +29,7 @@ const engine::FieldTable& MantisSepcimentMakeFinishedDialog::Fields() {
 }
 
 void MantisSepcimentMakeFinishedDialog::Start() {
-    CollectionLook::SetActive(mSpineObj, false);
+    SetShown(mSpineObj, false);
     mSlotIndex = GetParameter<int>("slotIndex").value_or(0);
     mMantisID = GetParameter<std::string>("mantisId").value_or("");
     mMantisPartType = GetParameter<MantisPartType>("mantisPartType").value_or(MantisPartType::None);
@@ -40,13 +40,13 @@ void MantisSepcimentMakeFinishedDialog::Start() {
         Log::Error("不存在的" + mMantisID);
         return;
     }
-    CollectionLook::SetText(mNameTxt, species->Name);
+    ScreenLook::SetText(mNameTxt, species->Name);
     ShowPortrait();
     ShowPart(*species);
     ShowRewards(*species);
-    for (const auto& mark : mHaveGetObjs) CollectionLook::SetActive(mark, false);
+    for (const auto& mark : mHaveGetObjs) SetShown(mark, false);
     if (mIsGet) return;
-    CollectionLook::SetActive(mSpineObj, true);
+    SetShown(mSpineObj, true);
     engine::Handle<MantisUIRoot> portrait = mMantisUiRoot;
     const MantisPartType part = mMantisPartType;
     StartSchedulerOnce(
@@ -67,14 +67,14 @@ void MantisSepcimentMakeFinishedDialog::ShowPortrait() {
 void MantisSepcimentMakeFinishedDialog::ShowPicture(const engine::Handle<engine::Image>& image,
                                                     const Static_MantisType_t& species, MantisPartType part,
                                                     int suffix) {
-    HandbookLook::SetSprite(image, HandbookLook::PartPicture(species, part, suffix));
-    CollectionLook::SetActiveOf(image, true);
+    ScreenLook::SetSpriteAtRectSize(image, ScreenLook::PartPicture(species, part, suffix));
+    SetShown(image, true);
 }
 
 void MantisSepcimentMakeFinishedDialog::ShowPart(const Static_MantisType_t& species) {
     const int label = static_cast<int>(mMantisPartType) - 1;
     if (label >= 0 && static_cast<size_t>(label) < mMantisTypeSprites.size())
-        HandbookLook::SetSprite(mMantisTypeImg, mMantisTypeSprites[static_cast<size_t>(label)]);
+        ScreenLook::SetSpriteAtRectSize(mMantisTypeImg, mMantisTypeSprites[static_cast<size_t>(label)]);
     switch (mMantisPartType) {
         case MantisPartType::Body:
             return ShowPicture(mMantisBodyImg, species, MantisPartType::Body, 5);
@@ -94,13 +94,13 @@ void MantisSepcimentMakeFinishedDialog::ShowRewards(const Static_MantisType_t& s
     for (size_t i = 0; i < mRewardItems.size(); ++i) {
         GoodsItem* cell = mRewardItems[i].Get();
         if (!cell) continue;
-        CollectionLook::SetActiveOf(mRewardItems[i], i < ids.size());
+        SetShown(mRewardItems[i], i < ids.size());
         if (i < ids.size()) cell->InitProp(ids[i], i < counts.size() ? counts[i] : 0, true);
     }
 }
 
 void MantisSepcimentMakeFinishedDialog::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     std::function<void()> callBack = mCallBack;
     ApiHelper::EndMakeMantisSpecimen(mSlotIndex, mMantisPartType,
                                      [callBack](int code, const GoodsList* goods) {
@@ -108,10 +108,10 @@ void MantisSepcimentMakeFinishedDialog::ButtonClick(const std::string& /*name*/)
                                          if (callBack) callBack();
                                          if (goods && !goods->empty()) GameFunction::OpenRewardDialog(goods);
                                      });
-    CollectionLook::Close(this);
+    ScreenLook::Close(this);
 }
 
 void MantisSepcimentMakeFinishedDialog::CloseBtnClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
-    CollectionLook::Close(this);
+    ScreenLook::PlayClick();
+    ScreenLook::Close(this);
 }

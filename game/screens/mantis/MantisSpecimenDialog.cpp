@@ -5,8 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Template.h"
+#include "framework/SetShown.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/mantis/MantisSpecimenItem.h"
 #include "screens/mantis/ProductionStageItem.h"
 #include "screens/mantis/SepcimentLineItem.h"
@@ -46,7 +47,7 @@ void MantisSpecimenDialog::Start() {
         tab->Init([self](int grade) {
             if (MantisSpecimenDialog* dialog = self.Get()) dialog->ShowGrade(grade);
         });
-        CollectionLook::SetActive(tab->mRewardSignObj, finished.contains(tab->mQulity));
+        SetShown(tab->mRewardSignObj, finished.contains(tab->mQulity));
         if (tab->mQulity == mDefaultQualityType) tab->Choose();
     }
     for (size_t i = 0; i < mProductionStageItems.size(); ++i) {
@@ -61,8 +62,8 @@ void MantisSpecimenDialog::Start() {
 }
 
 void MantisSpecimenDialog::CloseBtnClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
-    CollectionLook::Close(this);
+    ScreenLook::PlayClick();
+    ScreenLook::Close(this);
 }
 
 SpecimenQulityTab* MantisSpecimenDialog::TabOf(int grade) const {
@@ -76,7 +77,7 @@ void MantisSpecimenDialog::ShowGrade(int grade) {
         previous->SetChoose(false);
     mDefaultQualityType = grade;
     if (SpecimenQulityTab* tab = TabOf(grade)) tab->SetChoose(true);
-    for (const auto& row : mMantisSpecimentItems) CollectionLook::SetActiveOf(row, false);
+    for (const auto& row : mMantisSpecimentItems) SetShown(row, false);
     const auto species = StaticDataInterface::MantisType.GetMantisTypeByQulity(grade);
     for (size_t k = 0; 2 * k < species.size(); ++k) {
         SepcimentLineItem* row = FreeRow();
@@ -137,5 +138,5 @@ void MantisSpecimenDialog::RefreshTabMarks() {
     const std::set<int> finished = FinishedGrades();
     for (const auto& handle : mQulityTabs)
         if (SpecimenQulityTab* tab = handle.Get())
-            CollectionLook::SetActive(tab->mRewardSignObj, finished.contains(tab->mQulity));
+            SetShown(tab->mRewardSignObj, finished.contains(tab->mQulity));
 }

@@ -8,15 +8,15 @@
 #include "framework/DialogManager.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/mantis/BodyItem.h"
-#include "screens/mantis/HandbookLook.h"
-#include "screens/mantis/MantisUIRoot.h"
 #include "services/DataConstant.h"
 #include "tables/StaticDataInterface.h"
 
@@ -33,7 +33,7 @@ const engine::FieldTable& MantisSpecimenDoingDialog::Fields() {
 
 void MantisSpecimenDoingDialog::Start() {
     mMantisID = GetParameter<std::string>("mantisID").value_or("");
-    CollectionLook::SetActive(mStartObj, true);
+    SetShown(mStartObj, true);
     if (engine::Text* time = mDownText.Get())
         if (engine::GameObject* line = time->GetGameObject()->GetParent()) line->SetActive(true);
     const Static_MantisType_t* species = StaticDataInterface::MantisType.GetMantisType(mMantisID);
@@ -41,12 +41,12 @@ void MantisSpecimenDoingDialog::Start() {
         Log::Error("不存在的" + mMantisID);
         return;
     }
-    CollectionLook::SetText(mNameTxt, species->Name);
+    ScreenLook::SetText(mNameTxt, species->Name);
     if (MantisUIRoot* root = mMantisUiRoot.Get()) {
         root->SetMantisSpecimentParts(mMantisID, -1);
         root->SetMantisSpecimentLightOrMark(mMantisID);
     }
-    CollectionLook::SetText(mDownText, GameFunction::GetTimeHM(species->SpecimenTime));
+    ScreenLook::SetText(mDownText, GameFunction::GetTimeHM(species->SpecimenTime));
     ShowBonuses(species->SpecimenAttrValue, species->SpecimenAttrDescribe);
 }
 
@@ -65,19 +65,19 @@ void MantisSpecimenDoingDialog::ShowBonuses(const std::string& values, const std
     const std::vector<std::string> describes = Utils::ParseStrings(texts, ';');
     const MantisPartType parts[] = {MantisPartType::Head, MantisPartType::Claw, MantisPartType::Body};
     bool allMade = true;
-    for (const MantisPartType part : parts) allMade = allMade && HandbookLook::HasPart(mMantisID, part);
+    for (const MantisPartType part : parts) allMade = allMade && ScreenLook::HasPart(mMantisID, part);
     for (size_t i = 0; i < fractions.size() && i < mBodyItem.size(); ++i) {
         BodyItem* row = mBodyItem[i].Get();
         if (!row) continue;
-        const bool lit = i < 3 ? HandbookLook::HasPart(mMantisID, parts[i]) : allMade;
+        const bool lit = i < 3 ? ScreenLook::HasPart(mMantisID, parts[i]) : allMade;
         const std::string describe = i < describes.size() ? describes[i] : "";
         row->Show(describe + General(fractions[i] * 100) + "%", lit);
     }
 }
 
 void MantisSpecimenDoingDialog::ButtonClick(const std::string& name) {
-    CollectionLook::PlayClick();
-    if (name == "Close") return CollectionLook::Close(this);
+    ScreenLook::PlayClick();
+    if (name == "Close") return ScreenLook::Close(this);
     if (name == "StartMake") StartMake();
 }
 
@@ -114,6 +114,6 @@ void MantisSpecimenDoingDialog::StartOnFreeBench() {
         if (const auto callBack = dialog->GetParameter<std::function<void()>>("callBack");
             callBack && *callBack)
             (*callBack)();
-        CollectionLook::Close(dialog);
+        ScreenLook::Close(dialog);
     });
 }

@@ -7,13 +7,13 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/Log.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/HandbookLook.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/mantis/MantisSpecimentSuccessDialog.h"
-#include "screens/mantis/MantisUIRoot.h"
 #include "screens/mantis/ProductionStageItem.h"
 #include "tables/StaticDataInterface.h"
 
@@ -38,7 +38,7 @@ void MantisSpecimenItem::Init(const std::string& mantisID, BenchCallBack startCa
                               BenchCallBack endCallBack) {
     mMantisID = mantisID;
     const bool shown = !mantisID.empty();
-    CollectionLook::SetActive(mAllObj, shown);
+    SetShown(mAllObj, shown);
     if (!shown) return StopTimer();
     mStartSpecimentCallBack = std::move(startCallBack);
     mEndSpecimentCallBack = std::move(endCallBack);
@@ -47,7 +47,7 @@ void MantisSpecimenItem::Init(const std::string& mantisID, BenchCallBack startCa
         Log::Error("不存在的" + mantisID);
         return;
     }
-    CollectionLook::SetText(mNameTxt, species->Name);
+    ScreenLook::SetText(mNameTxt, species->Name);
     if (MantisUIRoot* root = mMantisUIRoot.Get()) root->SetMantisSpecimentParts(mantisID, -1);
     Refresh();
 }
@@ -55,24 +55,24 @@ void MantisSpecimenItem::Init(const std::string& mantisID, BenchCallBack startCa
 void MantisSpecimenItem::Refresh() {
     if (MantisUIRoot* root = mMantisUIRoot.Get()) root->SetMantisSpecimentLightOrMark(mMantisID);
     const UserModel& model = UserModel::Instance();
-    mIsHaveSpeciment = HandbookLook::IsCollected(mMantisID);
+    mIsHaveSpeciment = ScreenLook::IsCollected(mMantisID);
     if (!mIsHaveSpeciment) {
         StopTimer();
-        CollectionLook::SetActive(mNoHaveSpecimenObj, true);
-        CollectionLook::SetActive(mHaveSpecimentObj, false);
-        CollectionLook::SetActive(mSpecimentFinishedObj, false);
+        SetShown(mNoHaveSpecimenObj, true);
+        SetShown(mHaveSpecimentObj, false);
+        SetShown(mSpecimentFinishedObj, false);
         return;
     }
     const auto parts = model.mSpecimenInfos.find(mMantisID);
     const int made = parts == model.mSpecimenInfos.end() ? 0 : static_cast<int>(parts->second.size());
-    CollectionLook::SetText(mHaveSpecimentCountTxt,
+    ScreenLook::SetText(mHaveSpecimentCountTxt,
                             std::to_string(made) + "/" + std::to_string(mAllMantisTypeCount));
     if (engine::Image* fill = mFillImg.Get())
         fill->SetFillAmount(static_cast<float>(made) / static_cast<float>(mAllMantisTypeCount));
-    CollectionLook::SetActive(mHaveSpecimentObj, true);
-    CollectionLook::SetActive(mNoHaveSpecimenObj, false);
+    SetShown(mHaveSpecimentObj, true);
+    SetShown(mNoHaveSpecimenObj, false);
     // An all-made species still shows the count 3/3 and can be made again.
-    CollectionLook::SetActive(mSpecimentFinishedObj, false);
+    SetShown(mSpecimentFinishedObj, false);
     ShowBench();
 }
 
@@ -92,8 +92,8 @@ void MantisSpecimenItem::ShowBench() {
     if (!slot) {
         StopTimer();
         mDoSpecimentType = DoSpecimentType::None;
-        CollectionLook::SetActive(mDoingSpecimentObj, false);
-        CollectionLook::SetActive(mDoSpecimentFinishedObj, false);
+        SetShown(mDoingSpecimentObj, false);
+        SetShown(mDoSpecimentFinishedObj, false);
         return;
     }
     if (slot->statue != SpecimenSlotStatue::Use) {
@@ -115,9 +115,9 @@ void MantisSpecimenItem::ShowTime() {
     const SpecimenSlotInfo* slot = Bench();
     const bool running = slot && slot->downTime > 0;
     mDoSpecimentType = running ? DoSpecimentType::Doing : DoSpecimentType::Finished;
-    if (running) CollectionLook::SetText(mDoingSpecimentDownTimeTxt, Utils::GetTimeHMS(slot->downTime));
-    CollectionLook::SetActive(mDoingSpecimentObj, running);
-    CollectionLook::SetActive(mDoSpecimentFinishedObj, !running);
+    if (running) ScreenLook::SetText(mDoingSpecimentDownTimeTxt, Utils::GetTimeHMS(slot->downTime));
+    SetShown(mDoingSpecimentObj, running);
+    SetShown(mDoSpecimentFinishedObj, !running);
 }
 
 void MantisSpecimenItem::StopTimer() {
@@ -126,7 +126,7 @@ void MantisSpecimenItem::StopTimer() {
 }
 
 void MantisSpecimenItem::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     if (!mIsHaveSpeciment) return GameUi::AddTipDialog("解锁对应图鉴后可制作该标本");
     switch (mDoSpecimentType) {
         case DoSpecimentType::None:

@@ -9,9 +9,9 @@
 #include "framework/Constant.h"
 #include "framework/Log.h"
 #include "framework/RandomHelper.h"
+#include "framework/SetShown.h"
 #include "model/GameUi.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/HandbookLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {
@@ -45,8 +45,8 @@ const engine::FieldTable& MantisSpecimentSuccessDialog::Fields() {
 }
 
 void MantisSpecimentSuccessDialog::Start() {
-    CollectionLook::SetActive(mRemainTxtObj, false);
-    CollectionLook::SetActive(mIsNewSignObj, false);
+    SetShown(mRemainTxtObj, false);
+    SetShown(mIsNewSignObj, false);
     mIsCanClose = false;
     ReadParameters();
     ShowPictures();
@@ -69,12 +69,12 @@ void MantisSpecimentSuccessDialog::ShowPictures() {
         Log::Error("不存在的" + mMantisID);
         return;
     }
-    HandbookLook::SetSprite(mQualityBgImg,
-                            CollectionLook::Numbered(CollectionLook::kQualityPlate, species->Quality));
-    HandbookLook::SetSprite(mMantisHeadImg, HandbookLook::PartPicture(*species, MantisPartType::Head, 1));
-    HandbookLook::SetSprite(mMantisZhua1Img, HandbookLook::PartPicture(*species, MantisPartType::Claw, 2));
-    HandbookLook::SetSprite(mMantisZhua2Img, HandbookLook::PartPicture(*species, MantisPartType::Body, 3));
-    HandbookLook::SetSprite(mMantisBodyImg, HandbookLook::PartPicture(*species, MantisPartType::Body, 5));
+    ScreenLook::SetSpriteAtRectSize(mQualityBgImg,
+                            ScreenLook::Numbered(ScreenLook::kQualityPlate, species->Quality));
+    ScreenLook::SetSpriteAtRectSize(mMantisHeadImg, ScreenLook::PartPicture(*species, MantisPartType::Head, 1));
+    ScreenLook::SetSpriteAtRectSize(mMantisZhua1Img, ScreenLook::PartPicture(*species, MantisPartType::Claw, 2));
+    ScreenLook::SetSpriteAtRectSize(mMantisZhua2Img, ScreenLook::PartPicture(*species, MantisPartType::Body, 3));
+    ScreenLook::SetSpriteAtRectSize(mMantisBodyImg, ScreenLook::PartPicture(*species, MantisPartType::Body, 5));
 }
 
 void MantisSpecimentSuccessDialog::FixedUpdate() {
@@ -96,25 +96,25 @@ void MantisSpecimentSuccessDialog::Advance(float dt) {
 
 void MantisSpecimentSuccessDialog::ShowOnly(size_t index) {
     for (size_t i = 0; i < mMantisPartObjs.size(); ++i)
-        CollectionLook::SetActive(mMantisPartObjs[i], i == index);
+        SetShown(mMantisPartObjs[i], i == index);
 }
 
 void MantisSpecimentSuccessDialog::Stop() {
     mSpeed = 0;
-    CollectionLook::SetActive(mIsNewSignObj, !mIsGet);
-    CollectionLook::SetActive(mRemainTxtObj, true);
+    SetShown(mIsNewSignObj, !mIsGet);
+    SetShown(mRemainTxtObj, true);
     mIsCanClose = true;
 }
 
 void MantisSpecimentSuccessDialog::ButtonClick(const std::string& /*name*/) {
     if (!mIsCanClose) return;
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     auto next = std::make_shared<DialogParameters>(DialogParameters{{"slotIndex", mSlotIndex},
                                                                     {"mantisId", mMantisID},
                                                                     {"mantisPartType", mMantisPartType},
                                                                     {"isGet", mIsGet},
                                                                     {"callBack", mCallBack}});
-    CollectionLook::Close(this);
+    ScreenLook::Close(this);
     GameUi::CreateDialog(Constant::MantisSepcimentMakeFinishedDialog, next);
 }
 
@@ -126,6 +126,6 @@ void MantisSpecimentSuccessDialog::Collect(int slotIndex, const std::string& man
         std::make_shared<DialogParameters>(DialogParameters{{"slotIndex", slotIndex},
                                                             {"mantisId", mantisId},
                                                             {"mantisPartType", part},
-                                                            {"isGet", HandbookLook::HasPart(mantisId, part)},
+                                                            {"isGet", ScreenLook::HasPart(mantisId, part)},
                                                             {"callBack", std::move(callBack)}}));
 }

@@ -5,10 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/SetShown.h"
 #include "framework/Utils.h"
 #include "model/GameUi.h"
 #include "model/UserModel.h"
-#include "screens/collection/CollectionLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/mantis/MantisSpecimentSuccessDialog.h"
 #include "tables/StaticDataInterface.h"
 
@@ -33,7 +34,7 @@ const SpecimenSlotInfo* ProductionStageItem::Slot() const {
 
 void ProductionStageItem::ShowOnly(const engine::Handle<engine::GameObject>& shown) {
     for (const auto* object : {&mEmptyObj, &mDoingSpecimentObj, &mFinishedObj, &mAdUnlockObj, &mAdFinisheObj})
-        CollectionLook::SetActive(*object, object == &shown);
+        SetShown(*object, object == &shown);
 }
 
 void ProductionStageItem::RefreshUI() {
@@ -60,16 +61,16 @@ void ProductionStageItem::StartCountdown() {
 void ProductionStageItem::ShowTime() {
     const SpecimenSlotInfo* slot = Slot();
     if (!slot) return;
-    CollectionLook::SetText(mDownTimeTxt, Utils::GetTimeHMS(slot->downTime));
+    ScreenLook::SetText(mDownTimeTxt, Utils::GetTimeHMS(slot->downTime));
     const bool running = slot->downTime > 0;
-    CollectionLook::SetActive(mAdFinisheObj, running);
+    SetShown(mAdFinisheObj, running);
     if (running) return;
-    CollectionLook::SetActive(mDoingSpecimentObj, false);
-    CollectionLook::SetActive(mFinishedObj, true);
+    SetShown(mDoingSpecimentObj, false);
+    SetShown(mFinishedObj, true);
 }
 
 void ProductionStageItem::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     const SpecimenSlotInfo* slot = Slot();
     if (!slot) return;
     engine::Handle<ProductionStageItem> self(this);

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/HandbookLook.h"
+#include "framework/SetShown.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& QulityTab::Fields() {
@@ -18,7 +18,7 @@ const engine::FieldTable& QulityTab::Fields() {
 }
 
 void QulityTab::RefreshIcon() {
-    HandbookLook::SetSprite(_TabIcon, HandbookLook::TabIcon(_TabIconPath, _Qulity, _IsChoose));
+    ScreenLook::SetSpriteAtRectSize(_TabIcon, ScreenLook::TabIcon(_TabIconPath, _Qulity, _IsChoose));
 }
 
 void QulityTab::RefreshRed() {
@@ -26,8 +26,8 @@ void QulityTab::RefreshRed() {
     bool waiting = false;
     for (const Static_MantisType_t* species : StaticDataInterface::MantisType.GetMantisTypeByQulity(_Qulity))
         waiting = waiting ||
-                  (HandbookLook::IsCollected(species->Id) && !HandbookLook::IsRewardClaimed(species->Id));
-    CollectionLook::SetActive(RewardSign, waiting);
+                  (ScreenLook::IsCollected(species->Id) && !ScreenLook::IsRewardClaimed(species->Id));
+    SetShown(RewardSign, waiting);
 }
 
 void QulityTab::Click(const std::string& /*name*/) {

@@ -5,7 +5,7 @@
 #include "framework/DialogManager.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
-#include "screens/main/GuideManager.h"
+#include "guide/GuideManager.h"
 
 const engine::FieldTable& SellMantisTipDialog::Fields() {
     static const engine::FieldTable table = engine::FieldTable::Extend(

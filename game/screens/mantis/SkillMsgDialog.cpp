@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "framework/AudioManager.h"
 #include "framework/DialogManager.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/SkillItemUI.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& SkillMsgDialog::Fields() {

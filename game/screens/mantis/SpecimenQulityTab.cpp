@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "framework/SetShown.h"
 #include "model/GameUi.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/HandbookLook.h"
+#include "screens/kit/ScreenLook.h"
 
 const engine::FieldTable& SpecimenQulityTab::Fields() {
     using engine::Field;
@@ -21,24 +21,24 @@ const engine::FieldTable& SpecimenQulityTab::Fields() {
 
 void SpecimenQulityTab::Init(std::function<void(int)> clickCallBack) {
     mClickCallBack = std::move(clickCallBack);
-    mIsUnlock = HandbookLook::IsGradeUnlocked(mQulity);
-    CollectionLook::SetActive(mLockObj, !mIsUnlock);
+    mIsUnlock = ScreenLook::IsGradeUnlocked(mQulity);
+    SetShown(mLockObj, !mIsUnlock);
     SetChoose(false);
 }
 
 void SpecimenQulityTab::SetChoose(bool isChoose) {
     mIsChoose = isChoose;
-    HandbookLook::SetSprite(mTabIcon, HandbookLook::TabIcon(_TabIconPath, mQulity, mIsChoose));
+    ScreenLook::SetSpriteAtRectSize(mTabIcon, ScreenLook::TabIcon(_TabIconPath, mQulity, mIsChoose));
 }
 
 void SpecimenQulityTab::Click(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     Choose();
 }
 
 void SpecimenQulityTab::Choose() {
     if (mIsChoose) return;
-    if (!mIsUnlock) return GameUi::AddTipDialog(HandbookLook::LockedGradeTip(mQulity));
+    if (!mIsUnlock) return GameUi::AddTipDialog(ScreenLook::LockedGradeTip(mQulity));
     SetChoose(true);
     if (mClickCallBack) mClickCallBack(mQulity);
 }

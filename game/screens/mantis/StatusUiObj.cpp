@@ -5,11 +5,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/Constant.h"
+#include "framework/SetShown.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/RunningManager.h"
-#include "screens/collection/CollectionLook.h"
-#include "screens/mantis/HandbookLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "tables/StaticDataInterface.h"
 
 const engine::FieldTable& StatusUiObj::Fields() {
@@ -34,7 +34,7 @@ void StatusUiObj::RefreshMantis() {
         const size_t index =
             prop ? static_cast<size_t>(prop->Parameter - 1) : mMantisStatusSpriteRenders.size();
         if (index < mMantisStatusSpriteRenders.size())
-            HandbookLook::SetSprite(mMantisStatusSpriteRenders[index],
+            ScreenLook::SetSpriteAtRectSize(mMantisStatusSpriteRenders[index],
                                     std::string(kShardPath) + prop->Icon + ".png");
     }
 }
@@ -64,13 +64,13 @@ void StatusUiObj::RefreshAnimLight(const std::string& propID, std::function<void
     });
     mSequeue->Append(engine::Tweens::To<float>(get, set, 0.0f, kLightTime));
     mSequeue->AppendCallback([light, callBack = std::move(callBack)] {
-        CollectionLook::SetActiveOf(light, false);
+        SetShown(light, false);
         if (callBack) callBack();
     });
     mSequeue->SetTarget(GetGameObject());
 }
 
 void StatusUiObj::ButtonClick(const std::string& /*name*/) {
-    CollectionLook::PlayClick();
+    ScreenLook::PlayClick();
     GameUi::CreateDialog(Constant::MantisStatusMsgDialog);
 }

@@ -10,7 +10,6 @@
 #include "FakeBattleWorld.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/units/AttributeComponent.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleObjectPool.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/UnitCanvasComponent.h"
@@ -27,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ResourceManager.h"
 #include "model/BattleMantisInfo.h"
+#include "skill_assets/AttributeType.h"
 #include "support/EngineTest.h"
 #include "tables/StaticDataInterface.h"
 

@@ -7,13 +7,14 @@
 
 #include "FakeBattleWorld.h"
 #include "SkillAssets.h"
-#include "battle/units/AttributeType.h"
+#include "battle/skills/BattleSkillsRegistration.h"
 #include "battle/units/BattleExecution.h"
 #include "battle/units/BattleMantisAI.h"
 #include "battle/units/BattleSkillData.h"
 #include "engine/core/World.h"
 #include "model/BattleMantisInfo.h"
 #include "model/RunningManager.h"
+#include "skill_assets/AttributeType.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -31,6 +32,7 @@ class BattleCommonAITest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        BattleSkillsRegistration::Register();
         BattleWorld::Bind(BattleWorld::Slot::Chapter, &mWorld);
         mAssets.emplace();
         mAssets->Put("NormalAttack", R"({"SkillTemplateConfig": {"class": "SkillConfig_Common"}})");

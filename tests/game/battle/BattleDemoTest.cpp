@@ -8,7 +8,6 @@
 
 #include "battle/manager/BattleManager.h"
 #include "battle/scenes/BattleScene.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "model/BattleMantisInfo.h"
 #include "model/UserModel.h"
+#include "skill_assets/AttributeType.h"
 #include "support/DemoBattle.h"
 #include "support/EngineTest.h"
 #include "tables/StaticDataInterface.h"

@@ -5,11 +5,11 @@
 
 #include "FakeBattleWorld.h"
 #include "battle/units/AttributeComponent.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "engine/core/World.h"
 #include "model/RunningManager.h"
+#include "skill_assets/AttributeType.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "FakeBattleWorld.h"
 #include "SkillAssets.h"
+#include "battle/skills/BattleSkillsRegistration.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleUnitConfig.h"
 #include "engine/core/World.h"
@@ -34,6 +35,7 @@ class BattleManagerTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        BattleSkillsRegistration::Register();
         mHostObject = engine::World::Instance().GetActiveScene().CreateObject("BattleScene");
         mHost = mHostObject->AddComponent<FakeSceneHost>();
         BattleManager& m = Manager();

@@ -4,10 +4,13 @@
 
 #include "FakeBattleWorld.h"
 #include "SkillAssets.h"
-#include "battle/units/AttributeComponent.h"
-#include "battle/units/AttributeType.h"
 #include "battle/skills/BattleSkillExecution.h"
-#include "battle/units/SkillDataObject.h"
+#include "battle/skills/BattleSkillsRegistration.h"
+#include "battle/units/AttributeComponent.h"
+#include "battle/units/BattleSkillExecutions.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/SkillDataObject.h"
+#include "skill_assets/SkillTemplateRegistry.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -18,6 +21,7 @@ class BattleSkillDataTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        BattleSkillsRegistration::Register();
         BattleWorld::Bind(BattleWorld::Slot::Chapter, &mWorld);
         mAssets.emplace();
         mUnit = mWorld.AddUnit(BattleObjectCampType::PLAYER);
@@ -148,12 +152,26 @@ TEST_F(BattleSkillDataTest, AMissingAssetGivesNoSkillAndNoExecution) {
 TEST_F(BattleSkillDataTest, TheGenericTemplateMakesAStampedSkillExecutionAtTheSkillsLevel) {
     BattleSkillData skill = Skill("Slash", R"({"SkillTemplateConfig": {"class": "SkillConfig_Common"}})");
     skill.mLevel = 3;
-    auto execution = skill.CreateExecution();
+    std::unique_ptr<BattleExecution> made = skill.CreateExecution();
+    auto* execution = dynamic_cast<BattleSkillExecution*>(made.get());
     ASSERT_NE(execution, nullptr);
     EXPECT_EQ(execution->mBattleSkillData, &skill);
     EXPECT_EQ(execution->mSkillLevel, 3);
     EXPECT_EQ(execution->mSkillConfig, skill.mSkillData->SkillTemplateConfig.get());
     EXPECT_EQ(skill.mSkillData->SkillTemplateConfig->Name, "Slash");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleSkillExecutionsTest, EveryBattleTemplateNamesARegisteredExecution) {
+    BattleSkillsRegistration::Register();
+    for (const auto& entry : Vorn::Combat::SkillTemplateRegistry::All()) {
+        if (!entry.isBattleTemplate) continue;
+        EXPECT_NE(BattleSkillExecutions::Find(entry.attribute.ExcutionType), nullptr) << entry.className;
+    }
+    EXPECT_EQ(BattleSkillExecutions::Find("Vorn.Combat.SkillExecution_ActionList"), nullptr);
 }
 
 }  // namespace

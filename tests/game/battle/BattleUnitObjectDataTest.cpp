@@ -4,8 +4,8 @@
 
 #include "FakeBattleWorld.h"
 #include "SkillAssets.h"
+#include "battle/skills/BattleSkillsRegistration.h"
 #include "battle/units/AttributeComponent.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBuffData.h"
 #include "battle/units/BattleExecution.h"
 #include "battle/units/BattleHeroObjectData.h"
@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "model/BattleMantisInfo.h"
 #include "model/RunningManager.h"
+#include "skill_assets/AttributeType.h"
 #include "support/EngineTest.h"
 #include "tables/StaticDataInterface.h"
 
@@ -33,6 +34,7 @@ class BattleUnitTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        BattleSkillsRegistration::Register();
         BattleWorld::Bind(BattleWorld::Slot::Chapter, &mWorld);
         mHostObject = engine::World::Instance().GetActiveScene().CreateObject("Scene");
         mWorld.mHost = mHostObject->AddComponent<FakeSceneHost>();

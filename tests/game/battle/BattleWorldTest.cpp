@@ -5,10 +5,10 @@
 #include "FakeBattleWorld.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/units/AttributeComponent.h"
-#include "battle/units/AttributeType.h"
 #include "engine/core/World.h"
 #include "model/BattleMantisInfo.h"
 #include "model/UserModel.h"
+#include "skill_assets/AttributeType.h"
 #include "support/EngineTest.h"
 #include "tables/StaticDataInterface.h"
 

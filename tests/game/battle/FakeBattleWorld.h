@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/bullets/BattleViewWorld.h"
 #include "battle/units/BattleBaseObjectData.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleUnitObjectData.h"
@@ -43,8 +44,9 @@ class FakeSceneHost : public BattleSceneHost {
     int mPauses = 0;
 };
 
-// A battle world of its own: owns what is added, keys from 1, seeded random source.
-class FakeBattleWorld : public BattleWorld {
+// A battle world of its own: owns what is added, keys from 1, seeded random source; its projectiles
+// and effects are views made as the game's worlds make them.
+class FakeBattleWorld : public BattleViewWorld {
   public:
     explicit FakeBattleWorld(uint64_t seed = 1) { SeedRandom(seed); }
 

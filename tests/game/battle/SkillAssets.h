@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/units/SkillDataObject.h"
 #include "engine/core/World.h"
 #include "framework/ResourceManager.h"
+#include "skill_assets/SkillDataObject.h"
 
 // Puts skill assets into the resource cache as the battle opening's preload would.
 class SkillAssets {

@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "battle/buffs/AttributeBuffData.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleUnitObjectData.h"
-#include "battle/units/SkillAssetError.h"
-#include "battle/units/SkillAssetReader.h"
 #include "game/battle/FakeBattleWorld.h"
+#include "skill_assets/AttributeBuffData.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/SkillAssetError.h"
+#include "skill_assets/SkillAssetReader.h"
 #include "support/EngineTest.h"
 
 namespace {

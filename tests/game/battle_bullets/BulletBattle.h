@@ -7,9 +7,6 @@
 
 #include "battle/bullets/BattleBulletObjectData.h"
 #include "battle/bullets/BattleBulletObjectUnit.h"
-#include "battle/bullets/CommonBulletConfig.h"
-#include "battle/skills/SkillConfig_Common.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleObjectPool.h"
 #include "engine/assets/Asset.h"
@@ -18,6 +15,9 @@
 #include "engine/core/World.h"
 #include "framework/ResourceManager.h"
 #include "game/battle/FakeBattleWorld.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/CommonBulletConfig.h"
+#include "skill_assets/SkillConfig_Common.h"
 #include "support/EngineTest.h"
 
 // A chapter scene for projectiles and effects: a battle root and an object pool of its own.

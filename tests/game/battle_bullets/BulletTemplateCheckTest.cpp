@@ -1,4 +1,4 @@
-#include "battle/bullets/BulletTemplateCheck.h"
+#include "skill_assets/BulletTemplateCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "battle/bullets/CommonBulletConfig.h"
-#include "battle/skills/SkillConfig_Common.h"
-#include "battle/units/SkillAssetValidator.h"
-#include "battle/units/SkillDataObject.h"
-#include "combat_framework/FrameworkAssetReader.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "skill_assets/CommonBulletConfig.h"
+#include "skill_assets/SkillAssetValidator.h"
+#include "skill_assets/SkillConfig_Common.h"
+#include "skill_assets/SkillDataObject.h"
+#include "skill_assets/combat/FrameworkAssetReader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "battle/bullets/CommonBulletConfig.h"
+#include "skill_assets/CommonBulletConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "battle/bullets/BattleBulletObjectData.h"
 #include "battle/bullets/BattleBulletObjectUnit.h"
 #include "battle/units/BattleHurtData.h"
-#include "battle/units/SkillAssetError.h"
-#include "battle/units/SkillAssetReader.h"
+#include "skill_assets/SkillAssetError.h"
+#include "skill_assets/SkillAssetReader.h"
 
 namespace {
 

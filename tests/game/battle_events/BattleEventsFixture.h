@@ -5,9 +5,9 @@
 #include <string>
 
 #include "../battle_skills/RecordingBattleWorld.h"
+#include "battle/skills/BattleSkillsRegistration.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/BattleUnitObjectData.h"
-#include "battle/units/SkillDataObject.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +15,7 @@
 #include "framework/AudioManager.h"
 #include "framework/ResourceManager.h"
 #include "model/BattleMantisInfo.h"
+#include "skill_assets/SkillDataObject.h"
 #include "support/EngineTest.h"
 #include "support/ShippedTables.h"
 
@@ -34,6 +35,7 @@ class BattleEventsFixture : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        BattleSkillsRegistration::Register();
         mAudio = new engine::RecordingAudio();
         engine::Audio::Install(std::unique_ptr<engine::Audio>(mAudio));
         ASSERT_TRUE(engine::AssetCatalogue::Instance().Open(MANTIS_ASSET_DIR));

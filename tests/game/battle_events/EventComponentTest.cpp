@@ -9,9 +9,9 @@
 
 #include "BattleEventsFixture.h"
 #include "battle/units/AttributeComponent.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleExecution.h"
 #include "battle/units/BattleHurtData.h"
+#include "skill_assets/AttributeType.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "battle/skills/named/SkillConfig_FireSystemDragon.h"
-#include "battle/units/SkillAssetValidator.h"
+#include "skill_assets/SkillAssetValidator.h"
+#include "skill_assets/named/SkillConfig_FireSystemDragon.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/skills/SkillConfig_Common.h"
-#include "battle/units/SkillDataObject.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "skill_assets/SkillConfig_Common.h"
+#include "skill_assets/SkillDataObject.h"
 #include "support/EngineTest.h"
 #include "support/ShippedTables.h"
 #include "tables/StaticDataInterface.h"

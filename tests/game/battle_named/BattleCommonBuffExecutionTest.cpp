@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/skills/SkillConfig_CommonBuff.h"
 #include "battle/units/AttributeComponent.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBuffData.h"
 #include "game/battle_skills/RecordingBattleWorld.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/SkillConfig_CommonBuff.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/skills/SkillConfig_CommonSummon.h"
-#include "battle/units/SkillAssetValidator.h"
-#include "battle/units/SkillDataObject.h"
 #include "game/battle/FakeBattleWorld.h"
+#include "skill_assets/SkillAssetValidator.h"
+#include "skill_assets/SkillConfig_CommonSummon.h"
+#include "skill_assets/SkillDataObject.h"
 #include "support/EngineTest.h"
 #include "support/ShippedTables.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/skills/SkillConfig_ElementMastery.h"
 #include "engine/core/World.h"
 #include "game/battle/FakeBattleWorld.h"
+#include "skill_assets/SkillConfig_ElementMastery.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -5,17 +5,18 @@
 #include <regex>
 #include <sstream>
 
-#include "battle/skills/SkillConfig_Common.h"
-#include "battle/skills/SkillConfig_CommonBuff.h"
-#include "battle/skills/SkillConfig_NormalAttack.h"
-#include "battle/units/AttributeType.h"
+#include "battle/skills/BattleSkillsRegistration.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleSkillData.h"
 #include "battle/units/EventComponent.h"
-#include "battle/units/SkillDataObject.h"
 #include "battle/units/TriggerData.h"
 #include "game/battle/FakeBattleWorld.h"
 #include "game/battle/SkillAssets.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/SkillConfig_Common.h"
+#include "skill_assets/SkillConfig_CommonBuff.h"
+#include "skill_assets/SkillConfig_NormalAttack.h"
+#include "skill_assets/SkillDataObject.h"
 #include "support/EngineTest.h"
 #include "support/ShippedTables.h"
 #include "tables/StaticDataInterface.h"
@@ -54,6 +55,7 @@ class BuffTalentSkillTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        BattleSkillsRegistration::Register();
         testing_support::UseShippedTables();
         BattleWorld::Bind(BattleWorld::Slot::Chapter, &mWorld);
         mAssets.emplace();

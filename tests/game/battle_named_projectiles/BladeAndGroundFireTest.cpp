@@ -1,8 +1,8 @@
 #include "NamedProjectileFixture.h"
 #include "battle/skills/named/BattleBladeSystemBurstExecution.h"
 #include "battle/skills/named/BattleDiHuoExecution.h"
-#include "battle/skills/named/SkillConfig_BladeSystemBurst.h"
-#include "battle/skills/named/SkillConfig_Dihuo.h"
+#include "skill_assets/named/SkillConfig_BladeSystemBurst.h"
+#include "skill_assets/named/SkillConfig_Dihuo.h"
 
 namespace {
 

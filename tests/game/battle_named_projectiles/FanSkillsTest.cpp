@@ -1,8 +1,8 @@
 #include "NamedProjectileFixture.h"
 #include "battle/skills/named/BattleFireSystemDragonExecution.h"
 #include "battle/skills/named/BattleJianQiExecution.h"
-#include "battle/skills/named/SkillConfig_FireSystemDragon.h"
-#include "battle/skills/named/SkillConfig_JianQi.h"
+#include "skill_assets/named/SkillConfig_FireSystemDragon.h"
+#include "skill_assets/named/SkillConfig_JianQi.h"
 
 namespace {
 

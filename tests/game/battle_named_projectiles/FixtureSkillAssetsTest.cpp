@@ -5,10 +5,11 @@
 #include "NamedProjectileFixture.h"
 #include "battle/effects/BattleEffectObjectUnit.h"
 #include "battle/skills/named/BattleZaDiExecution.h"
-#include "battle/units/SkillAssetValidator.h"
-#include "battle/units/SkillDataObject.h"
-#include "battle/units/SkillTemplateRegistry.h"
+#include "battle/units/BattleSkillExecutions.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "skill_assets/SkillAssetValidator.h"
+#include "skill_assets/SkillDataObject.h"
+#include "skill_assets/SkillTemplateRegistry.h"
 
 namespace {
 
@@ -54,9 +55,9 @@ TEST_P(FixtureSkillAssetsTest, LoadsChecksOutAndRunsItsUse) {
     const auto* entry = Vorn::Combat::SkillTemplateRegistry::Find(config.ClassName());
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->attribute.Type, asset->SkillTypeName);
-    ASSERT_TRUE(entry->attribute.CreateExcution);
-    std::unique_ptr<BattleSkillExecution> execution = entry->attribute.CreateExcution();
-    execution->InitByConfig(config, 1);
+    const BattleSkillExecutions::Factory* create = BattleSkillExecutions::Find(entry->attribute.ExcutionType);
+    ASSERT_NE(create, nullptr);
+    std::unique_ptr<BattleExecution> execution = (*create)(config, 1, nullptr);
     execution->mCreater = mCreater;
     BattleUnitObjectData* enemy = Enemy({4, 2, 0});
     execution->parameters = {{"MoveDir", 0.0f}, {"TargetEnemy", enemy}};

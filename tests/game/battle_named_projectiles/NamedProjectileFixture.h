@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "battle/skills/BattleSkillExecution.h"
-#include "battle/skills/SkillConfig_Common.h"
-#include "battle/units/AttributeType.h"
+#include "battle/skills/BattleSkillsRegistration.h"
 #include "battle/units/BattleHurtData.h"
 #include "game/battle_skills/RecordingBattleWorld.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/SkillConfig_Common.h"
 #include "support/EngineTest.h"
 
 // A scene host that records the shakes asked of it.
@@ -28,6 +29,7 @@ class NamedProjectileTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        BattleSkillsRegistration::Register();
         BattleWorld::Bind(BattleWorld::Slot::Chapter, &mWorld);
         mCreater = mWorld.AddUnit(BattleObjectCampType::PLAYER, {1, 2, 3});
         mCreater->SetAttribute(AttributeType::MaxHp, 100);

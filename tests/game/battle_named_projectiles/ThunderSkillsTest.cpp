@@ -3,8 +3,8 @@
 #include "NamedProjectileFixture.h"
 #include "battle/skills/named/BattleLeiTingWanJunExecution.h"
 #include "battle/skills/named/BattleThunderSystemBenLeiZhanExecution.h"
-#include "battle/skills/named/SkillConfig_LeiTingWanJun.h"
-#include "battle/skills/named/SkillConfig_ThunderSystemBenLeiZhan.h"
+#include "skill_assets/named/SkillConfig_LeiTingWanJun.h"
+#include "skill_assets/named/SkillConfig_ThunderSystemBenLeiZhan.h"
 
 namespace {
 

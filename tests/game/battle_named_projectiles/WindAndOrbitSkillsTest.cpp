@@ -5,12 +5,12 @@
 #include "battle/skills/named/BattleWindSystemCycloneExecution.h"
 #include "battle/skills/named/BattleXuanFengExecution.h"
 #include "battle/skills/named/BattleXuanFengLuanWuExecution.h"
-#include "battle/skills/named/SkillConfig_SurroundSystem.h"
-#include "battle/skills/named/SkillConfig_WindSystemBlade.h"
-#include "battle/skills/named/SkillConfig_WindSystemConfusion.h"
-#include "battle/skills/named/SkillConfig_WindSystemCyclone.h"
-#include "battle/skills/named/SkillConfig_XuanFeng.h"
-#include "battle/skills/named/SkillConfig_XuanFengLuanWu.h"
+#include "skill_assets/named/SkillConfig_SurroundSystem.h"
+#include "skill_assets/named/SkillConfig_WindSystemBlade.h"
+#include "skill_assets/named/SkillConfig_WindSystemConfusion.h"
+#include "skill_assets/named/SkillConfig_WindSystemCyclone.h"
+#include "skill_assets/named/SkillConfig_XuanFeng.h"
+#include "skill_assets/named/SkillConfig_XuanFengLuanWu.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "battle/scenes/BattlePositionComponent.h"
 #include "battle/scenes/BattlePositionGroupComponent.h"
+#include "battle/scenes/BattleStage.h"
 #include "battle/units/BattleObjectPool.h"
 #include "battle/units/BattleSceneHost.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,9 @@ class GridSceneHost : public BattleSceneHost {
     BattleObjectPool* GetObjectPool() override { return mPool.get(); }
     void AddEnemyUnitByData(BattleUnitObjectData* /*unit*/) override {}
     void SetFighting(const engine::Handle<engine::Component>& /*dragHandler*/, bool /*fighting*/) override {}
+    void SetControll(const engine::Handle<engine::Component>& dragHandler, bool canControll) override {
+        BattleStage::SetControll(dragHandler, canControll);
+    }
 
     const BattlePositionGroupComponent* Grid(BattleObjectCampType camp) const {
         return camp == BattleObjectCampType::PLAYER ? mPlayer.Get() : mEnemy.Get();

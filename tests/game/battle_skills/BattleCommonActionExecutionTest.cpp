@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "RecordingBattleWorld.h"
-#include "battle/skills/SkillConfig_NormalAttack.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleSkillData.h"
 #include "engine/core/World.h"
 #include "game/battle/SkillAssets.h"
 #include "model/RunningManager.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/SkillConfig_NormalAttack.h"
 #include "support/EngineTest.h"
 
 namespace {

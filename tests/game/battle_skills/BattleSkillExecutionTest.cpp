@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingBattleWorld.h"
-#include "battle/skills/SkillConfig_Common.h"
+#include "skill_assets/SkillConfig_Common.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "RecordingBattleWorld.h"
 #include "battle/skills/BattleSkillExecution.h"
 #include "battle/skills/BulletFiring.h"
-#include "battle/skills/SkillConfig_Common.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleHurtData.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/SkillConfig_Common.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "battle/bullets/BattleBulletObjectData.h"
 #include "battle/bullets/BattleBulletObjectUnit.h"
-#include "battle/bullets/CommonBulletConfig.h"
 #include "battle/units/BattleEffectSpawn.h"
 #include "game/battle/FakeBattleWorld.h"
+#include "skill_assets/CommonBulletConfig.h"
 
 // A fake battle world that keeps every effect and projectile handed to it. Its projectiles are a
 // listed record and a view without a scene object, placed where the projectile code would put an

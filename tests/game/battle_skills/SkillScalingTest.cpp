@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RecordingBattleWorld.h"
-#include "battle/skills/SkillConfig_Common.h"
 #include "battle/skills/named/BattleNamedBulletExecution.h"
-#include "battle/units/AttributeType.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/SkillConfig_Common.h"
 #include "support/EngineTest.h"
 
 namespace {

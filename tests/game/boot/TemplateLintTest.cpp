@@ -11,7 +11,7 @@
 #include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/ui/Template.h"
-#include "screens/main/GuideCtrl.h"
+#include "guide/GuideCtrl.h"
 #include "support/EngineTest.h"
 #include "support/ShippedTables.h"
 #include "tables/StaticDataInterface.h"

@@ -9,10 +9,10 @@
 #include "CombatFixture.h"
 #include "combat_framework/DefaultAIComponent.h"
 #include "combat_framework/MasterEntity.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/UnitViewBase.h"
 #include "combat_framework/UnitViewComponent.h"
+#include "skill_assets/combat/UnitDataObject.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "CombatFixture.h"
 #include "combat_framework/BattleContext.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "skill_assets/combat/UnitDataObject.h"
 
 namespace {
 

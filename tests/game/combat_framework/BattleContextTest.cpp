@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "CombatFixture.h"
-#include "battle/units/Range.h"
-#include "combat_framework/DamageRangeConfig.h"
 #include "combat_framework/GameFunction.h"
 #include "combat_framework/MasterEntity.h"
 #include "combat_framework/UnitEntity.h"
@@ -20,6 +18,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "skill_assets/Range.h"
+#include "skill_assets/combat/DamageRangeConfig.h"
 
 namespace {
 

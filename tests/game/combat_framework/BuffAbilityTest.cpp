@@ -7,15 +7,8 @@
 #include <vector>
 
 #include "CombatFixture.h"
-#include "battle/units/SkillConfig_ActionList.h"
-#include "battle/units/SkillDataObject.h"
-#include "battle/units/SkillTemplateRegistry.h"
-#include "combat_framework/Action_WaitTime.h"
 #include "combat_framework/AttributeComponent.h"
-#include "combat_framework/BuffDataObject.h"
-#include "combat_framework/BuffExpandAbilityConfigBase.h"
 #include "combat_framework/BuffExpandAbilityEntity.h"
-#include "combat_framework/DefinitionRegistry.h"
 #include "combat_framework/EventComponent.h"
 #include "combat_framework/EventExecution.h"
 #include "combat_framework/ExecData.h"
@@ -23,6 +16,13 @@
 #include "combat_framework/MasterEntity.h"
 #include "combat_framework/NumberValue.h"
 #include "combat_framework/SkillAbilityEntity.h"
+#include "skill_assets/SkillConfig_ActionList.h"
+#include "skill_assets/SkillDataObject.h"
+#include "skill_assets/SkillTemplateRegistry.h"
+#include "skill_assets/combat/Action_WaitTime.h"
+#include "skill_assets/combat/BuffDataObject.h"
+#include "skill_assets/combat/BuffExpandAbilityConfigBase.h"
+#include "skill_assets/combat/DefinitionRegistry.h"
 
 namespace {
 

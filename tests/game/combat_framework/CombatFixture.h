@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "combat_framework/ActionBase.h"
 #include "combat_framework/ActionExecutionEntity.h"
 #include "combat_framework/BattleContext.h"
 #include "combat_framework/Component.h"
@@ -11,12 +10,13 @@
 #include "combat_framework/ExecutionIncomingData.h"
 #include "combat_framework/MasterEntity.h"
 #include "combat_framework/TypeRegistry.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/UnitViewBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "skill_assets/combat/ActionBase.h"
+#include "skill_assets/combat/UnitDataObject.h"
 #include "support/EngineTest.h"
 
 namespace combat_test {

@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "CombatFixture.h"
-#include "combat_framework/Action_WaitTime.h"
 #include "combat_framework/AttributeComponent.h"
 #include "combat_framework/BattleContext.h"
 #include "combat_framework/BuffAbilityEntity.h"
-#include "combat_framework/BuffDataObject.h"
 #include "combat_framework/EntityHandle.h"
-#include "combat_framework/EventData.h"
 #include "combat_framework/EventExecution.h"
 #include "combat_framework/MasterEntity.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/UnitViewBase.h"
+#include "skill_assets/combat/Action_WaitTime.h"
+#include "skill_assets/combat/BuffDataObject.h"
+#include "skill_assets/combat/EventData.h"
+#include "skill_assets/combat/UnitDataObject.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "CombatFixture.h"
-#include "combat_framework/ActionDelayTime.h"
 #include "combat_framework/ActionExecution_WaitTime.h"
-#include "combat_framework/ActionGotoTag.h"
-#include "combat_framework/Action_WaitTime.h"
-#include "combat_framework/EventData.h"
 #include "combat_framework/ExecutionIncomingData.h"
 #include "combat_framework/MasterEntity.h"
 #include "engine/core/Random.h"
+#include "skill_assets/combat/ActionDelayTime.h"
+#include "skill_assets/combat/ActionGotoTag.h"
+#include "skill_assets/combat/Action_WaitTime.h"
+#include "skill_assets/combat/EventData.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "CombatFixture.h"
-#include "combat_framework/AICondition_EnnemyDist.h"
-#include "combat_framework/AICondition_TargetDist.h"
-#include "combat_framework/AICondition_TargetNull.h"
 #include "combat_framework/DirectionFinder.h"
 #include "combat_framework/GameFunction.h"
 #include "combat_framework/PositionFinder.h"
-#include "combat_framework/UnitFinder.h"
 #include "framework/MathHelper.h"
+#include "skill_assets/combat/AICondition_EnnemyDist.h"
+#include "skill_assets/combat/AICondition_TargetDist.h"
+#include "skill_assets/combat/AICondition_TargetNull.h"
+#include "skill_assets/combat/UnitFinder.h"
 
 namespace {
 

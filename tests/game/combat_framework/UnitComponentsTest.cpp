@@ -8,9 +8,7 @@
 
 #include "CombatFixture.h"
 #include "combat_framework/ActionMotionExecutionEntity.h"
-#include "combat_framework/Action_WaitTime.h"
 #include "combat_framework/BehaviorComponent.h"
-#include "combat_framework/BehaviorNormal.h"
 #include "combat_framework/BehaviorNormalExecution.h"
 #include "combat_framework/EventExecution.h"
 #include "combat_framework/MotionComponent.h"
@@ -18,6 +16,8 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/AssetIndexBuilder.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "skill_assets/combat/Action_WaitTime.h"
+#include "skill_assets/combat/BehaviorNormal.h"
 
 namespace {
 
@@ -182,7 +182,7 @@ TEST_F(UnitComponentsTest, NormalBehaviorsRunOneActionDirectlyAndSeveralAsAScrip
         }
         Vorn::Combat::ExecData data;
         data.mBehaviorExcutorUnit = unit;
-        auto* execution = behavior.CreateExecution(data);
+        auto* execution = Vorn::Combat::BehaviorExecutionEntity::Create(behavior, data);
         ASSERT_NE(execution, nullptr);
         EXPECT_EQ(execution->Parent, unit);
         EXPECT_EQ(execution->mExecutor, unit);

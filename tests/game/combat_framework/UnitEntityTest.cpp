@@ -15,13 +15,13 @@
 #include "combat_framework/EventComponent.h"
 #include "combat_framework/MasterEntity.h"
 #include "combat_framework/TriggerDataBase.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitViewBase.h"
 #include "combat_framework/UnitViewComponent.h"
 #include "combat_framework/UpdateComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "skill_assets/combat/UnitDataObject.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "CombatFixture.h"
 #include "combat_framework/AttributeComponent.h"
 #include "combat_framework/MasterEntity.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/UnitViewComponent.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
+#include "skill_assets/combat/UnitDataObject.h"
 
 namespace {
 

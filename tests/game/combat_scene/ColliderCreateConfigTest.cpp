@@ -6,13 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/units/SkillAssetError.h"
-#include "battle/units/SkillAssetReader.h"
-#include "combat_framework/BuffDataObject.h"
-#include "combat_framework/ColliderConfig.h"
-#include "combat_framework/CreateConfig.h"
-#include "combat_framework/FrameworkAssetReader.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "skill_assets/SkillAssetError.h"
+#include "skill_assets/SkillAssetReader.h"
+#include "skill_assets/combat/BuffDataObject.h"
+#include "skill_assets/combat/ColliderConfig.h"
+#include "skill_assets/combat/CreateConfig.h"
+#include "skill_assets/combat/FrameworkAssetReader.h"
 #include "support/EngineTest.h"
 
 namespace {

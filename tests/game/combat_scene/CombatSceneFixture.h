@@ -6,7 +6,6 @@
 
 #include "combat_framework/BattleContext.h"
 #include "combat_framework/CombatFrameworkRegistration.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/UnitViewBase.h"
 #include "engine/assets/AssetCatalogue.h"
@@ -14,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "skill_assets/combat/UnitDataObject.h"
 #include "support/EngineTest.h"
 
 namespace combat_scene_test {

@@ -6,10 +6,6 @@
 #include <optional>
 
 #include "CombatSceneFixture.h"
-#include "battle/units/SkillConfig_ActionList.h"
-#include "battle/units/SkillDataObject.h"
-#include "combat_framework/ActionTag.h"
-#include "combat_framework/Action_WaitTime.h"
 #include "combat_framework/EffectBase.h"
 #include "combat_framework/EffectEntity.h"
 #include "combat_framework/EventExecution.h"
@@ -18,6 +14,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "framework/AudioManager.h"
+#include "skill_assets/SkillConfig_ActionList.h"
+#include "skill_assets/SkillDataObject.h"
+#include "skill_assets/combat/ActionTag.h"
+#include "skill_assets/combat/Action_WaitTime.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "FarmTestBase.h"
-#include "battle/units/AttributeType.h"
 #include "farm/BattleEffectFoodData.h"
 #include "farm/EatExecution.h"
 #include "farm/FunExecution.h"
+#include "skill_assets/AttributeType.h"
 
 namespace {
 

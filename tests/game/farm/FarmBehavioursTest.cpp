@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "FarmTestBase.h"
-#include "battle/units/AttributeType.h"
 #include "farm/BattleEffectFoodData.h"
 #include "farm/BattleEffectGoldData.h"
 #include "farm/BreedExecution.h"
 #include "farm/CreateGoldExecution.h"
 #include "farm/LoveExecution.h"
+#include "skill_assets/AttributeType.h"
 #include "tables/StaticDataInterface.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "battle/units/BattleHurtData.h"
 #include "farm/BattleIntruderObjectData.h"
 #include "framework/Constant.h"
-#include "screens/main/GuideManager.h"
+#include "guide/GuideManager.h"
 
 namespace {
 

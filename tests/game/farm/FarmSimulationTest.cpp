@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 
-#include "battle/units/AttributeType.h"
 #include "boot/GameScenes.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Input.h"
@@ -22,6 +21,7 @@
 #include "model/GameUi.h"
 #include "model/MyMantisInfo.h"
 #include "model/UserModel.h"
+#include "skill_assets/AttributeType.h"
 #include "support/EngineTest.h"
 #include "support/ShippedFarm.h"
 #include "tables/StaticDataInterface.h"

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/units/AttributeType.h"
 #include "engine/core/World.h"
 #include "farm/BattleMantisObjectData.h"
 #include "farm/BreedManager.h"
@@ -12,6 +11,7 @@
 #include "model/GameUi.h"
 #include "model/MyMantisInfo.h"
 #include "model/UserModel.h"
+#include "skill_assets/AttributeType.h"
 #include "support/EngineTest.h"
 #include "support/ShippedTables.h"
 #include "tables/StaticDataInterface.h"

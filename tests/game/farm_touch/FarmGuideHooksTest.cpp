@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "FarmTouchTestBase.h"
-#include "battle/units/AttributeType.h"
 #include "farm/BattleEffectGoldData.h"
 #include "farm/BreedNestComponent.h"
 #include "framework/Constant.h"
 #include "framework/MessageManager.h"
 #include "model/MantisEggInfo.h"
+#include "skill_assets/AttributeType.h"
 
 namespace {
 

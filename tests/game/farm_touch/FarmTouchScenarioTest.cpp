@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "FarmTouchTestBase.h"
-#include "battle/units/AttributeType.h"
 #include "farm/BattleButterflyObjectData.h"
 #include "farm/BattleEffectFoodData.h"
 #include "farm/BattleEffectGoldData.h"
@@ -11,6 +10,7 @@
 #include "framework/Constant.h"
 #include "model/GameFunction.h"
 #include "model/MyMantisInfo.h"
+#include "skill_assets/AttributeType.h"
 
 namespace {
 

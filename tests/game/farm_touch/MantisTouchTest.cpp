@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FarmTouchTestBase.h"
-#include "battle/units/AttributeType.h"
 #include "framework/Constant.h"
 #include "model/MyHeroMantisInfo.h"
+#include "skill_assets/AttributeType.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "farm/BattleEffectGoldData.h"
 #include "farm/BreedNestComponent.h"
 #include "framework/Constant.h"
+#include "model/EggSourceType.h"
 #include "model/MantisEggInfo.h"
-#include "screens/egg/EggSourceType.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "framework/Constant.h"
 #include "framework/DialogManager.h"
 #include "game/framework/UiRootFixture.h"
+#include "guide/GuideComponents.h"
+#include "guide/GuideManager.h"
 #include "model/RunningManager.h"
-#include "screens/main/GuideComponents.h"
-#include "screens/main/GuideManager.h"
 
 namespace {
 

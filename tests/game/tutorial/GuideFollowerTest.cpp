@@ -5,7 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/platform/Platform.h"
 #include "model/GameFunction.h"
-#include "screens/main/GuideFollower.h"
+#include "guide/GuideFollower.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "model/UserModel.h"
-#include "screens/main/GuideDialogue.h"
-#include "screens/main/GuideItem.h"
-#include "screens/main/GuideManager.h"
+#include "guide/GuideDialogue.h"
+#include "guide/GuideItem.h"
+#include "guide/GuideManager.h"
 
 // What a finger needs to know of the tutorial on screen: which step runs, whether it is shown yet,
 // and where its hole and its dialogue box are drawn.

@@ -19,8 +19,8 @@
 #include "framework/LoadingComponent.h"
 #include "framework/PopComponent.h"
 #include "framework/TransitionScene.h"
-#include "screens/main/GuidanceCut.h"
-#include "screens/main/GuideHand.h"
+#include "guide/GuidanceCut.h"
+#include "guide/GuideHand.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
 

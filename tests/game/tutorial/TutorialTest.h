@@ -7,7 +7,10 @@
 #include "GuideSteps.h"
 #include "framework/MessageManager.h"
 #include "framework/PlayerPrefsEx.h"
-#include "screens/main/GuideHand.h"
+#include "guide/GuideDialogue.h"
+#include "guide/GuideHand.h"
+#include "guide/GuideItem.h"
+#include "guide/GuideManager.h"
 
 // A new game in the main scene as the game builds it (the start group's list, the shipped farm with
 // its tutorial steps, the heads-up layer), played by finger: dialogue boxes and holes are tapped,

@@ -1,8 +1,8 @@
 #include "battle/skills/named/BattleBladeSystemBurstExecution.h"
 
-#include "battle/bullets/CommonBulletConfig.h"
-#include "battle/skills/SkillConfig_Common.h"
-#include "battle/units/AttributeType.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/CommonBulletConfig.h"
+#include "skill_assets/SkillConfig_Common.h"
 
 using enum AttributeType;
 

@@ -1,9 +1,9 @@
 #include "battle/skills/named/BattleContagionSystemExecution.h"
 
-#include "battle/bullets/CommonBulletConfig.h"
 #include "battle/skills/SkillScaling.h"
-#include "battle/skills/named/SkillConfig_ContagionSystem.h"
-#include "battle/units/AttributeType.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/CommonBulletConfig.h"
+#include "skill_assets/named/SkillConfig_ContagionSystem.h"
 
 using enum AttributeType;
 

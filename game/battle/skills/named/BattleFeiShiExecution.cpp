@@ -1,8 +1,8 @@
 #include "battle/skills/named/BattleFeiShiExecution.h"
 
-#include "battle/bullets/CommonBulletConfig.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/CommonBulletConfig.h"
 
 using enum AttributeType;
 

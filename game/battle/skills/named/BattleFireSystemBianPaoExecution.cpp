@@ -1,7 +1,7 @@
 #include "battle/skills/named/BattleFireSystemBianPaoExecution.h"
 
-#include "battle/bullets/CommonBulletConfig.h"
-#include "battle/units/AttributeType.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/CommonBulletConfig.h"
 
 using enum AttributeType;
 

@@ -1,8 +1,8 @@
 #include "battle/skills/named/BattleFireSystemDragonExecution.h"
 
-#include "battle/bullets/CommonBulletConfig.h"
-#include "battle/units/AttributeType.h"
 #include "framework/Log.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/CommonBulletConfig.h"
 
 using enum AttributeType;
 

@@ -1,6 +1,6 @@
 #include "battle/skills/named/BattleJianQiExecution.h"
 
-#include "battle/bullets/CommonBulletConfig.h"
+#include "skill_assets/CommonBulletConfig.h"
 
 using enum AttributeType;
 

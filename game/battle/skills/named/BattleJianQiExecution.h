@@ -1,6 +1,6 @@
 #pragma once
 #include "battle/skills/named/BattleNamedBulletExecution.h"
-#include "battle/units/AttributeType.h"
+#include "skill_assets/AttributeType.h"
 
 // A fan of sword waves: one more per whole JianGangZhanNum, each wider and hitting more enemies
 // with the other JianGangZhan attributes.

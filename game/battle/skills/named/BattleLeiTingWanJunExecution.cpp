@@ -1,9 +1,9 @@
 #include "battle/skills/named/BattleLeiTingWanJunExecution.h"
 
 #include "battle/bullets/BattleBulletObjectData.h"
-#include "battle/bullets/CommonBulletConfig.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleWorld.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/CommonBulletConfig.h"
 
 using enum AttributeType;
 

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "battle/bullets/BattleBulletObjectData.h"
-#include "battle/bullets/CommonBulletConfig.h"
-#include "battle/skills/SkillConfig_Common.h"
 #include "battle/skills/SkillScaling.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleEffectSpawn.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
 #include "battle/units/Saturate.h"
 #include "framework/Log.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/CommonBulletConfig.h"
+#include "skill_assets/SkillConfig_Common.h"
 
 void BattleNamedBulletExecution::Init() {
     const SkillConfig_Common& config = CommonConfig();

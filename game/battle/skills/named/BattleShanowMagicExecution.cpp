@@ -2,16 +2,16 @@
 
 #include "battle/bullets/BattleBulletObjectData.h"
 #include "battle/bullets/BattleBulletObjectUnit.h"
-#include "battle/bullets/CommonBulletConfig.h"
 #include "battle/effects/BattleEffectObjectData.h"
 #include "battle/skills/SkillScaling.h"
-#include "battle/skills/named/SkillConfig_ShanowMagic.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleBaseObjectUnit.h"
 #include "battle/units/BattleEffectSpawn.h"
 #include "battle/units/BattleHurtData.h"
 #include "battle/units/BattleUnitObjectData.h"
 #include "battle/units/BattleWorld.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/CommonBulletConfig.h"
+#include "skill_assets/named/SkillConfig_ShanowMagic.h"
 
 void BattleShanowMagicExecution::Init() {
     const SkillConfig_Common& config = CommonConfig();

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/bullets/CommonBulletConfig.h"
-#include "battle/skills/SkillConfig_Common.h"
 #include "battle/skills/SkillScaling.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/Saturate.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/CommonBulletConfig.h"
+#include "skill_assets/SkillConfig_Common.h"
 
 using enum AttributeType;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/skills/FormulaType.h"
 #include "battle/skills/named/BattleNamedBulletExecution.h"
+#include "skill_assets/FormulaType.h"
 
 // Satellites orbiting their creator evenly spaced, each optionally a group of sub-satellites
 // spinning about its own orbit point (yin and yang looks in turn); count, reach, size, orbit speed

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "battle/bullets/BattleBulletObjectData.h"
-#include "battle/bullets/CommonBulletConfig.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleUnitObjectData.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/CommonBulletConfig.h"
 
 using enum AttributeType;
 

@@ -1,12 +1,12 @@
 #include "battle/skills/named/BattleZaDiExecution.h"
 
-#include "battle/bullets/CommonBulletConfig.h"
-#include "battle/skills/SkillConfig_Common.h"
-#include "battle/units/AttributeType.h"
 #include "battle/units/BattleSceneHost.h"
 #include "battle/units/BattleWorld.h"
 #include "framework/AudioManager.h"
 #include "framework/Log.h"
+#include "skill_assets/AttributeType.h"
+#include "skill_assets/CommonBulletConfig.h"
+#include "skill_assets/SkillConfig_Common.h"
 
 using enum AttributeType;
 

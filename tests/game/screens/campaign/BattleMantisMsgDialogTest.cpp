@@ -2,8 +2,8 @@
 #include "screens/campaign/BattleMantisMsgDialog.h"
 #include "screens/campaign/NewListDialog.h"
 #include "screens/collection/MantisHeroUIRoot.h"
-#include "screens/mantis/MantisUIRoot.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/MantisUIRoot.h"
+#include "screens/kit/SkillItemUI.h"
 
 namespace {
 

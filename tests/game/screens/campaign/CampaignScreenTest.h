@@ -9,9 +9,9 @@
 
 #include "../collection/CollectionTest.h"
 #include "battle/manager/BattleManager.h"
-#include "battle/units/AttributeType.h"
 #include "screens/campaign/CampaignScreensRegistration.h"
 #include "screens/campaign/ChapterEndDialog.h"
+#include "skill_assets/AttributeType.h"
 
 // The campaign screens over the interface root on the shipped tables, with the scene switches of
 // the battle manager and every dialog request recorded (requests still reach the dialog manager).

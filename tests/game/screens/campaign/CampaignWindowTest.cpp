@@ -12,7 +12,7 @@
 #include "screens/campaign/Point.h"
 #include "screens/campaign/RoadCtr.h"
 #include "screens/main/GoodsItem.h"
-#include "screens/main/MainSceneParts.h"
+#include "framework/MainSceneParts.h"
 #include "support/TestWindow.h"
 
 namespace {

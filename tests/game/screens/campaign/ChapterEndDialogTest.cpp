@@ -4,7 +4,7 @@
 #include "framework/GameSettings.h"
 #include "screens/collection/MantisHeroUIRoot.h"
 #include "screens/main/GoodsItem.h"
-#include "screens/mantis/MantisUIRoot.h"
+#include "screens/kit/MantisUIRoot.h"
 
 namespace {
 

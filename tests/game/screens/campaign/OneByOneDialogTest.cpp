@@ -4,7 +4,7 @@
 #include "screens/campaign/OneByOneDialog.h"
 #include "screens/collection/MyMantisDialog.h"
 #include "screens/main/GoodsItem.h"
-#include "screens/mantis/MantisUIRoot.h"
+#include "screens/kit/MantisUIRoot.h"
 
 namespace {
 

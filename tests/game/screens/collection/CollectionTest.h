@@ -10,12 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "guide/GuideComponents.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/GameUi.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
-#include "screens/main/GuideComponents.h"
 #include "services/WorldTimeManager.h"
 #include "tables/StaticDataInterface.h"
 

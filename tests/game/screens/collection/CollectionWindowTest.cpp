@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "farm/BreedManager.h"
 #include "farm/BreedScene.h"
+#include "guide/GuideComponents.h"
 #include "screens/collection/HeroMantisWidget.h"
 #include "screens/collection/MantisHeroDialog.h"
 #include "screens/collection/MantisHeroMsgDialog.h"
@@ -18,7 +19,6 @@
 #include "screens/collection/MantisWidget.h"
 #include "screens/collection/MyMantisDialog.h"
 #include "screens/collection/TalentCanteenDialog.h"
-#include "screens/main/GuideComponents.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include <functional>
 
 #include "CollectionTest.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/collection/HeroMantisUpStarDialog.h"
 #include "screens/collection/HeroMantisWidget.h"
 #include "screens/collection/MantisHeroDialog.h"
@@ -9,7 +8,8 @@
 #include "screens/collection/TalentAbandonmentDialog.h"
 #include "screens/collection/TalentEnhancementDialog.h"
 #include "screens/collection/TalentTypeItem.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_F(HeroScreensTest, TheStarTierRuleForFiveSixSevenAndTenStars) {
     for (const Case& c : {Case{5, {1, 1, 1, 1, 1}}, Case{6, {2, 1, 1, 1, 1}}, Case{7, {2, 2, 1, 1, 1}},
                           Case{10, {2, 2, 2, 2, 2}}, Case{3, {1, 1, 1, 0, 0}}}) {
         std::vector<int> tiers;
-        for (size_t i = 0; i < 5; ++i) tiers.push_back(CollectionLook::StarTierAt(c.star, i));
+        for (size_t i = 0; i < 5; ++i) tiers.push_back(ScreenLook::StarTierAt(c.star, i));
         EXPECT_EQ(tiers, c.tiers) << c.star;
     }
 }
@@ -104,16 +104,16 @@ TEST_F(HeroScreensTest, CostColoursAtAShortLevelUpAndAtTheTopLevel) {
     MantisHeroMsgDialog* card = Card(Hero(uid));
     ASSERT_TRUE(card);
     EXPECT_EQ(TextOf(card->mUpLvCosumeTxt), "120/300");
-    EXPECT_TRUE(Same(card->mUpLvCosumeTxt->color, CollectionLook::kShortColor));
+    EXPECT_TRUE(Same(card->mUpLvCosumeTxt->color, ScreenLook::kShortColor));
     Hold(Constant::Exp_ID, 400);
     MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
     EXPECT_EQ(TextOf(card->mUpLvCosumeTxt), "400/300");
-    EXPECT_TRUE(Same(card->mUpLvCosumeTxt->color, CollectionLook::kEnoughColor));
+    EXPECT_TRUE(Same(card->mUpLvCosumeTxt->color, ScreenLook::kEnoughColor));
     Hero(uid).level = StaticDataInterface::MantisHeroLevel.GetHeroMantisMaxLevel();
     Hold(Constant::Exp_ID, 120);
     card->RefreshData();
     EXPECT_EQ(TextOf(card->mUpLvCosumeTxt), "120");
-    EXPECT_TRUE(Same(card->mUpLvCosumeTxt->color, CollectionLook::kEnoughColor));
+    EXPECT_TRUE(Same(card->mUpLvCosumeTxt->color, ScreenLook::kEnoughColor));
 }
 
 TEST_F(HeroScreensTest, TwoLevelUpsWithinTheEffectTimeUseTwoPooledEffects) {

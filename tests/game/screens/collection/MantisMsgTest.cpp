@@ -3,7 +3,7 @@
 #include "CollectionTest.h"
 #include "model/MantisAttributes.h"
 #include "screens/collection/MantisMsgDialog.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/SkillItemUI.h"
 
 namespace {
 

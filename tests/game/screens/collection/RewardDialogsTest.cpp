@@ -1,12 +1,12 @@
 #include <functional>
 
 #include "CollectionTest.h"
-#include "screens/collection/CollectionLook.h"
+#include "guide/GuideManager.h"
 #include "screens/collection/NewGetMantisDialog.h"
 #include "screens/collection/ObtainStatueDialog.h"
 #include "screens/collection/ShowRewardMantisDialog.h"
-#include "screens/main/GuideManager.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 
 namespace {
 
@@ -82,8 +82,8 @@ TEST_F(RewardDialogsTest, TheAptitudeArrowFloorsTheDifference) {
         engine::Color colour;
     };
     const int64_t uid = Own("Mantis8");
-    for (const Case& c : {Case{10.0f, 13.2f, "4", "img_fanyu_jiantou1", CollectionLook::kFallColor},
-                          Case{10.5f, 10.0f, "0", "img_fanyu_jiantou", CollectionLook::kRiseColor}}) {
+    for (const Case& c : {Case{10.0f, 13.2f, "4", "img_fanyu_jiantou1", ScreenLook::kFallColor},
+                          Case{10.5f, 10.0f, "0", "img_fanyu_jiantou", ScreenLook::kRiseColor}}) {
         Mantis(uid).extraZiZhi = c.extra;
         ShowRewardMantisDialog* dialog =
             ShowReward({{"mantisInfo", Goods(uid)}, {"isBreed", true}, {"aveagerZhizi", c.average}});

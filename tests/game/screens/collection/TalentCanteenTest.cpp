@@ -7,7 +7,7 @@
 #include "screens/collection/TalentCanteenDialog.h"
 #include "screens/collection/TalentCanteenMantisItem.h"
 #include "screens/collection/TalentDevouringDialog.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/SkillItemUI.h"
 
 namespace {
 

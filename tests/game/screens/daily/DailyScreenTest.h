@@ -12,8 +12,8 @@
 #include "screens/daily/SignInDialog.h"
 #include "screens/daily/SignInItem.h"
 #include "screens/main/GoodsItem.h"
-#include "screens/mantis/MantisSpineRoot.h"
-#include "screens/mantis/MantisUIRoot.h"
+#include "screens/kit/MantisSpineRoot.h"
+#include "screens/kit/MantisUIRoot.h"
 
 // The daily screens over the interface root on the shipped tables, opened by their template paths.
 class DailyScreenTest : public CollectionTest {

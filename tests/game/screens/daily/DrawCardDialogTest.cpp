@@ -4,8 +4,8 @@
 #include "farm/BreedScene.h"
 #include "framework/GameSettings.h"
 #include "framework/Utils.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/daily/DrawCardDialog.h"
+#include "screens/kit/ScreenLook.h"
 
 namespace {
 
@@ -106,8 +106,8 @@ TEST_F(DrawCardDialogTest, PriceAndChargesTakeTheirColoursSpritesAndCountdown) {
         Model().mDrawCardHeroMantisAdsCD = 3725;
         DrawCardDialog* dialog = OpenDraw();
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->mConsumeTxt->color == CollectionLook::kEnoughColor, c.affordable);
-        EXPECT_EQ(dialog->mConsumeTxt->color == CollectionLook::kShortColor, !c.affordable);
+        EXPECT_EQ(dialog->mConsumeTxt->color == ScreenLook::kEnoughColor, c.affordable);
+        EXPECT_EQ(dialog->mConsumeTxt->color == ScreenLook::kShortColor, !c.affordable);
         EXPECT_TRUE(Draws(dialog->mBgBtnImg, c.affordable ? "btn_tongyong_anniu" : "btn_tongyong_anniu5"));
         EXPECT_TRUE(Draws(dialog->mAdBtnImg, c.charges > 0 ? "btn_tongyong_anniu" : "btn_tongyong_anniu5"));
         EXPECT_TRUE(
@@ -231,7 +231,7 @@ TEST_F(DrawCardDialogTest, TheCurrencyRouteRefreshesAndTheGmButtonGrantsOnePrice
     Model().mProps.insert_or_assign(Constant::Diamond_ID, 0);
     DrawCardDialog* dialog = OpenDraw();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->mConsumeTxt->color, CollectionLook::kShortColor);
+    EXPECT_EQ(dialog->mConsumeTxt->color, ScreenLook::kShortColor);
     const int64_t price = Utils::LongParseByString(StaticDataInterface::DrawCard.GetDrawCardData(1)->Price);
     const bool gm = GameSettings::Instance().GM_TOOL_ENBALE;
     GameSettings::Instance().GM_TOOL_ENBALE = false;
@@ -242,7 +242,7 @@ TEST_F(DrawCardDialogTest, TheCurrencyRouteRefreshesAndTheGmButtonGrantsOnePrice
     EXPECT_EQ(Model().mProps[Constant::Diamond_ID], price);
     EXPECT_TRUE(Tipped("GM获得道具"));
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REFRESH_DIAMONDGOD_DRAWCARD);
-    EXPECT_EQ(dialog->mConsumeTxt->color, CollectionLook::kEnoughColor);
+    EXPECT_EQ(dialog->mConsumeTxt->color, ScreenLook::kEnoughColor);
     GameSettings::Instance().GM_TOOL_ENBALE = gm;
 }
 

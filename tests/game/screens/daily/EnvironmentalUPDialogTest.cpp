@@ -1,8 +1,8 @@
 #include "DailyScreenTest.h"
 #include "framework/GameSettings.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/daily/EnvironmentalUPDialog.h"
 #include "screens/daily/EnvironmentalUPItem.h"
+#include "screens/kit/ScreenLook.h"
 
 namespace {
 
@@ -64,14 +64,14 @@ TEST_F(EnvironmentalUPDialogTest, ARowShowsLevelEffectCostsAndARedDotWhenAfforda
     EXPECT_FALSE(CollectionTest::Shown(row->_UPConsumeObj[1].Get()));
     EXPECT_TRUE(Draws(row->_ConsumeImage[0], "UpIcon_Gold"));
     EXPECT_EQ(TextOf(row->_UPConsume[0]), GameFunction::GetScienceNumber(239));
-    EXPECT_EQ(row->_UPConsume[0]->color, CollectionLook::kEnoughColor);
+    EXPECT_EQ(row->_UPConsume[0]->color, ScreenLook::kEnoughColor);
     EXPECT_TRUE(CollectionTest::Shown(row->mRedObj.Get()));
     EXPECT_FALSE(CollectionTest::Shown(row->mAdObj.Get()));
     EXPECT_TRUE(Draws(row->_UPButton, "btn_tongyong_anniu"));
     // Short of gold: the short colours, no dot.
     Model().mProps.insert_or_assign(Constant::Gold_ID, 10);
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REFRESH_UPENVIRONMENTUP, StrengthType::None);
-    EXPECT_EQ(row->_UPConsume[0]->color, CollectionLook::kShortColor);
+    EXPECT_EQ(row->_UPConsume[0]->color, ScreenLook::kShortColor);
     const engine::Color label = row->_UPButton_Text->color;
     EXPECT_NEAR(label.r * 255, 141, 0.5f);
     EXPECT_NEAR(label.a * 255, 190, 0.5f);

@@ -62,7 +62,7 @@ TEST_F(CocoonBreakDialogTest, TheSkipCostFollowsTheFreeSecondsAndTheHeldProps) {
         EXPECT_EQ(Shown(dialog->mFreeSkipObj.Get()), c.free);
         EXPECT_EQ(ShownOf(dialog->mPropSkipCountTxt), !c.free);
         const engine::Color colour = CocoonColor(dialog->mPropSkipCountTxt);
-        EXPECT_EQ(colour.r, (c.enough ? CollectionLook::kEnoughColor : CollectionLook::kShortColor).r);
+        EXPECT_EQ(colour.r, (c.enough ? ScreenLook::kEnoughColor : ScreenLook::kShortColor).r);
         DialogManager::Instance()->DestroyAllDialog();
         Model().mMantisEggInfos.clear();
         Step(30);
@@ -80,9 +80,9 @@ TEST_F(CocoonBreakDialogTest, TheFillShowsParentsRangePriceAndACountdownOfMinute
     const float base = GameFunction::GetMantisAllZiZhi(egg.childMantisInfo);
     const std::vector<float> range = GameFunction::GetBreedZiZhiRange(egg.childMantisInfo);
     EXPECT_EQ(TextOf(dialog->mYuJiZhizi),
-              CollectionLook::Whole(base + range[0]) + "-" + CollectionLook::Whole(base + range[1]));
+              ScreenLook::Whole(base + range[0]) + "-" + ScreenLook::Whole(base + range[1]));
     EXPECT_EQ(TextOf(dialog->mGoldTxt), GameFunction::GetScienceNumber(egg.openPrice));
-    EXPECT_EQ(CocoonColor(dialog->mGoldTxt).g, CollectionLook::kShortColor.g);
+    EXPECT_EQ(CocoonColor(dialog->mGoldTxt).g, ScreenLook::kShortColor.g);
     EXPECT_EQ(SpriteName(dialog->mBreedLabelBgImg), "btn_tongyong_anniu5");
     EXPECT_EQ(SpriteName(dialog->mEggIconImg), "img_fanyu_chongjian" + std::to_string(egg.quality));
     const auto* row = StaticDataInterface::ManTisEgg.GetMantisEgg(egg.quality);

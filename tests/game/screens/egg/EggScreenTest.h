@@ -8,14 +8,14 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "framework/DialogManager.h"
 #include "framework/MessageManager.h"
-#include "screens/collection/CollectionLook.h"
+#include "model/EggSourceType.h"
 #include "screens/egg/AutoBreedEggDialog.h"
 #include "screens/egg/AutoEggItem.h"
 #include "screens/egg/BreedItemUI.h"
 #include "screens/egg/CocoonBreakDialog.h"
-#include "screens/egg/EggSourceType.h"
-#include "screens/mantis/MantisSpineRoot.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/MantisSpineRoot.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 
 // The egg screens over the interface root on the shipped tables: eggs laid in nests through the
 // real operation by two owned parents, opened as the nest or the store would open them.

@@ -3,7 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "framework/Utils.h"
-#include "screens/mantis/HandbookLook.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/mantis/MantisHandbookDialog.h"
 #include "screens/mantis/MantisHandbookInfoDialog.h"
 #include "screens/mantis/MantisHandbookItem.h"
@@ -92,12 +92,12 @@ TEST_F(HandbookDialogTest, ALockedTabTipsWithThePreviousChaptersNameOrStayTuned)
     ASSERT_TRUE(book);
     const int chapter = StaticDataInterface::Chapter.GetUnlockQualityChapter(QualityType::Quality105);
     const std::string expected = "通过" + StaticDataInterface::Chapter.Find(chapter - 1)->Name + "解锁";
-    EXPECT_EQ(HandbookLook::LockedGradeTip(105), expected);
+    EXPECT_EQ(ScreenLook::LockedGradeTip(105), expected);
     EXPECT_TRUE(Tap(book, "Panel/Tabs/Q105"));
     EXPECT_TRUE(Tipped(expected));
     EXPECT_TRUE(Tab(*book, 107)->_IsChoose) << "a locked tab changes nothing";
     // Grade 100 is first named by the chapter with key 1, which has no chapter before it.
-    EXPECT_EQ(HandbookLook::LockedGradeTip(100), "敬请期待");
+    EXPECT_EQ(ScreenLook::LockedGradeTip(100), "敬请期待");
     EXPECT_TRUE(Tap(book, "Panel/Tabs/Q103"));
     EXPECT_TRUE(Tab(*book, 103)->_IsChoose);
     EXPECT_FALSE(Tab(*book, 107)->_IsChoose);
@@ -124,7 +124,7 @@ TEST_F(HandbookDialogTest, RewardMarksVanishAfterAClaimInTheOpenHandbook) {
     ASSERT_TRUE(species);
     EXPECT_TRUE(Shown(species->CanReward[0].Get()));
     EXPECT_TRUE(Tap(species, "Panel/Rewards/Complete/Claim"));
-    EXPECT_TRUE(HandbookLook::IsRewardClaimed("Mantis1"));
+    EXPECT_TRUE(ScreenLook::IsRewardClaimed("Mantis1"));
     EXPECT_FALSE(Shown(cell->mRewardGetObj.Get()));
     EXPECT_FALSE(Shown(Tab(*book, 100)->RewardSign.Get()));
     EXPECT_TRUE(Shown(species->_GoodsCompleteMask[0].Get()));

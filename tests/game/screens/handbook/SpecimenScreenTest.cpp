@@ -2,9 +2,9 @@
 
 #include "HandbookScreenTest.h"
 #include "engine/ui/Image.h"
+#include "screens/kit/ScreenLook.h"
 #include "screens/main/GoodsItem.h"
 #include "screens/mantis/BodyItem.h"
-#include "screens/mantis/HandbookLook.h"
 #include "screens/mantis/MantisSepcimentMakeFinishedDialog.h"
 #include "screens/mantis/MantisSpecimenDialog.h"
 #include "screens/mantis/MantisSpecimenDoingDialog.h"
@@ -48,7 +48,7 @@ TEST_F(SpecimenScreenTest, GradeSevenLockedAtOpeningTipsAndListsNothing) {
     MantisSpecimenDialog* screen = OpenScreen();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->mDefaultQualityType, 107);
-    EXPECT_TRUE(Tipped(HandbookLook::LockedGradeTip(107)));
+    EXPECT_TRUE(Tipped(ScreenLook::LockedGradeTip(107)));
     EXPECT_TRUE(ShownRows(*screen).empty());
     EXPECT_TRUE(Tab(*screen, 107)->mLockObj->IsActiveSelf());
     EXPECT_FALSE(Tab(*screen, 104)->mLockObj->IsActiveSelf());

@@ -9,13 +9,13 @@
 #include "../collection/CollectionTest.h"
 #include "framework/Utils.h"
 #include "model/TrainEventType.h"
-#include "screens/collection/CollectionLook.h"
 #include "screens/hud/EventDialog.h"
 #include "screens/hud/EventMantis.h"
 #include "screens/hud/ThrowMantisTalentDialog.h"
 #include "screens/hud/UpMantisQualificationDialog.h"
 #include "screens/hud/UpMantisTalentDialog.h"
-#include "screens/mantis/SkillItemUI.h"
+#include "screens/kit/ScreenLook.h"
+#include "screens/kit/SkillItemUI.h"
 
 namespace {
 
@@ -312,7 +312,7 @@ TEST_F(EventDialogTest, TalentAndAptitudeOutcomesOpenTheirResultAndTellWhenItClo
     const float gain = Mantis(mantis).extraZiZhi - aptitude;
     EXPECT_GT(gain, 0);
     EXPECT_EQ(TextOf(raise->mZhiZhiAddTxt), std::to_string(static_cast<int>(std::floor(gain))));
-    EXPECT_EQ(TextOf(raise->mZhiZhiTxt), CollectionLook::Whole(Mantis(mantis).GetRealData().finialZiZhi));
+    EXPECT_EQ(TextOf(raise->mZhiZhiTxt), ScreenLook::Whole(Mantis(mantis).GetRealData().finialZiZhi));
     ASSERT_TRUE(Tap(raise, "Panel/Ok"));
     EXPECT_EQ(RouteCount(Constant::MSG_NOTIFY_EXEC_TRAIN_EVENT), 3);
     EXPECT_EQ(mAd->mShown, 0);

@@ -15,9 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/GameSettings.h"
 #include "framework/ResourceManager.h"
+#include "guide/GuideManager.h"
 #include "screens/campaign/BattleMantisMsgDialog.h"
 #include "screens/hud/FlyEggWidget.h"
-#include "screens/main/GuideManager.h"
 
 namespace {
 

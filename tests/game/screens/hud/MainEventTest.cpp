@@ -5,9 +5,9 @@
 
 #include "HudScreenTest.h"
 #include "framework/MessageManager.h"
+#include "guide/GuideItem.h"
+#include "guide/GuideManager.h"
 #include "screens/hud/MainEvent.h"
-#include "screens/main/GuideItem.h"
-#include "screens/main/GuideManager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "framework/DialogManager.h"
-#include "screens/mantis/MantisSpineRoot.h"
+#include "screens/kit/MantisSpineRoot.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
 

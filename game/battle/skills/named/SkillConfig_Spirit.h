@@ -1,5 +1,0 @@
-#pragma once
-#include "battle/units/SkillConfigBase.h"
-
-// The base of the spirit-system templates; it holds no settings of its own.
-class SkillConfig_Spirit : public Vorn::Combat::SkillConfigBase {};

@@ -1,0 +1,6 @@
+#include "model/GuideHooks.h"
+
+GuideHooks& GuideHooks::Instance() {
+    static GuideHooks hooks;
+    return hooks;
+}
