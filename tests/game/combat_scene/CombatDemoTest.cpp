@@ -15,7 +15,6 @@
 #include "combat_framework/BulletBase.h"
 #include "combat_framework/MasterEntity.h"
 #include "combat_framework/SkillAbilityEntity.h"
-#include "combat_framework/UnitDataObject.h"
 #include "combat_framework/UnitEntity.h"
 #include "combat_framework/demo/CombatDemoDriver.h"
 #include "combat_framework/demo/CombatDemoFloatingText.h"
@@ -25,6 +24,7 @@
 #include "engine/core/Resettable.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "skill_assets/combat/UnitDataObject.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
 

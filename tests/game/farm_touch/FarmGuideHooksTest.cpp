@@ -165,7 +165,24 @@ TEST_F(FarmGuideHooksTest, TwoReadyEggsBeforeTheEggTutorialReportFinishEggTwiceA
     UserModel::Instance().mFinishedGuideGroupList.push_back(103);
     EXPECT_EQ(triggersOfOneFrame(), 0);
     Unfinish(102);
-    EXPECT_EQ(triggersOfOneFrame(), 0);
+    EXPECT_EQ(triggersOfOneFrame(), 1);  // no egg lesson before the gold lesson, which is due again
+    EXPECT_EQ(mGuide->mGuideTriggerCommand, GuideCommand::OpenEgg);
+}
+
+// A game stopped between the pairing lesson and the gold lesson starts with nothing left to open
+// the gold lesson but the farm itself.
+TEST_F(FarmGuideHooksTest, TheGoldLessonIsOpenedWhilePairedButNotPlayed) {
+    OpenFarm(1);
+    const auto opensGoldLesson = [this] {
+        mGuide->TriggerCommand(GuideCommand::None);
+        mFarm->UpdateEggMesgPaint(0);
+        return mGuide->mGuideTriggerCommand == GuideCommand::OpenEgg;
+    };
+    EXPECT_FALSE(opensGoldLesson());
+    Unfinish(102);
+    EXPECT_TRUE(opensGoldLesson());
+    Unfinish(101);
+    EXPECT_FALSE(opensGoldLesson());
 }
 
 TEST_F(FarmGuideHooksTest, FinsihBreedReportsOpenEggAndTheHeroAreaStepsOpenTheirScreens) {
