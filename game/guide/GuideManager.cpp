@@ -16,6 +16,7 @@
 #include "framework/DialogManager.h"
 #include "framework/Log.h"
 #include "framework/MessageManager.h"
+#include "framework/SetShown.h"
 #include "guide/EventTriggerListener.h"
 #include "guide/GuidanceCut.h"
 #include "guide/GuideDialogue.h"
@@ -39,15 +40,6 @@ bool IsFinishedGroup(int group) {
 
 std::string StepName(const GuideItem& item) {
     return "组=" + std::to_string(item.mGuideGroupID) + ",索引=" + std::to_string(item.mGuideInx);
-}
-
-void SetShown(const engine::Handle<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <typename T>
-void SetShown(const engine::Handle<T>& component, bool shown) {
-    if (component) component->GetGameObject()->SetActive(shown);
 }
 
 bool IsWithin(const GameObject* object, const GameObject* ancestor) {
