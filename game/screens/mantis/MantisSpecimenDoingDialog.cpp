@@ -59,7 +59,7 @@ std::string General(float value) {
 }
 }  // namespace
 
-// Rows 1 to 3 light with their part; the fourth once all three are made.
+// Rows 1 to 3 light once their body piece is made; the fourth once all three are.
 void MantisSpecimenDoingDialog::ShowBonuses(const std::string& values, const std::string& texts) {
     const std::vector<float> fractions = Utils::ParseFloatStrings(values, ';');
     const std::vector<std::string> describes = Utils::ParseStrings(texts, ';');

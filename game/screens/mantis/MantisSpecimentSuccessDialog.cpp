@@ -82,7 +82,7 @@ void MantisSpecimentSuccessDialog::FixedUpdate() {
 }
 
 // One step of the roulette. The speed never falls below mMinSpeed, so the highlight keeps moving
-// until it reaches the rolled part whatever the drop per step.
+// until it reaches the rolled body piece whatever the drop per step.
 void MantisSpecimentSuccessDialog::Advance(float dt) {
     mChangeIntervalTemp += dt * mSpeed;
     if (mChangeIntervalTemp < mChangeInterval || mIsCanClose) return;
